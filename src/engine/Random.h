@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// A seedable uniform generator (xorshift128). Integer draws include the lower bound and exclude
+// the upper one; float draws include both ends.
+class RandomGenerator {
+public:
+    explicit RandomGenerator(std::uint32_t seed = 0);
+
+    void InitState(std::uint32_t seed);
+
+    // In [a, b); a when b is not above a.
+    int Range(int a, int b);
+    // In [a, b], either order.
+    float Range(float a, float b);
+    // In [0, 1], both ends included.
+    float Value();
+    std::uint32_t NextUInt();
+
+private:
+    std::uint32_t x_ = 0, y_ = 0, z_ = 0, w_ = 0;
+};
+
+// The engine's one shared generator: every draw that is not given its own generator uses it.
+class Random {
+public:
+    static RandomGenerator& Shared();
+    static void InitState(std::uint32_t seed) { Shared().InitState(seed); }
+    static int Range(int a, int b) { return Shared().Range(a, b); }
+    static float Range(float a, float b) { return Shared().Range(a, b); }
+    static float Value() { return Shared().Value(); }
+};
+
+} // namespace engine

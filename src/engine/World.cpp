@@ -54,7 +54,14 @@ World* World::Current() {
 }
 
 GameObject& World::CreateGameObject(std::string name, Transform* parent) {
-    auto object = std::make_unique<GameObject>(GameObject::CreationKey{}, *this, std::move(name));
+    return CreateGameObject(std::move(name), parent, std::make_unique<Transform>());
+}
+
+GameObject& World::CreateGameObject(std::string name, Transform* parent,
+                                    std::unique_ptr<Transform> transform) {
+    assert(transform != nullptr);
+    auto object =
+        std::make_unique<GameObject>(GameObject::CreationKey{}, *this, std::move(name), std::move(transform));
     GameObject& created = *object;
     created.worldIndex_ = objects_.size();
     created.sceneHandle_ = scenes_->CreationSceneHandle();

@@ -56,6 +56,8 @@ public:
     static World* Current();
 
     GameObject& CreateGameObject(std::string name = "New Game Object", Transform* parent = nullptr);
+    // The same with a transform that has more to it (a rect transform of the presentation model).
+    GameObject& CreateGameObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
     GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr);
     GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
 

@@ -117,8 +117,6 @@ void World::Step(float frameTime) {
     assert(phase_ == FramePhase::Idle && "a frame cannot be stepped from inside a frame");
     ++walkDepth_;
     Time::BeginFrame(frameTime);
-    phase_ = FramePhase::SceneLoads;
-    scenes_->ProcessLoads();
     phase_ = FramePhase::Input;
     onInput.Invoke();
     phase_ = FramePhase::FixedSteps;
@@ -139,6 +137,9 @@ void World::Step(float frameTime) {
     onRender.Invoke();
     phase_ = FramePhase::EndOfFrame;
     routines_->ResumeEndOfFrameWaits();
+    // Just before the destroys: a script that destroys itself while its scene wakes is gone before any Start.
+    phase_ = FramePhase::SceneLoads;
+    scenes_->ProcessLoads();
     phase_ = FramePhase::Destroys;
     ProcessDestroys();
     phase_ = FramePhase::Idle;

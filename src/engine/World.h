@@ -28,7 +28,6 @@ class RoutineScheduler;
 // Where the frame loop is; see docs/architecture.md for the order.
 enum class FramePhase {
     Idle,
-    SceneLoads,
     Input,
     FixedSteps,
     Start,
@@ -39,6 +38,7 @@ enum class FramePhase {
     LateUpdate,
     Render,
     EndOfFrame,
+    SceneLoads,
     Destroys,
 };
 

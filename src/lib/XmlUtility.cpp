@@ -27,15 +27,15 @@ constexpr unsigned int ParseFlags =
 constexpr unsigned int FormatFlags = pugi::format_indent | pugi::format_indent_attributes |
                                      pugi::format_write_bom | pugi::format_no_declaration;
 
-pugi::xpath_node_set SelectedByPrefix(const pugi::xml_node& document, const std::string& xPath,
-                                      const std::string& xNode, std::vector<pugi::xml_node>& nodes) {
-    pugi::xpath_node_set selected = XmlUtility::FindNodes(document, xPath + "/" + xNode);
-    for (const pugi::xpath_node& found : selected) {
+std::vector<pugi::xml_node> SelectedByPrefix(const pugi::xml_node& document, const std::string& xPath,
+                                             const std::string& xNode) {
+    std::vector<pugi::xml_node> nodes;
+    for (const pugi::xpath_node& found : XmlUtility::FindNodes(document, xPath + "/" + xNode)) {
         if (found.node() && StartsWith(found.node().name(), xNode)) {
             nodes.push_back(found.node());
         }
     }
-    return selected;
+    return nodes;
 }
 
 } // namespace
@@ -122,9 +122,7 @@ std::optional<std::string> XmlUtility::ReadAttributeValue(const pugi::xml_node& 
                                                           const std::string& xPath, const std::string& xNode,
                                                           const std::string& attribute,
                                                           const std::string& find) {
-    std::vector<pugi::xml_node> nodes;
-    SelectedByPrefix(document, xPath, xNode, nodes);
-    for (const pugi::xml_node& node : nodes) {
+    for (const pugi::xml_node& node : SelectedByPrefix(document, xPath, xNode)) {
         if (auto value = ReadValueInAttribute(node, attribute, find)) {
             return value;
         }
@@ -147,10 +145,8 @@ bool XmlUtility::ReplaceValueInAttribute(pugi::xml_node node, const std::string&
 bool XmlUtility::ReplaceAttributeValue(const pugi::xml_node& document, const std::string& xPath,
                                        const std::string& xNode, const std::string& attribute,
                                        const std::string& findReplace, const std::string& newValue) {
-    std::vector<pugi::xml_node> nodes;
-    SelectedByPrefix(document, xPath, xNode, nodes);
     bool replaced = false;
-    for (const pugi::xml_node& node : nodes) {
+    for (const pugi::xml_node& node : SelectedByPrefix(document, xPath, xNode)) {
         replaced = ReplaceValueInAttribute(node, attribute, findReplace, newValue) || replaced;
     }
     return replaced;

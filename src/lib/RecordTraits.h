@@ -24,9 +24,23 @@ namespace vyr {
 //         int mergeLevel = 1;
 //         template <class V> void Visit(V& v) { v("mergeLevel", mergeLevel); }
 //     };
+//
+// A type that cannot carry the name itself gets it from RecordNames<T>::Name.
+template <class T>
+struct RecordNames {};
+
+class BigValue;
+template <>
+struct RecordNames<BigValue> {
+    static constexpr const char* Name = "BigValue";
+};
+
 template <class T>
 concept Record = requires {
     { T::RecordName } -> std::convertible_to<const char*>;
+}
+|| requires {
+    { RecordNames<T>::Name } -> std::convertible_to<const char*>;
 };
 
 // A type that writes and reads its own XML inside the element that holds it.
@@ -108,7 +122,11 @@ std::string BuildTypeName() {
         return EnumNames<T>::TypeName;
     } else {
         static_assert(Record<T>, "a stored type needs a RecordName");
-        return T::RecordName;
+        if constexpr (requires { RecordNames<T>::Name; }) {
+            return RecordNames<T>::Name;
+        } else {
+            return T::RecordName;
+        }
     }
 }
 

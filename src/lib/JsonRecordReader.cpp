@@ -11,6 +11,8 @@ nlohmann::json JsonRecordReader::Parse(std::string_view text) {
     } catch (const nlohmann::json::parse_error& e) {
         // The library's message quotes the text it read; settings may hold secrets, so only the position.
         throw JsonReadError("not JSON (error at byte " + std::to_string(e.byte) + ")");
+    } catch (const nlohmann::json::exception&) {
+        throw JsonReadError("not JSON (a number out of range)");
     }
 }
 

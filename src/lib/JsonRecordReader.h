@@ -3,6 +3,7 @@
 #include "lib/RecordText.h"
 #include "lib/SerializableDictionary.h"
 
+#include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -167,7 +168,11 @@ private:
             }
         }
         Expect(json.is_number(), "a number", json, path);
-        value = json.get<T>();
+        const auto wide = json.get<double>();
+        if (std::isfinite(wide) && std::abs(wide) > static_cast<double>(std::numeric_limits<T>::max())) {
+            Fail(path, "number out of range");
+        }
+        value = static_cast<T>(wide);
     }
 
     template <class T>

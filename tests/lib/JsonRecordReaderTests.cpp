@@ -70,6 +70,7 @@ TEST(JsonRecordReaderTest, WrongTypesAreErrorsNamingTheField) {
         {R"({"version": 1.5})", "field 'version': expected a whole number, found number"},
         {R"({"version": 3000000000})", "field 'version': number out of range"},
         {R"({"bags": -1})", "field 'bags': number out of range"},
+        {R"({"speed": 1e300})", "field 'speed': number out of range"},
         {R"({"boss": 1})", "field 'boss': expected a boolean, found number"},
         {R"({"money": "1.5"})", "field 'money': expected a number, found string"},
         {R"({"title": null})", "field 'title': expected a text, found null"},
@@ -136,6 +137,7 @@ TEST(JsonRecordReaderTest, MalformedJsonNamesOnlyThePosition) {
     } catch (const JsonReadError& e) {
         EXPECT_EQ(std::string(e.what()).find("secret"), std::string::npos) << e.what();
     }
+    EXPECT_THROW(JsonRecordReader::Parse("9e995"), JsonReadError); // beyond a double
 }
 
 TEST(JsonRecordReaderTest, ReadsAFile) {

@@ -1,0 +1,81 @@
+#include "engine/Application.h"
+
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+
+struct ApplicationState {
+    std::string dataPath = Application::DefaultDataPath();
+    std::string version;
+    bool quitRequested = false;
+    std::vector<std::string> openedUrls;
+    std::string systemLanguage = "English";
+    int sleepTimeout = SleepTimeout::SystemSetting;
+};
+
+ApplicationState& State() {
+    static ApplicationState state;
+    return state;
+}
+
+} // namespace
+
+std::string Application::DefaultDataPath() {
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome != nullptr && dataHome[0] == '/') {
+        return std::string(dataHome) + "/vyr";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
+        return std::string(home) + "/.local/share/vyr";
+    }
+    return "vyr-data";
+}
+
+const std::string& Application::persistentDataPath() {
+    return State().dataPath;
+}
+void Application::SetPersistentDataPath(std::string path) {
+    State().dataPath = std::move(path);
+}
+
+const std::string& Application::version() {
+    return State().version;
+}
+void Application::SetVersion(std::string version) {
+    State().version = std::move(version);
+}
+
+void Application::Quit() {
+    State().quitRequested = true;
+}
+bool Application::isQuitRequested() {
+    return State().quitRequested;
+}
+
+void Application::OpenURL(std::string url) {
+    State().openedUrls.push_back(std::move(url));
+}
+const std::vector<std::string>& Application::openedURLs() {
+    return State().openedUrls;
+}
+
+const std::string& Application::systemLanguage() {
+    return State().systemLanguage;
+}
+void Application::SetSystemLanguage(std::string language) {
+    State().systemLanguage = std::move(language);
+}
+
+int Application::sleepTimeout() {
+    return State().sleepTimeout;
+}
+void Application::SetSleepTimeout(int timeout) {
+    State().sleepTimeout = timeout;
+}
+
+void Application::Reset() {
+    State() = ApplicationState{};
+}
+
+} // namespace engine

@@ -1,0 +1,19 @@
+#include "engine/Behaviour.h"
+
+#include "engine/World.h"
+
+namespace engine {
+
+void Behaviour::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) {
+        return;
+    }
+    enabled_ = enabled;
+    gameObject().world().SyncComponent(*this);
+}
+
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && gameObject().activeInHierarchy();
+}
+
+} // namespace engine

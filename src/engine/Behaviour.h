@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace engine {
+
+// A component that can be switched on and off on its own.
+class Behaviour : public Component {
+public:
+    bool enabled() const { return enabled_; }
+    // Enabling or disabling a script calls its OnEnable or OnDisable (when its object is active).
+    void SetEnabled(bool enabled);
+    // Enabled and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+private:
+    bool enabled_ = true;
+};
+
+} // namespace engine

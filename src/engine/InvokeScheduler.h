@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class MonoBehaviour;
+
+namespace detail {
+
+// The world's timed calls by method name, run at their point of the frame (internal to the engine).
+class InvokeScheduler {
+public:
+    void Schedule(MonoBehaviour& owner, std::string_view methodName, float delay, float repeatRate);
+    void Cancel(MonoBehaviour& owner);
+    void Cancel(MonoBehaviour& owner, std::string_view methodName);
+    bool IsInvoking(const MonoBehaviour& owner) const;
+    bool IsInvoking(const MonoBehaviour& owner, std::string_view methodName) const;
+
+    // Calls every entry that is due, earliest first; a repeating entry is called at most once a frame.
+    void RunDue();
+    void Clear();
+
+private:
+    struct Entry {
+        MonoBehaviour* owner;
+        std::string methodName;
+        double due;
+        float repeatRate; // 0: once
+        std::uint64_t order;
+        bool cancelled;
+    };
+    void CancelEntry(Entry& entry);
+    void Compact();
+
+    std::vector<Entry> entries_;
+    std::vector<std::size_t> dueScratch_;
+    std::uint64_t nextOrder_ = 0;
+    bool running_ = false;
+};
+
+} // namespace detail
+} // namespace engine

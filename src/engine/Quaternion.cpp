@@ -1,0 +1,114 @@
+#include "engine/Quaternion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+
+namespace {
+
+constexpr float degToRad = std::numbers::pi_v<float> / 180.0f;
+constexpr float radToDeg = 180.0f / std::numbers::pi_v<float>;
+
+float WrapDegrees(float degrees) {
+    float wrapped = std::fmod(degrees, 360.0f);
+    if (wrapped < 0.0f) {
+        wrapped += 360.0f;
+    }
+    return wrapped >= 360.0f ? 0.0f : wrapped;
+}
+
+} // namespace
+
+Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
+    const Vector3 unit = axis.normalized();
+    const float half = degrees * degToRad * 0.5f;
+    const float s = std::sin(half);
+    return {unit.x * s, unit.y * s, unit.z * s, std::cos(half)};
+}
+
+Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {
+    return AngleAxis(yDegrees, Vector3::up()) * AngleAxis(xDegrees, Vector3::right()) *
+           AngleAxis(zDegrees, Vector3::forward());
+}
+
+Quaternion Quaternion::Inverse(const Quaternion& q) {
+    const float n = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
+    if (n <= 0.0f) {
+        return identity();
+    }
+    return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
+}
+
+float Quaternion::Dot(const Quaternion& a, const Quaternion& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+}
+
+float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
+    const float d = std::min(std::fabs(Dot(a, b)), 1.0f);
+    return d > 1.0f - 1e-6f ? 0.0f : std::acos(d) * 2.0f * radToDeg;
+}
+
+Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    Quaternion to = b;
+    float cosine = Dot(a, b);
+    if (cosine < 0.0f) {
+        to = {-b.x, -b.y, -b.z, -b.w};
+        cosine = -cosine;
+    }
+    float wa = 1.0f - t;
+    float wb = t;
+    if (cosine < 0.9995f) {
+        const float angle = std::acos(cosine);
+        const float s = std::sin(angle);
+        wa = std::sin((1.0f - t) * angle) / s;
+        wb = std::sin(t * angle) / s;
+    }
+    return Quaternion{a.x * wa + to.x * wb, a.y * wa + to.y * wb, a.z * wa + to.z * wb, a.w * wa + to.w * wb}
+        .normalized();
+}
+
+Quaternion Quaternion::normalized() const {
+    const float n = std::sqrt(x * x + y * y + z * z + w * w);
+    return n > 1e-9f ? Quaternion{x / n, y / n, z / n, w / n} : identity();
+}
+
+Vector3 Quaternion::eulerAngles() const {
+    const float m12 = 2.0f * (y * z - w * x);
+    const float m02 = 2.0f * (x * z + w * y);
+    const float m22 = 1.0f - 2.0f * (x * x + y * y);
+    const float m10 = 2.0f * (x * y + w * z);
+    const float m11 = 1.0f - 2.0f * (x * x + z * z);
+    const float pitch = std::asin(std::clamp(-m12, -1.0f, 1.0f));
+    float yaw = 0.0f;
+    float roll = 0.0f;
+    if (std::fabs(m12) < 0.9999f) {
+        yaw = std::atan2(m02, m22);
+        roll = std::atan2(m10, m11);
+    } else {
+        // Looking straight up or down: the roll folds into the yaw.
+        const float m20 = 2.0f * (x * z - w * y);
+        const float m00 = 1.0f - 2.0f * (y * y + z * z);
+        yaw = std::atan2(-m20, m00);
+    }
+    return {WrapDegrees(pitch * radToDeg), WrapDegrees(yaw * radToDeg), WrapDegrees(roll * radToDeg)};
+}
+
+Quaternion operator*(const Quaternion& a, const Quaternion& b) {
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
+            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+}
+
+Vector3 operator*(const Quaternion& q, Vector3 v) {
+    const Vector3 u{q.x, q.y, q.z};
+    const Vector3 t = 2.0f * Vector3::Cross(u, v);
+    return v + q.w * t + Vector3::Cross(u, t);
+}
+
+bool operator==(const Quaternion& a, const Quaternion& b) {
+    return Quaternion::Dot(a, b) > 1.0f - 1e-6f;
+}
+
+} // namespace engine

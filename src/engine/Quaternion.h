@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/Vector3.h"
+
+namespace engine {
+
+// A rotation. Euler angles are in degrees and apply around z, then x, then y, as the engine's
+// game code and its authored rotations assume.
+struct Quaternion {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    float w = 1.0f;
+
+    constexpr Quaternion() = default;
+    constexpr Quaternion(float xValue, float yValue, float zValue, float wValue)
+        : x(xValue), y(yValue), z(zValue), w(wValue) {}
+
+    static constexpr Quaternion identity() { return {0.0f, 0.0f, 0.0f, 1.0f}; }
+    static Quaternion Euler(float xDegrees, float yDegrees, float zDegrees);
+    static Quaternion Euler(Vector3 degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
+    static Quaternion AngleAxis(float degrees, Vector3 axis);
+    static Quaternion Inverse(const Quaternion& q);
+    static float Dot(const Quaternion& a, const Quaternion& b);
+    // The angle in degrees between two rotations.
+    static float Angle(const Quaternion& a, const Quaternion& b);
+    // t is clamped to [0, 1].
+    static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
+
+    // Each angle in [0, 360).
+    Vector3 eulerAngles() const;
+    Quaternion normalized() const;
+};
+
+Quaternion operator*(const Quaternion& a, const Quaternion& b);
+Vector3 operator*(const Quaternion& q, Vector3 v);
+// Equal when they rotate alike (within a small tolerance).
+bool operator==(const Quaternion& a, const Quaternion& b);
+
+} // namespace engine

@@ -1,0 +1,212 @@
+#include "engine/RoutineScheduler.h"
+
+#include "engine/CallbackGuard.h"
+#include "engine/MonoBehaviour.h"
+#include "engine/Time.h"
+
+#include <algorithm>
+
+namespace engine::detail {
+
+namespace {
+
+void ReportRoutineException(const std::exception_ptr& exception, const Object* owner) {
+    try {
+        std::rethrow_exception(exception);
+    } catch (const std::exception& e) {
+        ReportCallbackException(e.what(), owner);
+    } catch (...) {
+        ReportCallbackException("unknown exception", owner);
+    }
+}
+
+} // namespace
+
+void SuspendRoutine(RoutineState* state, std::coroutine_handle<> leaf, RoutineWaitKind kind, float seconds,
+                    const std::function<bool()>* condition) {
+    state->leaf = leaf;
+    state->kind = kind;
+    state->waitFrame = Time::frameCount();
+    switch (kind) {
+    case RoutineWaitKind::Seconds:
+        state->until = Time::time() + seconds;
+        break;
+    case RoutineWaitKind::SecondsRealtime:
+        state->until = Time::realtimeSinceStartup() + seconds;
+        break;
+    default:
+        state->until = 0.0;
+        break;
+    }
+    if (condition != nullptr) {
+        state->condition = *condition;
+    } else {
+        state->condition = nullptr;
+    }
+}
+
+void SetRoutineLeaf(RoutineState* state, std::coroutine_handle<> leaf) noexcept {
+    if (state != nullptr) {
+        state->leaf = leaf;
+        state->kind = RoutineWaitKind::None;
+    }
+}
+
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
+
+std::uint64_t RoutineScheduler::Start(MonoBehaviour& owner, Routine routine) {
+    auto created = std::make_unique<RoutineState>();
+    RoutineState& state = *created;
+    state.owner = &owner;
+    state.id = nextId_++;
+    state.root = routine.Release();
+    state.leaf = state.root;
+    state.root.promise().state = &state;
+    states_.push_back(std::move(created));
+    owner.routines_.push_back(&state);
+    const std::uint64_t id = state.id;
+    Resume(state);
+    return id;
+}
+
+void RoutineScheduler::Stop(MonoBehaviour& owner, std::uint64_t id) {
+    for (RoutineState* state : owner.routines_) {
+        if (state->id == id) {
+            StopState(*state);
+            return;
+        }
+    }
+}
+
+void RoutineScheduler::StopAll(MonoBehaviour& owner) {
+    // Backwards: a stopped routine leaves the owner's list unless one of its steps is on the stack.
+    for (std::size_t i = owner.routines_.size(); i-- > 0;) {
+        if (i < owner.routines_.size()) {
+            StopState(*owner.routines_[i]);
+        }
+    }
+}
+
+template <class Ready>
+void RoutineScheduler::ResumeWhere(Ready ready) {
+    ++resuming_;
+    // Routines started during the walk are past `count`: their next step is due on a later visit.
+    const std::size_t count = states_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineState* state = states_[i].get();
+        if (state->stopped || state->running) {
+            continue;
+        }
+        bool due = false;
+        bool failed = true;
+        // Marked running: a condition that stops its own routine must not pull the frame from under it.
+        state->running = true;
+        ContainExceptions(state->owner, [&] {
+            due = ready(*state);
+            failed = false;
+        });
+        state->running = false;
+        if (failed || state->stopped) {
+            StopState(*state);
+        } else if (due) {
+            Resume(*state);
+        }
+    }
+    if (--resuming_ == 0) {
+        Compact();
+    }
+}
+
+void RoutineScheduler::ResumeFrameWaits() {
+    const std::int64_t frame = Time::frameCount();
+    const double now = Time::time();
+    const double realNow = Time::realtimeSinceStartup();
+    ResumeWhere([&](const RoutineState& state) {
+        if (state.waitFrame >= frame) {
+            return false;
+        }
+        switch (state.kind) {
+        case RoutineWaitKind::NextFrame:
+            return true;
+        case RoutineWaitKind::Seconds:
+            return now >= state.until;
+        case RoutineWaitKind::SecondsRealtime:
+            return realNow >= state.until;
+        case RoutineWaitKind::Until:
+            return !state.condition || state.condition();
+        case RoutineWaitKind::While:
+            return !state.condition || !state.condition();
+        default:
+            return false;
+        }
+    });
+}
+
+void RoutineScheduler::ResumeFixedUpdateWaits() {
+    ResumeWhere([](const RoutineState& state) { return state.kind == RoutineWaitKind::FixedUpdate; });
+}
+
+void RoutineScheduler::ResumeEndOfFrameWaits() {
+    ResumeWhere([](const RoutineState& state) { return state.kind == RoutineWaitKind::EndOfFrame; });
+}
+
+std::size_t RoutineScheduler::RunningCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(states_.begin(), states_.end(), [](const auto& state) { return !state->stopped; }));
+}
+
+void RoutineScheduler::Clear() {
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        StopState(*states_[i]);
+    }
+    states_.clear();
+}
+
+void RoutineScheduler::Resume(RoutineState& state) {
+    state.running = true;
+    ++resuming_;
+    state.leaf.resume();
+    --resuming_;
+    state.running = false;
+    if (state.root.done()) {
+        if (state.root.promise().exception) {
+            ReportRoutineException(state.root.promise().exception, state.owner);
+        }
+        state.stopped = true;
+    }
+    if (state.stopped) {
+        Retire(state);
+    }
+}
+
+void RoutineScheduler::StopState(RoutineState& state) {
+    state.stopped = true;
+    if (!state.running) {
+        Retire(state);
+    }
+}
+
+void RoutineScheduler::Retire(RoutineState& state) {
+    if (state.retired) {
+        return;
+    }
+    state.retired = true;
+    state.stopped = true;
+    if (state.owner != nullptr) {
+        std::erase(state.owner->routines_, &state);
+        state.owner = nullptr;
+    }
+    state.leaf = {};
+    // Destroying the frame runs the routine's local destructors (and those of the routines it awaits).
+    if (const Routine::Handle root = std::exchange(state.root, {})) {
+        root.destroy();
+    }
+}
+
+void RoutineScheduler::Compact() {
+    std::erase_if(states_, [](const std::unique_ptr<RoutineState>& state) { return state->retired; });
+}
+
+} // namespace engine::detail

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/Routine.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class MonoBehaviour;
+
+namespace detail {
+
+// One started routine: its outermost coroutine, the innermost one that currently waits, and what
+// it waits for.
+struct RoutineState {
+    MonoBehaviour* owner = nullptr;
+    std::uint64_t id = 0;
+    Routine::Handle root;
+    std::coroutine_handle<> leaf;
+    RoutineWaitKind kind = RoutineWaitKind::None;
+    double until = 0.0;
+    std::function<bool()> condition;
+    std::int64_t waitFrame = 0;
+    bool running = false; // a step of it is on the stack
+    bool stopped = false; // stopped or ended: its frame goes as soon as it is not running
+    bool retired = false; // its frame is gone; the slot is dropped at the next compaction
+};
+
+// The world's routines, resumed at their points of the frame (internal to the engine).
+class RoutineScheduler {
+public:
+    RoutineScheduler() = default;
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+    ~RoutineScheduler();
+
+    // Runs the first step at once; returns the id of the started routine.
+    std::uint64_t Start(MonoBehaviour& owner, Routine routine);
+    void Stop(MonoBehaviour& owner, std::uint64_t id);
+    void StopAll(MonoBehaviour& owner);
+
+    // Frame points: after the updates (next frame, seconds, conditions), after each fixed step,
+    // and at the end of the frame.
+    void ResumeFrameWaits();
+    void ResumeFixedUpdateWaits();
+    void ResumeEndOfFrameWaits();
+
+    std::size_t RunningCount() const;
+    // Ends every routine (the world is going away).
+    void Clear();
+
+private:
+    template <class Ready>
+    void ResumeWhere(Ready ready);
+    void Resume(RoutineState& state);
+    void StopState(RoutineState& state);
+    void Retire(RoutineState& state);
+    void Compact();
+
+    std::vector<std::unique_ptr<RoutineState>> states_;
+    std::uint64_t nextId_ = 1;
+    int resuming_ = 0;
+};
+
+} // namespace detail
+} // namespace engine

@@ -1,0 +1,158 @@
+#include "engine/Transform.h"
+
+#include "engine/Debug.h"
+#include "engine/World.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+float SafeDivide(float value, float by) {
+    return by == 0.0f ? 0.0f : value / by;
+}
+
+Vector3 Divide(Vector3 value, Vector3 by) {
+    return {SafeDivide(value.x, by.x), SafeDivide(value.y, by.y), SafeDivide(value.z, by.z)};
+}
+
+} // namespace
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) {
+        return;
+    }
+    if (parent != nullptr && parent->IsChildOf(*this)) {
+        Debug::LogError("A transform cannot become a child of itself or of one of its children.", this);
+        return;
+    }
+    const Vector3 worldPosition = position();
+    const Quaternion worldRotation = rotation();
+    const Vector3 worldScale = lossyScale();
+    if (parent_ != nullptr) {
+        parent_->RemoveChild(*this);
+    }
+    parent_ = parent;
+    if (parent_ != nullptr) {
+        parent_->children_.push_back(this);
+    }
+    if (worldPositionStays) {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+        localScale_ = parent_ != nullptr ? Divide(worldScale, parent_->lossyScale()) : worldScale;
+    }
+    gameObject().world().HandleParentChanged(gameObject());
+}
+
+Transform& Transform::root() {
+    Transform* top = this;
+    while (top->parent_ != nullptr) {
+        top = top->parent_;
+    }
+    return *top;
+}
+
+const Transform& Transform::root() const {
+    const Transform* top = this;
+    while (top->parent_ != nullptr) {
+        top = top->parent_;
+    }
+    return *top;
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) {
+        Debug::LogError("Transform child out of bounds", this);
+        return nullptr;
+    }
+    return children_[static_cast<std::size_t>(index)];
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (Transform* child : children_) {
+        if (child->Name() == first) {
+            if (slash == std::string_view::npos) {
+                return child;
+            }
+            if (Transform* found = child->Find(path.substr(slash + 1))) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t != nullptr; t = t->parent_) {
+        if (t == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int Transform::GetSiblingIndex() const {
+    if (parent_ == nullptr) {
+        return 0;
+    }
+    const auto& siblings = parent_->children_;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (parent_ == nullptr) {
+        return;
+    }
+    auto& siblings = parent_->children_;
+    const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    siblings.insert(siblings.begin() + clamped, this);
+}
+
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(std::numeric_limits<int>::max());
+}
+
+Vector3 Transform::position() const {
+    return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vector3 position) {
+    localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(position) : position;
+}
+
+Quaternion Transform::rotation() const {
+    return parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(const Quaternion& rotation) {
+    localRotation_ = parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation;
+}
+
+Vector3 Transform::lossyScale() const {
+    return parent_ != nullptr ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+Vector3 Transform::TransformPoint(Vector3 localPoint) const {
+    const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, localPoint);
+    return parent_ != nullptr ? parent_->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
+    const Vector3 inParent = parent_ != nullptr ? parent_->InverseTransformPoint(worldPoint) : worldPoint;
+    return Divide(Quaternion::Inverse(localRotation_) * (inParent - localPosition_), localScale_);
+}
+
+Vector3 Transform::InverseTransformDirection(Vector3 worldDirection) const {
+    return Quaternion::Inverse(rotation()) * worldDirection;
+}
+
+void Transform::RemoveChild(const Transform& child) {
+    std::erase(children_, &child);
+}
+
+} // namespace engine

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "engine/Event.h"
+#include "engine/Ref.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Behaviour;
+class Collider2D;
+class Component;
+class GameObject;
+class MonoBehaviour;
+class Object;
+class SceneManager;
+class Transform;
+struct Prefab;
+
+namespace detail {
+class InvokeScheduler;
+class RoutineScheduler;
+} // namespace detail
+
+// Where the frame loop is; see docs/architecture.md for the order.
+enum class FramePhase {
+    Idle,
+    SceneLoads,
+    Input,
+    FixedSteps,
+    Start,
+    MainThreadQueue,
+    Update,
+    Routines,
+    Invocations,
+    LateUpdate,
+    Render,
+    EndOfFrame,
+    Destroys,
+};
+
+// Every game object, the scripts' lifecycle, routines, timed calls and scenes, stepped one frame at a time
+// with a given frame time. There is one world at a time (the latest one made is Current()); a new world
+// starts the frame clock again.
+class World {
+public:
+    World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    // Destroys every object (OnDisable and OnDestroy run).
+    ~World();
+
+    static World* Current();
+
+    GameObject& CreateGameObject(std::string name = "New Game Object", Transform* parent = nullptr);
+    GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+    GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+
+    // One frame of `frameTime` unscaled seconds (clamped to Time::maximumDeltaTime).
+    void Step(float frameTime);
+    FramePhase phase() const { return phase_; }
+
+    SceneManager& Scenes() { return *scenes_; }
+    const SceneManager& Scenes() const { return *scenes_; }
+    std::size_t GameObjectCount() const { return objects_.size(); }
+    // The number of routines that have not ended.
+    std::size_t RoutineCount() const;
+
+    // Application messages to every active, enabled script.
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+    void SendApplicationQuit();
+    // Raises onLowMemory, then calls OnLowMemory on every active, enabled script.
+    void SendLowMemory();
+    // Trigger contacts, for the physics: to every woken script of the target while it is active.
+    void SendTriggerEnter2D(GameObject& target, Collider2D& other);
+    void SendTriggerExit2D(GameObject& target, Collider2D& other);
+
+    // Points of the frame where other layers hook in (see the frame order).
+    Event<> onInput;
+    Event<> onPhysicsStep;     // once per fixed step, after the FixedUpdate calls
+    Event<> onMainThreadQueue; // the fixed point where the platform drains its main-thread queue
+    Event<> onRender;
+    Event<> onLowMemory;
+
+private:
+    friend class Behaviour;
+    friend class GameObject;
+    friend class MonoBehaviour;
+    friend class Object;
+    friend class Scene;
+    friend class SceneManager;
+    friend class Transform;
+
+    struct PendingDestroy {
+        Ref<Object> object;
+        double due;
+    };
+
+    // Lifecycle.
+    void RegisterScript(MonoBehaviour& script);
+    void SyncComponent(Behaviour& behaviour);
+    void SyncScript(MonoBehaviour& script);
+    void SyncHierarchy(GameObject& root);
+    void HandleActiveChanged(GameObject& object);
+    void HandleParentChanged(GameObject& object);
+    bool RefreshActiveInHierarchy(GameObject& object);
+    void BeginBuild() { ++buildDepth_; }
+    void EndBuild();
+
+    // Destroys.
+    void RequestDestroy(Object& object, float delay);
+    void DestroyNow(Object& object);
+    void DestroyGameObjectNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void DisableForDestroy(MonoBehaviour& script);
+    void FinishScriptForDestroy(MonoBehaviour& script);
+    void UnregisterScript(MonoBehaviour& script);
+    void ReleaseGameObject(GameObject& object);
+    void ProcessDestroys();
+    void DestroyAll();
+    bool IsWalking() const { return walkDepth_ > 0; }
+    void KeepAlive(GameObject& object);
+    std::vector<GameObject*> RootsOfScene(int sceneHandle) const;
+    void MoveToScene(GameObject& root, int sceneHandle);
+
+    // Frame steps.
+    void RunFixedSteps();
+    void StartNewScripts();
+    template <class Hook>
+    void CallStartedScripts(Hook hook);
+    template <class Hook>
+    void CallActiveScripts(Hook hook);
+    void CompactScripts();
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<MonoBehaviour*> scripts_; // update order; null where one was destroyed
+    std::vector<MonoBehaviour*> pendingStart_;
+    std::vector<MonoBehaviour*> startScratch_;
+    std::vector<Ref<MonoBehaviour>> pendingSync_;
+    std::vector<PendingDestroy> pendingDestroys_;
+    std::vector<PendingDestroy> destroyScratch_;
+    std::unique_ptr<detail::RoutineScheduler> routines_;
+    std::unique_ptr<detail::InvokeScheduler> invokes_;
+    std::unique_ptr<SceneManager> scenes_;
+    FramePhase phase_ = FramePhase::Idle;
+    int buildDepth_ = 0;
+    int walkDepth_ = 0;
+    bool scriptsDirty_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,111 @@
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::GameObject;
+using engine::Quaternion;
+using engine::Transform;
+using engine::Vector3;
+
+void ExpectNear(Vector3 actual, Vector3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+TEST(Transform, WorldPlacementComposesParentPositionRotationAndScale) {
+    engine::World world;
+    Transform& parent = GameObject::Create("Parent").transform();
+    parent.SetLocalPosition({10, 0, 0});
+    parent.SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    parent.SetLocalScale({2, 2, 2});
+    Transform& child = GameObject::Create("Child", &parent).transform();
+    child.SetLocalPosition({1, 0, 0});
+
+    ExpectNear(child.position(), {10, 2, 0});
+    ExpectNear(child.lossyScale(), {2, 2, 2});
+    EXPECT_NEAR(child.eulerAngles().z, 90.0f, 1e-3f);
+    ExpectNear(parent.InverseTransformPoint(child.position()), {1, 0, 0});
+
+    child.SetPosition({10, 4, 0});
+    ExpectNear(child.localPosition(), {2, 0, 0});
+}
+
+TEST(Transform, ReparentingKeepsWorldPlacementOrLocalValuesAsAsked) {
+    engine::World world;
+    Transform& a = GameObject::Create("A").transform();
+    a.SetLocalPosition({5, 5, 0});
+    Transform& b = GameObject::Create("B").transform();
+    b.SetLocalPosition({1, 1, 0});
+
+    b.SetParent(&a);
+    ExpectNear(b.position(), {1, 1, 0});
+    ExpectNear(b.localPosition(), {-4, -4, 0});
+
+    b.SetParent(nullptr, false);
+    ExpectNear(b.position(), {-4, -4, 0});
+}
+
+TEST(Transform, RefusesToBecomeItsOwnDescendant) {
+    engine::World world;
+    vyrtest::LogCapture log;
+    Transform& root = GameObject::Create("Root").transform();
+    Transform& child = GameObject::Create("Child", &root).transform();
+    root.SetParent(&child);
+    EXPECT_EQ(root.parent(), nullptr);
+    EXPECT_EQ(child.parent(), &root);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "child of itself"));
+}
+
+TEST(Transform, SiblingOrderMovesAndClamps) {
+    engine::World world;
+    Transform& root = GameObject::Create("Root").transform();
+    Transform& a = GameObject::Create("A", &root).transform();
+    Transform& b = GameObject::Create("B", &root).transform();
+    Transform& c = GameObject::Create("C", &root).transform();
+    auto order = [&] {
+        std::string names;
+        for (int i = 0; i < root.childCount(); ++i) {
+            names += root.GetChild(i)->Name();
+        }
+        return names;
+    };
+    EXPECT_EQ(order(), "ABC");
+    c.SetAsFirstSibling();
+    EXPECT_EQ(order(), "CAB");
+    c.SetAsLastSibling();
+    EXPECT_EQ(order(), "ABC");
+    a.SetSiblingIndex(1);
+    EXPECT_EQ(order(), "BAC");
+    b.SetSiblingIndex(99);
+    EXPECT_EQ(order(), "ACB");
+    b.SetSiblingIndex(-5);
+    EXPECT_EQ(order(), "BAC");
+    EXPECT_EQ(c.GetSiblingIndex(), 2);
+}
+
+TEST(Transform, FindWalksNamesDownThePath) {
+    engine::World world;
+    Transform& root = GameObject::Create("Root").transform();
+    Transform& panel = GameObject::Create("Panel", &root).transform();
+    Transform& label = GameObject::Create("Label", &panel).transform();
+    EXPECT_EQ(root.Find("Panel"), &panel);
+    EXPECT_EQ(root.Find("Panel/Label"), &label);
+    EXPECT_EQ(root.Find("Label"), nullptr);
+    EXPECT_EQ(root.Find("Panel/Missing"), nullptr);
+}
+
+TEST(Transform, ChildIndexOutOfRangeIsLoggedNotACrash) {
+    engine::World world;
+    vyrtest::LogCapture log;
+    Transform& root = GameObject::Create("Root").transform();
+    EXPECT_EQ(root.GetChild(0), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "out of bounds"));
+}
+
+} // namespace

@@ -2,7 +2,9 @@
 // record readers give the default or a record; nothing crashes, hangs or trips a sanitizer. The first byte
 // picks the layer the rest is fed to.
 #include "engine/Debug.h"
+#include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/World.h"
 #include "lib/CustomSaveHandler.h"
 #include "lib/DeviceStorage.h"
 #include "lib/JsonRecordReader.h"
@@ -84,7 +86,10 @@ void DecodeStoredSaveGame(const std::string& text) {
     engine::PlayerPrefs::DeleteAll();
     engine::PlayerPrefs::SetString("Poziupw", text);
     static const vyr::SaveGameKeySettings settings = vyr::SaveGameKeySettings::Load(VYR_CONTENT_DIR);
-    vyr::CustomSaveHandler store;
+    engine::World world;
+    vyr::CustomSaveHandler& store =
+        engine::GameObject::Create("SaveGame").AddComponent<vyr::CustomSaveHandler>();
+    store.saveOnQuit = false;
     store.ApplyKeySettings(settings);
     store.Initialize(nullptr);
     if (store.Data() == nullptr) {

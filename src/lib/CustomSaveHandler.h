@@ -22,8 +22,6 @@ public:
     bool saveOnQuit = true;
     std::string AppKey;
 
-    using ISaveController::ISaveController;
-
     void ApplyKeySettings(const SaveGameKeySettings& settings);
 
     // Loads the key material, then the stored save game; throws when AppKey is empty or not Base64.
@@ -51,8 +49,9 @@ public:
     // "<SaveStats>.unreadable-<n>".
     std::string BackupKey() const;
 
+protected:
     // The component's end (scene unload or quit): writes when saveOnQuit is set.
-    void OnDestroy();
+    void OnDestroy() override;
 
 private:
     void Load();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Object.h"
+#include "engine/MonoBehaviour.h"
 #include "lib/DateTime.h"
 #include "lib/DevLog.h"
 #include "lib/SerializationExtensions.h"
@@ -14,10 +14,8 @@ class AbstractGameController;
 
 // The key-value store component: values under string keys, read with a default for a missing key.
 // Records are stored as their Base64 XML text.
-class ISaveController : public engine::Object {
+class ISaveController : public engine::MonoBehaviour {
 public:
-    using engine::Object::Object;
-
     virtual void Initialize(AbstractGameController* gameController) = 0;
     virtual void Save() = 0;
     virtual void DeleteAll() = 0;

@@ -7,8 +7,6 @@ namespace vyr {
 // The preferences: every operation goes to the engine's preference store, one preference per key.
 class PlayerPrefsController : public ISaveController {
 public:
-    using ISaveController::ISaveController;
-
     void Initialize(AbstractGameController* gameController) override { static_cast<void>(gameController); }
     // Writes the preference store to its file.
     void Save() override;

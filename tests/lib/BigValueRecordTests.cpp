@@ -1,4 +1,6 @@
+#include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/World.h"
 #include "lib/BigValue.h"
 #include "lib/JsonRecordReader.h"
 #include "lib/PlayerPrefsController.h"
@@ -80,7 +82,8 @@ TEST(BigValueRecordTest, ReadsBackToTheLastBitWithoutNormalising) {
 }
 
 TEST(BigValueRecordTest, MissingInAStoreGivesNoneOrTheZeroDefault) {
-    vyr::PlayerPrefsController store; // on the preferences in memory
+    engine::World world;
+    auto& store = engine::GameObject::Create("Preferences").AddComponent<vyr::PlayerPrefsController>();
     EXPECT_FALSE(store.GetObject<BigValue>("missing"));
     BigValue value = Raw(5, 3);
     store.GetObject("missing", value, BigValue());

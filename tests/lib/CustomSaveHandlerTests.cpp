@@ -1,5 +1,7 @@
 #include "TestRecords.h"
+#include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/World.h"
 #include "lib/CustomSaveHandler.h"
 #include "lib/DeviceStorage.h"
 #include "lib/TextFormat.h"
@@ -29,8 +31,13 @@ protected:
 
     static vyr::SaveGameKeySettings Settings() { return vyr::SaveGameKeySettings::Load(VYR_CONTENT_DIR); }
 
-    static std::unique_ptr<CustomSaveHandler> NewStore() {
-        auto store = std::make_unique<CustomSaveHandler>("SaveGame");
+    // A store component as the application scene holds it, not yet initialised.
+    static CustomSaveHandler* AddStore() {
+        return &engine::GameObject::Create("SaveGame").AddComponent<CustomSaveHandler>();
+    }
+
+    static CustomSaveHandler* NewStore() {
+        CustomSaveHandler* store = AddStore();
         store->ApplyKeySettings(Settings());
         store->Initialize(nullptr);
         return store;
@@ -54,6 +61,7 @@ protected:
     }
 
     vyrtest::TempFolder folder;
+    engine::World world;
 };
 
 TEST_F(CustomSaveHandlerTest, TheKeySettingsInContentHoldAValidKey) {
@@ -265,7 +273,7 @@ TEST_F(CustomSaveHandlerTest, SaveGameWrittenWithAnotherKeyReadsEmpty) {
     }
     const std::string written = Stored();
     vyrtest::LogCapture log;
-    auto store = std::make_unique<CustomSaveHandler>();
+    auto store = AddStore();
     store->SaveKey = "OtherMask!";
     store->AppKey = SerializationExtensions::ToStringBase64(DeviceStorage::GenerateKey("OtherMask!"));
     store->Initialize(nullptr);
@@ -328,7 +336,7 @@ TEST_F(CustomSaveHandlerTest, FailedWriteLeavesTheOldSaveInPlaceAndStaysChanged)
 }
 
 TEST_F(CustomSaveHandlerTest, EmptyKeyMaterialThrowsAndLeavesNoDictionary) {
-    CustomSaveHandler store;
+    CustomSaveHandler& store = *AddStore();
     store.AppKey = "";
     EXPECT_THROW(store.Initialize(nullptr), std::runtime_error);
     EXPECT_EQ(store.Data(), nullptr);
@@ -340,7 +348,7 @@ TEST_F(CustomSaveHandlerTest, EmptyKeyMaterialThrowsAndLeavesNoDictionary) {
 }
 
 TEST_F(CustomSaveHandlerTest, KeyMaterialThatIsNotBase64Throws) {
-    CustomSaveHandler store;
+    CustomSaveHandler& store = *AddStore();
     store.AppKey = "not*base64";
     EXPECT_THROW(store.Initialize(nullptr), std::invalid_argument);
 }
@@ -349,7 +357,7 @@ TEST_F(CustomSaveHandlerTest, InvalidKeyMaterialWarnsAndWorksWithoutEncryption) 
     std::vector<std::string> warnings;
     const auto token = vyr::DevLog::OnLogWarning().Add(
         [&warnings](const engine::Object*, std::string_view message) { warnings.emplace_back(message); });
-    CustomSaveHandler store;
+    CustomSaveHandler& store = *AddStore();
     store.AppKey = SerializationExtensions::ToStringBase64(Bytes(69, 'A'));
     store.Initialize(nullptr);
     vyr::DevLog::OnLogWarning().Remove(token);
@@ -363,7 +371,7 @@ TEST_F(CustomSaveHandlerTest, InvalidKeyMaterialWarnsAndWorksWithoutEncryption) 
 }
 
 TEST_F(CustomSaveHandlerTest, StepsCanBeSwitchedOff) {
-    auto store = std::make_unique<CustomSaveHandler>();
+    auto store = AddStore();
     store->ApplyKeySettings(Settings());
     store->compressed = false;
     store->encrypted = false;
@@ -371,7 +379,7 @@ TEST_F(CustomSaveHandlerTest, StepsCanBeSwitchedOff) {
     store->SetString("a", "1");
     store->Save();
     EXPECT_EQ(Stored().substr(0, 4), "77u/");
-    auto again = std::make_unique<CustomSaveHandler>();
+    auto again = AddStore();
     again->ApplyKeySettings(Settings());
     again->compressed = false;
     again->encrypted = false;
@@ -386,11 +394,14 @@ TEST_F(CustomSaveHandlerTest, ResetChangeFlagAndSaveOnDestroy) {
     store->Save();
     EXPECT_FALSE(PlayerPrefs::HasKey("Poziupw"));
     store->SetString("a", "2");
-    store->OnDestroy();
+    engine::Object::Destroy(store);
+    world.Step(1.0f / 60);
     EXPECT_EQ(NewStore()->GetString("a", ""), "2");
-    store->SetString("a", "3");
-    store->saveOnQuit = false;
-    store->OnDestroy();
+    CustomSaveHandler* quiet = NewStore();
+    quiet->SetString("a", "3");
+    quiet->saveOnQuit = false;
+    engine::Object::Destroy(quiet);
+    world.Step(1.0f / 60);
     EXPECT_EQ(NewStore()->GetString("a", ""), "2");
 }
 

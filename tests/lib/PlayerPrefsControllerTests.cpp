@@ -1,5 +1,7 @@
 #include "TestRecords.h"
+#include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/World.h"
 #include "lib/CustomSaveHandler.h"
 #include "lib/DeviceStorage.h"
 #include "lib/PlayerPrefsController.h"
@@ -20,7 +22,9 @@ protected:
         vyr::DeviceStorage::encryption.reset();
     }
     vyrtest::TempFolder folder;
-    PlayerPrefsController preferences;
+    engine::World world;
+    PlayerPrefsController& preferences =
+        engine::GameObject::Create("Preferences").AddComponent<PlayerPrefsController>();
 };
 
 TEST_F(PlayerPrefsControllerTest, ForwardsTypedValuesToTheEnginePreferences) {
@@ -55,7 +59,8 @@ TEST_F(PlayerPrefsControllerTest, SaveWritesThePreferencesFile) {
 }
 
 TEST_F(PlayerPrefsControllerTest, DeleteAllAlsoRemovesTheSaveGame) {
-    vyr::CustomSaveHandler saveGame;
+    vyr::CustomSaveHandler& saveGame =
+        engine::GameObject::Create("SaveGame").AddComponent<vyr::CustomSaveHandler>();
     saveGame.ApplyKeySettings(vyr::SaveGameKeySettings::Load(VYR_CONTENT_DIR));
     saveGame.Initialize(nullptr);
     saveGame.SetString("a", "1");

@@ -43,11 +43,17 @@ public:
         return ToStringBase64(SerializeToByteArray(obj, compress, encryption));
     }
 
-    // Replaces the file; file errors are thrown.
+    // Replaces the file; file errors are thrown. A value that cannot be written leaves the file as it
+    // was (and throws) rather than emptying it.
     template <class T>
     static void SerializeToFile(const T& obj, const std::filesystem::path& filename, bool compress,
                                 const AESKey* encryption) {
-        WriteFile(filename, SerializeToByteArray(obj, compress, encryption));
+        const Bytes bytes = SerializeToByteArray(obj, compress, encryption);
+        if (bytes.empty()) {
+            throw RecordWriteError("nothing written to " + filename.string() +
+                                   ": the value could not be serialized");
+        }
+        WriteFile(filename, bytes);
     }
 
     template <class T>

@@ -106,6 +106,19 @@ TEST_F(CustomSaveHandlerTest, TimestampIsTheDecimalBinaryFormWithTheUtcBit) {
     EXPECT_EQ(store->GetString("t", ""), std::to_string(638000000000000000 | (std::int64_t{1} << 62)));
 }
 
+TEST_F(CustomSaveHandlerTest, LocalAndUnspecifiedTimestampsKeepTheirInstantAndKind) {
+    DateTime::SetOffsetProvider([](std::int64_t) { return -5 * 3600 * DateTime::TicksPerSecond; });
+    auto store = NewStore();
+    const DateTime utc = DateTime::FromParts(2025, 1, 2, 3, 0, 0, DateTimeKind::Utc);
+    for (const DateTime& time : {utc.ToLocalTime(), DateTime(utc.Ticks(), DateTimeKind::Unspecified)}) {
+        store->WriteTimestamp("t", time);
+        const DateTime read = store->ReadTimestamp("t", DateTime());
+        EXPECT_EQ(read, time);
+        EXPECT_EQ(read.ToUniversalTime(), time.ToUniversalTime());
+    }
+    DateTime::SetOffsetProvider({});
+}
+
 TEST_F(CustomSaveHandlerTest, SaveWritesOnlyAfterAChange) {
     auto store = NewStore();
     store->SetString("a", "1");

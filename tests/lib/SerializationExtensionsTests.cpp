@@ -159,4 +159,16 @@ TEST(PipelineTest, FileRoundTripAndMissingFile) {
                  std::runtime_error);
 }
 
+TEST(PipelineTest, AFileIsNotEmptiedByAValueThatCannotBeWritten) {
+    vyrtest::TempFolder folder;
+    const auto file = folder.Path() / "slot.dat";
+    SerializationExtensions::SerializeToFile(TextDictionary{{"k", "v"}}, file, true, nullptr);
+    vyrtest::LogCapture log;
+    const TextDictionary unwritable = {{"k", std::string(1, '\0')}};
+    EXPECT_THROW(SerializationExtensions::SerializeToFile(unwritable, file, true, nullptr),
+                 vyr::RecordWriteError);
+    EXPECT_EQ(SerializationExtensions::DeserializeFromFile<TextDictionary>(file, true, nullptr)->at("k"),
+              "v");
+}
+
 } // namespace

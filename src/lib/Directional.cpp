@@ -51,4 +51,19 @@ Direction Directional::ClockWise(Direction walking, bool counter) {
     return counter ? CounterClockWise(walking) : ClockWise(walking);
 }
 
+engine::Vector3 Directional::ToVector(Direction from) {
+    switch (from) {
+    case Direction::Left:
+        return engine::Vector3::left();
+    case Direction::Up:
+        return engine::Vector3::up();
+    case Direction::Right:
+        return engine::Vector3::right();
+    case Direction::Down:
+        return engine::Vector3::down();
+    default:
+        return engine::Vector3::zero();
+    }
+}
+
 } // namespace vyr

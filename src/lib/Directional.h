@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Vector3.h"
+
 #include <cstdint>
 
 namespace vyr {
@@ -13,6 +15,7 @@ public:
     static Direction ClockWise(Direction walking);
     static Direction CounterClockWise(Direction walking);
     static Direction ClockWise(Direction walking, bool counter);
+    static engine::Vector3 ToVector(Direction from);
 };
 
 } // namespace vyr

@@ -53,14 +53,22 @@ public:
     // stored before stays.
     template <class T>
     void SetObject(const std::string& key, const T& obj) {
+        TrySetObject(key, obj);
+    }
+
+    // SetObject that tells whether the record was stored.
+    template <class T>
+    bool TrySetObject(const std::string& key, const T& obj) {
         try {
             const std::string text = SerializationExtensions::SerializeToBase64(obj, false, nullptr);
             if (text.empty()) {
                 throw RecordWriteError("the record could not be serialized");
             }
             SetString(key, text);
+            return true;
         } catch (const std::exception& e) {
             DevLog::LogError(this, "Could not save Object to {0} \nException: {1}", key, e.what());
+            return false;
         }
     }
 

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "app/BaseAppController.h"
+#include "app/SessionAction.h"
+#include "engine/Event.h"
+#include "services/TimeFormatting.h"
+
+#include <functional>
+#include <vector>
+
+namespace vyr {
+
+class GameSettings;
+class IAdController;
+class IronSourceController;
+class RemoteController;
+class SaveSlots;
+class StageScript;
+class TimelineIAP;
+class UI_LoadingScreen;
+template <class StateClass>
+class PersistedAppBehaviour;
+
+// Raised with the game controller when one attaches.
+class GameLoadedEvent : public engine::Event<vyr::GameController*> {};
+
+// The application controller of the persistent "AppController" scene: created once, kept alive across
+// every scene load; owns the stores, the settings, the advertisement controller and the application
+// components, and runs the loading screen around scene changes.
+class AppController : public BaseAppController {
+public:
+    engine::Ref<IronSourceController> ironSource;
+    engine::Ref<RemoteController> remoteSettings;
+    engine::Ref<vyr::TimelineIAP> timelineIAP;
+    engine::Ref<SaveSlots> saveSlots;
+    // The last session action reported to analytics.
+    SessionAction previousAction = SessionAction::End;
+    engine::Ref<vyr::GameSettings> gameSettings;
+    engine::Ref<UI_LoadingScreen> loadingScreen;
+    GameLoadedEvent onGameControllerAttached;
+    std::vector<engine::Ref<PersistedAppBehaviour<void>>> callSaveData;
+    TimeFormatting timeFormatting;
+    // While set, a finished scene load leaves the loading screen up.
+    bool keepLoadingScreenUp = false;
+
+    // Reports an action only when it differs from the last one reported.
+    void LogSessionAction(SessionAction action, const StageScript* stage);
+    // Opens the loading screen; the callback runs once it is fully shown.
+    void ShowLoadingScreen(std::function<void()> callback);
+    bool KeepLoadingScreenUp() const { return keepLoadingScreenUp; }
+    void SetKeepLoadingScreenUp(bool keep) { keepLoadingScreenUp = keep; }
+    IAdController* AdController() const;
+    vyr::GameSettings* GameSettings() const { return gameSettings.get(); }
+
+protected:
+    void OnGameControllerAttached() override;
+    // Creation: a second controller removes itself; the first stays for the whole run.
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void HandleSceneLoaded();
+    engine::Routine CloseLoadingScreenWhenReleased();
+    void CloseLoadingScreen();
+
+    engine::ListenerId sceneLoadedListener_ = 0;
+    engine::Coroutine waitingToClose_;
+};
+
+} // namespace vyr

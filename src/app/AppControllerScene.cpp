@@ -1,0 +1,161 @@
+#include "app/AppControllerScene.h"
+
+#include "app/AppController.h"
+#include "app/UI_LoadingScreen.h"
+#include "economy/Purchaser.h"
+#include "economy/TimelineIAP.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "lib/CustomSaveHandler.h"
+#include "lib/DevLog.h"
+#include "lib/JsonRecordReader.h"
+#include "lib/PlayerPrefsController.h"
+#include "lib/SaveGameKeySettings.h"
+#include "services/AudioController.h"
+#include "services/InternetCheckScript.h"
+#include "services/IronSourceController.h"
+#include "services/RemoteController.h"
+#include "services/UI_LoadingAd.h"
+
+#include <map>
+
+namespace vyr {
+
+namespace {
+
+using AppBehaviourFactory = std::function<AppBehaviour&(engine::GameObject&)>;
+
+template <class T>
+AppBehaviourFactory Make() {
+    return [](engine::GameObject& object) -> AppBehaviour& { return object.AddComponent<T>(); };
+}
+
+const std::map<std::string, AppBehaviourFactory>& AppBehaviourFactories() {
+    static const std::map<std::string, AppBehaviourFactory> factories = {
+        {"AudioController", Make<AudioController>()},
+        {"InternetCheckScript", Make<InternetCheckScript>()},
+        {"Purchaser", Make<Purchaser>()},
+        {"RemoteController", Make<RemoteController>()},
+        {"TimelineIAP", Make<TimelineIAP>()},
+    };
+    return factories;
+}
+
+[[noreturn]] void Fail(const std::filesystem::path& file, const std::string& field, const std::string& what) {
+    throw JsonReadError(file.string() + ": field '" + field + "': " + what);
+}
+
+// Reads a file under content/, putting the file's name in front of a field error.
+template <class T>
+T ReadContent(const std::filesystem::path& file) {
+    nlohmann::json json = JsonRecordReader::ParseFile(file);
+    try {
+        return JsonRecordReader::Read<T>(json);
+    } catch (const JsonReadError& e) {
+        throw JsonReadError(file.string() + ": " + e.what());
+    }
+}
+
+// The kinds were checked with the description.
+ISaveController& AddStore(engine::GameObject& object, const std::string& kind,
+                          const SaveGameKeySettings& keys) {
+    if (kind == "PlayerPrefsController") {
+        return object.AddComponent<PlayerPrefsController>();
+    }
+    auto& store = object.AddComponent<CustomSaveHandler>();
+    store.ApplyKeySettings(keys);
+    return store;
+}
+
+IronSourceController* AddAdController(engine::GameObject& root, const std::string& kind) {
+    if (kind.empty()) {
+        return nullptr;
+    }
+    engine::GameObject& object = engine::GameObject::Create("AdController", &root.transform());
+    auto& controller = object.AddComponent<IronSourceController>();
+    engine::GameObject& overlay = engine::GameObject::Create("WaitForAd", &object.transform());
+    overlay.SetActive(false);
+    controller.waitForAd = overlay.AddComponent<UI_LoadingAd>();
+    return &controller;
+}
+
+void CheckStore(const std::string& kind, const std::filesystem::path& file, const std::string& field) {
+    if (kind != "PlayerPrefsController" && kind != "CustomSaveHandler") {
+        Fail(file, field, "unknown store '" + kind + "' (PlayerPrefsController or CustomSaveHandler)");
+    }
+}
+
+void CheckDescription(const AppControllerScene::Description& description, const std::filesystem::path& file) {
+    CheckStore(description.preferences, file, "preferences");
+    CheckStore(description.saveGame, file, "saveGame");
+    if (!description.adController.empty() && description.adController != "IronSourceController") {
+        Fail(file, "adController", "unknown advertisement controller '" + description.adController + "'");
+    }
+    for (std::size_t i = 0; i < description.appBehaviours.size(); ++i) {
+        const std::string& name = description.appBehaviours[i];
+        if (AppBehaviourFactories().count(name) == 0) {
+            Fail(file, "appBehaviours[" + std::to_string(i) + "]",
+                 "unknown application component '" + name + "'");
+        }
+    }
+}
+
+} // namespace
+
+std::vector<std::string> AppControllerScene::AppBehaviourNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : AppBehaviourFactories()) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+void AppControllerScene::Build(const std::filesystem::path& contentFolder) {
+    // Everything is read and checked before the first object exists, so a bad file builds nothing.
+    const std::filesystem::path file = contentFolder / DescriptionFile;
+    const Description description = ReadContent<Description>(file);
+    CheckDescription(description, file);
+    const SaveGameKeySettings keys =
+        ReadContent<SaveGameKeySettings>(contentFolder / SaveGameKeySettings::ContentFile);
+
+    engine::GameObject& root = engine::GameObject::Create("AppController");
+    auto& controller = root.AddComponent<AppController>();
+
+    engine::GameObject& stores = engine::GameObject::Create("Stores", &root.transform());
+    ISaveController& preferences = AddStore(stores, description.preferences, keys);
+    controller.preferences = preferences;
+    controller.saveGame = description.saveGame == description.preferences
+                              ? preferences
+                              : AddStore(stores, description.saveGame, keys);
+
+    controller.ironSource = AddAdController(root, description.adController);
+
+    engine::GameObject& screen = engine::GameObject::Create("LoadingScreen", &root.transform());
+    auto& loadingScreen = screen.AddComponent<UI_LoadingScreen>();
+    loadingScreen.openDuration = description.loadingScreen.openDuration;
+    loadingScreen.closeDuration = description.loadingScreen.closeDuration;
+    controller.loadingScreen = loadingScreen;
+
+    for (const std::string& name : description.appBehaviours) {
+        engine::GameObject& object = engine::GameObject::Create(name, &root.transform());
+        controller.appBehaviours.push_back(&AppBehaviourFactories().at(name)(object));
+    }
+}
+
+bool AppControllerScene::Register(engine::SceneManager& scenes, int buildIndex,
+                                  std::filesystem::path contentFolder) {
+    return scenes.RegisterScene(buildIndex, BaseAppController::SceneName,
+                                [folder = std::move(contentFolder)](engine::World&) {
+                                    try {
+                                        Build(folder);
+                                    } catch (const std::exception& e) {
+                                        DevLog::LogError(nullptr, std::string("[App] The application scene "
+                                                                              "cannot start: ") +
+                                                                      e.what());
+                                        engine::Application::Quit();
+                                    }
+                                });
+}
+
+} // namespace vyr

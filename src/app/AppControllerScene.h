@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class SceneManager;
+} // namespace engine
+
+namespace vyr {
+
+class AppBehaviour;
+class ISaveController;
+
+// The "AppController" scene, built from its description in content/ (scenes/AppController.json): the
+// stores, the advertisement controller, the loading screen and the application components in the order
+// listed. A description or settings file that cannot be read stops the start-up with a message naming
+// the file and the field.
+class AppControllerScene {
+public:
+    static constexpr const char* DescriptionFile = "scenes/AppController.json";
+
+    struct LoadingScreenDescription {
+        static constexpr const char* RecordName = "LoadingScreen";
+        float openDuration = 1.0f;
+        float closeDuration = 1.0f;
+        template <class V>
+        void Visit(V& v) {
+            v("openDuration", openDuration);
+            v("closeDuration", closeDuration);
+        }
+    };
+
+    struct Description {
+        static constexpr const char* RecordName = "AppControllerScene";
+        std::string preferences = "PlayerPrefsController";
+        std::string saveGame = "CustomSaveHandler";
+        std::string adController = "IronSourceController";
+        LoadingScreenDescription loadingScreen;
+        std::vector<std::string> appBehaviours;
+        template <class V>
+        void Visit(V& v) {
+            v("preferences", preferences);
+            v("saveGame", saveGame);
+            v("adController", adController);
+            v("loadingScreen", loadingScreen);
+            v("appBehaviours", appBehaviours);
+        }
+    };
+
+    // Registers the scene under its name; content folder default: the build's content/.
+    static bool Register(engine::SceneManager& scenes, int buildIndex,
+                         std::filesystem::path contentFolder = VYR_CONTENT_DIR);
+    // Builds the scene's objects in the scene that is being loaded; throws on a bad description.
+    static void Build(const std::filesystem::path& contentFolder);
+    // The component names a description may list under "appBehaviours".
+    static std::vector<std::string> AppBehaviourNames();
+};
+
+} // namespace vyr

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/MonoBehaviour.h"
+#include "engine/Ref.h"
+#include "engine/Vector3.h"
+
+namespace vyr {
+
+class ArtSettings;
+class AudioController;
+class GameController;
+class GameSettings;
+class IAdController;
+class ISaveController;
+class RemoteController;
+class TutorialController;
+
+// Base of every per-game component. Its owner initialises it (the game controller or a parent
+// component) and drives its per-frame work through HandleUpdate; it never initialises itself.
+class GameBehaviour : public engine::MonoBehaviour {
+public:
+    // The one game controller; empty until the component is initialised.
+    engine::Ref<vyr::GameController> gameController;
+
+    virtual engine::Vector3 Position() const;
+    virtual void SetPosition(engine::Vector3 position);
+    virtual void PlayButtonSound();
+    virtual bool IsNotRunning() const;
+    virtual bool IsRunning() const;
+    // Takes the parent's game controller, then runs OnInitialize.
+    virtual void Initialize(GameBehaviour& parent);
+    // Called only by the component's owner.
+    virtual void HandleUpdate() {}
+
+    // Used by the game controller for the components it owns.
+    void Initialize(vyr::GameController& controller);
+
+    // Shortcuts through the game controller; they need Initialize to have run.
+    vyr::GameSettings& GameSettings() const;
+    vyr::ArtSettings& ArtSettings() const;
+    ISaveController& Preferences() const;
+    IAdController* AdController() const;
+    TutorialController& Tutorial() const;
+    RemoteController* RemoteSettings() const;
+    // Null without a game controller or an application controller.
+    vyr::AudioController* audioController() const;
+
+    // Blocks touches for half a second before a button acts; nothing without the controllers.
+    void BlockInteractionGenericButton();
+
+protected:
+    virtual ISaveController& SaveGame() const;
+    virtual void OnInitialize() = 0;
+};
+
+} // namespace vyr

@@ -1,0 +1,34 @@
+#include "platform/AppAnalytics.h"
+
+namespace platform {
+
+AppAnalytics::Store& AppAnalytics::Data() {
+    static Store store;
+    return store;
+}
+
+void AppAnalytics::LogEvent(std::string name, Parameters parameters) {
+    Data().events.push_back({std::move(name), std::move(parameters)});
+}
+
+void AppAnalytics::SetUserProperty(const std::string& name, std::string value) {
+    Data().properties[name] = std::move(value);
+}
+
+const std::vector<AppAnalytics::Event>& AppAnalytics::Events() {
+    return Data().events;
+}
+
+std::optional<std::string> AppAnalytics::UserProperty(const std::string& name) {
+    const auto found = Data().properties.find(name);
+    if (found == Data().properties.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+void AppAnalytics::Reset() {
+    Data() = Store{};
+}
+
+} // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+// The app-analytics service, in process: events with parameters and user properties are kept in order
+// so that a test (or a later uploader) can read them back. Main thread only.
+class AppAnalytics {
+public:
+    using Parameters = std::vector<std::pair<std::string, std::string>>;
+    struct Event {
+        std::string name;
+        Parameters parameters;
+    };
+
+    static void LogEvent(std::string name, Parameters parameters = {});
+    static void SetUserProperty(const std::string& name, std::string value);
+
+    static const std::vector<Event>& Events();
+    static std::optional<std::string> UserProperty(const std::string& name);
+    // Back to no events and no properties (tests).
+    static void Reset();
+
+private:
+    struct Store {
+        std::vector<Event> events;
+        std::map<std::string, std::string> properties;
+    };
+    static Store& Data();
+};
+
+} // namespace platform

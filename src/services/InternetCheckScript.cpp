@@ -1,0 +1,11 @@
+#include "services/InternetCheckScript.h"
+
+#include "app/AppController.h"
+
+namespace vyr {
+
+void InternetCheckScript::SelfAssign(AppController& controller) {
+    controller.internetCheck = this;
+}
+
+} // namespace vyr

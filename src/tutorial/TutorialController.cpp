@@ -1,0 +1,109 @@
+#include "tutorial/TutorialController.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace vyr {
+
+namespace {
+
+bool IsOneOf(TutorialStage step, std::initializer_list<TutorialStage> steps) {
+    return std::find(steps.begin(), steps.end(), step) != steps.end();
+}
+
+} // namespace
+
+bool TutorialController::LoadData() {
+    stateDirty = false;
+    const bool created = LoadTutorialState(Preferences(), SaveGame(), state);
+    if (created) {
+        SetDirty();
+    }
+    SaveData();
+    return created;
+}
+
+bool TutorialController::LoadTutorialState(const ISaveController& saveGame, const ISaveController& secureSave,
+                                           TutorialState& state) {
+    if (secureSave.HasKey(SAVE_TutorialState)) {
+        if (std::optional<TutorialState> stored = secureSave.GetObject<TutorialState>(SAVE_TutorialState)) {
+            state = std::move(*stored);
+            return false;
+        }
+        state = TutorialState{};
+        return true;
+    }
+    state = TutorialState{};
+    if (state.ImportOldData(secureSave)) {
+        return true;
+    }
+    if (!state.ImportOldData(saveGame)) {
+        state.currentTutorial = TutorialStage::BUY;
+    } else if (state.hasUnlockedFreeGems) {
+        state.currentTutorial = TutorialStage::PLAYING6;
+        state.completedSwitchTower = true;
+        state.loadedOldTutorial = true;
+    } else if (state.currentTutorial > TutorialStage::PLACEMENT2) {
+        state.currentTutorial = TutorialStage::PLAYING3;
+    }
+    return true;
+}
+
+bool TutorialController::IsTutorial() const {
+    using S = TutorialStage;
+    return !IsOneOf(state.currentTutorial,
+                    {S::NONE, S::PLAYING1, S::PLAYING2, S::PLAYING3, S::PLAYING4, S::PLAYING5, S::PLAYING6,
+                     S::PLAYING7, S::PLAYING8, S::PLAYING9, S::COMPLETED});
+}
+
+bool TutorialController::IsBetween(TutorialStage first, TutorialStage last) const {
+    return first <= state.currentTutorial && state.currentTutorial <= last;
+}
+
+bool TutorialController::IsTowerBoostTutorial() const {
+    return IsCurrent(TutorialStage::TOWERBOOST1) || IsCurrent(TutorialStage::TOWERBOOST2);
+}
+
+bool TutorialController::IsPointingToShop() const {
+    return IsCurrent(TutorialStage::BUYLOOTBOX1);
+}
+
+bool TutorialController::IsPointingToCollection() const {
+    using S = TutorialStage;
+    return IsOneOf(state.currentTutorial, {S::SWITCHTOWER2, S::STCUPGRADE2, S::ROULETTEUPGRADE1,
+                                           S::ARMORBREAKING_SWITCH2, S::AA_TOWER_SWITCH2});
+}
+
+bool TutorialController::IsInOverlayTutorial() const {
+    using S = TutorialStage;
+    return IsOneOf(state.currentTutorial, {S::EVENTSUNLOCKED, S::BOSS_RETRY, S::TOWERBOOST1});
+}
+
+bool TutorialController::CanOfferStarterPack() const {
+    return !IsTutorial() && state.hasUnlockedFreeGems &&
+           state.currentTutorial > TutorialStage::ROULETTEUPGRADE4 && state.completededSTCUpgrade;
+}
+
+bool TutorialController::BlockShopOpening() const {
+    return IsTowerBoostTutorial() || IsPointingToCollection() || IsCurrent(TutorialStage::TRASHCAN);
+}
+
+bool TutorialController::BlockCollectionOpening() const {
+    return IsTowerBoostTutorial() || IsPointingToShop() || IsCurrent(TutorialStage::TRASHCAN);
+}
+
+bool TutorialController::BlockUIBackButton() const {
+    return IsInOverlayTutorial() || IsBetween(TutorialStage::STCUPGRADE1, TutorialStage::STCUPGRADE4);
+}
+
+bool TutorialController::BlockQuitDialog() const {
+    return IsInOverlayTutorial() || IsPointingToCollection() || IsPointingToShop() ||
+           IsBetween(TutorialStage::STCUPGRADE1, TutorialStage::STCUPGRADE4);
+}
+
+void TutorialController::SetTowerSpeedTutorialCompleted() {
+    state.hasUsedTowerSpeedBonus = true;
+    SetDirty();
+}
+
+} // namespace vyr

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/PersistedGameBehaviour.h"
+#include "tutorial/TutorialState.h"
+
+namespace vyr {
+
+// The first-time tutorial's step machine and the gates that other screens ask.
+class TutorialController : public PersistedGameBehaviour<TutorialState> {
+public:
+    static constexpr const char* SAVE_TutorialState = "tutorial_state";
+
+    // Reads the record from both stores (importing an old per-key save) and writes it back. Unlike the
+    // other records it answers true when it made a new record.
+    bool LoadData() override;
+    // The record in `secureSave` (false), or a new one (true): empty when the stored text is
+    // unreadable, else imported from the old keys of `secureSave` or `saveGame`, else at BUY.
+    static bool LoadTutorialState(const ISaveController& saveGame, const ISaveController& secureSave,
+                                  TutorialState& state);
+
+    bool IsTutorial() const;
+    TutorialStage CurrentTutorial() const { return state.currentTutorial; }
+    bool CompletedFirstSteps() const { return state.completedFirstSteps; }
+    bool HasUnlockedFreeGems() const { return state.hasUnlockedFreeGems; }
+    bool HasUsedTowerSpeedBonus() const { return state.hasUsedTowerSpeedBonus; }
+    bool IsTowerBoostTutorial() const;
+    bool CanOfferStarterPack() const;
+    bool BlockShopOpening() const;
+    bool BlockCollectionOpening() const;
+    bool BlockUIBackButton() const;
+    bool BlockQuitDialog() const;
+
+    void SetTowerSpeedTutorialCompleted();
+    // The settings screen's skip option; it changes nothing.
+    void SkipAll() {}
+
+protected:
+    std::string PersistedFieldName() const override { return SAVE_TutorialState; }
+
+private:
+    bool IsCurrent(TutorialStage step) const { return state.currentTutorial == step; }
+    bool IsBetween(TutorialStage first, TutorialStage last) const;
+    bool IsPointingToShop() const;
+    bool IsPointingToCollection() const;
+    bool IsInOverlayTutorial() const;
+};
+
+} // namespace vyr

@@ -1,0 +1,160 @@
+#include "app/AppControllerLoader.h"
+#include "app/AppControllerScene.h"
+#include "app/AppTestSupport.h"
+#include "app/LoadNextSceneAfter.h"
+#include "app/UI_LoadingScreen.h"
+#include "economy/Purchaser.h"
+#include "economy/TimelineIAP.h"
+#include "engine/Application.h"
+#include "engine/SceneManager.h"
+#include "lib/CustomSaveHandler.h"
+#include "lib/PlayerPrefsController.h"
+#include "services/AudioController.h"
+#include "services/InternetCheckScript.h"
+#include "services/IronSourceController.h"
+#include "services/RemoteController.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr float frame = 0.1f;
+
+struct SceneFixture : ::testing::Test {
+    vyrtest::AppWorld app;
+    engine::SceneManager& scenes = app.world.Scenes();
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            app.world.Step(frame);
+        }
+    }
+
+    // A start scene with the loader and the boot loader, as the program ships it.
+    void RegisterStartScene() {
+        scenes.RegisterScene(0, "Start", [](engine::World&) {
+            engine::GameObject& boot = engine::GameObject::Create("Boot");
+            boot.AddComponent<vyr::AppControllerLoader>();
+            auto& next = boot.AddComponent<vyr::LoadNextSceneAfter>();
+            next.delay = 0.5f;
+        });
+        scenes.RegisterScene(1, "MainGame", [](engine::World&) { engine::GameObject::Create("Game"); });
+    }
+};
+
+TEST_F(SceneFixture, TheApplicationSceneStartsFromContent) {
+    ASSERT_TRUE(vyr::AppControllerScene::Register(scenes, 2));
+    vyr::BaseAppController::LoadAppController();
+    Frames(1);
+
+    vyr::AppController* controller = vyr::BaseAppController::Instance();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_TRUE(controller->Initialized);
+    EXPECT_NE(dynamic_cast<vyr::PlayerPrefsController*>(controller->preferences.get()), nullptr);
+    auto* saveGame = dynamic_cast<vyr::CustomSaveHandler*>(controller->saveGame.get());
+    ASSERT_NE(saveGame, nullptr);
+    EXPECT_FALSE(saveGame->AppKey.empty()) << "the key settings come with the scene";
+    ASSERT_NE(saveGame->Data(), nullptr) << "the save game was initialised";
+    EXPECT_NE(controller->remoteSettings.get(), nullptr);
+    EXPECT_NE(controller->purchaser.get(), nullptr);
+    EXPECT_NE(controller->audioController.get(), nullptr);
+    EXPECT_NE(controller->internetCheck.get(), nullptr);
+    EXPECT_NE(controller->timelineIAP.get(), nullptr);
+    EXPECT_NE(controller->AdController(), nullptr);
+    EXPECT_TRUE(controller->remoteSettings->IsInitialized());
+    EXPECT_TRUE(controller->timelineIAP->LoadData() == false) << "a first start has no offer record";
+
+    vyr::BaseAppController::LoadAppController();
+    Frames(1);
+    EXPECT_EQ(vyr::BaseAppController::Instance(), controller) << "loaded once";
+}
+
+TEST_F(SceneFixture, TheLoadingScreenStaysUpUntilTheGameReleasesIt) {
+    vyr::AppControllerScene::Register(scenes, 2);
+    RegisterStartScene();
+    scenes.LoadScene("Start");
+    Frames(2);
+    vyr::AppController* controller = vyr::BaseAppController::Instance();
+    ASSERT_NE(controller, nullptr) << "the start scene's loader loaded the application scene";
+    vyr::UI_LoadingScreen& screen = *controller->loadingScreen;
+    EXPECT_TRUE(screen.gameObject().activeSelf());
+
+    Frames(20); // the boot delay, the open animation and the asynchronous load of the game scene
+    EXPECT_TRUE(scenes.GetSceneByName("MainGame").isLoaded());
+    EXPECT_FALSE(scenes.GetSceneByName("Start").isLoaded());
+    EXPECT_EQ(vyr::BaseAppController::Instance(), controller);
+    EXPECT_TRUE(screen.gameObject().activeSelf()) << "kept up while the game controller waits";
+
+    controller->SetKeepLoadingScreenUp(false);
+    Frames(1);
+    EXPECT_TRUE(screen.IsHiding());
+    Frames(11);
+    EXPECT_FALSE(screen.gameObject().activeSelf());
+}
+
+TEST_F(SceneFixture, ADelayedLoaderWaitsATenthOfASecond) {
+    vyr::AppControllerScene::Register(scenes, 2);
+    scenes.RegisterScene(0, "Start", [](engine::World&) {
+        engine::GameObject::Create("Boot").AddComponent<vyr::AppControllerLoader>().delayed = true;
+    });
+    scenes.LoadScene("Start");
+    app.world.Step(0.05f);
+    app.world.Step(0.04f);
+    app.world.Step(0.001f);
+    EXPECT_EQ(vyr::BaseAppController::Instance(), nullptr);
+    app.world.Step(0.05f);
+    app.world.Step(0.01f);
+    EXPECT_NE(vyr::BaseAppController::Instance(), nullptr);
+}
+
+TEST_F(SceneFixture, ABadDescriptionStopsTheStartWithTheFileAndField) {
+    struct Case {
+        const char* description;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"appBehaviours": ["RemoteController", "Nope"]})",
+         "field 'appBehaviours[1]': unknown application component 'Nope'"},
+        {R"({"loadingScreen": {"openDuration": "slow"}})", "field 'loadingScreen.openDuration'"},
+        {R"({"saveGame": "Cloud"})", "field 'saveGame': unknown store 'Cloud'"},
+        {R"({"appBehaviours": )", "not JSON"},
+    };
+    for (const Case& c : cases) {
+        vyrtest::AppWorld local;
+        vyrtest::TempFolder folder;
+        std::filesystem::create_directories(folder.Path() / "scenes");
+        std::filesystem::create_directories(folder.Path() / "settings");
+        std::filesystem::copy_file(std::filesystem::path(VYR_CONTENT_DIR) /
+                                       "settings/SaveGameKeySettings.json",
+                                   folder.Path() / "settings/SaveGameKeySettings.json");
+        std::ofstream(folder.Path() / "scenes/AppController.json") << c.description;
+        vyr::AppControllerScene::Register(local.world.Scenes(), 2, folder.Path());
+        vyrtest::LogCapture log;
+        vyr::BaseAppController::LoadAppController();
+        local.world.Step(frame);
+        EXPECT_EQ(vyr::BaseAppController::Instance(), nullptr) << c.description;
+        EXPECT_TRUE(engine::Application::isQuitRequested()) << c.description;
+        const std::string file = (folder.Path() / "scenes/AppController.json").string();
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, file)) << c.description;
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, c.expected)) << c.description;
+    }
+}
+
+TEST_F(SceneFixture, MissingKeySettingsNameTheirFile) {
+    vyrtest::TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "scenes");
+    std::filesystem::copy_file(std::filesystem::path(VYR_CONTENT_DIR) / "scenes/AppController.json",
+                               folder.Path() / "scenes/AppController.json");
+    vyr::AppControllerScene::Register(scenes, 2, folder.Path());
+    vyrtest::LogCapture log;
+    vyr::BaseAppController::LoadAppController();
+    Frames(1);
+    EXPECT_EQ(vyr::BaseAppController::Instance(), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "SaveGameKeySettings.json"));
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "engine/Application.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
@@ -51,9 +52,16 @@ int Program::Run(std::ostream& out, std::ostream& err) {
         return 1;
     }
     engine::Application::SetVersion(VYR_VERSION);
+    engine::PlayerPrefs::Open(engine::Application::persistentDataPath());
     const std::uint32_t seed = ChooseSeed();
     engine::Random::InitState(seed);
+    const int result = RunWorld(seed, out);
+    // The stores write into the preferences until their objects are gone with the world.
+    engine::PlayerPrefs::Save();
+    return result;
+}
 
+int Program::RunWorld(std::uint32_t seed, std::ostream& out) {
     engine::World world;
     platform::MainThreadQueue mainThreadQueue;
     mainThreadQueue.AttachTo(world);

@@ -30,6 +30,7 @@ public:
 
 private:
     bool PrepareDataFolder(std::ostream& err);
+    int RunWorld(std::uint32_t seed, std::ostream& out);
     std::uint32_t ChooseSeed() const;
     long long FramesToRun() const;
 

@@ -1,5 +1,9 @@
 #include "Program.h"
 #include "ProgramOptions.h"
+#include "app/AppControllerScene.h"
+#include "app/StartScene.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
 
 #include <iostream>
 #include <string>
@@ -18,5 +22,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     vyr::Program program(parsed.options);
+    program.SetWorldSetUp([](engine::World& world, platform::MainThreadQueue&) {
+        // Build index 0 starts; "MainGame" is index 1.
+        vyr::StartScene::Register(world.Scenes(), 0);
+        vyr::AppControllerScene::Register(world.Scenes(), 2);
+    });
     return program.Run(std::cout, std::cerr);
 }

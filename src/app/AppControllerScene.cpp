@@ -49,7 +49,7 @@ const std::map<std::string, AppBehaviourFactory>& AppBehaviourFactories() {
 // Reads a file under content/, putting the file's name in front of a field error.
 template <class T>
 T ReadContent(const std::filesystem::path& file) {
-    nlohmann::json json = JsonRecordReader::ParseFile(file);
+    const nlohmann::json json = JsonRecordReader::ParseFile(file);
     try {
         return JsonRecordReader::Read<T>(json);
     } catch (const JsonReadError& e) {

@@ -1,6 +1,7 @@
 #include "app/BaseGameController.h"
 
 #include "app/AppController.h"
+#include "app/GameBehaviour.h"
 #include "app/GameController.h"
 #include "lib/ISaveController.h"
 
@@ -12,6 +13,10 @@ namespace vyr {
 void BaseGameController::Awake() {
     AbstractGameController::instance = this;
     gameController = dynamic_cast<vyr::GameController*>(this);
+}
+
+void BaseGameController::AddRestartListener(GameBehaviour& gb) {
+    additionalInitializers.emplace_back(&gb);
 }
 
 void BaseGameController::SetGameTime(float seconds) {

@@ -55,6 +55,9 @@ public:
     engine::Event<float> onGameTime;
     engine::Event<float> onGameOver;
 
+    // Components that have no owner put themselves on the restart list when they are created.
+    void AddRestartListener(GameBehaviour& gb);
+
     bool IsStarted() const { return gameState && gameState->isStarted; }
     bool IsPaused() const { return gameState && gameState->isPaused; }
     float GameTime() const override { return gameState ? gameState->gameTime : 0.0f; }

@@ -5,6 +5,7 @@
 
 namespace vyr {
 
+class AdRewardsController;
 class AudioController;
 class IAdController;
 class InfoScript;
@@ -17,6 +18,8 @@ class GameController : public BaseGameController {
 public:
     engine::Ref<InfoScript> infoBox;
     engine::Ref<TutorialController> tutorialController;
+    // Set by the component itself when it is created.
+    engine::Ref<AdRewardsController> adRewards;
     // Made with the controller; initialised when the game (re)starts.
     InteractionBlocker interactionBlocker;
 

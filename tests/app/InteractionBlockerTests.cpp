@@ -1,5 +1,6 @@
 #include "app/AppTestSupport.h"
 #include "app/InteractionBlocker.h"
+#include "services/TarnputModule.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,24 @@ TEST_F(BlockerFixture, AListenerThatBlocksAgainKeepsItsBlock) {
     Frame(1.0);
     EXPECT_TRUE(blocker.Blocked());
     EXPECT_EQ(blocker.BlockReason(), Reason::MilestoneUnlockSequence);
+}
+
+} // namespace
+
+namespace {
+
+TEST(InteractionBlocker, TheInputModulePassesNoPointerEventWhileBlocked) {
+    vyrtest::AppWorld app;
+    vyr::GameController& game = app.MakeGameController();
+    auto& input = app.world.CreateGameObject("Input").AddComponent<vyr::TarnputModule>();
+    EXPECT_TRUE(input.PassesPointerEvents()) << "no game controller yet";
+    vyrtest::SteppedClock clock;
+    input.Initialize(game);
+    game.interactionBlocker.Initialize(&clock);
+    game.interactionBlocker.Block(vyr::InteractionBlockReason::FieldTowerUpgradeSequence, 3.0f);
+    EXPECT_FALSE(input.PassesPointerEvents());
+    clock.Advance(3.0);
+    EXPECT_TRUE(input.PassesPointerEvents());
 }
 
 } // namespace

@@ -1,0 +1,46 @@
+#include "app/StartScene.h"
+
+#include "app/AppControllerLoader.h"
+#include "app/LoadNextSceneAfter.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "lib/DevLog.h"
+#include "lib/JsonRecordReader.h"
+
+namespace vyr {
+
+namespace {
+
+void Build(const std::filesystem::path& contentFolder) {
+    const std::filesystem::path file = contentFolder / StartScene::DescriptionFile;
+    StartScene::Description description;
+    try {
+        description = JsonRecordReader::ReadFile<StartScene::Description>(file);
+    } catch (const JsonReadError& e) {
+        const std::string what = e.what();
+        throw JsonReadError(what.rfind(file.string(), 0) == 0 ? what : file.string() + ": " + what);
+    }
+    engine::GameObject& boot = engine::GameObject::Create("Boot");
+    boot.AddComponent<AppControllerLoader>().delayed = description.loaderDelayed;
+    auto& next = boot.AddComponent<LoadNextSceneAfter>();
+    next.delay = description.delay;
+    next.useName = description.useName;
+    next.sceneIndex = description.sceneIndex;
+    next.sceneName = description.sceneName;
+}
+
+} // namespace
+
+bool StartScene::Register(engine::SceneManager& scenes, int buildIndex, std::filesystem::path contentFolder) {
+    return scenes.RegisterScene(buildIndex, Name, [folder = std::move(contentFolder)](engine::World&) {
+        try {
+            Build(folder);
+        } catch (const std::exception& e) {
+            DevLog::LogError(nullptr, std::string("[App] The start scene cannot start: ") + e.what());
+            engine::Application::Quit();
+        }
+    });
+}
+
+} // namespace vyr

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "app/GameBehaviour.h"
+#include "meta/ITournamentPlayer.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vyr {
+
+// The player's progress record, saved as "PlayerState": the wave reached, the counters, the stage the
+// game scene loads next and the queue of lootboxes waiting to be opened.
+class PlayerController : public GameBehaviour, public ITournamentPlayer {
+public:
+    struct PlayerState {
+        static constexpr const char* RecordName = "PlayerState";
+
+        std::optional<std::string> username;
+        bool hasSetUsername = false;
+        int wave = 0;
+        int bossCounter = 0;
+        std::uint32_t eventsPlayed = 0;
+        bool hasForcedFirstEvent = false;
+        std::string currentStage = "Stage_1";
+        std::optional<std::string> eventStage;
+        std::optional<std::vector<std::string>> lootboxes; // absent while no box waits
+        std::optional<std::vector<std::string>> invalidBoxes;
+        std::optional<std::vector<std::string>> corruptedBoxes;
+        int lossPercentageCount = 0;
+        int lossPercentageCountEvent = 0;
+        bool save_dirtyState = false; // never saved
+
+        template <class V>
+        void Visit(V& v) {
+            v("username", username);
+            v("hasSetUsername", hasSetUsername);
+            v("wave", wave);
+            v("bossCounter", bossCounter);
+            v("eventsPlayed", eventsPlayed);
+            v("hasForcedFirstEvent", hasForcedFirstEvent);
+            v("currentStage", currentStage);
+            v("eventStage", eventStage);
+            v("lootboxes", lootboxes);
+            v("invalidBoxes", invalidBoxes);
+            v("corruptedBoxes", corruptedBoxes);
+            v("lossPercentageCount", lossPercentageCount);
+            v("lossPercentageCountEvent", lossPercentageCountEvent);
+        }
+
+        // Appends a box to the queue; an empty name is ignored.
+        void AddLootboxName(const std::string& boxname);
+    };
+
+    static constexpr const char* SAVE_PlayerID = "PlayerState";
+
+    // Writes the record when it changed; without a record only a diagnostics line.
+    void Save();
+    void SaveState(bool force);
+
+    bool IsRunning() const override { return GameBehaviour::IsRunning() && state_.has_value(); }
+    bool ValidState() const { return state_.has_value(); }
+    // The event stage when one is set, else the current stage.
+    std::string LoadStage() const;
+    std::string CurrentStage() const { return state_ ? state_->currentStage : std::string(); }
+    int Wave() const { return state_ ? state_->wave : 0; }
+    int WaveOneBased() const { return Wave() + 1; }
+    int TournamentsPlayed() const override { return state_ ? static_cast<int>(state_->eventsPlayed) : 0; }
+    bool HasLootboxToOpen() const;
+    void SetEventStage(const std::string& eventStageName);
+    void AddLootboxName(const std::string& name);
+    const std::optional<PlayerState>& State() const { return state_; }
+
+protected:
+    // Reads the record (a new one, marked changed, when there is none) and gives it a name.
+    void OnInitialize() override;
+
+private:
+    void MarkChanged() { state_->save_dirtyState = true; }
+
+    std::optional<PlayerState> state_;
+};
+
+} // namespace vyr

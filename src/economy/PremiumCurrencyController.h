@@ -1,0 +1,103 @@
+#pragma once
+
+#include "app/GameBehaviour.h"
+#include "lib/BigValue.h"
+#include "lib/DateTime.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace vyr {
+
+// The legacy premium-upgrade levels of old saves ("premium_levels_"), kept until they are reimbursed.
+struct PremiumShopLevels {
+    static constexpr const char* RecordName = "PremiumShopLevels";
+    int currencyHard = 0;
+    int currencySoft = 0;
+    int towerSpeed = 0;
+    int towerStrength = 0;
+    int worthEnemy = 0;
+    int worthBoss = 0;
+
+    template <class V>
+    void Visit(V& v) {
+        v("currencyHard", currencyHard);
+        v("currencySoft", currencySoft);
+        v("towerSpeed", towerSpeed);
+        v("towerStrength", towerStrength);
+        v("worthEnemy", worthEnemy);
+        v("worthBoss", worthBoss);
+    }
+    bool AnyAboveZero() const {
+        return currencyHard > 0 || currencySoft > 0 || towerSpeed > 0 || towerStrength > 0 ||
+               worthEnemy > 0 || worthBoss > 0;
+    }
+};
+
+// The gem balance and what is timed around gems, saved as "PremiumCurrency".
+class PremiumCurrencyController : public GameBehaviour {
+public:
+    struct PremiumCurrencyState {
+        static constexpr const char* RecordName = "PremiumCurrencyState";
+
+        BigValue premiumCurrencyCurrent; // stored as PremiumValue and PremiumExponent
+        DateTime lastDailyReward;
+        DateTime lastGiftLootboxReceived;
+        bool canRVGift = false;
+        DateTime starterPackOfferStarted;
+        bool shownStarterPack = false;
+        int dailyDealRefreshCounter = 0;
+        DateTime dailyDealStartTimestamp;
+        bool seenNewDailyDeal = false;
+        bool isDirty = true; // not saved
+        double PremiumValue = 0.0;
+        std::int64_t PremiumExponent = 0;
+
+        template <class V>
+        void Visit(V& v) {
+            v("lastDailyReward", lastDailyReward);
+            v("lastGiftLootboxReceived", lastGiftLootboxReceived);
+            v("canRVGift", canRVGift);
+            v("starterPackOfferStarted", starterPackOfferStarted);
+            v("shownStarterPack", shownStarterPack);
+            v("dailyDealRefreshCounter", dailyDealRefreshCounter);
+            v("dailyDealStartTimestamp", dailyDealStartTimestamp);
+            v("seenNewDailyDeal", seenNewDailyDeal);
+            v("PremiumValue", PremiumValue);
+            v("PremiumExponent", PremiumExponent);
+        }
+
+        // The stored pair from the balance, before writing.
+        void StoreBalance();
+        // The balance from the stored pair (mantissa through the normalising setter, then the exponent).
+        void ReadBalance();
+    };
+
+    static constexpr const char* SAVE_PremiumCurrency = "PremiumCurrency";
+    static constexpr const char* SAVE_PremiumLevels = "premium_levels_";
+
+    // Legacy levels read from an old save; none once reimbursed.
+    std::optional<PremiumShopLevels> levels;
+
+    // Reads the record (a new one with the legacy levels when absent) and makes the balance safe.
+    void Load();
+    // Writes the record when it changed.
+    void Save();
+    const std::string& PremiumValueString() const { return premiumValueString_; }
+    const BigValue& Balance() const { return state_ ? state_->premiumCurrencyCurrent : zero_; }
+    bool ShouldReimburse() const { return levels && levels->AnyAboveZero(); }
+    const std::optional<PremiumCurrencyState>& State() const { return state_; }
+
+protected:
+    void OnInitialize() override {}
+
+private:
+    void RefreshDisplay();
+
+    std::optional<PremiumCurrencyState> state_;
+    std::string premiumValueString_;
+    BigValue zero_;
+};
+
+} // namespace vyr

@@ -1,5 +1,6 @@
 #include "economy/IAPSettings.h"
 #include "economy/PremiumShopData.h"
+#include "lib/XmlUtility.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,47 @@ TEST(IAPSettingsTest, LegacyUpgradeCostRoundsUpToFive) {
     EXPECT_EQ(upgrade.GetCost(3), 15.0);
     EXPECT_EQ(upgrade.GetFactor(3), 1.0);
     EXPECT_DOUBLE_EQ(upgrade.GetExtras(25), 0.02);
+}
+
+} // namespace
+
+namespace {
+
+std::string XmlText(const auto& record) {
+    vyr::Bytes bytes;
+    vyr::XmlUtility::ObjectToXMLStream(record, bytes);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// Offer packs are also saved inside offer records: elements in field order, kinds and styles by name,
+// the designers' day count left out.
+TEST(IAPSettingsTest, OfferPacksAreSavedInFieldOrderWithNames) {
+    vyr::IAPOfferPackData offer;
+    offer.lootboxA.lootbox = "Master";
+    offer.amountA = 2;
+    offer.styleB = vyr::LootboxPrefabSelection::Style::FourBoxes;
+    offer.hours = 48;
+    offer.days = 2;
+    const std::string xml = XmlText(offer);
+    std::vector<std::string> order;
+    for (const char* element :
+         {"<valueMultiplier>", "<valueTypeA>Lootbox<", "<styleA>OneBox<", "<lootboxA>",
+          "<lootbox>Master</lootbox>", "<amountA>2<", "<showBannerA>true<", "<valueTypeB>Gems<",
+          "<styleB>FourBoxes<", "<lootboxB", "<amountB>0<", "<showBannerB>", "<hours>48<"}) {
+        EXPECT_NE(xml.find(element), std::string::npos) << element << "\n" << xml;
+        order.emplace_back(element);
+    }
+    for (std::size_t n = 1; n < order.size(); ++n) {
+        EXPECT_LT(xml.find(order[n - 1]), xml.find(order[n])) << order[n];
+    }
+    EXPECT_EQ(xml.find("days"), std::string::npos);
+
+    vyr::IAPOfferPackData read;
+    vyr::XmlUtility::DeserializeXML(read, vyr::Bytes(xml.begin(), xml.end()));
+    EXPECT_EQ(read.lootboxA.lootbox, "Master");
+    EXPECT_EQ(read.styleB, vyr::LootboxPrefabSelection::Style::FourBoxes);
+    EXPECT_EQ(read.hours, 48);
+    EXPECT_EQ(read.days, 0);
 }
 
 } // namespace

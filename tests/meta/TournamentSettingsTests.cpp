@@ -1,3 +1,4 @@
+#include "lib/XmlUtility.h"
 #include "meta/AchievementSettings.h"
 #include "meta/TournamentSettings.h"
 #include "support/LogCapture.h"
@@ -103,6 +104,36 @@ TEST(AchievementSettingsTest, BossRewardByCount) {
     }
     settings.bossRewards.clear();
     EXPECT_FALSE(settings.GetBossReward(4).has_value());
+}
+
+} // namespace
+
+namespace {
+
+// A running tournament keeps copies of its definition and of every opponent's profile in the save.
+TEST(TournamentSettingsTest, DefinitionsAndProfilesSurviveTheSavedForm) {
+    TournamentSettings::Tournament tournament;
+    tournament.StageType(vyr::EventStageType::BossAutoSpawn_3_Tree);
+    tournament.aiScoreMultiplier = vyr::BigValue(2.5);
+    TournamentSettings::TournamentBehaviour behaviour;
+    behaviour.aiName = "Keen";
+    behaviour.headStart = {2.0f, 8.0f};
+    behaviour.sessions.perDayAmount = {2, 6};
+
+    vyr::Bytes bytes;
+    vyr::XmlUtility::ObjectToXMLStream(tournament, bytes);
+    vyr::XmlUtility::ObjectToXMLStream(behaviour, bytes);
+    TournamentSettings::Tournament readTournament;
+    TournamentSettings::TournamentBehaviour readBehaviour;
+    vyr::XmlUtility::DeserializeXML(readTournament, bytes);
+    vyr::XmlUtility::DeserializeXML(readBehaviour, bytes);
+    EXPECT_EQ(readTournament.StageType(), vyr::EventStageType::BossAutoSpawn_3_Tree);
+    EXPECT_EQ(readTournament.stage, 3);
+    EXPECT_EQ(readTournament.aiScoreMultiplier.ToDouble(), 2.5);
+    EXPECT_EQ(readBehaviour.aiName, "Keen");
+    EXPECT_EQ(readBehaviour.headStart.max, 8.0f);
+    EXPECT_EQ(readBehaviour.sessions.perDayAmount.max, 6);
+    EXPECT_EQ(readBehaviour.differenceToPlayer.min, 1.0f);
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 
 #include "lib/EnumNames.h"
 
+#include <cstdint>
+
 namespace vyr {
 
-// The A/B cohorts; None and Control change nothing.
-enum class CohortType : int {
+// The A/B cohort of a player; None and Control change nothing.
+enum class CohortType : std::int32_t {
     None = 0,
     Control = 1,
     StageTournament = 31,

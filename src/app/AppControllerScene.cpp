@@ -1,6 +1,8 @@
 #include "app/AppControllerScene.h"
 
 #include "app/AppController.h"
+#include "app/GameController.h"
+#include "app/GameSettings.h"
 #include "app/UI_LoadingScreen.h"
 #include "economy/Purchaser.h"
 #include "economy/TimelineIAP.h"
@@ -80,6 +82,22 @@ IronSourceController* AddAdController(engine::GameObject& root, const std::strin
     return &controller;
 }
 
+// The settings read the live remote settings and the running game's cohort through the controllers.
+void AddGameSettings(engine::GameObject& root, AppController& controller, GameSettingsData data) {
+    auto& settings =
+        engine::GameObject::Create("GameSettings", &root.transform()).AddComponent<GameSettings>();
+    static_cast<GameSettingsData&>(settings) = std::move(data);
+    settings.SetRemoteSettingsSource([]() -> const IRemoteSettings* {
+        AppController* app = BaseAppController::Instance();
+        return app != nullptr ? app->remoteSettings.get() : nullptr;
+    });
+    settings.SetCohortSource([] {
+        const GameController* game = BaseGameController::gameController.get();
+        return game != nullptr && game->gameState ? game->gameState->cohort : CohortType::Control;
+    });
+    controller.gameSettings = settings;
+}
+
 void CheckStore(const std::string& kind, const std::filesystem::path& file, const std::string& field) {
     if (kind != "PlayerPrefsController" && kind != "CustomSaveHandler") {
         Fail(file, field, "unknown store '" + kind + "' (PlayerPrefsController or CustomSaveHandler)");
@@ -118,6 +136,7 @@ void AppControllerScene::Build(const std::filesystem::path& contentFolder) {
     CheckDescription(description, file);
     const SaveGameKeySettings keys =
         ReadContent<SaveGameKeySettings>(contentFolder / SaveGameKeySettings::ContentFile);
+    GameSettingsData settingsData = GameSettings::ReadContent(contentFolder);
 
     engine::GameObject& root = engine::GameObject::Create("AppController");
     auto& controller = root.AddComponent<AppController>();
@@ -130,6 +149,7 @@ void AppControllerScene::Build(const std::filesystem::path& contentFolder) {
                               : AddStore(stores, description.saveGame, keys);
 
     controller.ironSource = AddAdController(root, description.adController);
+    AddGameSettings(root, controller, std::move(settingsData));
 
     engine::GameObject& screen = engine::GameObject::Create("LoadingScreen", &root.transform());
     auto& loadingScreen = screen.AddComponent<UI_LoadingScreen>();

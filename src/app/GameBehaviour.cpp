@@ -2,6 +2,7 @@
 
 #include "app/AppController.h"
 #include "app/GameController.h"
+#include "app/GameSettings.h"
 #include "engine/Transform.h"
 #include "services/AudioController.h"
 #include "tutorial/TutorialController.h"
@@ -60,6 +61,10 @@ ISaveController& GameBehaviour::SaveGame() const {
 
 IAdController* GameBehaviour::AdController() const {
     return gameController->AdController();
+}
+
+AdSettings& GameBehaviour::AdSettings() const {
+    return GameSettings().adSettings;
 }
 
 TutorialController& GameBehaviour::Tutorial() const {

@@ -6,6 +6,7 @@
 
 namespace vyr {
 
+class AdSettings;
 class ArtSettings;
 class AudioController;
 class GameController;
@@ -40,6 +41,7 @@ public:
     vyr::ArtSettings& ArtSettings() const;
     ISaveController& Preferences() const;
     IAdController* AdController() const;
+    vyr::AdSettings& AdSettings() const;
     TutorialController& Tutorial() const;
     RemoteController* RemoteSettings() const;
     // Null without a game controller or an application controller.

@@ -1,12 +1,18 @@
 #include "services/RemoteController.h"
 
 #include "app/AppController.h"
+#include "engine/Debug.h"
 #include "services/FirebaseCore.h"
 
 namespace vyr {
 
 void RemoteController::SelfAssign(AppController& controller) {
     controller.remoteSettings = this;
+}
+
+void RemoteController::SetData(RemoteData data) {
+    data_ = std::move(data);
+    engine::Debug::Log("RemoteData data saved", this);
 }
 
 void RemoteController::OnInitialize() {

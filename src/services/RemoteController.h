@@ -1,14 +1,32 @@
 #pragma once
 
 #include "app/AppBehaviour.h"
+#include "app/BonusPickupSettings.h"
+#include "battle/BossReward.h"
+#include "meta/BonusPickupBalance.h"
+#include "services/IRemoteSettings.h"
 
 namespace vyr {
 
 // The remote settings of the application scene: remote-configuration blocks over the defaults of the
 // settings, fetched when the services start.
-class RemoteController : public AppBehaviour {
+class RemoteController : public AppBehaviour, public IRemoteSettings {
 public:
+    // The remote blocks in force: the settings' defaults until a fetch replaces them.
+    struct RemoteData {
+        vyr::BonusPickupBalance bonusPickupBalance;
+        vyr::BonusPickupSettings bonusPickupSettings;
+        BossReward premiumBossReward;
+    };
+
     void SelfAssign(AppController& appController) override;
+
+    const RemoteData& Data() const { return data_; }
+    // Replaces the blocks in force (a fetch that passed its checks).
+    void SetData(RemoteData data);
+    const vyr::BonusPickupBalance& BonusPickupBalance() const override { return data_.bonusPickupBalance; }
+    const vyr::BonusPickupSettings& BonusPickupSettings() const override { return data_.bonusPickupSettings; }
+    const BossReward& PremiumBossReward() const override { return data_.premiumBossReward; }
 
     bool IsInitialized() const { return initialized_; }
     // While true, a fetch is under way and its time-out has not run out.
@@ -23,6 +41,7 @@ protected:
 private:
     bool CanInitialize() const;
 
+    RemoteData data_;
     bool initialized_ = false;
     bool fetchPending_ = false;
 };

@@ -1,6 +1,7 @@
 #include "app/AppControllerLoader.h"
 #include "app/AppControllerScene.h"
 #include "app/AppTestSupport.h"
+#include "app/GameSettings.h"
 #include "app/LoadNextSceneAfter.h"
 #include "app/UI_LoadingScreen.h"
 #include "economy/Purchaser.h"
@@ -71,6 +72,44 @@ TEST_F(SceneFixture, TheApplicationSceneStartsFromContent) {
     vyr::BaseAppController::LoadAppController();
     Frames(1);
     EXPECT_EQ(vyr::BaseAppController::Instance(), controller) << "loaded once";
+}
+
+TEST_F(SceneFixture, TheSettingsComeWithTheSceneAndReadTheLiveRemoteSettings) {
+    vyr::AppControllerScene::Register(scenes, 2);
+    vyr::BaseAppController::LoadAppController();
+    Frames(1);
+    vyr::AppController* controller = vyr::BaseAppController::Instance();
+    ASSERT_NE(controller, nullptr);
+    vyr::GameSettings* settings = controller->GameSettings();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->saveInterval, 10.0f);
+
+    vyr::RemoteController::RemoteData data = controller->remoteSettings->Data();
+    data.bonusPickupBalance.moneyBagReward = 42;
+    data.bonusPickupBalance.rouletteBagReward = 1;
+    data.bonusPickupBalance.rouletteBagRewardB = 2;
+    controller->remoteSettings->SetData(data);
+    EXPECT_EQ(settings->MoneyBagReward(), 42) << "read anew on every call";
+
+    vyr::GameController& game = app.MakeGameController();
+    game.gameState.emplace();
+    EXPECT_EQ(settings->RouletteBagReward(), 1);
+    game.gameState->cohort = vyr::CohortType::RouletteBag_2Levels;
+    EXPECT_EQ(settings->RouletteBagReward(), 2) << "the running game's cohort";
+}
+
+TEST_F(SceneFixture, AMalformedGameSettingsFileStopsTheStartNamingItsField) {
+    vyrtest::TempFolder folder;
+    std::filesystem::copy(VYR_CONTENT_DIR, folder.Path(), std::filesystem::copy_options::recursive);
+    std::ofstream(folder.Path() / "settings/GameSettings.json") << R"({"saveInterval": "often"})";
+    vyr::AppControllerScene::Register(scenes, 2, folder.Path());
+    vyrtest::LogCapture log;
+    vyr::BaseAppController::LoadAppController();
+    Frames(1);
+    EXPECT_EQ(vyr::BaseAppController::Instance(), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "GameSettings.json"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "saveInterval"));
+    EXPECT_TRUE(engine::Application::isQuitRequested());
 }
 
 TEST_F(SceneFixture, TheLoadingScreenStaysUpUntilTheGameReleasesIt) {

@@ -43,6 +43,9 @@ function(vyr_add_library folder)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${target} PUBLIC ${deps})
+  # Components of one folder call back into another (a service component of the game controller that
+  # calls a game-controller member): repeat the cycle often enough for every such chain.
+  set_property(TARGET ${target} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
   target_compile_definitions(${target} PUBLIC VYR_CONTENT_DIR="${VYR_CONTENT_DIR}")
   vyr_set_warnings(${target})
   vyr_set_sanitizers(${target})

@@ -2,6 +2,7 @@
 
 #include "app/AppController.h"
 #include "services/AudioController.h"
+#include "services/HapticController.h"
 #include "services/IAdController.h"
 
 namespace vyr {
@@ -19,6 +20,12 @@ AudioController* GameController::AudioController() const {
 RemoteController* GameController::RemoteSettings() const {
     vyr::AppController* controller = BaseGameController::AppController();
     return controller != nullptr ? controller->remoteSettings.get() : nullptr;
+}
+
+void GameController::HapticFeedback(vyr::HapticFeedback setting) {
+    if (hapticController) {
+        hapticController->Feedback(setting);
+    }
 }
 
 } // namespace vyr

@@ -2,11 +2,13 @@
 
 #include "app/BaseGameController.h"
 #include "app/InteractionBlocker.h"
+#include "services/HapticFeedback.h"
 
 namespace vyr {
 
 class AdRewardsController;
 class AudioController;
+class HapticController;
 class IAdController;
 class InfoScript;
 class RemoteController;
@@ -20,13 +22,23 @@ public:
     engine::Ref<TutorialController> tutorialController;
     // Set by the component itself when it is created.
     engine::Ref<AdRewardsController> adRewards;
+    engine::Ref<vyr::HapticController> hapticController;
+    // An information view is open: game time, the level manager and the stage stand still.
+    bool isInfoView = false;
     // Made with the controller; initialised when the game (re)starts.
     InteractionBlocker interactionBlocker;
+
+    bool IsInfoView() const { return isInfoView; }
+    void OpenInfoBox() { isInfoView = true; }
+    void CloseInfoBox() { isInfoView = false; }
 
     // The application controller's components; null while they are missing.
     IAdController* AdController() const;
     vyr::AudioController* AudioController() const;
     RemoteController* RemoteSettings() const;
+
+    // Passes the vibration kind to the haptic controller.
+    void HapticFeedback(vyr::HapticFeedback setting);
 };
 
 } // namespace vyr

@@ -1,6 +1,8 @@
 #include "services/AudioController.h"
 
 #include "app/AppController.h"
+#include "app/GameController.h"
+#include "app/GameSettings.h"
 #include "platform/AudioToolkit.h"
 
 namespace vyr {
@@ -11,6 +13,11 @@ void AudioController::SelfAssign(AppController& controller) {
 
 void AudioController::PlayButtonSound() {
     platform::AudioToolkit::PlaySound(ButtonPressSound);
+    vyr::GameController* game = GameController();
+    vyr::GameSettings* settings = GameSettings();
+    if (game != nullptr && settings != nullptr) {
+        game->HapticFeedback(settings->hapticSettings.buttonPress);
+    }
 }
 
 bool AudioController::MusicPlaying() const {

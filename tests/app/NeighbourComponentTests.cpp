@@ -1,8 +1,14 @@
 #include "app/AppTestSupport.h"
+#include "battle/StageBalanceController.h"
+#include "battle/StageController.h"
+#include "battle/StageScript.h"
+#include "economy/OldOfferController.h"
 #include "economy/PremiumCurrencyController.h"
+#include "engine/Prefab.h"
 #include "meta/AchievementController.h"
 #include "meta/PlayerController.h"
 #include "services/ABTestController.h"
+#include "towers/StashUIController.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +106,74 @@ TEST_F(NeighbourFixture, AchievementsMakeANewRecordOnceAndTheCohortIsCleared) {
     achievements.Save();
     achievements.Save();
     EXPECT_EQ(app.saveGame->writes["AchievedStats"], 1);
+}
+
+TEST(StageScript, StageNumberIsTheNumberAfterTheLastUnderscore) {
+    struct Case {
+        const char* name;
+        int number;
+    };
+    for (const Case c : {Case{"", 0}, Case{"Stage", -1}, Case{"Stage_1", 1}, Case{"Event_2_14", 14},
+                         Case{"Stage_x", 0}, Case{"Stage_", 0}, Case{"Stage_3b", 0}}) {
+        EXPECT_EQ(vyr::StageScript::GetStageNumber(c.name), c.number) << c.name;
+    }
+}
+
+TEST_F(NeighbourFixture, TheStageControllerMakesTheActiveStageFromItsTemplate) {
+    const engine::Prefab stagePrefab{"Stage_2", [](engine::GameObject& root) {
+                                         auto& balance = root.AddComponent<vyr::StageBalanceController>();
+                                         balance.stageBalanceA.startMoneyPlayer = 75;
+                                         balance.stageBalanceA.invasionWaveCount = 4;
+                                         root.AddComponent<vyr::StageScript>().balanceController = balance;
+                                     }};
+    auto& stages = Make<vyr::StageController>("Stages");
+    engine::GameObject& stageTemplate = app.world.Instantiate(stagePrefab);
+    stageTemplate.SetName("Stage_2");
+    stageTemplate.SetActive(false);
+    stages.stages.push_back(stageTemplate.GetComponent<vyr::StageScript>());
+    stages.Initialize(*game);
+    game->gameState.emplace();
+
+    EXPECT_EQ(stages.ActivateLevel("Stage_9"), nullptr);
+    vyr::StageScript* stage = stages.ActivateLevel("Stage_2");
+    ASSERT_NE(stage, nullptr);
+    EXPECT_NE(stage, stages.GetStage("Stage_2")) << "a copy, not the template";
+    EXPECT_EQ(stage->StageName(), "Stage_2");
+    EXPECT_EQ(&stage->transform().parent()->gameObject(), &stages.gameObject());
+
+    stage->Initialize(*game);
+    EXPECT_EQ(stage->StageNumber(), 2);
+    EXPECT_EQ(stage->Money().ToDouble(), 75.0) << "a new record starts with the balance's money";
+    EXPECT_EQ(stage->InvasionWaveCount(), 4);
+    EXPECT_EQ(stages.StagesVisited(), 0);
+
+    auto& stash = Make<vyr::StashUIController>("Stash");
+    std::vector<std::string> shown;
+    stash.onMoneyChanged.AddListener([&](std::string text) { shown.push_back(text); });
+    stage->stashUI = stash;
+    stage->GainMoney(vyr::BigValue(25.0));
+    EXPECT_FALSE(stage->SpendMoney(vyr::BigValue(500.0), false));
+    EXPECT_TRUE(stage->SpendMoney(vyr::BigValue(40.0), false));
+    EXPECT_EQ(shown, (std::vector<std::string>{"100", "60"}));
+
+    stage->state.wave = 2;
+    stage->Save(true);
+    EXPECT_EQ(stages.StagesVisited(), 1);
+    vyr::StageScript* again = stages.ActivateLevel("Stage_2");
+    again->Initialize(*game);
+    EXPECT_EQ(again->Money().ToDouble(), 60.0);
+    EXPECT_EQ(again->Wave(), 2);
+}
+
+TEST_F(NeighbourFixture, TheOfferLadderWritesItsNewRecordOnce) {
+    auto& offers = Make<vyr::OldOfferController>("Offers");
+    offers.Save();
+    EXPECT_EQ(app.saveGame->TotalWrites(), 0) << "no record before its initialisation";
+    offers.Initialize(*game);
+    offers.Save();
+    offers.Save();
+    EXPECT_EQ(app.saveGame->writes["OfferState"], 1);
+    EXPECT_EQ(offers.State()->ActiveOffer(), vyr::IAP_OfferID::None);
 }
 
 } // namespace

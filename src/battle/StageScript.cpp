@@ -1,0 +1,95 @@
+#include "battle/StageScript.h"
+
+#include "app/GameController.h"
+#include "battle/StageBalanceController.h"
+#include "engine/Time.h"
+#include "towers/StashUIController.h"
+#include "towers/TowerSpotController.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace vyr {
+
+int StageScript::GetStageNumber(const std::string& stageName) {
+    if (stageName.empty()) {
+        return 0;
+    }
+    const std::size_t underscore = stageName.rfind('_');
+    if (underscore == std::string::npos) {
+        return -1;
+    }
+    const std::string_view digits = std::string_view(stageName).substr(underscore + 1);
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return error == std::errc() && end == digits.data() + digits.size() && !digits.empty() ? number : 0;
+}
+
+void StageScript::OnInitialize() {
+    stageNumber_ = GetStageNumber(StageName());
+    InitializeBalance();
+    InitializeState();
+    InitializeTowerSpots();
+}
+
+void StageScript::InitializeBalance() {
+    const CohortType cohort =
+        gameController->gameState ? gameController->gameState->cohort : CohortType::Control;
+    if (balanceController) {
+        currentBalance = balanceController->Init(cohort);
+    }
+}
+
+void StageScript::InitializeState() {
+    if (std::optional<StageState> stored = LoadState<StageState>(SaveGame(), StageName())) {
+        state = std::move(*stored);
+        state.money.MakeSafe();
+        return;
+    }
+    state = StageState{};
+    state.money = BigValue(currentBalance ? static_cast<double>(currentBalance->startMoneyPlayer) : 0.0);
+}
+
+void StageScript::InitializeTowerSpots() {
+    if (spots) {
+        spots->Initialize(*this);
+    }
+}
+
+int StageScript::InvasionWaveCount() const {
+    return currentBalance ? currentBalance->invasionWaveCount : 0;
+}
+
+bool StageScript::SpendMoney(const BigValue& amount, bool crowdFunding) {
+    static_cast<void>(crowdFunding);
+    if (!CanAfford(amount)) {
+        return false;
+    }
+    state.money.SubtractValue(amount);
+    if (stashUI) {
+        stashUI->UpdateMoney(state.money);
+    }
+    return true;
+}
+
+void StageScript::GainMoney(const BigValue& amount) {
+    state.EarnMoney(amount);
+    if (stashUI) {
+        stashUI->UpdateMoney(state.money);
+    }
+}
+
+void StageScript::HandleTutorial() {
+    delayInfo = std::max(0.0f, delayInfo - engine::Time::deltaTime());
+    if (!gameController || !gameController->IsInfoView()) {
+        HandleAllStageTutorials();
+    }
+}
+
+void StageScript::Save(bool saveTowerSetup) {
+    // The record holds no tower setup yet: the towers on the board are not saved with it.
+    static_cast<void>(saveTowerSetup);
+    SaveGame().SetObject(StageName(), state);
+}
+
+} // namespace vyr

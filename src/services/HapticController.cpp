@@ -1,0 +1,24 @@
+#include "services/HapticController.h"
+
+#include "app/GameController.h"
+#include "lib/ISaveController.h"
+
+namespace vyr {
+
+void HapticController::Awake() {
+    if (vyr::GameController* controller = BaseGameController::gameController.get()) {
+        controller->hapticController = this;
+        controller->AddRestartListener(*this);
+    }
+}
+
+bool HapticController::HapticEnabled() const {
+    return Preferences().GetInt(PreferenceHapticEnabled, 1) != 0;
+}
+
+void HapticController::SetHapticEnabled(bool enabled) {
+    Preferences().SetInt(PreferenceHapticEnabled, enabled ? 1 : 0);
+    onSettingChange.Invoke(enabled);
+}
+
+} // namespace vyr

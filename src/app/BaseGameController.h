@@ -1,17 +1,18 @@
 #pragma once
 
 #include "app/IGameClock.h"
-#include "cards/CardID.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "lib/AbstractGameController.h"
 #include "services/CohortType.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace vyr {
 
+enum class CardID : std::int32_t;
 class ABTestController;
 class AppController;
 class ArtSettings;

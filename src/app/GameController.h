@@ -2,10 +2,12 @@
 
 #include "app/BaseGameController.h"
 #include "app/InteractionBlocker.h"
-#include "services/HapticFeedback.h"
+
+#include <cstdint>
 
 namespace vyr {
 
+enum class HapticFeedback : std::int32_t;
 class AdRewardsController;
 class AudioController;
 class HapticController;

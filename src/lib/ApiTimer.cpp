@@ -1,0 +1,43 @@
+#include "lib/ApiTimer.h"
+
+#include "lib/DevLog.h"
+#include "lib/TextFormat.h"
+
+namespace vyr {
+
+ApiTimer::ApiTimer(std::string text) : m_Text(std::move(text)), started_(std::chrono::steady_clock::now()) {}
+
+ApiTimer::~ApiTimer() {
+    Dispose();
+}
+
+void ApiTimer::Dispose() {
+    if (!running_) {
+        return;
+    }
+    stopped_ = std::chrono::steady_clock::now();
+    running_ = false;
+    // Plain lines build no text: the arguments are handed over unformatted.
+    const std::int64_t ticks = ElapsedTicks();
+    if (ticks < 1000) {
+        DevLog::Log(nullptr, "Profiled {0}: {1} ticks {2}", m_Text, ticks, addMessage);
+    } else {
+        DevLog::Log(nullptr, "Profiled {0}: {1:0.00}ms {2}", m_Text, ticks / 1000000, addMessage);
+    }
+}
+
+std::int64_t ApiTimer::ElapsedTicks() const {
+    const auto until = running_ ? std::chrono::steady_clock::now() : stopped_;
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(until - started_).count();
+}
+
+std::string ApiTimer::Report() const {
+    const std::int64_t ticks = ElapsedTicks();
+    if (ticks < 1000) {
+        return TextFormat::Format("Profiled {0}: {1} ticks {2}", m_Text, ticks, addMessage);
+    }
+    const std::int64_t milliseconds = ticks / 1000000;
+    return TextFormat::Format("Profiled {0}: {1:0.00}ms {2}", m_Text, milliseconds, addMessage);
+}
+
+} // namespace vyr

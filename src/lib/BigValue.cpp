@@ -1,0 +1,372 @@
+#include "lib/BigValue.h"
+
+#include "lib/DevLog.h"
+#include "lib/Exponent.h"
+#include "lib/TextFormat.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace vyr {
+
+namespace {
+
+// The step counter shared by every normalising and aligning loop of the program.
+int safety = 0;
+constexpr int kSafetyLimit = 100;
+
+void ResetSafety() {
+    safety = 0;
+}
+
+bool SafetyReached() {
+    return safety >= kSafetyLimit;
+}
+
+void CountStep() {
+    ++safety;
+    if (safety >= kSafetyLimit) {
+        DevLog::LogWarning(nullptr, "BigValue Safety triggered!");
+    }
+}
+
+// Exponents wrap like 64-bit integers do on the platform instead of overflowing.
+std::int64_t WrapAdd(std::int64_t a, std::int64_t b) {
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
+}
+
+std::int64_t WrapSubtract(std::int64_t a, std::int64_t b) {
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b));
+}
+
+std::int32_t HashOf(double v) {
+    // 0.0 and -0.0 are equal, so they hash alike.
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(v == 0.0 ? 0.0 : v);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits ^ (bits >> 32)));
+}
+
+std::int32_t HashOf(std::int64_t v) {
+    const auto bits = static_cast<std::uint64_t>(v);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits ^ (bits >> 32)));
+}
+
+// A whole-number mantissa from single precision: as a 32-bit integer where it fits, else the rounded float.
+double WholeFromFloat(float rounded) {
+    if (std::isnan(rounded) || rounded < -2147483648.0f || rounded >= 2147483648.0f) {
+        return static_cast<double>(rounded);
+    }
+    return static_cast<double>(static_cast<std::int32_t>(rounded));
+}
+
+// Single precision of a double, infinity beyond the float range.
+float ToSingle(double v) {
+    if (v > static_cast<double>(std::numeric_limits<float>::max())) {
+        return std::numeric_limits<float>::infinity();
+    }
+    if (v < static_cast<double>(std::numeric_limits<float>::lowest())) {
+        return -std::numeric_limits<float>::infinity();
+    }
+    return static_cast<float>(v);
+}
+
+template <class I>
+I TruncateClamped(double v) {
+    if (std::isnan(v)) {
+        return 0;
+    }
+    constexpr auto lowest = static_cast<double>(std::numeric_limits<I>::min());
+    constexpr double above = -lowest; // 2^(bits - 1), just above the largest value
+    if (v <= lowest) {
+        return std::numeric_limits<I>::min();
+    }
+    if (v >= above) {
+        return std::numeric_limits<I>::max();
+    }
+    return static_cast<I>(v);
+}
+
+} // namespace
+
+BigValue::BigValue(double x) {
+    Normalise(x);
+}
+
+void BigValue::Normalise(double mantissa) {
+    coreValue = mantissa;
+    ResetSafety();
+    while (coreValue >= 1000.0) {
+        if (SafetyReached()) {
+            return;
+        }
+        coreValue /= 1000.0;
+        coreExponent = WrapAdd(coreExponent, 3);
+        CountStep();
+    }
+    while (coreValue < 1.0) {
+        if (coreExponent < 3 || SafetyReached()) {
+            break;
+        }
+        coreValue *= 1000.0;
+        coreExponent = WrapSubtract(coreExponent, 3);
+        CountStep();
+    }
+    while (coreExponent % 3 != 0) {
+        if (SafetyReached()) {
+            break;
+        }
+        coreValue *= 10.0;
+        coreExponent = WrapSubtract(coreExponent, 1);
+        CountStep();
+    }
+    while (coreExponent < 0) {
+        if (SafetyReached()) {
+            return;
+        }
+        coreValue /= 10.0;
+        coreExponent = WrapAdd(coreExponent, 1);
+        CountStep();
+    }
+}
+
+double BigValue::Value() {
+    Regenerate();
+    return coreValue;
+}
+
+void BigValue::Value(double mantissa) {
+    Normalise(mantissa);
+}
+
+void BigValue::Regenerate() {
+    ResetSafety();
+    while (coreExponent % 3 != 0) {
+        coreValue *= 10.0;
+        coreExponent = WrapSubtract(coreExponent, 1);
+        CountStep();
+    }
+}
+
+void BigValue::SetValue(const BigValue& v) {
+    coreValue = v.coreValue;
+    coreExponent = v.coreExponent;
+    Regenerate();
+}
+
+void BigValue::AddValue(const BigValue& v) {
+    double sum = 0.0;
+    if (coreExponent == v.coreExponent) {
+        sum = coreValue + v.coreValue;
+    } else {
+        BigValue high = coreExponent > v.coreExponent ? *this : v;
+        const BigValue& low = coreExponent > v.coreExponent ? v : *this;
+        ResetSafety();
+        do {
+            high.coreExponent = WrapSubtract(high.coreExponent, 1);
+            high.coreValue *= 10.0;
+            CountStep();
+        } while (high.coreExponent > low.coreExponent && !SafetyReached());
+        sum = low.coreValue + high.coreValue;
+        coreExponent = high.coreExponent;
+    }
+    Normalise(sum);
+    while (coreExponent % 3 != 0 && !SafetyReached()) {
+        coreValue *= 10.0;
+        coreExponent = WrapSubtract(coreExponent, 1);
+        CountStep();
+    }
+}
+
+void BigValue::SubtractValue(const BigValue& v) {
+    BigValue aligned = v;
+    if (coreExponent != aligned.coreExponent) {
+        ResetSafety();
+        while (aligned.coreExponent < coreExponent && !SafetyReached()) {
+            aligned.coreValue /= 10.0;
+            aligned.coreExponent = WrapAdd(aligned.coreExponent, 1);
+            CountStep();
+        }
+        while (aligned.coreExponent > coreExponent && !SafetyReached()) {
+            aligned.coreValue *= 10.0;
+            aligned.coreExponent = WrapSubtract(aligned.coreExponent, 1);
+            CountStep();
+        }
+    }
+    coreValue -= aligned.coreValue;
+    Regenerate();
+    Normalise(coreValue);
+}
+
+void BigValue::MultiplyValue(const BigValue& v) {
+    coreExponent = WrapAdd(coreExponent, v.coreExponent);
+    coreValue *= v.coreValue;
+    Regenerate();
+    Normalise(coreValue);
+}
+
+void BigValue::DivideValue(const BigValue& v) {
+    if (v.coreValue != 0.0) {
+        coreExponent = WrapSubtract(coreExponent, v.coreExponent);
+        coreValue /= v.coreValue;
+    }
+    Regenerate();
+    Normalise(coreValue);
+}
+
+void BigValue::MakeSafe() {
+    Regenerate();
+    Normalise(coreValue);
+}
+
+BigValue BigValue::Min(const BigValue& a, const BigValue& b) {
+    return a <= b ? a : b;
+}
+
+BigValue BigValue::Max(const BigValue& a, const BigValue& b) {
+    return a >= b ? a : b;
+}
+
+BigValue BigValue::MaxValue() {
+    BigValue v;
+    v.coreValue = 1.0;
+    v.coreExponent = std::numeric_limits<std::int64_t>::max();
+    return v;
+}
+
+BigValue BigValue::Pow(const BigValue& f, int p) {
+    if (p == 0) {
+        return BigValue(1.0);
+    }
+    const std::int64_t n = std::llabs(static_cast<long long>(p));
+    BigValue result = f;
+    for (std::int64_t i = 1; i < n; ++i) {
+        result.coreValue *= f.coreValue;
+        result.coreExponent = WrapAdd(result.coreExponent, f.coreExponent);
+        result.Regenerate();
+        result.Normalise(result.coreValue);
+    }
+    if (p < 0) {
+        BigValue one(1.0);
+        one.DivideValue(result);
+        return one;
+    }
+    return result;
+}
+
+BigValue BigValue::Lerp(const BigValue& a, const BigValue& b, float t) {
+    if (t <= 0.0f) {
+        return a;
+    }
+    if (t >= 1.0f) {
+        return b;
+    }
+    return a + (b - a) * BigValue(static_cast<double>(t));
+}
+
+bool BigValue::Greater(const BigValue& a, const BigValue& b) {
+    if (a.coreExponent == b.coreExponent) {
+        return a.coreValue > b.coreValue;
+    }
+    BigValue first = a;
+    BigValue second = b;
+    for (BigValue* copy : {&first, &second}) {
+        ResetSafety();
+        while (copy->coreValue >= 10.0 && !SafetyReached()) {
+            copy->coreValue /= 10.0;
+            copy->coreExponent = WrapAdd(copy->coreExponent, 1);
+            CountStep();
+        }
+    }
+    if (first.coreExponent != second.coreExponent) {
+        return first.coreExponent > second.coreExponent;
+    }
+    return first.coreValue > second.coreValue;
+}
+
+bool BigValue::Equals(const BigValue& other) const {
+    return coreExponent == other.coreExponent && coreValue == other.coreValue;
+}
+
+int BigValue::CompareTo(const BigValue& other) const {
+    if (*this < other) {
+        return -1;
+    }
+    if (Equals(other)) {
+        return 0;
+    }
+    return 1;
+}
+
+std::int32_t BigValue::GetHashCode() const {
+    const auto h = static_cast<std::uint32_t>(HashOf(coreValue)) * 7u +
+                   static_cast<std::uint32_t>(HashOf(coreExponent)) + 637u;
+    return static_cast<std::int32_t>(h);
+}
+
+double BigValue::ToDouble() const {
+    // Zero stays zero at any exponent (10^exponent alone may overflow to infinity).
+    if (coreValue == 0.0) {
+        return 0.0;
+    }
+    return coreValue * std::pow(10.0, static_cast<double>(coreExponent));
+}
+
+float BigValue::ToFloat() const {
+    if (coreValue == 0.0) {
+        return 0.0f;
+    }
+    return ToSingle(coreValue) * std::pow(10.0f, static_cast<float>(coreExponent));
+}
+
+std::int32_t BigValue::ToInt() const {
+    return TruncateClamped<std::int32_t>(ToDouble());
+}
+
+std::int64_t BigValue::ToLong() const {
+    return TruncateClamped<std::int64_t>(ToDouble());
+}
+
+BigValue BigValue::Ceiled() const {
+    BigValue copy = *this;
+    if (coreExponent == 0) {
+        copy.coreValue = WholeFromFloat(std::ceil(ToSingle(coreValue)));
+    }
+    return copy;
+}
+
+BigValue BigValue::Floored() const {
+    BigValue copy = *this;
+    if (coreExponent == 0) {
+        copy.coreValue = WholeFromFloat(std::floor(ToSingle(coreValue)));
+    }
+    return copy;
+}
+
+void BigValue::Ceil() {
+    *this = Ceiled();
+}
+
+void BigValue::Floor() {
+    *this = Floored();
+}
+
+std::string BigValue::ValueString() const {
+    if (coreExponent <= 0) {
+        return TextFormat::ToString(coreValue, "N0", TextFormat::Display());
+    }
+    const ExponentName& name = Exponent::GetExponent(coreExponent);
+    const double cut = std::trunc(coreValue * 100.0) / 100.0;
+    std::string text = TextFormat::ToString(cut, "F2", TextFormat::Display());
+    text += name.abbr;
+    return text;
+}
+
+std::string BigValue::ValueStringDecimal() const {
+    if (coreValue < 100.0 && coreExponent == 0) {
+        return TextFormat::ToString(coreValue, "F2", TextFormat::Display());
+    }
+    return ValueString();
+}
+
+} // namespace vyr

@@ -9,7 +9,9 @@ void Behaviour::SetEnabled(bool enabled) {
         return;
     }
     enabled_ = enabled;
-    gameObject().world().SyncComponent(*this);
+    if (owner_ != nullptr) { // a script may switch itself off in its constructor
+        gameObject().world().SyncComponent(*this);
+    }
 }
 
 bool Behaviour::isActiveAndEnabled() const {

@@ -39,6 +39,7 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
 private:
+    friend class Behaviour;
     friend class GameObject;
     friend class MonoBehaviour;
     friend class World;

@@ -18,9 +18,8 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
     return world->CreateGameObject(std::move(name), parent);
 }
 
-GameObject::GameObject(CreationKey, World& world, std::string name)
+GameObject::GameObject(CreationKey, World& world, std::string name, std::unique_ptr<Transform> transform)
     : Object(std::move(name)), world_(&world) {
-    auto transform = std::make_unique<Transform>();
     transform_ = transform.get();
     transform->owner_ = this;
     components_.push_back(std::move(transform));

@@ -32,7 +32,7 @@ public:
     // built (the active scene otherwise).
     static GameObject& Create(std::string name = "New Game Object", Transform* parent = nullptr);
 
-    GameObject(CreationKey, World& world, std::string name);
+    GameObject(CreationKey, World& world, std::string name, std::unique_ptr<Transform> transform);
     ~GameObject() override;
 
     World& world() const { return *world_; }

@@ -18,7 +18,8 @@ class World;
 using SceneBuilder = std::function<void(World& world)>;
 
 // The world's scenes: the registered list (name, build index, builder) and the loaded ones.
-// Loads happen at the start of the next frame, never in the middle of one: a single load first destroys
+// Loads happen at the end of the frame in which they are asked for (before its deferred destroys), never
+// in the middle of the updates; the scene's scripts start in the next frame. A single load first destroys
 // every object of the loaded scenes except those kept alive with DontDestroyOnLoad, then builds the new
 // scene and makes it the active one; an additive load builds the scene beside the others. The scene's
 // scripts wake once all of its objects exist, then sceneLoaded is raised.
@@ -82,7 +83,7 @@ private:
     const Registered* FindRegistered(std::string_view name) const;
     const Registered* FindRegistered(int buildIndex) const;
     void Enqueue(const Registered* scene, LoadSceneMode mode, const AsyncOperation& operation);
-    // The frame loop's scene step: the loads requested before this frame.
+    // The frame loop's scene step: the loads asked for before it (later ones wait for the next frame).
     void ProcessLoads();
     bool AdvanceRequest(Request& request);
     void Load(const Registered& scene, LoadSceneMode mode);

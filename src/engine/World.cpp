@@ -54,7 +54,14 @@ World* World::Current() {
 }
 
 GameObject& World::CreateGameObject(std::string name, Transform* parent) {
-    auto object = std::make_unique<GameObject>(GameObject::CreationKey{}, *this, std::move(name));
+    return CreateGameObject(std::move(name), parent, std::make_unique<Transform>());
+}
+
+GameObject& World::CreateGameObject(std::string name, Transform* parent,
+                                    std::unique_ptr<Transform> transform) {
+    assert(transform != nullptr);
+    auto object =
+        std::make_unique<GameObject>(GameObject::CreationKey{}, *this, std::move(name), std::move(transform));
     GameObject& created = *object;
     created.worldIndex_ = objects_.size();
     created.sceneHandle_ = scenes_->CreationSceneHandle();
@@ -110,8 +117,6 @@ void World::Step(float frameTime) {
     assert(phase_ == FramePhase::Idle && "a frame cannot be stepped from inside a frame");
     ++walkDepth_;
     Time::BeginFrame(frameTime);
-    phase_ = FramePhase::SceneLoads;
-    scenes_->ProcessLoads();
     phase_ = FramePhase::Input;
     onInput.Invoke();
     phase_ = FramePhase::FixedSteps;
@@ -132,6 +137,9 @@ void World::Step(float frameTime) {
     onRender.Invoke();
     phase_ = FramePhase::EndOfFrame;
     routines_->ResumeEndOfFrameWaits();
+    // Just before the destroys: a script that destroys itself while its scene wakes is gone before any Start.
+    phase_ = FramePhase::SceneLoads;
+    scenes_->ProcessLoads();
     phase_ = FramePhase::Destroys;
     ProcessDestroys();
     phase_ = FramePhase::Idle;

@@ -28,7 +28,6 @@ class RoutineScheduler;
 // Where the frame loop is; see docs/architecture.md for the order.
 enum class FramePhase {
     Idle,
-    SceneLoads,
     Input,
     FixedSteps,
     Start,
@@ -39,6 +38,7 @@ enum class FramePhase {
     LateUpdate,
     Render,
     EndOfFrame,
+    SceneLoads,
     Destroys,
 };
 
@@ -56,6 +56,8 @@ public:
     static World* Current();
 
     GameObject& CreateGameObject(std::string name = "New Game Object", Transform* parent = nullptr);
+    // The same with a transform that has more to it (a rect transform of the presentation model).
+    GameObject& CreateGameObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
     GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr);
     GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
 

@@ -223,4 +223,18 @@ TEST(MonoBehaviour, ApplicationMessagesReachActiveEnabledScripts) {
                                     "on.OnLowMemory", "on.OnApplicationQuit"}));
 }
 
+class StartsDisabled : public Probe {
+public:
+    explicit StartsDisabled(Journal& journal) : Probe(journal, "quiet") { SetEnabled(false); }
+};
+
+TEST(MonoBehaviour, AScriptMaySwitchItselfOffInItsConstructor) {
+    Journal journal;
+    engine::World world;
+    auto& quiet = GameObject::Create("A").AddComponent<StartsDisabled>(journal);
+    world.Step(frame);
+    EXPECT_EQ(journal.lines, (Lines{"quiet.Awake"}));
+    EXPECT_FALSE(quiet.isActiveAndEnabled());
+}
+
 } // namespace

@@ -294,4 +294,33 @@ TEST_F(RoutineFixture, AConditionThatThrowsEndsItsRoutine) {
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "condition broke"));
 }
 
+TEST_F(RoutineFixture, AStoredWaitCanBeAwaitedAgainAndAgain) {
+    std::vector<std::int64_t> ticks;
+    auto periodic = [&]() -> Routine {
+        const engine::WaitForSeconds interval(0.25f);
+        for (;;) {
+            co_await interval;
+            ticks.push_back(engine::Time::frameCount());
+        }
+    };
+    runner.StartCoroutine(periodic());
+    StepFrames(9);
+    EXPECT_EQ(ticks, (std::vector<std::int64_t>{3, 6, 9}));
+}
+
+TEST_F(RoutineFixture, DestroyingTheScriptAloneStopsItsRoutinesAndTimedCalls) {
+    int calls = 0;
+    runner.RegisterInvokable("Count", [&] { ++calls; });
+    runner.InvokeRepeating("Count", 0.0f, 0.1f);
+    runner.StartCoroutine(Steps(10));
+    GameObject& object = runner.gameObject();
+    engine::Object::Destroy(&runner);
+    StepFrames(1);
+    EXPECT_EQ(live, 0);
+    EXPECT_EQ(calls, 1);
+    StepFrames(2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(object.IsAlive());
+}
+
 } // namespace

@@ -52,7 +52,7 @@ struct SceneFixture : ::testing::Test {
     }
 };
 
-TEST_F(SceneFixture, ASingleLoadHappensNextFrameAndReplacesTheLoadedScenes) {
+TEST_F(SceneFixture, ASingleLoadHappensAtTheEndOfTheFrameAndReplacesTheLoadedScenes) {
     Ref<GameObject> loose = GameObject::Create("Loose");
     scenes.LoadScene("Boot");
     EXPECT_FALSE(scenes.GetSceneByName("Boot").IsValid());
@@ -71,9 +71,12 @@ TEST_F(SceneFixture, ASingleLoadHappensNextFrameAndReplacesTheLoadedScenes) {
     EXPECT_EQ(scenes.GetActiveScene().name(), "MainGame");
     EXPECT_EQ(scenes.sceneCount(), 1);
     EXPECT_EQ(RootNames(scenes.GetActiveScene()), (Lines{"GameController"}));
-    EXPECT_EQ(journal.lines, (Lines{"boot.Awake", "boot.OnEnable", "boot.Start", "boot.Update",
-                                    "boot.LateUpdate", "boot.OnDisable", "boot.OnDestroy", "game.Awake",
-                                    "game.OnEnable", "game.Start", "game.Update", "game.LateUpdate"}));
+    EXPECT_EQ(journal.lines,
+              (Lines{"boot.Awake", "boot.OnEnable", "boot.Start", "boot.Update", "boot.LateUpdate",
+                     "boot.OnDisable", "boot.OnDestroy", "game.Awake", "game.OnEnable"}));
+    journal.Clear();
+    world.Step(frame);
+    EXPECT_EQ(journal.lines, (Lines{"game.Start", "game.Update", "game.LateUpdate"}));
 }
 
 TEST_F(SceneFixture, AdditiveLoadsKeepTheOtherScenesAndTheActiveOne) {
@@ -145,6 +148,7 @@ TEST_F(SceneFixture, SceneLoadedIsRaisedAfterTheWakesAndBeforeTheStarts) {
         scenes.sceneLoaded.AddListener([&](Scene, LoadSceneMode) { journal.Add("removed listener"); });
     EXPECT_TRUE(scenes.sceneLoaded.RemoveListener(removed));
     scenes.LoadScene("AppController", LoadSceneMode::Additive);
+    world.Step(frame);
     world.Step(frame);
     EXPECT_EQ(journal.lines, (Lines{"app.Awake", "app.OnEnable", "loaded AppController additive", "app.Start",
                                     "app.Update", "app.LateUpdate"}));
@@ -225,6 +229,19 @@ TEST_F(SceneFixture, AThrowingBuilderIsLoggedAndTheSceneStillLoads) {
     EXPECT_TRUE(scenes.GetSceneByName("Broken").isLoaded());
     EXPECT_EQ(RootNames(scenes.GetActiveScene()), (Lines{"Half"}));
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "builder broke"));
+}
+
+TEST_F(SceneFixture, AScriptThatDestroysItselfWhileItsSceneWakesNeverStarts) {
+    scenes.RegisterScene(7, "Duplicate", [this](engine::World&) {
+        GameObject& copy = GameObject::Create("SecondController");
+        auto& probe = copy.AddComponent<Probe>(journal, "duplicate");
+        probe.onAwake = [&copy] { engine::Object::Destroy(&copy); };
+    });
+    scenes.LoadScene("Duplicate", LoadSceneMode::Additive);
+    world.Step(frame);
+    world.Step(frame);
+    EXPECT_EQ(journal.lines,
+              (Lines{"duplicate.Awake", "duplicate.OnEnable", "duplicate.OnDisable", "duplicate.OnDestroy"}));
 }
 
 } // namespace

@@ -108,4 +108,22 @@ TEST(Transform, ChildIndexOutOfRangeIsLoggedNotACrash) {
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "out of bounds"));
 }
 
+// A transform with more to it, as the presentation model's rect transform is.
+class WideTransform : public Transform {
+public:
+    float width = 0.0f;
+};
+
+TEST(Transform, AnObjectCanBeMadeWithAMoreSpecificTransform) {
+    engine::World world;
+    GameObject& parent = GameObject::Create("Canvas");
+    GameObject& object =
+        world.CreateGameObject("Panel", &parent.transform(), std::make_unique<WideTransform>());
+    auto* wide = object.GetComponent<WideTransform>();
+    ASSERT_NE(wide, nullptr);
+    EXPECT_EQ(wide, &object.transform());
+    EXPECT_EQ(object.ComponentCount(), 1u);
+    EXPECT_EQ(wide->parent(), &parent.transform());
+}
+
 } // namespace

@@ -78,13 +78,12 @@ TEST(World, StepsOneFrameInTheDocumentedOrder) {
     world.Step(0.02f);
 
     EXPECT_EQ(journal.lines, (Lines{
-                                 "scene load", // 0. scene loads
-                                 "input",      // 1. input
+                                 "input", // 1. input
                                  "a.FixedUpdate",
-                                 "physics", // 2. fixed steps
-                                 "routine after fixed step",
-                                 "b.Start",           // 3. start of new scripts
-                                 "main-thread queue", //    main-thread queue
+                                 "physics",                  // 2. fixed steps
+                                 "routine after fixed step", //
+                                 "b.Start",                  // 3. start of new scripts
+                                 "main-thread queue",        //    main-thread queue
                                  "a.Update",
                                  "victim.Update",
                                  "b.Update",   // 4. updates
@@ -95,8 +94,9 @@ TEST(World, StepsOneFrameInTheDocumentedOrder) {
                                  "b.LateUpdate",            // 7. late updates
                                  "render",                  // 8. render hook
                                  "routine at end of frame", // 9. end-of-frame waits
+                                 "scene load",              // 10. scene loads
                                  "victim.OnDisable",
-                                 "victim.OnDestroy", // 10. deferred destroys
+                                 "victim.OnDestroy", // 11. deferred destroys
                              }));
 }
 

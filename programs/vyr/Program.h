@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ProgramOptions.h"
+
+#include <functional>
+#include <ostream>
+
+namespace engine {
+class World;
+}
+namespace platform {
+class MainThreadQueue;
+}
+
+namespace vyr {
+
+// One run of the game: sets up the application facts, the world and the main-thread queue, steps frames
+// and quits through the application's quit path (OnApplicationQuit reaches every script).
+class Program {
+public:
+    explicit Program(ProgramOptions options) : options_(std::move(options)) {}
+
+    // Runs once the world and its main-thread queue exist, before the first frame: registers the game's
+    // scenes (the scene with build index 0 is loaded first) and hands the queue to the services.
+    using SetUp = std::function<void(engine::World&, platform::MainThreadQueue&)>;
+    void SetWorldSetUp(SetUp setUp) { setUp_ = std::move(setUp); }
+
+    // Writes one line when the run starts and one when it quits; the exit code.
+    int Run(std::ostream& out, std::ostream& err);
+
+private:
+    bool PrepareDataFolder(std::ostream& err);
+    std::uint32_t ChooseSeed() const;
+    long long FramesToRun() const;
+
+    ProgramOptions options_;
+    SetUp setUp_;
+};
+
+} // namespace vyr

@@ -1,0 +1,119 @@
+#include "ProgramOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <set>
+#include <string_view>
+
+namespace vyr {
+
+namespace {
+
+constexpr float minFrameTime = 0.0001f;
+constexpr float maxFrameTime = 1.0f;
+
+std::optional<double> ParseDouble(const std::string& text) {
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::uint32_t> ParseSeed(const std::string& text) {
+    std::uint32_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string ApplyOption(const std::string& name, const std::string& value, ProgramOptions& options) {
+    if (name == "--data-dir") {
+        if (value.empty()) {
+            return "--data-dir needs a folder";
+        }
+        options.dataDir = value;
+    } else if (name == "--seconds") {
+        const std::optional<double> seconds = ParseDouble(value);
+        if (!seconds || *seconds < 0.0) {
+            return "--seconds expects a number of seconds of 0 or more, got '" + value + "'";
+        }
+        options.seconds = *seconds;
+    } else if (name == "--frame-time") {
+        const std::optional<double> frameTime = ParseDouble(value);
+        if (!frameTime || *frameTime < minFrameTime || *frameTime > maxFrameTime) {
+            return "--frame-time expects seconds from 0.0001 to 1, got '" + value + "'";
+        }
+        options.frameTime = static_cast<float>(*frameTime);
+    } else if (name == "--seed") {
+        const std::optional<std::uint32_t> seed = ParseSeed(value);
+        if (!seed) {
+            return "--seed expects a whole number from 0 to 4294967295, got '" + value + "'";
+        }
+        options.seed = *seed;
+    }
+    return {};
+}
+
+} // namespace
+
+ProgramOptions::ParseResult ProgramOptions::Parse(const std::vector<std::string>& arguments) {
+    static const std::set<std::string> withValue{"--data-dir", "--seconds", "--frame-time", "--seed"};
+    ParseResult result;
+    std::set<std::string> seen;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const std::size_t equals = argument.find('=');
+        const std::string name = argument.substr(0, equals);
+        if (name == "--help" || name == "-h") {
+            if (equals != std::string::npos) {
+                result.error = name + " takes no value";
+                return result;
+            }
+            result.options.help = true;
+            continue;
+        }
+        if (withValue.count(name) == 0) {
+            result.error = name.rfind("-", 0) == 0 ? "unknown option '" + name + "'"
+                                                   : "unexpected argument '" + argument + "'";
+            return result;
+        }
+        if (!seen.insert(name).second) {
+            result.error = name + " is given more than once";
+            return result;
+        }
+        std::string value;
+        if (equals != std::string::npos) {
+            value = argument.substr(equals + 1);
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+        } else {
+            result.error = name + " needs a value";
+            return result;
+        }
+        result.error = ApplyOption(name, value, result.options);
+        if (!result.ok()) {
+            return result;
+        }
+    }
+    return result;
+}
+
+std::string ProgramOptions::Usage() {
+    return "Usage: vyr [options]\n"
+           "Runs the game headless.\n"
+           "\n"
+           "  --data-dir DIR    folder for saved data (default: $XDG_DATA_HOME/vyr or ~/.local/share/vyr)\n"
+           "  --seconds S       run S seconds of game frames as fast as possible, then quit\n"
+           "                    (default: run in real time until the game quits or is interrupted)\n"
+           "  --frame-time T    seconds per frame, from 0.0001 to 1 (default: 1/60)\n"
+           "  --seed N          seed of the shared random generator (default: a fresh one, printed)\n"
+           "  --help            show this text\n";
+}
+
+} // namespace vyr

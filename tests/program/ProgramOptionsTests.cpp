@@ -1,0 +1,81 @@
+#include "ProgramOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using vyr::ProgramOptions;
+using Args = std::vector<std::string>;
+
+TEST(ProgramOptions, GoodArguments) {
+    struct Case {
+        Args args;
+        std::string dataDir;
+        std::optional<double> seconds;
+        float frameTime;
+        std::optional<std::uint32_t> seed;
+        bool help;
+    };
+    const Case cases[] = {
+        {{}, "", std::nullopt, 1.0f / 60.0f, std::nullopt, false},
+        {{"--help"}, "", std::nullopt, 1.0f / 60.0f, std::nullopt, true},
+        {{"-h"}, "", std::nullopt, 1.0f / 60.0f, std::nullopt, true},
+        {{"--data-dir", "/tmp/v"}, "/tmp/v", std::nullopt, 1.0f / 60.0f, std::nullopt, false},
+        {{"--data-dir=/tmp/a b"}, "/tmp/a b", std::nullopt, 1.0f / 60.0f, std::nullopt, false},
+        {{"--seconds", "5"}, "", 5.0, 1.0f / 60.0f, std::nullopt, false},
+        {{"--seconds=0"}, "", 0.0, 1.0f / 60.0f, std::nullopt, false},
+        {{"--seconds", "2.5", "--frame-time", "0.02"}, "", 2.5, 0.02f, std::nullopt, false},
+        {{"--frame-time=1"}, "", std::nullopt, 1.0f, std::nullopt, false},
+        {{"--seed", "0"}, "", std::nullopt, 1.0f / 60.0f, 0u, false},
+        {{"--seed", "4294967295"}, "", std::nullopt, 1.0f / 60.0f, 4294967295u, false},
+        {{"--seed=42", "--seconds=1", "--data-dir=d"}, "d", 1.0, 1.0f / 60.0f, 42u, false},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = ProgramOptions::Parse(c.args);
+        const std::string line = ::testing::PrintToString(c.args);
+        ASSERT_TRUE(parsed.ok()) << line << ": " << parsed.error;
+        EXPECT_EQ(parsed.options.dataDir, c.dataDir) << line;
+        EXPECT_EQ(parsed.options.seconds, c.seconds) << line;
+        EXPECT_FLOAT_EQ(parsed.options.frameTime, c.frameTime) << line;
+        EXPECT_EQ(parsed.options.seed, c.seed) << line;
+        EXPECT_EQ(parsed.options.help, c.help) << line;
+    }
+}
+
+TEST(ProgramOptions, BadArgumentsGiveAClearMessage) {
+    struct Case {
+        Args args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--verbose"}, "unknown option '--verbose'"},
+        {{"stage1"}, "unexpected argument 'stage1'"},
+        {{"--seconds"}, "--seconds needs a value"},
+        {{"--seconds", "five"}, "--seconds expects a number of seconds of 0 or more, got 'five'"},
+        {{"--seconds", "-1"}, "--seconds expects a number of seconds of 0 or more, got '-1'"},
+        {{"--seconds", "5s"}, "--seconds expects a number of seconds of 0 or more, got '5s'"},
+        {{"--seconds", "inf"}, "--seconds expects a number of seconds of 0 or more, got 'inf'"},
+        {{"--seconds=nan"}, "--seconds expects a number of seconds of 0 or more, got 'nan'"},
+        {{"--frame-time", "0"}, "--frame-time expects seconds from 0.0001 to 1, got '0'"},
+        {{"--frame-time", "2"}, "--frame-time expects seconds from 0.0001 to 1, got '2'"},
+        {{"--seed", "-3"}, "--seed expects a whole number from 0 to 4294967295, got '-3'"},
+        {{"--seed", "4294967296"}, "--seed expects a whole number from 0 to 4294967295, got '4294967296'"},
+        {{"--seed", "1.5"}, "--seed expects a whole number from 0 to 4294967295, got '1.5'"},
+        {{"--data-dir="}, "--data-dir needs a folder"},
+        {{"--seconds", "1", "--seconds", "2"}, "--seconds is given more than once"},
+        {{"--help=yes"}, "--help takes no value"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = ProgramOptions::Parse(c.args);
+        EXPECT_EQ(parsed.error, c.error) << ::testing::PrintToString(c.args);
+    }
+}
+
+TEST(ProgramOptions, UsageNamesEveryOption) {
+    const std::string usage = ProgramOptions::Usage();
+    for (const char* option : {"--data-dir", "--seconds", "--frame-time", "--seed", "--help"}) {
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+    }
+}
+
+} // namespace

@@ -16,26 +16,30 @@ function(vyr_set_sanitizers target)
   endif()
 endfunction()
 
-# vyr_add_library(<folder> DEPS <targets...>): the static library vyr_<folder> from src/<folder>.
+# The folders under src/; a dependency named like one of them means that folder's library.
+set(VYR_FOLDERS engine platform lib app battle towers cards economy meta services tutorial)
+
+# vyr_add_library(<folder> DEPS <folders or targets...>): the static library vyr_<folder> from src/<folder>.
+# Subsystem folders may depend on each other in a cycle (the game controller drives every subsystem and
+# their components derive from its bases); CMake repeats cyclic static libraries on the link line.
 function(vyr_add_library folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp")
   set(target vyr_${folder})
+  if(NOT sources)
+    # A folder with no code yet still gets its library, so that others can name it.
+    set(placeholder "${CMAKE_CURRENT_BINARY_DIR}/placeholders/${folder}.cpp")
+    file(WRITE "${placeholder}" "// ${folder} has no code yet.\n")
+    set(sources "${placeholder}")
+  endif()
   set(deps "")
   foreach(dep ${ARG_DEPS})
-    if(TARGET vyr_${dep})
+    if(dep IN_LIST VYR_FOLDERS)
       list(APPEND deps vyr_${dep})
     else()
       list(APPEND deps ${dep})
     endif()
   endforeach()
-  if(NOT sources)
-    # A folder with headers only (or none yet) still carries its include path and dependencies.
-    add_library(${target} INTERFACE)
-    target_include_directories(${target} INTERFACE "${PROJECT_SOURCE_DIR}/src")
-    target_link_libraries(${target} INTERFACE ${deps})
-    return()
-  endif()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${target} PUBLIC ${deps})

@@ -40,13 +40,17 @@ void Write(LogType type, std::string_view message, const Object* context) {
 
 } // namespace
 
-void Debug::Log(std::string_view message, const Object* context) { Write(LogType::Log, message, context); }
+void Debug::Log(std::string_view message, const Object* context) {
+    Write(LogType::Log, message, context);
+}
 
 void Debug::LogWarning(std::string_view message, const Object* context) {
     Write(LogType::Warning, message, context);
 }
 
-void Debug::LogError(std::string_view message, const Object* context) { Write(LogType::Error, message, context); }
+void Debug::LogError(std::string_view message, const Object* context) {
+    Write(LogType::Error, message, context);
+}
 
 Debug::Sink Debug::SetSink(Sink sink) {
     std::lock_guard lock(SinkMutex());

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-RandomGenerator::RandomGenerator(std::uint32_t seed) { InitState(seed); }
+RandomGenerator::RandomGenerator(std::uint32_t seed) {
+    InitState(seed);
+}
 
 void RandomGenerator::InitState(std::uint32_t seed) {
     // Spread the seed over the four words so that nearby seeds give unrelated sequences.
@@ -32,7 +34,9 @@ int RandomGenerator::Range(int a, int b) {
     return static_cast<int>(a + static_cast<std::int64_t>(NextUInt() % span));
 }
 
-float RandomGenerator::Value() { return static_cast<float>(NextUInt() & 0x7FFFFFu) / 8388607.0f; }
+float RandomGenerator::Value() {
+    return static_cast<float>(NextUInt() & 0x7FFFFFu) / 8388607.0f;
+}
 
 float RandomGenerator::Range(float a, float b) {
     const float t = Value();

@@ -3,11 +3,14 @@
 namespace vyrtest {
 
 LogCapture::LogCapture() {
-    previous_ = engine::Debug::SetSink(
-        [this](engine::LogType type, const std::string& line) { lines_.push_back({type, line}); });
+    previous_ = engine::Debug::SetSink([this](engine::LogType type, const std::string& line) {
+        lines_.push_back({type, line});
+    });
 }
 
-LogCapture::~LogCapture() { engine::Debug::SetSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    engine::Debug::SetSink(std::move(previous_));
+}
 
 std::vector<std::string> LogCapture::Texts(engine::LogType type) const {
     std::vector<std::string> texts;

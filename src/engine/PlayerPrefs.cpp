@@ -1,0 +1,441 @@
+#include "engine/PlayerPrefs.h"
+
+#include "engine/Debug.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
+#include <unistd.h>
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view Header = "vyr-prefs 1";
+constexpr std::string_view Trailer = "end ";
+
+void AppendEscaped(std::string& out, std::string_view text) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+        case '\\':
+            out += "\\\\";
+            break;
+        case ' ':
+            out += "\\s";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (byte < 0x20 || byte == 0x7F) {
+                out += "\\x";
+                out += hex[byte >> 4];
+                out += hex[byte & 0xF];
+            } else {
+                out += c;
+            }
+        }
+    }
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+std::optional<std::string> Unescape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == ' ' || c == '\n' || c == '\r') {
+            return std::nullopt;
+        }
+        if (c != '\\') {
+            out += c;
+            continue;
+        }
+        if (++i >= text.size()) {
+            return std::nullopt;
+        }
+        switch (text[i]) {
+        case '\\':
+            out += '\\';
+            break;
+        case 's':
+            out += ' ';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 'x': {
+            if (i + 2 >= text.size()) {
+                return std::nullopt;
+            }
+            const int high = HexDigit(text[i + 1]);
+            const int low = HexDigit(text[i + 2]);
+            if (high < 0 || low < 0) {
+                return std::nullopt;
+            }
+            out += static_cast<char>(high * 16 + low);
+            i += 2;
+            break;
+        }
+        default:
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
+template <class N>
+std::optional<N> ParseNumber(std::string_view text) {
+    N value{};
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc{} || ptr != end || text.empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+template <class N>
+std::string NumberText(N value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::optional<std::pair<std::string, PlayerPrefsFile::Value>> DecodeLine(std::string_view line) {
+    if (line.size() < 3 || line[1] != ' ') {
+        return std::nullopt;
+    }
+    const std::size_t split = line.find(' ', 2);
+    if (split == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::optional<std::string> key = Unescape(line.substr(2, split - 2));
+    const std::string_view valueText = line.substr(split + 1);
+    if (!key) {
+        return std::nullopt;
+    }
+    switch (line[0]) {
+    case 'i':
+        if (const auto value = ParseNumber<int>(valueText)) {
+            return std::pair{std::move(*key), PlayerPrefsFile::Value{*value}};
+        }
+        return std::nullopt;
+    case 'f':
+        if (const auto value = ParseNumber<float>(valueText)) {
+            return std::pair{std::move(*key), PlayerPrefsFile::Value{*value}};
+        }
+        return std::nullopt;
+    case 's':
+        if (auto value = Unescape(valueText)) {
+            return std::pair{std::move(*key), PlayerPrefsFile::Value{std::move(*value)}};
+        }
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return std::move(text).str();
+}
+
+// Throws std::system_error naming the step that failed.
+void WriteAndSync(const std::filesystem::path& path, const std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        throw std::system_error(errno, std::generic_category(), "open " + path.string());
+    }
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            const int error = errno;
+            ::close(fd);
+            throw std::system_error(error, std::generic_category(), "write " + path.string());
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        throw std::system_error(error, std::generic_category(), "fsync " + path.string());
+    }
+    if (::close(fd) != 0) {
+        throw std::system_error(errno, std::generic_category(), "close " + path.string());
+    }
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd); // best effort: the rename itself is already atomic
+        ::close(fd);
+    }
+}
+
+// Floats by their bits, so that -0 replaces 0 and a NaN replaces an equal NaN without a write.
+bool SameValue(const PlayerPrefsFile::Value& a, const PlayerPrefsFile::Value& b) {
+    const float* fa = std::get_if<float>(&a);
+    const float* fb = std::get_if<float>(&b);
+    if (fa && fb) {
+        return std::memcmp(fa, fb, sizeof(float)) == 0;
+    }
+    return a == b;
+}
+
+std::filesystem::path TemporaryPath(const std::filesystem::path& file) {
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    return temporary;
+}
+
+} // namespace
+
+PlayerPrefsFile::PlayerPrefsFile(std::filesystem::path dataFolder) : file_(std::move(dataFolder) / FileName) {
+    Load();
+}
+
+const PlayerPrefsFile::Value* PlayerPrefsFile::Find(const std::string& key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? nullptr : &found->second;
+}
+
+void PlayerPrefsFile::Set(const std::string& key, Value value) {
+    auto [position, inserted] = values_.try_emplace(key, value);
+    if (!inserted) {
+        if (SameValue(position->second, value)) {
+            return;
+        }
+        position->second = std::move(value);
+    }
+    dirty_ = true;
+}
+
+void PlayerPrefsFile::Delete(const std::string& key) {
+    if (values_.erase(key) != 0) {
+        dirty_ = true;
+    }
+}
+
+void PlayerPrefsFile::DeleteAll() {
+    if (!values_.empty()) {
+        values_.clear();
+        dirty_ = true;
+    }
+}
+
+bool PlayerPrefsFile::Save() {
+    if (!dirty_ || file_.empty()) {
+        return true;
+    }
+    const std::filesystem::path temporary = TemporaryPath(file_);
+    try {
+        std::filesystem::create_directories(file_.parent_path());
+        WriteAndSync(temporary, Encode(values_));
+        std::filesystem::rename(temporary, file_);
+        SyncFolder(file_.parent_path());
+    } catch (const std::exception& e) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        Debug::LogError(std::string("Preferences not saved, the previous file is kept: ") + e.what());
+        return false;
+    }
+    dirty_ = false;
+    return true;
+}
+
+std::string PlayerPrefsFile::Encode(const std::map<std::string, Value>& values) {
+    std::string text(Header);
+    text += '\n';
+    for (const auto& [key, value] : values) {
+        std::string valueText;
+        char type = 's';
+        if (const int* i = std::get_if<int>(&value)) {
+            type = 'i';
+            valueText = NumberText(*i);
+        } else if (const float* f = std::get_if<float>(&value)) {
+            type = 'f';
+            valueText = NumberText(*f);
+        } else {
+            AppendEscaped(valueText, std::get<std::string>(value));
+        }
+        text += type;
+        text += ' ';
+        AppendEscaped(text, key);
+        text += ' ';
+        text += valueText;
+        text += '\n';
+    }
+    text += Trailer;
+    text += NumberText(values.size());
+    text += '\n';
+    return text;
+}
+
+std::optional<std::map<std::string, PlayerPrefsFile::Value>>
+PlayerPrefsFile::Decode(const std::string& text) {
+    std::map<std::string, Value> values;
+    std::string_view rest = text;
+    bool first = true;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        if (end == std::string_view::npos) {
+            return std::nullopt; // every line ends with a line break; a cut file does not
+        }
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end + 1);
+        if (first) {
+            if (line != Header) {
+                return std::nullopt;
+            }
+            first = false;
+            continue;
+        }
+        if (line.substr(0, Trailer.size()) == Trailer) {
+            const auto count = ParseNumber<std::size_t>(line.substr(Trailer.size()));
+            if (!count || *count != values.size() || !rest.empty()) {
+                return std::nullopt;
+            }
+            return values;
+        }
+        auto entry = DecodeLine(line);
+        if (!entry || !values.emplace(std::move(entry->first), std::move(entry->second)).second) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+void PlayerPrefsFile::Load() {
+    std::error_code ignored;
+    // A temporary file is what an interrupted write leaves; the file beside it is the last good one.
+    std::filesystem::remove(TemporaryPath(file_), ignored);
+    if (!std::filesystem::exists(file_, ignored)) {
+        return;
+    }
+    const std::optional<std::string> text = ReadWholeFile(file_);
+    auto values = text ? Decode(*text) : std::nullopt;
+    if (!values) {
+        KeepUnreadableFile();
+        return;
+    }
+    values_ = std::move(*values);
+}
+
+void PlayerPrefsFile::KeepUnreadableFile() {
+    std::error_code error;
+    for (int n = 1;; ++n) {
+        std::filesystem::path aside = file_;
+        aside += ".corrupt-" + std::to_string(n);
+        if (std::filesystem::exists(aside, error)) {
+            continue;
+        }
+        std::filesystem::rename(file_, aside, error);
+        if (error) {
+            // Without a place aside the file must not be overwritten: keep the store in memory only.
+            Debug::LogError("Preferences file " + file_.string() + " is unreadable and could not be moved (" +
+                            error.message() + "); preferences will not be saved");
+            file_.clear();
+        } else {
+            Debug::LogError("Preferences file " + file_.string() + " is unreadable; kept as " +
+                            aside.string());
+        }
+        return;
+    }
+}
+
+void PlayerPrefs::Open(const std::filesystem::path& dataFolder) {
+    Store() = PlayerPrefsFile(dataFolder);
+}
+
+void PlayerPrefs::Close() {
+    Store() = PlayerPrefsFile();
+}
+
+PlayerPrefsFile& PlayerPrefs::Store() {
+    static PlayerPrefsFile store;
+    return store;
+}
+
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+    const auto* value = Store().Find(key);
+    const int* i = value ? std::get_if<int>(value) : nullptr;
+    return i ? *i : defaultValue;
+}
+
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
+    const auto* value = Store().Find(key);
+    const float* f = value ? std::get_if<float>(value) : nullptr;
+    return f ? *f : defaultValue;
+}
+
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+    const auto* value = Store().Find(key);
+    const std::string* s = value ? std::get_if<std::string>(value) : nullptr;
+    return s ? *s : defaultValue;
+}
+
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    Store().Set(key, value);
+}
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    Store().Set(key, value);
+}
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    Store().Set(key, value);
+}
+bool PlayerPrefs::HasKey(const std::string& key) {
+    return Store().Has(key);
+}
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    Store().Delete(key);
+}
+void PlayerPrefs::DeleteAll() {
+    Store().DeleteAll();
+}
+bool PlayerPrefs::Save() {
+    return Store().Save();
+}
+
+} // namespace engine

@@ -1,0 +1,177 @@
+#include "lib/CustomSaveHandler.h"
+
+#include "engine/PlayerPrefs.h"
+#include "lib/DeviceStorage.h"
+#include "lib/TextFormat.h"
+
+#include <stdexcept>
+
+namespace vyr {
+
+void CustomSaveHandler::ApplyKeySettings(const SaveGameKeySettings& settings) {
+    AppKey = settings.AppKey;
+    SaveKey = settings.SaveKey;
+}
+
+void CustomSaveHandler::Initialize(AbstractGameController* gameController) {
+    static_cast<void>(gameController);
+    if (AppKey.empty()) {
+        throw std::runtime_error(
+            "Device-specific storage is not supported: generate the save-game key material once per project "
+            "(DeviceStorage::GenerateKey with the SaveKey mask), put its Base64 text in the AppKey setting, "
+            "commit it, and never change it afterwards.");
+    }
+    if (!DeviceStorage::LoadData(AppKey, SaveKey)) {
+        DevLog::LogWarning(this, "Could not load data");
+    }
+    Load();
+}
+
+const AESKey* CustomSaveHandler::Key() const {
+    return encrypted && DeviceStorage::encryption ? &*DeviceStorage::encryption : nullptr;
+}
+
+void CustomSaveHandler::Load() {
+    data_.reset();
+    unreadable_.reset();
+    const std::string text = engine::PlayerPrefs::GetString(SaveStats, "");
+    if (!text.empty()) {
+        try {
+            data_ = SerializationExtensions::DeserializeFromBase64<std::optional<SaveData>>(
+                text, std::nullopt, compressed, Key());
+        } catch (const std::exception& e) {
+            DevLog::LogError(this, std::string("Savegame error: ") + e.what());
+        }
+        if (!data_ || data_->HadReadError()) {
+            // Kept aside before anything replaces it, so that nothing stored is lost.
+            unreadable_ = text;
+            DevLog::LogError(this,
+                             "[Save] The stored save game could not be read in full; it is kept under a "
+                             "backup key when the save game is next written");
+        }
+    }
+    if (!data_) {
+        data_.emplace();
+    }
+}
+
+void CustomSaveHandler::Save() {
+    if (!change_ || !data_) {
+        return;
+    }
+    const std::string text = SerializationExtensions::SerializeToBase64(*data_, compressed, Key());
+    if (text.empty()) {
+        // The stored save game stays; the changes stay pending for the next save.
+        DevLog::LogError(this, "[Save] The save game could not be written; the stored one is kept");
+        return;
+    }
+    BackUpUnreadable();
+    engine::PlayerPrefs::SetString(SaveStats, text);
+    change_ = false;
+}
+
+void CustomSaveHandler::BackUpUnreadable() {
+    if (!unreadable_) {
+        return;
+    }
+    const std::string key = BackupKey();
+    engine::PlayerPrefs::SetString(key, *unreadable_);
+    unreadable_.reset();
+    DevLog::LogError(this, "[Save] The unreadable save game is kept under \"" + key + "\"");
+}
+
+std::string CustomSaveHandler::BackupKey() const {
+    for (int n = 1;; ++n) {
+        std::string key = SaveStats + ".unreadable-" + std::to_string(n);
+        if (!engine::PlayerPrefs::HasKey(key)) {
+            return key;
+        }
+    }
+}
+
+void CustomSaveHandler::DeleteAll() {
+    Initialize(nullptr);
+    data_->clear();
+    change_ = true;
+    Save();
+}
+
+void CustomSaveHandler::DeleteKey(const std::string& key) {
+    if (RequireData().erase(key) != 0) {
+        change_ = true;
+        Save();
+    }
+}
+
+float CustomSaveHandler::GetFloat(const std::string& key, float defaultValue) const {
+    if (!data_) {
+        return defaultValue;
+    }
+    const auto found = data_->find(key);
+    if (found == data_->end()) {
+        return defaultValue;
+    }
+    return TextFormat::ParseFloat(found->second).value_or(defaultValue);
+}
+
+int CustomSaveHandler::GetInt(const std::string& key, int defaultValue) const {
+    if (!data_) {
+        return defaultValue;
+    }
+    const auto found = data_->find(key);
+    int value = 0;
+    if (found == data_->end() || !RecordText::FromText(found->second, value)) {
+        return defaultValue;
+    }
+    return value;
+}
+
+std::string CustomSaveHandler::GetString(const std::string& key, const std::string& defaultValue) const {
+    if (!data_) {
+        return defaultValue;
+    }
+    const auto found = data_->find(key);
+    return found == data_->end() ? defaultValue : found->second;
+}
+
+bool CustomSaveHandler::HasKey(const std::string& key) const {
+    return ContainsKey(key);
+}
+
+void CustomSaveHandler::SetFloat(const std::string& key, float value) {
+    SetString(key, TextFormat::RoundTrip(value));
+}
+
+void CustomSaveHandler::SetInt(const std::string& key, int value) {
+    SetString(key, RecordText::ToText(value));
+}
+
+void CustomSaveHandler::SetString(const std::string& key, const std::string& value) {
+    auto [position, inserted] = RequireData().try_emplace(key, value);
+    if (!inserted) {
+        if (position->second == value) {
+            return;
+        }
+        position->second = value;
+    }
+    change_ = true;
+}
+
+void CustomSaveHandler::DeleteCompletely() {
+    engine::PlayerPrefs::DeleteKey(SaveStats);
+}
+
+CustomSaveHandler::SaveData& CustomSaveHandler::RequireData() {
+    if (!data_) {
+        throw std::logic_error("the save game is used before Initialize");
+    }
+    return *data_;
+}
+
+void CustomSaveHandler::OnDestroy() {
+    if (saveOnQuit) {
+        Save();
+    }
+}
+
+} // namespace vyr

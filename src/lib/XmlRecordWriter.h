@@ -1,0 +1,73 @@
+#pragma once
+
+#include "lib/RecordText.h"
+
+namespace vyr {
+
+// Writes a record's members into its element, as the field-visitor names them: v(name, field) as a
+// child element, v.Attribute(name, field) as an attribute. Members that hold no object are left out.
+class XmlRecordWriter {
+public:
+    explicit XmlRecordWriter(pugi::xml_node element) : element_(element) {}
+
+    template <class T>
+    void operator()(const char* name, const T& value) {
+        WriteElement(element_, name, value);
+    }
+
+    template <class T>
+    void Attribute(const char* name, const T& value) {
+        if constexpr (IsNullable<T>::value) {
+            if (value) {
+                Attribute(name, *value);
+            }
+        } else {
+            static_assert(Scalar<T>, "only scalars can be attributes");
+            element_.append_attribute(name).set_value(TextOf(value).c_str());
+        }
+    }
+
+    // Appends <name> holding the value (nothing for an empty nullable member).
+    template <class T>
+    static void WriteElement(pugi::xml_node parent, const char* name, const T& value) {
+        if constexpr (IsNullable<T>::value) {
+            if (value) {
+                WriteElement(parent, name, *value);
+            }
+        } else {
+            WriteContent(parent.append_child(name), value);
+        }
+    }
+
+    // Writes the value inside the element that holds it.
+    template <class T>
+    static void WriteContent(pugi::xml_node element, const T& value) {
+        if constexpr (Scalar<T>) {
+            const std::string& text = TextOf(value);
+            if (!text.empty()) {
+                element.append_child(pugi::node_pcdata).set_value(text.c_str());
+            }
+        } else if constexpr (XmlSelfSerializing<T>) {
+            value.WriteXml(element);
+        } else if constexpr (IsVector<T>::value) {
+            using Item = typename T::value_type;
+            for (const Item& item : value) {
+                WriteElement(element, XmlTypeName<Item>(), item);
+            }
+        } else {
+            static_assert(Record<T>, "not a storable type");
+            XmlRecordWriter writer(element);
+            const_cast<T&>(value).Visit(writer); // the visitor only reads what it is given
+        }
+    }
+
+private:
+    template <class T>
+    static decltype(auto) TextOf(const T& value) {
+        return RecordText::ToText(value);
+    }
+
+    pugi::xml_node element_;
+};
+
+} // namespace vyr

@@ -1,0 +1,174 @@
+#include "TestRecords.h"
+#include "lib/SerializationExtensions.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using vyr::AESEncryptor;
+using vyr::AESKey;
+using vyr::Bytes;
+using vyr::SerializationExtensions;
+using TextDictionary = vyr::SerializableDictionary<std::string, std::string>;
+
+Bytes BytesOf(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
+
+TEST(Base64Test, StandardAlphabetWithPadding) {
+    struct Case {
+        const char* plain;
+        const char* encoded;
+    };
+    const Case cases[] = {{"", ""},
+                          {"f", "Zg=="},
+                          {"fo", "Zm8="},
+                          {"foo", "Zm9v"},
+                          {"foob", "Zm9vYg=="},
+                          {"fooba", "Zm9vYmE="},
+                          {"\xEF\xBB\xBF", "77u/"},
+                          {"\xFB\xFF", "+/8="}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(SerializationExtensions::ToStringBase64(BytesOf(c.plain)), c.encoded);
+        EXPECT_EQ(SerializationExtensions::FromStringBase64(c.encoded), BytesOf(c.plain));
+    }
+}
+
+TEST(Base64Test, RejectsTextThatIsNotBase64) {
+    for (const char* bad :
+         {"Zg", "Zg=", "Z===", "Zg==Zg==", "Zm9v\n", "Zm 9", "Zm9-", "Zm9_", "=Zm9", "Zg=a", "****"}) {
+        EXPECT_THROW(SerializationExtensions::FromStringBase64(bad), std::invalid_argument) << bad;
+    }
+}
+
+TEST(Md5Test, DigestAndItsBase64) {
+    const Bytes empty;
+    EXPECT_EQ(SerializationExtensions::GetMD5asBase64(empty), "1B2M2Y8AsgTpgAmY7PhCfg==");
+    EXPECT_EQ(SerializationExtensions::GetMD5asBase64(BytesOf("abc")), "kAFQmDzST7DWlj99KOF/cg==");
+}
+
+TEST(PipelineTest, EveryRecordTextStartsWithTheByteOrderMark) {
+    const std::string texts[] = {
+        SerializationExtensions::SerializeToBase64(vyrtest::Spot{"a", 1}, false, nullptr),
+        SerializationExtensions::SerializeToBase64(TextDictionary{}, false, nullptr),
+        SerializationExtensions::SerializeToBase64(vyr::TimeSpanSerializable(3), false, nullptr),
+        SerializationExtensions::SerializeToBase64(std::string("x"), false, nullptr),
+    };
+    for (const std::string& text : texts) {
+        EXPECT_EQ(text.substr(0, 4), "77u/") << text;
+    }
+}
+
+TEST(PipelineTest, RoundTripThroughEveryCombinationOfSteps) {
+    const AESKey key = AESEncryptor::GenerateSymmetricKey();
+    TextDictionary data;
+    for (int n = 0; n < 50; ++n) {
+        data["key" + std::to_string(n)] = std::string(static_cast<std::size_t>(n), 'x');
+    }
+    for (const bool compress : {false, true}) {
+        for (const AESKey* encryption : {static_cast<const AESKey*>(nullptr), &key}) {
+            const std::string text = SerializationExtensions::SerializeToBase64(data, compress, encryption);
+            ASSERT_FALSE(text.empty());
+            const auto read = SerializationExtensions::DeserializeFromBase64<std::optional<TextDictionary>>(
+                text, std::nullopt, compress, encryption);
+            ASSERT_TRUE(read);
+            EXPECT_EQ(*read, data);
+        }
+    }
+}
+
+TEST(PipelineTest, ReadFailuresGiveTheDefault) {
+    const AESKey key = AESEncryptor::GenerateSymmetricKey();
+    const AESKey otherKey = AESEncryptor::GenerateSymmetricKey();
+    const TextDictionary data = {{"a", "b"}};
+    const std::string good = SerializationExtensions::SerializeToBase64(data, true, &key);
+    std::string badPadding = SerializationExtensions::ToStringBase64(
+        AESEncryptor::Encrypt(BytesOf("not padded right"), key)); // whole blocks, then cut the padding block
+    {
+        Bytes raw = SerializationExtensions::FromStringBase64(badPadding);
+        raw.resize(16);
+        badPadding = SerializationExtensions::ToStringBase64(raw);
+    }
+    const std::string notGzip =
+        SerializationExtensions::ToStringBase64(AESEncryptor::Encrypt(BytesOf("<dictionary />"), key));
+    Bytes gzip = SerializationExtensions::FromStringBase64(
+        SerializationExtensions::SerializeToBase64(data, true, nullptr));
+    gzip[gzip.size() - 5] ^= 1; // CRC-32
+    const std::string badCrc = SerializationExtensions::ToStringBase64(AESEncryptor::Encrypt(gzip, key));
+    Bytes malformed;
+    vyr::ZipUtility::HandleDecompression(false, BytesOf("\xEF\xBB\xBF<dictionary><item>"), malformed);
+    vyr::ZipUtility::ZipStream(malformed, 2048);
+    const std::string malformedXml =
+        SerializationExtensions::ToStringBase64(AESEncryptor::Encrypt(malformed, key));
+    Bytes other = BytesOf("<other />");
+    vyr::ZipUtility::ZipStream(other, 2048);
+    const std::string noDictionary =
+        SerializationExtensions::ToStringBase64(AESEncryptor::Encrypt(other, key));
+
+    struct Case {
+        const char* what;
+        std::string text;
+        const AESKey* key;
+    };
+    const Case cases[] = {
+        {"not Base64", "not base64!", &key},
+        {"wrong key", good, &otherKey},
+        {"no key for an encrypted text", good, nullptr},
+        {"bad padding", badPadding, &key},
+        {"not whole blocks", SerializationExtensions::ToStringBase64(BytesOf("abc")), &key},
+        {"not gzip", notGzip, &key},
+        {"bad CRC-32", badCrc, &key},
+        {"malformed XML", malformedXml, &key},
+        {"XML without a dictionary", noDictionary, &key},
+    };
+    vyrtest::LogCapture log;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto read = SerializationExtensions::DeserializeFromBase64<std::optional<TextDictionary>>(
+            c.text, std::nullopt, true, c.key);
+        EXPECT_FALSE(read);
+    }
+    EXPECT_TRUE(log.Lines().empty()); // no messages for read failures
+    EXPECT_TRUE((SerializationExtensions::DeserializeFromBase64<std::optional<TextDictionary>>(
+        good, std::nullopt, true, &key)));
+}
+
+TEST(PipelineTest, ByteArrayWithCompressedSetOnBytesThatAreNotGzip) {
+    const vyrtest::Spot fallback{"default", 0};
+    const Bytes plain = SerializationExtensions::SerializeToByteArray(vyrtest::Spot{"x", 1}, false, nullptr);
+    EXPECT_EQ(SerializationExtensions::DeserializeFromByteArray(plain, fallback, true, nullptr), fallback);
+    EXPECT_EQ(SerializationExtensions::DeserializeFromByteArray(plain, fallback, false, nullptr),
+              (vyrtest::Spot{"x", 1}));
+}
+
+TEST(PipelineTest, EmptyTextGivesTheDefault) {
+    EXPECT_EQ(SerializationExtensions::DeserializeFromBase64(std::string(), 5, false, nullptr), 5);
+}
+
+TEST(PipelineTest, FileRoundTripAndMissingFile) {
+    vyrtest::TempFolder folder;
+    const auto file = folder.Path() / "slot.dat";
+    SerializationExtensions::SerializeToFile(TextDictionary{{"k", "v"}}, file, true, nullptr);
+    const auto read = SerializationExtensions::DeserializeFromFile<TextDictionary>(file, true, nullptr);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->at("k"), "v");
+    EXPECT_THROW(SerializationExtensions::DeserializeFromFile<TextDictionary>(folder.Path() / "none.dat",
+                                                                              true, nullptr),
+                 std::runtime_error);
+}
+
+TEST(PipelineTest, AFileIsNotEmptiedByAValueThatCannotBeWritten) {
+    vyrtest::TempFolder folder;
+    const auto file = folder.Path() / "slot.dat";
+    SerializationExtensions::SerializeToFile(TextDictionary{{"k", "v"}}, file, true, nullptr);
+    vyrtest::LogCapture log;
+    const TextDictionary unwritable = {{"k", std::string(1, '\0')}};
+    EXPECT_THROW(SerializationExtensions::SerializeToFile(unwritable, file, true, nullptr),
+                 vyr::RecordWriteError);
+    EXPECT_EQ(SerializationExtensions::DeserializeFromFile<TextDictionary>(file, true, nullptr)->at("k"),
+              "v");
+}
+
+} // namespace

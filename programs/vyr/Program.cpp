@@ -89,6 +89,8 @@ int Program::RunWorld(std::uint32_t seed, std::ostream& out) {
         }
     }
     world.SendApplicationQuit();
+    // As the engine does at quit: whatever the game left unsaved in the preferences is written now.
+    engine::PlayerPrefs::Save();
     out << "vyr quit after " << stepped << " frames (" << static_cast<double>(stepped) * options_.frameTime
         << " s)" << std::endl;
     mainThreadQueue.Detach();
@@ -106,6 +108,7 @@ bool Program::PrepareDataFolder(std::ostream& err) {
         return false;
     }
     engine::Application::SetPersistentDataPath(folder);
+    engine::PlayerPrefs::Open(folder);
     return true;
 }
 

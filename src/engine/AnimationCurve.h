@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// One key of a curve: its value at a time, with the slopes on either side.
+// One key of a curve: a value at a time, with the slopes coming in and going out.
 struct Keyframe {
     static constexpr const char* RecordName = "Keyframe";
 
@@ -12,6 +12,11 @@ struct Keyframe {
     float value = 0.0f;
     float inTangent = 0.0f;
     float outTangent = 0.0f;
+
+    constexpr Keyframe() = default;
+    constexpr Keyframe(float keyTime, float keyValue) : time(keyTime), value(keyValue) {}
+    constexpr Keyframe(float keyTime, float keyValue, float in, float out)
+        : time(keyTime), value(keyValue), inTangent(in), outTangent(out) {}
 
     template <class V>
     void Visit(V& v) {
@@ -22,31 +27,46 @@ struct Keyframe {
     }
 };
 
-// A curve through keys in time order, cubic Hermite between two keys (an infinite tangent holds the
-// left key's value up to the next key), held at the first and last value outside their range.
+// A piecewise cubic curve through its keys (Hermite segments from the keys' tangents). Before the first
+// key and after the last the curve holds the end value; an infinite tangent makes a step.
 class AnimationCurve {
 public:
     static constexpr const char* RecordName = "AnimationCurve";
 
     AnimationCurve() = default;
-    explicit AnimationCurve(std::vector<Keyframe> keyframes) : keys(std::move(keyframes)) {}
+    explicit AnimationCurve(std::vector<Keyframe> keys);
 
     // A straight line from (timeStart, valueStart) to (timeEnd, valueEnd).
     static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
+    // The same two keys with flat tangents: a smooth ease in and out.
+    static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
     static AnimationCurve Constant(float timeStart, float timeEnd, float value);
 
     // 0 for a curve without keys.
     float Evaluate(float time) const;
-    // Inserted in time order; returns its index.
-    int AddKey(Keyframe key);
-    int length() const { return static_cast<int>(keys.size()); }
 
+    // Keeps the keys ordered by time; returns the new key's index.
+    int AddKey(const Keyframe& key);
+    int AddKey(float time, float value) { return AddKey(Keyframe(time, value)); }
+    void RemoveKey(int index);
+    void MoveKey(int index, const Keyframe& key);
+
+    const std::vector<Keyframe>& keys() const { return keys_; }
+    void SetKeys(std::vector<Keyframe> keys);
+    int length() const { return static_cast<int>(keys_.size()); }
+    const Keyframe& operator[](int index) const { return keys_.at(static_cast<std::size_t>(index)); }
+
+    // Settings hold a curve as its keys; the keys are put in time order after reading.
     template <class V>
     void Visit(V& v) {
-        v("keys", keys);
+        v("keys", keys_);
+        SortKeys();
     }
 
-    std::vector<Keyframe> keys;
+private:
+    void SortKeys();
+
+    std::vector<Keyframe> keys_;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/MonoBehaviour.h"
 
+#include "engine/CallbackGuard.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/InvokeScheduler.h"
@@ -86,6 +87,15 @@ bool MonoBehaviour::IsInvoking() const {
 
 bool MonoBehaviour::IsInvoking(std::string_view methodName) const {
     return invokeCount_ > 0 && gameObject().world().invokes_->IsInvoking(*this, methodName);
+}
+
+bool MonoBehaviour::CallInvokable(std::string_view methodName) {
+    const std::shared_ptr<std::function<void()>> method = FindInvokable(methodName);
+    if (!method) {
+        return false;
+    }
+    ContainExceptions(this, [&] { (*method)(); });
+    return true;
 }
 
 void MonoBehaviour::RegisterInvokable(std::string methodName, std::function<void()> method) {

@@ -45,6 +45,9 @@ public:
     void CancelInvoke(std::string_view methodName);
     bool IsInvoking() const;
     bool IsInvoking(std::string_view methodName) const;
+    // Calls a registered method at once (guarded like every callback); false when no method has that
+    // name. Messages sent by name (SendMessage, animation clip events) go through it.
+    bool CallInvokable(std::string_view methodName);
 
 protected:
     // The names a script can be invoked by; a later registration of a name replaces the earlier one.

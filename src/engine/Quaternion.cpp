@@ -28,6 +28,36 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
     return {unit.x * s, unit.y * s, unit.z * s, std::cos(half)};
 }
 
+Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 upwards) {
+    const Vector3 z = forward.normalized();
+    if (z.sqrMagnitude() == 0.0f) {
+        return identity();
+    }
+    Vector3 x = Vector3::Cross(upwards, z).normalized();
+    if (x.sqrMagnitude() == 0.0f) {
+        // Up and forward are parallel: any perpendicular up serves.
+        x = Vector3::Cross(std::fabs(z.y) < 0.9f ? Vector3::up() : Vector3::right(), z).normalized();
+    }
+    const Vector3 y = Vector3::Cross(z, x);
+    // The matrix with columns x, y, z, turned into a quaternion.
+    const float trace = x.x + y.y + z.z;
+    Quaternion q;
+    if (trace > 0.0f) {
+        const float s = std::sqrt(trace + 1.0f) * 2.0f;
+        q = {(y.z - z.y) / s, (z.x - x.z) / s, (x.y - y.x) / s, 0.25f * s};
+    } else if (x.x > y.y && x.x > z.z) {
+        const float s = std::sqrt(1.0f + x.x - y.y - z.z) * 2.0f;
+        q = {0.25f * s, (y.x + x.y) / s, (z.x + x.z) / s, (y.z - z.y) / s};
+    } else if (y.y > z.z) {
+        const float s = std::sqrt(1.0f + y.y - x.x - z.z) * 2.0f;
+        q = {(y.x + x.y) / s, 0.25f * s, (z.y + y.z) / s, (z.x - x.z) / s};
+    } else {
+        const float s = std::sqrt(1.0f + z.z - x.x - y.y) * 2.0f;
+        q = {(z.x + x.z) / s, (z.y + y.z) / s, 0.25f * s, (x.y - y.x) / s};
+    }
+    return q.normalized();
+}
+
 Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {
     return AngleAxis(yDegrees, Vector3::up()) * AngleAxis(xDegrees, Vector3::right()) *
            AngleAxis(zDegrees, Vector3::forward());

@@ -20,6 +20,9 @@ struct Quaternion {
     static Quaternion Euler(float xDegrees, float yDegrees, float zDegrees);
     static Quaternion Euler(Vector3 degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
     static Quaternion AngleAxis(float degrees, Vector3 axis);
+    // The rotation whose forward axis points along `forward` and whose up axis is as close to `upwards`
+    // as that allows; identity for a zero forward.
+    static Quaternion LookRotation(Vector3 forward, Vector3 upwards = Vector3::up());
     static Quaternion Inverse(const Quaternion& q);
     static float Dot(const Quaternion& a, const Quaternion& b);
     // The angle in degrees between two rotations.

@@ -74,7 +74,9 @@ GameObject& World::CreateGameObject(std::string name, Transform* parent,
 
 GameObject& World::Instantiate(const Prefab& prefab, Transform* parent) {
     BeginBuild();
-    GameObject& root = CreateGameObject(prefab.name + "(Clone)", parent);
+    GameObject& root =
+        CreateGameObject(prefab.name + "(Clone)", parent,
+                         prefab.makeTransform ? prefab.makeTransform() : std::make_unique<Transform>());
     root.prefab_ = std::make_shared<const Prefab>(prefab);
     if (prefab.build) {
         ContainExceptions(&root, [&] { prefab.build(root); });
@@ -91,7 +93,9 @@ GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
     }
     const std::shared_ptr<const Prefab> prefab = original.prefab_;
     BeginBuild();
-    GameObject& root = CreateGameObject(original.Name() + "(Clone)", parent);
+    GameObject& root =
+        CreateGameObject(original.Name() + "(Clone)", parent,
+                         prefab->makeTransform ? prefab->makeTransform() : std::make_unique<Transform>());
     root.prefab_ = prefab;
     if (prefab->build) {
         ContainExceptions(&root, [&] { prefab->build(root); });

@@ -39,7 +39,7 @@ TEST(AnimationCurveTest, KeysAreInsertedInTimeOrder) {
     EXPECT_EQ(curve.AddKey({0.0f, 0.0f, 0.0f, 0.0f}), 0);
     EXPECT_EQ(curve.AddKey({1.0f, 10.0f, 0.0f, 0.0f}), 1);
     ASSERT_EQ(curve.length(), 3);
-    EXPECT_EQ(curve.keys[2].value, 20.0f);
+    EXPECT_EQ(curve.keys()[2].value, 20.0f);
 }
 
 } // namespace

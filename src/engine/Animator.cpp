@@ -1,0 +1,272 @@
+#include "engine/Animator.h"
+
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+
+#include <cstdint>
+
+namespace engine {
+
+namespace {
+
+bool IsFlag(AnimatorControllerParameterType type) {
+    return type == AnimatorControllerParameterType::Bool || type == AnimatorControllerParameterType::Trigger;
+}
+
+bool TypesMatch(AnimatorControllerParameterType actual, AnimatorControllerParameterType wanted) {
+    return actual == wanted || (IsFlag(actual) && IsFlag(wanted));
+}
+
+const std::vector<AnimatorControllerParameter>& NoParameters() {
+    static const std::vector<AnimatorControllerParameter> none;
+    return none;
+}
+
+} // namespace
+
+int Animator::StringToHash(std::string_view name) {
+    // FNV-1a: stable across runs, so hashes cached in settings stay valid.
+    std::uint32_t hash = 2166136261u;
+    for (const char c : name) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    return static_cast<int>(hash);
+}
+
+void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimatorController> controller) {
+    controller_ = std::move(controller);
+    values_.clear();
+    currentState_.clear();
+    stateTime_ = 0.0f;
+    justEntered_ = false;
+    if (!controller_) {
+        return;
+    }
+    for (const AnimatorControllerParameter& parameter : controller_->parameters) {
+        values_.push_back({parameter.defaultFloat, parameter.defaultInt, parameter.defaultBool});
+    }
+    const AnimatorState* start =
+        controller_->defaultState.empty() ? nullptr : controller_->FindState(controller_->defaultState);
+    if (start == nullptr && !controller_->states.empty()) {
+        start = &controller_->states.front();
+    }
+    if (start != nullptr) {
+        Enter(*start, 0.0f);
+    }
+}
+
+int Animator::parameterCount() const {
+    return controller_ ? static_cast<int>(controller_->parameters.size()) : 0;
+}
+
+const std::vector<AnimatorControllerParameter>& Animator::parameters() const {
+    return controller_ ? controller_->parameters : NoParameters();
+}
+
+int Animator::Slot(int id, AnimatorControllerParameterType type) const {
+    const int index = controller_ ? controller_->FindParameter(id) : -1;
+    if (index < 0) {
+        Debug::LogWarning("Parameter 'Hash " + std::to_string(id) + "' does not exist.", this);
+        return -1;
+    }
+    const AnimatorControllerParameter& parameter = controller_->parameters[static_cast<std::size_t>(index)];
+    if (!TypesMatch(parameter.type, type)) {
+        Debug::LogWarning("Parameter type of '" + parameter.name + "' does not match.", this);
+        return -1;
+    }
+    return index;
+}
+
+void Animator::SetFloat(int id, float value) {
+    const int slot = Slot(id, AnimatorControllerParameterType::Float);
+    if (slot >= 0) {
+        values_[static_cast<std::size_t>(slot)].number = value;
+    }
+}
+
+float Animator::GetFloat(int id) const {
+    const int slot = Slot(id, AnimatorControllerParameterType::Float);
+    return slot >= 0 ? values_[static_cast<std::size_t>(slot)].number : 0.0f;
+}
+
+void Animator::SetInteger(int id, int value) {
+    const int slot = Slot(id, AnimatorControllerParameterType::Int);
+    if (slot >= 0) {
+        values_[static_cast<std::size_t>(slot)].integer = value;
+    }
+}
+
+int Animator::GetInteger(int id) const {
+    const int slot = Slot(id, AnimatorControllerParameterType::Int);
+    return slot >= 0 ? values_[static_cast<std::size_t>(slot)].integer : 0;
+}
+
+void Animator::SetBool(int id, bool value) {
+    const int slot = Slot(id, AnimatorControllerParameterType::Bool);
+    if (slot >= 0) {
+        values_[static_cast<std::size_t>(slot)].flag = value;
+    }
+}
+
+bool Animator::GetBool(int id) const {
+    const int slot = Slot(id, AnimatorControllerParameterType::Bool);
+    return slot >= 0 && values_[static_cast<std::size_t>(slot)].flag;
+}
+
+void Animator::SetTrigger(int id) {
+    SetBool(id, true);
+}
+
+void Animator::ResetTrigger(int id) {
+    SetBool(id, false);
+}
+
+const AnimatorState* Animator::CurrentState() const {
+    return controller_ && !currentState_.empty() ? controller_->FindState(currentState_) : nullptr;
+}
+
+const std::string& Animator::currentStateName() const {
+    return currentState_;
+}
+
+float Animator::currentNormalizedTime() const {
+    const AnimatorState* state = CurrentState();
+    if (state == nullptr || state->clip.length <= 0.0f) {
+        return 0.0f;
+    }
+    return stateTime_ / state->clip.length;
+}
+
+void Animator::Play(std::string_view stateName, float normalizedTime) {
+    const AnimatorState* state = controller_ ? controller_->FindState(stateName) : nullptr;
+    if (state == nullptr) {
+        Debug::LogWarning("Animator.Play: state '" + std::string(stateName) + "' could not be found.", this);
+        return;
+    }
+    Enter(*state, normalizedTime * state->clip.length);
+}
+
+void Animator::Enter(const AnimatorState& state, float time) {
+    currentState_ = state.name;
+    stateTime_ = time;
+    justEntered_ = true;
+}
+
+bool Animator::Holds(const AnimatorCondition& condition) const {
+    const int index = controller_->FindParameter(StringToHash(condition.parameter));
+    if (index < 0) {
+        return false;
+    }
+    const Value& value = values_[static_cast<std::size_t>(index)];
+    const AnimatorControllerParameterType type =
+        controller_->parameters[static_cast<std::size_t>(index)].type;
+    const float number =
+        type == AnimatorControllerParameterType::Int ? static_cast<float>(value.integer) : value.number;
+    switch (condition.mode) {
+    case AnimatorConditionMode::If:
+        return value.flag;
+    case AnimatorConditionMode::IfNot:
+        return !value.flag;
+    case AnimatorConditionMode::Greater:
+        return number > condition.threshold;
+    case AnimatorConditionMode::Less:
+        return number < condition.threshold;
+    case AnimatorConditionMode::Equals:
+        return number == condition.threshold;
+    case AnimatorConditionMode::NotEqual:
+        return number != condition.threshold;
+    }
+    return false;
+}
+
+bool Animator::TryTransition() {
+    for (const AnimatorTransition& transition : controller_->transitions) {
+        if (!transition.from.empty() && transition.from != currentState_) {
+            continue;
+        }
+        if (transition.to == currentState_ && !transition.canTransitionToSelf) {
+            continue;
+        }
+        if (transition.hasExitTime && currentNormalizedTime() < transition.exitTime) {
+            continue;
+        }
+        bool holds = true;
+        for (const AnimatorCondition& condition : transition.conditions) {
+            holds = holds && Holds(condition);
+        }
+        const AnimatorState* target = controller_->FindState(transition.to);
+        if (!holds || target == nullptr) {
+            continue;
+        }
+        for (const AnimatorCondition& condition : transition.conditions) {
+            const int index = controller_->FindParameter(StringToHash(condition.parameter));
+            if (controller_->parameters[static_cast<std::size_t>(index)].type ==
+                AnimatorControllerParameterType::Trigger) {
+                values_[static_cast<std::size_t>(index)].flag = false;
+            }
+        }
+        Enter(*target, 0.0f);
+        return true;
+    }
+    return false;
+}
+
+void Animator::Advance(float deltaTime) {
+    const AnimatorState* state = CurrentState();
+    if (state == nullptr) {
+        return;
+    }
+    const float from = stateTime_;
+    float to = from + deltaTime * speed * state->speed;
+    if (!state->clip.loop && state->clip.length > 0.0f && to > state->clip.length) {
+        to = state->clip.length;
+    }
+    const bool includeFrom = justEntered_;
+    justEntered_ = false;
+    stateTime_ = to;
+    // An event may swap the controller; holding it keeps the clip alive meanwhile.
+    const std::shared_ptr<const RuntimeAnimatorController> keep = controller_;
+    state->clip.FireEvents(gameObject(), from, to, includeFrom);
+}
+
+void Animator::Evaluate(float deltaTime) {
+    if (!controller_) {
+        return;
+    }
+    TryTransition();
+    Advance(deltaTime);
+}
+
+void Animator::LateUpdate() {
+    Evaluate(Time::deltaTime());
+}
+
+void Animator::DescribeForSnapshot(std::string& line) const {
+    line += " animator";
+    if (!currentState_.empty()) {
+        line += '[' + currentState_ + ']';
+    }
+    const auto& list = parameters();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Value& value = values_[i];
+        line += ' ' + list[i].name + '=';
+        switch (list[i].type) {
+        case AnimatorControllerParameterType::Float:
+            HierarchySnapshot::AppendNumber(line, value.number);
+            break;
+        case AnimatorControllerParameterType::Int:
+            line += std::to_string(value.integer);
+            break;
+        case AnimatorControllerParameterType::Bool:
+            line += value.flag ? "true" : "false";
+            break;
+        case AnimatorControllerParameterType::Trigger:
+            line += value.flag ? "set" : "off";
+            break;
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/CircleCollider2D.h"
+
+#include "engine/BoxCollider2D.h"
+
+#include <cmath>
+
+namespace engine {
+
+Bounds CircleCollider2D::bounds() const {
+    const float r = worldRadius();
+    return Bounds(Vector3(worldCenter()), Vector3(2.0f * r, 2.0f * r, 0.0f));
+}
+
+bool CircleCollider2D::OverlapPoint(Vector2 point) const {
+    const float r = worldRadius();
+    return (point - worldCenter()).sqrMagnitude() <= r * r;
+}
+
+bool CircleCollider2D::OverlapCircle(Vector2 center, float otherRadius) const {
+    const float reach = worldRadius() + otherRadius;
+    return (center - worldCenter()).sqrMagnitude() <= reach * reach;
+}
+
+bool CircleCollider2D::Overlaps(const Collider2D& other) const {
+    if (const auto* box = dynamic_cast<const BoxCollider2D*>(&other)) {
+        return box->OverlapCircle(worldCenter(), worldRadius());
+    }
+    if (const auto* circle = dynamic_cast<const CircleCollider2D*>(&other)) {
+        return OverlapCircle(circle->worldCenter(), circle->worldRadius());
+    }
+    return false;
+}
+
+bool CircleCollider2D::Raycast(Vector2 origin, Vector2 direction, float maxDistance, float& distance,
+                               Vector2& normal) const {
+    const Vector2 toOrigin = origin - worldCenter();
+    const float r = worldRadius();
+    const float c = toOrigin.sqrMagnitude() - r * r;
+    if (c <= 0.0f) {
+        distance = 0.0f;
+        normal = -direction;
+        return true;
+    }
+    const float b = Vector2::Dot(toOrigin, direction);
+    const float discriminant = b * b - c;
+    if (b > 0.0f || discriminant < 0.0f) {
+        return false;
+    }
+    const float at = -b - std::sqrt(discriminant);
+    if (at > maxDistance) {
+        return false;
+    }
+    distance = at;
+    normal = (origin + direction * at - worldCenter()).normalized();
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/Bounds.h"
+#include "engine/MonoBehaviour.h"
+#include "engine/Vector2.h"
+
+namespace engine {
+
+namespace detail {
+struct PhysicsScene;
+}
+
+// A 2D shape of the physics, placed by its object's transform (rotation is ignored: circles and
+// axis-aligned boxes). A trigger reports other colliders entering and leaving it to the scripts of both
+// objects (OnTriggerEnter2D / OnTriggerExit2D, checked once per physics step); disabling a collider
+// ends its contacts with an exit.
+class Collider2D : public MonoBehaviour {
+public:
+    bool isTrigger = false;
+    Vector2 offset;
+
+    // The centre in world space.
+    Vector2 worldCenter() const;
+    // The world box around the shape.
+    virtual Bounds bounds() const = 0;
+    virtual bool OverlapPoint(Vector2 point) const = 0;
+    // Touching counts.
+    virtual bool OverlapCircle(Vector2 center, float radius) const = 0;
+    virtual bool Overlaps(const Collider2D& other) const = 0;
+    // The first point along the ray within `maxDistance`; a ray that starts inside hits at its origin,
+    // facing back along the ray.
+    virtual bool Raycast(Vector2 origin, Vector2 direction, float maxDistance, float& distance,
+                         Vector2& normal) const = 0;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    // How much the object's scale stretches the shape (the larger of x and y).
+    float ScaleFactor() const;
+    Vector2 AxisScale() const;
+
+private:
+    friend struct detail::PhysicsScene;
+    detail::PhysicsScene* scene_ = nullptr;
+};
+
+} // namespace engine

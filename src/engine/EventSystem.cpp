@@ -1,0 +1,469 @@
+#include "engine/EventSystem.h"
+
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/RectTransform.h"
+#include "engine/RectTransformUtility.h"
+#include "engine/SortingLayer.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+constexpr double doubleClickSeconds = 0.3;
+
+std::vector<EventSystem*>& Enabled() {
+    static std::vector<EventSystem*> systems;
+    return systems;
+}
+
+// ---- calling handlers ----
+
+template <class Handler>
+Handler* AsHandler(Component& component) {
+    auto* handler = dynamic_cast<Handler*>(&component);
+    if (handler == nullptr) {
+        return nullptr;
+    }
+    const auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    return behaviour == nullptr || behaviour->isActiveAndEnabled() ? handler : nullptr;
+}
+
+template <class Handler>
+bool HasHandler(const GameObject& object) {
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        if (AsHandler<Handler>(object.GetComponentAt(i)) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Calls the handler on every component of the object that has it; false when none has.
+template <class Handler, class Call>
+bool Execute(GameObject* object, Call call) {
+    if (object == nullptr) {
+        return false;
+    }
+    bool handled = false;
+    for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
+        Component& component = object->GetComponentAt(i);
+        if (Handler* handler = AsHandler<Handler>(component)) {
+            handled = true;
+            ContainExceptions(&component, [&] { call(*handler); });
+        }
+    }
+    return handled;
+}
+
+// The object itself or the nearest one above that handles the event.
+template <class Handler>
+GameObject* EventHandler(GameObject* object) {
+    for (Transform* t = object != nullptr ? &object->transform() : nullptr; t != nullptr; t = t->parent()) {
+        if (HasHandler<Handler>(t->gameObject())) {
+            return &t->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+template <class Handler, class Call>
+GameObject* ExecuteHierarchy(GameObject* object, Call call) {
+    GameObject* target = EventHandler<Handler>(object);
+    Execute<Handler>(target, call);
+    return target;
+}
+
+// ---- ray-cast order ----
+
+int Depth(const Transform& t) {
+    int depth = 0;
+    for (const Transform* p = t.parent(); p != nullptr; p = p->parent()) {
+        ++depth;
+    }
+    return depth;
+}
+
+// Whether `a` is drawn after (over) `b`: children over their parents, later siblings over earlier ones,
+// later roots over earlier ones.
+bool DrawnAfter(const Transform& a, const Transform& b) {
+    const Transform* x = &a;
+    const Transform* y = &b;
+    int dx = Depth(a);
+    int dy = Depth(b);
+    while (dx > dy) {
+        if (x->parent() == y) {
+            return true;
+        }
+        x = x->parent();
+        --dx;
+    }
+    while (dy > dx) {
+        if (y->parent() == x) {
+            return false;
+        }
+        y = y->parent();
+        --dy;
+    }
+    if (x == y) {
+        return false;
+    }
+    while (x->parent() != y->parent()) {
+        x = x->parent();
+        y = y->parent();
+    }
+    if (x->parent() == nullptr) {
+        return x->GetInstanceID() > y->GetInstanceID();
+    }
+    return x->GetSiblingIndex() > y->GetSiblingIndex();
+}
+
+struct SortKey {
+    bool overlay;
+    int layerValue;
+    int order;
+};
+
+SortKey KeyOf(const Canvas& canvas) {
+    const Canvas& sorting = canvas.sortingCanvas();
+    return {canvas.rootCanvas().renderMode() == RenderMode::ScreenSpaceOverlay,
+            SortingLayer::GetLayerValueFromID(sorting.sortingLayerID()), sorting.sortingOrder()};
+}
+
+bool OnTop(const RaycastResult& a, const RaycastResult& b) {
+    const GameObject& objectA = *a.gameObject.get();
+    const GameObject& objectB = *b.gameObject.get();
+    const SortKey ka = KeyOf(*Canvas::Find(objectA));
+    const SortKey kb = KeyOf(*Canvas::Find(objectB));
+    if (ka.overlay != kb.overlay) {
+        return ka.overlay;
+    }
+    if (ka.layerValue != kb.layerValue) {
+        return ka.layerValue > kb.layerValue;
+    }
+    if (ka.order != kb.order) {
+        return ka.order > kb.order;
+    }
+    return DrawnAfter(objectA.transform(), objectB.transform());
+}
+
+bool HitsGraphic(const Graphic& graphic, Vector2 screen, Vector3& world) {
+    if (!graphic.raycastTarget) {
+        return false;
+    }
+    const RectTransform* rect = graphic.rectTransform();
+    const Canvas* canvas = graphic.canvas();
+    if (rect == nullptr || canvas == nullptr || !CanvasGroup::AllowsRaycasts(graphic.gameObject())) {
+        return false;
+    }
+    const Camera* camera = canvas->eventCamera();
+    if (!RectTransformUtility::RectangleContainsScreenPoint(*rect, screen, camera)) {
+        return false;
+    }
+    RectTransformUtility::ScreenPointToWorldPointInRectangle(*rect, screen, camera, world);
+    return graphic.IsRaycastLocationValid(screen, camera);
+}
+
+GameObject* CommonRoot(GameObject* a, GameObject* b) {
+    if (a == nullptr || b == nullptr) {
+        return nullptr;
+    }
+    for (Transform* x = &a->transform(); x != nullptr; x = x->parent()) {
+        for (Transform* y = &b->transform(); y != nullptr; y = y->parent()) {
+            if (x == y) {
+                return &x->gameObject();
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+EventSystem* EventSystem::current() {
+    return Enabled().empty() ? nullptr : Enabled().back();
+}
+
+void EventSystem::OnEnable() {
+    Enabled().push_back(this);
+    world_ = &gameObject().world();
+    inputListener_ = world_->onInput.AddListener([this] { ProcessInput(); });
+}
+
+void EventSystem::OnDisable() {
+    std::erase(Enabled(), this);
+    if (world_ != nullptr) {
+        world_->onInput.RemoveListener(inputListener_);
+        world_ = nullptr;
+    }
+}
+
+bool EventSystem::PressesPass() const {
+    return !gate_ || gate_();
+}
+
+void EventSystem::Press(Vector2 screenPosition, int pointerId) {
+    queued_.push_back({InputKind::Press, screenPosition, pointerId});
+}
+
+void EventSystem::MoveTo(Vector2 screenPosition, int pointerId) {
+    queued_.push_back({InputKind::Move, screenPosition, pointerId});
+}
+
+void EventSystem::Release(int pointerId) {
+    queued_.push_back({InputKind::Release, Vector2::zero(), pointerId});
+}
+
+void EventSystem::Click(Vector2 screenPosition, int pointerId) {
+    Press(screenPosition, pointerId);
+    Release(pointerId);
+}
+
+bool EventSystem::ScreenPointOf(const GameObject& target, Vector2& screenPoint) {
+    const RectTransform* rect = RectTransform::Of(target);
+    if (rect == nullptr) {
+        return false;
+    }
+    std::array<Vector3, 4> corners;
+    rect->GetWorldCorners(corners);
+    const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    const Canvas* canvas = Canvas::Find(target);
+    screenPoint =
+        RectTransformUtility::WorldToScreenPoint(canvas != nullptr ? canvas->eventCamera() : nullptr, centre);
+    return true;
+}
+
+void EventSystem::Press(const GameObject& target, int pointerId) {
+    Vector2 point;
+    if (ScreenPointOf(target, point)) {
+        Press(point, pointerId);
+    }
+}
+
+void EventSystem::Click(const GameObject& target, int pointerId) {
+    Vector2 point;
+    if (ScreenPointOf(target, point)) {
+        Click(point, pointerId);
+    }
+}
+
+void EventSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>& results) const {
+    results.clear();
+    for (Graphic* graphic : Graphic::ActiveGraphics()) {
+        Vector3 world;
+        if (HitsGraphic(*graphic, screenPosition, world)) {
+            const Canvas& sorting = graphic->canvas()->sortingCanvas();
+            results.push_back({Ref<GameObject>(&graphic->gameObject()), screenPosition, world,
+                               sorting.sortingLayerID(), sorting.sortingOrder()});
+        }
+    }
+    std::sort(results.begin(), results.end(), OnTop);
+}
+
+GameObject* EventSystem::ObjectUnder(Vector2 screenPosition) const {
+    RaycastAll(screenPosition, raycastScratch_);
+    return raycastScratch_.empty() ? nullptr : raycastScratch_.front().gameObject.get();
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    for (const PointerEventData& pointer : pointers_) {
+        if ((pointerId < 0 || pointer.pointerId == pointerId) && pointer.pointerEnter) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const PointerEventData* EventSystem::PointerData(int pointerId) const {
+    for (const PointerEventData& pointer : pointers_) {
+        if (pointer.pointerId == pointerId) {
+            return &pointer;
+        }
+    }
+    return nullptr;
+}
+
+PointerEventData& EventSystem::PointerFor(int pointerId) {
+    for (PointerEventData& pointer : pointers_) {
+        if (pointer.pointerId == pointerId) {
+            return pointer;
+        }
+    }
+    PointerEventData& created = pointers_.emplace_back();
+    created.pointerId = pointerId;
+    return created;
+}
+
+void EventSystem::RemovePointer(int pointerId) {
+    std::erase_if(pointers_, [pointerId](const PointerEventData& p) { return p.pointerId == pointerId; });
+}
+
+void EventSystem::ProcessInput() {
+    processing_.clear();
+    processing_.swap(queued_);
+    for (const InputEvent& input : processing_) {
+        PointerEventData& pointer = PointerFor(input.pointerId);
+        switch (input.kind) {
+        case InputKind::Press:
+            pointer.delta = Vector2::zero();
+            pointer.position = input.position;
+            HandlePress(pointer);
+            break;
+        case InputKind::Move:
+            pointer.delta = input.position - pointer.position;
+            pointer.position = input.position;
+            HandleMove(pointer);
+            break;
+        case InputKind::Release:
+            pointer.delta = Vector2::zero();
+            HandleRelease(PointerFor(input.pointerId));
+            break;
+        }
+    }
+    processing_.clear();
+}
+
+void EventSystem::RaycastInto(PointerEventData& pointer) {
+    RaycastAll(pointer.position, raycastScratch_);
+    pointer.pointerCurrentRaycast = raycastScratch_.empty() ? RaycastResult{} : raycastScratch_.front();
+}
+
+void EventSystem::HandlePress(PointerEventData& pointer) {
+    RaycastInto(pointer);
+    GameObject* over = pointer.pointerCurrentRaycast.gameObject.get();
+    if (!PressesPass()) {
+        HandleEnterExit(pointer, over); // a blocked press still moves the pointer
+        return;
+    }
+    pointer.eligibleForClick = true;
+    pointer.dragging = false;
+    pointer.useDragThreshold = true;
+    pointer.used = false;
+    pointer.pressPosition = pointer.position;
+    pointer.pointerPressRaycast = pointer.pointerCurrentRaycast;
+    HandleEnterExit(pointer, over);
+
+    GameObject* pressed = ExecuteHierarchy<IPointerDownHandler>(
+        over, [&](IPointerDownHandler& h) { h.OnPointerDown(pointer); });
+    if (pressed == nullptr) {
+        pressed = EventHandler<IPointerClickHandler>(over);
+    }
+    const double now = Time::unscaledTime();
+    if (pressed != nullptr && pressed == pointer.pointerPress.get() &&
+        now - pointer.clickTime < doubleClickSeconds) {
+        ++pointer.clickCount;
+    } else {
+        pointer.clickCount = 1;
+    }
+    pointer.clickTime = now;
+    pointer.pointerPress = pressed;
+    pointer.rawPointerPress = over;
+    pointer.pointerDrag = EventHandler<IDragHandler>(over);
+}
+
+void EventSystem::HandleMove(PointerEventData& pointer) {
+    RaycastInto(pointer);
+    HandleEnterExit(pointer, pointer.pointerCurrentRaycast.gameObject.get());
+    HandleDrag(pointer);
+}
+
+void EventSystem::HandleDrag(PointerEventData& pointer) {
+    GameObject* drag = pointer.pointerDrag.get();
+    if (drag == nullptr || !pointer.IsPointerMoving()) {
+        return;
+    }
+    if (!pointer.dragging) {
+        const auto threshold = static_cast<float>(pixelDragThreshold_);
+        const bool farEnough =
+            (pointer.pressPosition - pointer.position).sqrMagnitude() >= threshold * threshold;
+        if (pointer.useDragThreshold && !farEnough) {
+            return;
+        }
+        Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(pointer); });
+        pointer.dragging = true;
+    }
+    // A drag that another object handles takes the press away from the pressed object: no click follows.
+    if (pointer.pointerPress.get() != drag) {
+        Execute<IPointerUpHandler>(pointer.pointerPress.get(),
+                                   [&](IPointerUpHandler& h) { h.OnPointerUp(pointer); });
+        pointer.eligibleForClick = false;
+        pointer.pointerPress = nullptr;
+        pointer.rawPointerPress = nullptr;
+    }
+    Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(pointer); });
+}
+
+void EventSystem::HandleRelease(PointerEventData& pointer) {
+    const int id = pointer.pointerId;
+    if (!PressesPass()) {
+        // A release the gate holds back never arrives: the press ends without any event.
+        RemovePointer(id);
+        return;
+    }
+    RaycastInto(pointer);
+    GameObject* over = pointer.pointerCurrentRaycast.gameObject.get();
+    Execute<IPointerUpHandler>(pointer.pointerPress.get(),
+                               [&](IPointerUpHandler& h) { h.OnPointerUp(pointer); });
+    GameObject* clickHandler = EventHandler<IPointerClickHandler>(over);
+    GameObject* pressed = pointer.pointerPress.get();
+    if (pressed != nullptr && pressed == clickHandler && pointer.eligibleForClick) {
+        Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(pointer); });
+    }
+    if (pointer.dragging) {
+        Execute<IEndDragHandler>(pointer.pointerDrag.get(),
+                                 [&](IEndDragHandler& h) { h.OnEndDrag(pointer); });
+    }
+    pointer.eligibleForClick = false;
+    pointer.pointerPress = nullptr;
+    pointer.rawPointerPress = nullptr;
+    pointer.dragging = false;
+    pointer.pointerDrag = nullptr;
+    // A finger that lifts leaves what it was over.
+    HandleEnterExit(pointer, nullptr);
+    RemovePointer(id);
+}
+
+void EventSystem::HandleEnterExit(PointerEventData& pointer, GameObject* newEnter) {
+    if (newEnter == nullptr || !pointer.pointerEnter) {
+        for (const Ref<GameObject>& hovered : pointer.hovered) {
+            Execute<IPointerExitHandler>(hovered.get(),
+                                         [&](IPointerExitHandler& h) { h.OnPointerExit(pointer); });
+        }
+        pointer.hovered.clear();
+        if (newEnter == nullptr) {
+            pointer.pointerEnter = nullptr;
+            return;
+        }
+    }
+    GameObject* oldEnter = pointer.pointerEnter.get();
+    if (oldEnter == newEnter) {
+        return;
+    }
+    GameObject* commonRoot = CommonRoot(oldEnter, newEnter);
+    for (Transform* t = oldEnter != nullptr ? &oldEnter->transform() : nullptr; t != nullptr;
+         t = t->parent()) {
+        GameObject* object = &t->gameObject();
+        if (object == commonRoot) {
+            break;
+        }
+        Execute<IPointerExitHandler>(object, [&](IPointerExitHandler& h) { h.OnPointerExit(pointer); });
+        std::erase_if(pointer.hovered, [object](const Ref<GameObject>& h) { return h.get() == object; });
+    }
+    pointer.pointerEnter = newEnter;
+    for (Transform* t = &newEnter->transform(); t != nullptr; t = t->parent()) {
+        GameObject* object = &t->gameObject();
+        if (object == commonRoot) {
+            break;
+        }
+        Execute<IPointerEnterHandler>(object, [&](IPointerEnterHandler& h) { h.OnPointerEnter(pointer); });
+        pointer.hovered.emplace_back(object);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/Event.h"
+#include "engine/MonoBehaviour.h"
+#include "engine/PointerEventData.h"
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class World;
+
+// Turns pointer input into the UI's pointer events: press, release, click, drag (begin, drag, end), enter
+// and exit, sent to the top-most ray-cast target under the pointer (and up its hierarchy to the first
+// object that handles the event). Input is queued by the input backend (or a test) and handled in the
+// input step of the next frame, in the order it came. The input gate is where the game's input module
+// plugs in: while it is closed no press and no release gets through (moves and drags still do).
+class EventSystem : public MonoBehaviour {
+public:
+    // The event system enabled last; null when there is none.
+    static EventSystem* current();
+
+    // How far (pixels) a pressed pointer moves before a drag begins.
+    int pixelDragThreshold() const { return pixelDragThreshold_; }
+    void SetPixelDragThreshold(int pixels) { pixelDragThreshold_ = pixels; }
+
+    // `passes` says whether presses and releases get through now; an empty gate lets everything pass.
+    void SetInputGate(std::function<bool()> passes) { gate_ = std::move(passes); }
+    bool PressesPass() const;
+
+    // Pointer input, handled in the next input step.
+    void Press(Vector2 screenPosition, int pointerId = 0);
+    void MoveTo(Vector2 screenPosition, int pointerId = 0);
+    void Release(int pointerId = 0);
+    void Click(Vector2 screenPosition, int pointerId = 0);
+    // The same at the centre of an object's rectangle on screen (nothing for an object without one).
+    void Press(const GameObject& target, int pointerId = 0);
+    void Click(const GameObject& target, int pointerId = 0);
+    // Where the centre of an object's rectangle is on screen; false for an object without a rectangle.
+    static bool ScreenPointOf(const GameObject& target, Vector2& screenPoint);
+
+    // Every ray-cast target under the screen point, top-most first. `results` is cleared first.
+    void RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>& results) const;
+    // The top-most ray-cast target under the point; null when there is none.
+    GameObject* ObjectUnder(Vector2 screenPosition) const;
+    // Whether the pointer is over a ray-cast target (any pointer for -1).
+    bool IsPointerOverGameObject(int pointerId = -1) const;
+    // The state of a pointer that is down or has moved; null for an unknown one.
+    const PointerEventData* PointerData(int pointerId) const;
+    std::size_t PendingInputCount() const { return queued_.size(); }
+
+    // Handles the queued input now; the input step of the frame calls it.
+    void ProcessInput();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    enum class InputKind { Press, Move, Release };
+    struct InputEvent {
+        InputKind kind;
+        Vector2 position;
+        int pointerId;
+    };
+
+    PointerEventData& PointerFor(int pointerId);
+    void RemovePointer(int pointerId);
+    void RaycastInto(PointerEventData& pointer);
+    void HandlePress(PointerEventData& pointer);
+    void HandleMove(PointerEventData& pointer);
+    void HandleRelease(PointerEventData& pointer);
+    void HandleDrag(PointerEventData& pointer);
+    void HandleEnterExit(PointerEventData& pointer, GameObject* newEnter);
+
+    int pixelDragThreshold_ = 10;
+    std::function<bool()> gate_;
+    std::vector<InputEvent> queued_;
+    std::vector<InputEvent> processing_;
+    std::vector<PointerEventData> pointers_;
+    mutable std::vector<RaycastResult> raycastScratch_;
+    World* world_ = nullptr;
+    ListenerId inputListener_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/HierarchySnapshot.h"
+#include "engine/MonoBehaviour.h"
+#include "engine/Vector2.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class Material;
+class RectTransform;
+
+// Base of everything drawn on a canvas: a colour, a material, and whether it catches pointers. A graphic
+// stands on an object with a rect transform; without one it is never hit.
+class Graphic : public MonoBehaviour, public SnapshotDescribed {
+public:
+    const Color& color() const { return color_; }
+    virtual void SetColor(const Color& color) { color_ = color; }
+    // Catches pointers (ray casts of the event system).
+    bool raycastTarget = true;
+    std::shared_ptr<Material> material;
+
+    // The tint a selectable's colour transition laid over the colour (white when none).
+    const Color& tint() const { return tint_; }
+    void CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale, bool useAlpha);
+    void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+
+    RectTransform* rectTransform();
+    const RectTransform* rectTransform() const;
+    // The nearest enabled canvas it is drawn on; null when it is on none.
+    Canvas* canvas() const;
+
+    // Whether a pointer at the screen point hits the graphic where it is, its rectangle aside
+    // (an image's alpha test). True unless a graphic says otherwise.
+    virtual bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const;
+
+    // Every graphic that is enabled on an active object, in the order they were enabled.
+    static const std::vector<Graphic*>& ActiveGraphics();
+
+    void DescribeForSnapshot(std::string& line) const override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Color color_ = Color::white();
+    Color tint_ = Color::white();
+};
+
+} // namespace engine

@@ -1,0 +1,206 @@
+#include "engine/ParticleSystem.h"
+
+#include "engine/GameObject.h"
+#include "engine/Mathf.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+constexpr float gravity = -9.81f;
+
+} // namespace
+
+float MinMaxCurve::Evaluate(float lerp) const {
+    return mode == Mode::Constant ? constant : Mathf::Lerp(constantMin, constantMax, lerp);
+}
+
+Color MinMaxGradient::Evaluate(float time, float lerp) const {
+    switch (mode) {
+    case Mode::Color:
+        return color;
+    case Mode::Gradient:
+        return gradient.Evaluate(time);
+    case Mode::TwoColors:
+        return Color::Lerp(colorMin, colorMax, lerp);
+    case Mode::TwoGradients:
+        return Color::Lerp(gradientMin.Evaluate(time), gradientMax.Evaluate(time), lerp);
+    case Mode::RandomColor:
+        return gradient.Evaluate(lerp);
+    }
+    return color;
+}
+
+void ParticleSystem::SetRandomSeed(std::uint32_t seed) {
+    seed_ = seed;
+    random_.InitState(seed);
+}
+
+void ParticleSystem::Awake() {
+    random_.InitState(seed_);
+    if (main_.playOnAwake) {
+        Play(false);
+    }
+}
+
+template <class Action>
+void ParticleSystem::ForSelfAndChildren(bool withChildren, Action action) {
+    action(*this);
+    if (!withChildren) {
+        return;
+    }
+    for (ParticleSystem* child : GetComponentsInChildren<ParticleSystem>(true)) {
+        if (child != this) {
+            action(*child);
+        }
+    }
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    ForSelfAndChildren(withChildren, [](ParticleSystem& system) {
+        if (!system.playing_) {
+            system.time_ = 0.0f;
+            system.emissionDebt_ = 0.0f;
+        }
+        system.playing_ = true;
+        system.emitting_ = true;
+    });
+}
+
+void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
+    ForSelfAndChildren(withChildren, [behavior](ParticleSystem& system) {
+        system.playing_ = false;
+        system.emitting_ = false;
+        if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) {
+            system.particles_.clear();
+        }
+    });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    ForSelfAndChildren(withChildren, [](ParticleSystem& system) { system.particles_.clear(); });
+}
+
+Vector3 ParticleSystem::EmitterPosition() const {
+    switch (main_.simulationSpace) {
+    case ParticleSystemSimulationSpace::Local:
+        return Vector3::zero();
+    case ParticleSystemSimulationSpace::World:
+        return transform().position();
+    case ParticleSystemSimulationSpace::Custom:
+        if (const Transform* space = main_.customSimulationSpace.get()) {
+            return space->InverseTransformPoint(transform().position());
+        }
+        return transform().position();
+    }
+    return Vector3::zero();
+}
+
+Particle ParticleSystem::MakeParticle() {
+    Particle particle;
+    particle.randomSeed = random_.NextUInt();
+    const float pick = random_.Value();
+    Vector3 direction = Vector3::up();
+    Vector3 offset = Vector3::zero();
+    if (shape_.enabled && shape_.shapeType != ParticleSystemShapeType::Point) {
+        const float angle = random_.Range(0.0f, 2.0f * Mathf::PI);
+        direction = {std::cos(angle), std::sin(angle), 0.0f};
+        const float inner = shape_.radius * (1.0f - Mathf::Clamp01(shape_.radiusThickness));
+        offset = direction * random_.Range(inner, shape_.radius);
+    }
+    particle.position = EmitterPosition() + offset;
+    particle.velocity = direction * main_.startSpeed.Evaluate(random_.Value());
+    particle.startLifetime = main_.startLifetime.Evaluate(pick);
+    particle.remainingLifetime = particle.startLifetime;
+    particle.startSize = main_.startSize.Evaluate(random_.Value());
+    const float along = main_.duration > 0.0f ? std::fmod(time_, main_.duration) / main_.duration : 0.0f;
+    particle.startColor = main_.startColor.Evaluate(along, random_.Value());
+    return particle;
+}
+
+void ParticleSystem::Emit(int count) {
+    const std::size_t room = main_.maxParticles > static_cast<int>(particles_.size())
+                                 ? static_cast<std::size_t>(main_.maxParticles) - particles_.size()
+                                 : 0;
+    const std::size_t wanted = std::min(room, static_cast<std::size_t>(std::max(0, count)));
+    if (particles_.capacity() < static_cast<std::size_t>(main_.maxParticles)) {
+        particles_.reserve(static_cast<std::size_t>(main_.maxParticles)); // once: no allocation per frame
+    }
+    for (std::size_t i = 0; i < wanted; ++i) {
+        particles_.push_back(MakeParticle());
+    }
+}
+
+int ParticleSystem::GetParticles(std::span<Particle> buffer) const {
+    const std::size_t count = std::min(buffer.size(), particles_.size());
+    std::copy_n(particles_.begin(), count, buffer.begin());
+    return static_cast<int>(count);
+}
+
+void ParticleSystem::SetParticles(std::span<const Particle> buffer, int size) {
+    const std::size_t count = std::min(buffer.size(), static_cast<std::size_t>(std::max(0, size)));
+    particles_.assign(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+void ParticleSystem::Simulate(float deltaTime) {
+    const float step = deltaTime * main_.simulationSpeed;
+    if (step <= 0.0f) {
+        return;
+    }
+    Step(step);
+    if (isEmitting()) {
+        EmitOverTime(step);
+    }
+}
+
+void ParticleSystem::Step(float deltaTime) {
+    const Vector3 pull = Vector3::up() * (gravity * main_.gravityModifier * deltaTime);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < particles_.size(); ++i) {
+        Particle& particle = particles_[i];
+        particle.remainingLifetime -= deltaTime;
+        if (particle.remainingLifetime <= 0.0f) {
+            continue;
+        }
+        particle.velocity += pull;
+        particle.position += particle.velocity * deltaTime;
+        particles_[kept++] = particle;
+    }
+    particles_.resize(kept);
+}
+
+void ParticleSystem::EmitOverTime(float deltaTime) {
+    float emitTime = deltaTime;
+    if (!main_.loop && time_ + deltaTime >= main_.duration) {
+        emitTime = std::max(0.0f, main_.duration - time_);
+        emitting_ = false;
+    }
+    time_ += deltaTime;
+    if (emission_.enabled) {
+        emissionDebt_ += emission_.rateOverTime.Evaluate(random_.Value()) * emitTime;
+        const int whole = static_cast<int>(emissionDebt_);
+        emissionDebt_ -= static_cast<float>(whole);
+        Emit(whole);
+    }
+}
+
+void ParticleSystem::Update() {
+    Simulate(Time::deltaTime());
+    // A system that ran out (not looping, nothing left) stops playing.
+    if (playing_ && !emitting_ && particles_.empty()) {
+        playing_ = false;
+    }
+}
+
+void ParticleSystem::DescribeForSnapshot(std::string& line) const {
+    line += " particles=" + std::to_string(particles_.size());
+    line += playing_ ? " playing" : " stopped";
+}
+
+} // namespace engine

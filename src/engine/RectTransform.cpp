@@ -1,0 +1,181 @@
+#include "engine/RectTransform.h"
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+
+#include <cassert>
+#include <stdexcept>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+struct SavedPosition {
+    RectTransform* rect;
+    Vector2 anchored;
+};
+
+// Reused by every layout change (they nest when a restore changes nothing but positions).
+std::vector<SavedPosition>& Scratch() {
+    static std::vector<SavedPosition> saved;
+    return saved;
+}
+
+void CollectAnchored(RectTransform& rect, std::vector<SavedPosition>& saved) {
+    saved.push_back({&rect, rect.anchoredPosition()});
+    for (int i = 0; i < rect.childCount(); ++i) {
+        if (auto* child = dynamic_cast<RectTransform*>(rect.GetChild(i))) {
+            CollectAnchored(*child, saved);
+        }
+    }
+}
+
+float Along(Vector2 v, RectTransform::Axis axis) {
+    return axis == RectTransform::Axis::Horizontal ? v.x : v.y;
+}
+
+} // namespace
+
+GameObject& RectTransform::Create(std::string name, Transform* parent) {
+    World* world = parent != nullptr ? &parent->gameObject().world() : World::Current();
+    assert(world != nullptr && "UI objects are created inside a world");
+    if (world == nullptr) {
+        throw std::logic_error("No world exists to create a UI object in.");
+    }
+    return world->CreateGameObject(std::move(name), parent, std::make_unique<RectTransform>());
+}
+
+RectTransform* RectTransform::Of(GameObject& object) {
+    return dynamic_cast<RectTransform*>(&object.transform());
+}
+
+const RectTransform* RectTransform::Of(const GameObject& object) {
+    return dynamic_cast<const RectTransform*>(&object.transform());
+}
+
+const RectTransform* RectTransform::ParentRectTransform() const {
+    return dynamic_cast<const RectTransform*>(parent());
+}
+
+Rect RectTransform::parentRect() const {
+    const RectTransform* parentRect = ParentRectTransform();
+    return parentRect != nullptr ? parentRect->rect() : Rect();
+}
+
+Rect RectTransform::rect() const {
+    const Rect parent = parentRect();
+    const Vector2 size = Vector2::Scale(parent.size(), anchorMax_ - anchorMin_) + sizeDelta_;
+    return Rect(-Vector2::Scale(pivot_, size), size);
+}
+
+Vector2 RectTransform::AnchorReference(const Rect& parent) const {
+    const Vector2 low = parent.min() + Vector2::Scale(parent.size(), anchorMin_);
+    const Vector2 high = parent.min() + Vector2::Scale(parent.size(), anchorMax_);
+    return low + Vector2::Scale(high - low, pivot_);
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+    const Vector3 local = localPosition();
+    return Vector2(local.x, local.y) - AnchorReference(parentRect());
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 value) {
+    const Vector2 local = AnchorReference(parentRect()) + value;
+    SetLocalPosition({local.x, local.y, localPosition().z});
+}
+
+Vector3 RectTransform::anchoredPosition3D() const {
+    const Vector2 anchored = anchoredPosition();
+    return {anchored.x, anchored.y, localPosition().z};
+}
+
+void RectTransform::SetAnchoredPosition3D(Vector3 value) {
+    const Vector2 local = AnchorReference(parentRect()) + Vector2(value.x, value.y);
+    SetLocalPosition({local.x, local.y, value.z});
+}
+
+template <class Change>
+void RectTransform::ChangeLayout(Change change) {
+    std::vector<SavedPosition>& saved = Scratch();
+    const std::size_t first = saved.size();
+    CollectAnchored(*this, saved);
+    change();
+    // Parents come before their children, so each anchor reference is measured in the new parent rectangle.
+    for (std::size_t i = first; i < saved.size(); ++i) {
+        saved[i].rect->SetAnchoredPosition(saved[i].anchored);
+    }
+    saved.resize(first);
+}
+
+void RectTransform::SetAnchorMin(Vector2 value) {
+    ChangeLayout([&] { anchorMin_ = value; });
+}
+
+void RectTransform::SetAnchorMax(Vector2 value) {
+    ChangeLayout([&] { anchorMax_ = value; });
+}
+
+void RectTransform::SetPivot(Vector2 value) {
+    ChangeLayout([&] { pivot_ = value; });
+}
+
+void RectTransform::SetSizeDelta(Vector2 value) {
+    ChangeLayout([&] { sizeDelta_ = value; });
+}
+
+void RectTransform::Drive(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta) {
+    ChangeLayout([&] {
+        anchorMin_ = anchorMin;
+        anchorMax_ = anchorMax;
+        pivot_ = pivot;
+        sizeDelta_ = sizeDelta;
+    });
+}
+
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition() - Vector2::Scale(sizeDelta_, pivot_);
+}
+
+void RectTransform::SetOffsetMin(Vector2 value) {
+    const Vector2 offset = value - offsetMin();
+    const Vector2 anchored = anchoredPosition() + Vector2::Scale(offset, Vector2::one() - pivot_);
+    SetSizeDelta(sizeDelta_ - offset);
+    SetAnchoredPosition(anchored);
+}
+
+Vector2 RectTransform::offsetMax() const {
+    return anchoredPosition() + Vector2::Scale(sizeDelta_, Vector2::one() - pivot_);
+}
+
+void RectTransform::SetOffsetMax(Vector2 value) {
+    const Vector2 offset = value - offsetMax();
+    const Vector2 anchored = anchoredPosition() + Vector2::Scale(offset, pivot_);
+    SetSizeDelta(sizeDelta_ + offset);
+    SetAnchoredPosition(anchored);
+}
+
+void RectTransform::GetLocalCorners(std::array<Vector3, 4>& corners) const {
+    const Rect r = rect();
+    corners[0] = {r.xMin(), r.yMin(), 0.0f};
+    corners[1] = {r.xMin(), r.yMax(), 0.0f};
+    corners[2] = {r.xMax(), r.yMax(), 0.0f};
+    corners[3] = {r.xMax(), r.yMin(), 0.0f};
+}
+
+void RectTransform::GetWorldCorners(std::array<Vector3, 4>& corners) const {
+    GetLocalCorners(corners);
+    for (Vector3& corner : corners) {
+        corner = TransformPoint(corner);
+    }
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    Vector2 delta = sizeDelta_;
+    const float parentSize = Along(parentRect().size(), axis);
+    const float anchorSpan = Along(anchorMax_ - anchorMin_, axis);
+    (axis == Axis::Horizontal ? delta.x : delta.y) = size - parentSize * anchorSpan;
+    SetSizeDelta(delta);
+}
+
+} // namespace engine

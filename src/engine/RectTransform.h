@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/Rect.h"
+#include "engine/Transform.h"
+#include "engine/Vector2.h"
+
+#include <array>
+#include <string>
+
+namespace engine {
+
+class GameObject;
+
+// The transform of a UI object: a rectangle placed by anchors in its parent's rectangle.
+// The anchors are fractions of the parent's rectangle; the size is the span between the anchors plus
+// `sizeDelta`; the pivot (a fraction of the own rectangle) sits `anchoredPosition` away from the anchor
+// reference point (the point between the anchors chosen by the pivot). The anchored position is read from
+// and written to the local position, so moving the object moves its rectangle. A parent without a
+// rectangle counts as an empty rectangle at its origin. Changing a rectangle keeps the anchored positions
+// of everything below it, so children follow their anchors.
+class RectTransform : public Transform {
+public:
+    enum class Axis { Horizontal = 0, Vertical = 1 };
+
+    // A new object with a rect transform, under `parent` (in the current world).
+    static GameObject& Create(std::string name, Transform* parent = nullptr);
+    // The rect transform of an object, or null when it has a plain transform.
+    static RectTransform* Of(GameObject& object);
+    static const RectTransform* Of(const GameObject& object);
+
+    Vector2 anchorMin() const { return anchorMin_; }
+    void SetAnchorMin(Vector2 value);
+    Vector2 anchorMax() const { return anchorMax_; }
+    void SetAnchorMax(Vector2 value);
+    Vector2 pivot() const { return pivot_; }
+    // The rectangle turns around the new pivot; the anchored position stays.
+    void SetPivot(Vector2 value);
+    Vector2 sizeDelta() const { return sizeDelta_; }
+    void SetSizeDelta(Vector2 value);
+
+    Vector2 anchoredPosition() const;
+    void SetAnchoredPosition(Vector2 value);
+    Vector3 anchoredPosition3D() const;
+    void SetAnchoredPosition3D(Vector3 value);
+    // The lower-left and upper-right corners relative to the anchors.
+    Vector2 offsetMin() const;
+    void SetOffsetMin(Vector2 value);
+    Vector2 offsetMax() const;
+    void SetOffsetMax(Vector2 value);
+
+    // The rectangle in its own local space (the pivot at the origin).
+    Rect rect() const;
+    // The rectangle its anchors measure in.
+    Rect parentRect() const;
+    // Corners in the order bottom-left, top-left, top-right, bottom-right.
+    void GetLocalCorners(std::array<Vector3, 4>& corners) const;
+    void GetWorldCorners(std::array<Vector3, 4>& corners) const;
+    // Makes the rectangle `size` long along the axis, keeping its anchors.
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+
+    // Sets everything a layout driver owns in one go (a root canvas fits itself to the screen this way).
+    void Drive(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta);
+
+private:
+    const RectTransform* ParentRectTransform() const;
+    Vector2 AnchorReference(const Rect& parent) const;
+    // Runs a change of the layout, keeping the anchored positions of this rectangle and everything below.
+    template <class Change>
+    void ChangeLayout(Change change);
+
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 sizeDelta_{100.0f, 100.0f};
+};
+
+} // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/Vector2.h"
+#include "engine/Vector3.h"
+
+namespace engine {
+
+class Camera;
+class RectTransform;
+
+// Conversions between screen points and UI rectangles. A null camera means a screen overlay, whose world
+// space is the screen's pixel space.
+class RectTransformUtility {
+public:
+    // Where the ray through the screen point meets the rectangle's plane, in world space; false when the
+    // ray runs along the plane.
+    static bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+                                                   const Camera* camera, Vector3& worldPoint);
+    // The same point in the rectangle's local space (x and y).
+    static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+                                                   const Camera* camera, Vector2& localPoint);
+    // Inside the rectangle, borders included.
+    static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
+                                             const Camera* camera);
+    static Vector2 WorldToScreenPoint(const Camera* camera, Vector3 worldPoint);
+};
+
+} // namespace engine

@@ -1,0 +1,154 @@
+#include "engine/Animation.h"
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/MonoBehaviour.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::AnimatorConditionMode;
+using engine::GameObject;
+using Type = engine::AnimatorControllerParameterType;
+
+// Records the clip events it receives with the time they came.
+class Receiver : public engine::MonoBehaviour {
+public:
+    Receiver() {
+        RegisterInvokable("EnableClick", [this] { calls.push_back("EnableClick@" + Now()); });
+        RegisterInvokable("Hit", [this] { calls.push_back("Hit@" + Now()); });
+    }
+    std::vector<std::string> calls;
+
+private:
+    static std::string Now() { return std::to_string(static_cast<int>(engine::Time::time() * 100.0 + 0.5)); }
+};
+
+// A chest: "Idle" until the trigger "Open", then "Opening" whose clip calls EnableClick after 0.5 s and goes
+// back to "Idle" when it is done.
+std::shared_ptr<engine::RuntimeAnimatorController> ChestController() {
+    auto controller = std::make_shared<engine::RuntimeAnimatorController>();
+    controller->AddParameter("Open", Type::Trigger)
+        .AddParameter("IsLocked", Type::Bool)
+        .AddParameter("Speed", Type::Float)
+        .AddParameter("Level", Type::Int);
+    controller->AddState({"Idle", {"idle", 1.0f, true, {}}, 1.0f});
+    controller->AddState({"Opening", {"open", 1.0f, false, {{0.5f, "EnableClick"}}}, 1.0f});
+    controller->AddTransition(
+        {"",
+         "Opening",
+         {{AnimatorConditionMode::If, "Open", 0.0f}, {AnimatorConditionMode::IfNot, "IsLocked", 0.0f}}});
+    controller->AddTransition({"Opening", "Idle", {}, true, 1.0f});
+    return controller;
+}
+
+struct AnimatorFixture : ::testing::Test {
+    engine::World world;
+    GameObject& chest = GameObject::Create("Chest");
+    Receiver& receiver = chest.AddComponent<Receiver>();
+    engine::Animator& animator = chest.AddComponent<engine::Animator>();
+
+    AnimatorFixture() { animator.SetRuntimeAnimatorController(ChestController()); }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            world.Step(0.125f);
+        }
+    }
+};
+
+TEST_F(AnimatorFixture, ParametersByNameAndByCachedHash) {
+    const int speed = engine::Animator::StringToHash("Speed");
+    animator.SetFloat(speed, 2.5f);
+    animator.SetInteger("Level", 3);
+    animator.SetBool("IsLocked", true);
+    EXPECT_FLOAT_EQ(animator.GetFloat("Speed"), 2.5f);
+    EXPECT_EQ(animator.GetInteger(engine::Animator::StringToHash("Level")), 3);
+    EXPECT_TRUE(animator.GetBool("IsLocked"));
+    EXPECT_EQ(animator.parameterCount(), 4);
+
+    vyrtest::LogCapture log;
+    animator.SetFloat("Missing", 1.0f);
+    animator.SetInteger("Speed", 7); // a float parameter
+    EXPECT_FLOAT_EQ(animator.GetFloat("Speed"), 2.5f);
+    EXPECT_EQ(log.Texts(engine::LogType::Warning).size(), 2u);
+
+    // A new controller starts from the defaults.
+    animator.SetRuntimeAnimatorController(ChestController());
+    EXPECT_FLOAT_EQ(animator.GetFloat("Speed"), 0.0f);
+    EXPECT_FALSE(animator.GetBool("IsLocked"));
+}
+
+TEST_F(AnimatorFixture, ATriggerIsUsedByTheTransitionAndItsClipCallsTheHookLater) {
+    Frames(1);
+    EXPECT_TRUE(animator.IsInState("Idle"));
+    animator.SetTrigger("Open");
+    EXPECT_TRUE(animator.GetBool("Open"));
+    Frames(1); // t = 0.25: the transition takes the trigger and the clip runs its first frame
+    EXPECT_TRUE(animator.IsInState("Opening"));
+    EXPECT_FALSE(animator.GetBool("Open"));
+    Frames(2);
+    EXPECT_TRUE(receiver.calls.empty());
+    Frames(1);
+    // 0.5 s into the clip, which began with the frame that ended at t = 0.125.
+    EXPECT_EQ(receiver.calls, std::vector<std::string>{"EnableClick@63"});
+    Frames(6);
+    EXPECT_TRUE(animator.IsInState("Idle"));
+    EXPECT_EQ(receiver.calls.size(), 1u);
+}
+
+TEST_F(AnimatorFixture, AResetTriggerOrAFailingConditionKeepsTheState) {
+    animator.SetTrigger("Open");
+    animator.ResetTrigger("Open");
+    Frames(2);
+    EXPECT_TRUE(animator.IsInState("Idle"));
+
+    animator.SetBool("IsLocked", true);
+    animator.SetTrigger("Open");
+    Frames(2);
+    EXPECT_TRUE(animator.IsInState("Idle"));
+    EXPECT_TRUE(animator.GetBool("Open")) << "an unused trigger stays set";
+    animator.SetBool("IsLocked", false);
+    Frames(1);
+    EXPECT_TRUE(animator.IsInState("Opening"));
+}
+
+TEST_F(AnimatorFixture, AClipEventWithoutAReceiverIsLogged) {
+    auto controller = ChestController();
+    controller->states[1].clip.events = {{0.0f, "NobodyListens"}};
+    animator.SetRuntimeAnimatorController(controller);
+    vyrtest::LogCapture log;
+    animator.Play("Opening");
+    Frames(1);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "AnimationEvent 'NobodyListens'"));
+}
+
+TEST(Animation, PlaysClipsByNameAndRewindsThem) {
+    engine::World world;
+    GameObject& object = GameObject::Create("Door");
+    Receiver& receiver = object.AddComponent<Receiver>();
+    auto& animation = object.AddComponent<engine::Animation>();
+    animation.AddClip({"Swing", 0.5f, false, {{0.0f, "Hit"}, {0.3f, "Hit"}}});
+    const auto frame = [&] { world.Step(0.125f); };
+
+    EXPECT_FALSE(animation.Play("Missing"));
+    EXPECT_TRUE(animation.Play("Swing"));
+    frame();
+    frame();
+    EXPECT_EQ(receiver.calls.size(), 1u);
+    animation.Rewind();
+    frame(); // again from the start: the event at 0 runs again
+    frame();
+    frame(); // passes 0.3
+    EXPECT_EQ(receiver.calls.size(), 3u);
+    EXPECT_TRUE(animation.isPlaying());
+    frame();
+    EXPECT_FALSE(animation.isPlaying()) << "a clip that does not loop stops at its end";
+}
+
+} // namespace

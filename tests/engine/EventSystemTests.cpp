@@ -1,0 +1,233 @@
+#include "UiTestScene.h"
+#include "engine/Canvas.h"
+#include "engine/Toggle.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::GameObject;
+using engine::PointerEventData;
+using engine::Vector2;
+using Selection = engine::Selectable::SelectionState;
+
+// Writes every pointer event it receives as "name.Event".
+class PointerLog : public engine::MonoBehaviour,
+                   public engine::IPointerDownHandler,
+                   public engine::IPointerUpHandler,
+                   public engine::IPointerClickHandler,
+                   public engine::IPointerEnterHandler,
+                   public engine::IPointerExitHandler,
+                   public engine::IBeginDragHandler,
+                   public engine::IDragHandler,
+                   public engine::IEndDragHandler {
+public:
+    explicit PointerLog(std::vector<std::string>& lines) : lines_(lines) {}
+    Vector2 lastDelta;
+
+    void OnPointerDown(PointerEventData&) override { Add("Down"); }
+    void OnPointerUp(PointerEventData&) override { Add("Up"); }
+    void OnPointerClick(PointerEventData&) override { Add("Click"); }
+    void OnPointerEnter(PointerEventData&) override { Add("Enter"); }
+    void OnPointerExit(PointerEventData&) override { Add("Exit"); }
+    void OnBeginDrag(PointerEventData&) override { Add("BeginDrag"); }
+    void OnDrag(PointerEventData& data) override {
+        lastDelta = data.delta;
+        Add("Drag");
+    }
+    void OnEndDrag(PointerEventData&) override { Add("EndDrag"); }
+
+private:
+    void Add(const std::string& what) { lines_.push_back(Name() + "." + what); }
+    std::vector<std::string>& lines_;
+};
+
+struct EventSystemFixture : ::testing::Test, vyrtest::UiTestScene {
+    std::vector<std::string> lines;
+
+    std::string TopAt(float x, float y) const {
+        GameObject* top = events.ObjectUnder({x, y});
+        return top != nullptr ? top->Name() : "none";
+    }
+};
+
+TEST_F(EventSystemFixture, PicksTheTopMostTargetAcrossSiblingsChildrenAndCanvases) {
+    engine::Canvas& back = AddCanvas("Back");
+    AddImage(back.transform(), "First", 0, 0, 400, 400);
+    engine::Image& second = AddImage(back.transform(), "Second", 200, 200, 400, 400);
+    AddImage(second.transform(), "SecondChild", 0, 0, 100, 100);
+    AddImage(back.transform(), "NotATarget", 0, 0, 1080, 1920).raycastTarget = false;
+    engine::Canvas& front = AddCanvas("Front", 5);
+    AddImage(front.transform(), "Popup", 500, 500, 100, 100);
+    // A nested canvas that sorts itself below everything else.
+    engine::Image& under = AddImage(front.transform(), "Under", 0, 0, 50, 50);
+    auto& nested = under.gameObject().AddComponent<engine::Canvas>();
+    nested.SetOverrideSorting(true);
+    nested.SetSortingOrder(-1);
+
+    EXPECT_EQ(TopAt(100, 100), "First");
+    EXPECT_EQ(TopAt(300, 300), "SecondChild"); // over First and Second
+    EXPECT_EQ(TopAt(350, 350), "Second");
+    EXPECT_EQ(TopAt(550, 550), "Popup"); // the later canvas sorts higher
+    EXPECT_EQ(TopAt(25, 25), "First");   // the nested canvas sorts lowest
+    EXPECT_EQ(TopAt(900, 1800), "none");
+
+    std::vector<engine::RaycastResult> hits;
+    events.RaycastAll({300, 300}, hits);
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[1].gameObject->Name(), "Second");
+    EXPECT_EQ(hits[2].gameObject->Name(), "First");
+}
+
+TEST_F(EventSystemFixture, GroupsHiddenObjectsAndAlphaTestsLetPointersThrough) {
+    engine::Canvas& canvas = AddCanvas("Canvas");
+    AddImage(canvas.transform(), "Floor", 0, 0, 1080, 1920);
+    engine::Image& glass = AddImage(canvas.transform(), "Glass", 0, 0, 200, 200);
+    glass.sprite = "glass";
+    glass.SetColor({1, 1, 1, 0.2f});
+    glass.alphaHitTestMinimumThreshold = 0.5f;
+    engine::Image& grouped = AddImage(canvas.transform(), "Grouped", 300, 0, 200, 200);
+    auto& group = grouped.gameObject().AddComponent<engine::CanvasGroup>();
+    engine::Image& hidden = AddImage(canvas.transform(), "Hidden", 600, 0, 200, 200);
+
+    EXPECT_EQ(TopAt(100, 100), "Floor");
+    glass.SetColor({1, 1, 1, 0.8f});
+    EXPECT_EQ(TopAt(100, 100), "Glass");
+    EXPECT_EQ(TopAt(400, 100), "Grouped");
+    group.blocksRaycasts = false;
+    EXPECT_EQ(TopAt(400, 100), "Floor");
+    EXPECT_EQ(TopAt(700, 100), "Hidden");
+    hidden.gameObject().SetActive(false);
+    EXPECT_EQ(TopAt(700, 100), "Floor");
+}
+
+TEST_F(EventSystemFixture, AClickRunsPressReleaseAndClickOnTheTargetAndItsParents) {
+    engine::Canvas& canvas = AddCanvas("Canvas");
+    engine::RectTransform& panel = AddRect(canvas.transform(), "Panel", 0, 0, 1080, 1920);
+    panel.gameObject().AddComponent<PointerLog>(lines);
+    engine::Image& icon = AddImage(panel, "Icon", 100, 100, 100, 100);
+
+    events.Click({150, 150});
+    EXPECT_TRUE(lines.empty()) << "input waits for the next frame";
+    Frame();
+    EXPECT_EQ(lines, (std::vector<std::string>{"Panel.Enter", "Panel.Down", "Panel.Up", "Panel.Click",
+                                               "Panel.Exit"}));
+
+    lines.clear();
+    icon.gameObject().AddComponent<PointerLog>(lines);
+    events.Click(icon.gameObject());
+    Frame();
+    EXPECT_EQ(lines, (std::vector<std::string>{"Icon.Enter", "Panel.Enter", "Icon.Down", "Icon.Up",
+                                               "Icon.Click", "Icon.Exit", "Panel.Exit"}));
+}
+
+TEST_F(EventSystemFixture, AClosedGateHoldsBackPressesAndReleasesButNotMoves) {
+    engine::Canvas& canvas = AddCanvas("Canvas");
+    engine::Button& button = AddButton(canvas.transform(), "Button", 100, 100, 200, 100);
+    int clicks = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+    button.gameObject().AddComponent<PointerLog>(lines);
+    bool open = false;
+    events.SetInputGate([&] { return open; });
+
+    events.Press({150, 150});
+    events.MoveTo({160, 150});
+    events.Release();
+    Frame();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Button.Enter"})) << "a blocked pointer still hovers";
+
+    open = true;
+    lines.clear();
+    events.Click({150, 150});
+    Frame();
+    EXPECT_EQ(clicks, 1);
+
+    // A press that started before the gate closed never gets its release.
+    events.Press({150, 150});
+    Frame();
+    open = false;
+    events.Release();
+    Frame();
+    EXPECT_EQ(clicks, 1);
+    open = true;
+    events.Click({150, 150});
+    Frame();
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(EventSystemFixture, DragsBeginOnlyBeyondTheThresholdAndTakeTheClickAway) {
+    engine::Canvas& canvas = AddCanvas("Canvas");
+    engine::RectTransform& list = AddRect(canvas.transform(), "List", 0, 0, 1080, 1920);
+    list.gameObject().AddComponent<engine::Image>();
+    auto& dragLog = list.gameObject().AddComponent<PointerLog>(lines);
+    engine::Button& item = AddButton(list, "Item", 100, 100, 200, 200);
+    int clicks = 0;
+    item.onClick.AddListener([&] { ++clicks; });
+    events.SetPixelDragThreshold(15);
+
+    events.Press({150, 150});
+    events.MoveTo({160, 150}); // 10 px: no drag yet
+    events.Release();
+    Frame();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "List.BeginDrag"), 0);
+
+    lines.clear();
+    events.Press({150, 150});
+    Frame();
+    EXPECT_EQ(item.currentSelectionState(), Selection::Pressed);
+    events.MoveTo({170, 150});
+    Frame();
+    events.MoveTo({170, 180});
+    events.Release();
+    Frame();
+    EXPECT_EQ(clicks, 1) << "a drag of the list is no click on the item";
+    EXPECT_EQ(lines, (std::vector<std::string>{"List.Enter", "List.BeginDrag", "List.Drag", "List.Drag",
+                                               "List.EndDrag", "List.Exit"}));
+    EXPECT_EQ(dragLog.lastDelta, Vector2(0.0f, 30.0f));
+    EXPECT_EQ(item.currentSelectionState(), Selection::Normal);
+}
+
+TEST_F(EventSystemFixture, ButtonsAndTogglesFollowInteractableAndTheirStates) {
+    engine::Canvas& canvas = AddCanvas("Canvas");
+    engine::Button& button = AddButton(canvas.transform(), "Button", 0, 0, 100, 100);
+    int clicks = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+    auto* graphic = button.targetGraphic.get();
+    ASSERT_NE(graphic, nullptr);
+
+    events.Press({50, 50});
+    Frame();
+    EXPECT_EQ(button.currentSelectionState(), Selection::Pressed);
+    EXPECT_EQ(graphic->tint(), button.colors.pressedColor);
+    events.Release();
+    Frame();
+    EXPECT_EQ(clicks, 1);
+
+    button.SetInteractable(false);
+    EXPECT_EQ(graphic->tint(), button.colors.disabledColor);
+    events.Click({50, 50});
+    Frame();
+    EXPECT_EQ(clicks, 1);
+
+    engine::Image& box = AddImage(canvas.transform(), "Toggle", 200, 0, 100, 100);
+    auto& toggle = box.gameObject().AddComponent<engine::Toggle>();
+    std::vector<bool> changes;
+    toggle.onValueChanged.AddListener([&](bool on) { changes.push_back(on); });
+    events.Click({250, 50});
+    Frame();
+    EXPECT_FALSE(toggle.isOn());
+    toggle.SetIsOnWithoutNotify(true);
+    auto& group = box.gameObject().AddComponent<engine::CanvasGroup>();
+    group.interactable = false;
+    events.Click({250, 50});
+    Frame();
+    EXPECT_TRUE(toggle.isOn());
+    EXPECT_EQ(changes, std::vector<bool>{false});
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+#include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
+#include "engine/World.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using engine::GameObject;
+using engine::Particle;
+using engine::ParticleSystem;
+using engine::Vector3;
+
+struct ParticleFixture : ::testing::Test {
+    engine::World world;
+    ParticleSystem& system = [] {
+        GameObject& object = GameObject::Create("Sparks");
+        object.transform().SetPosition({10.0f, 0.0f, 0.0f});
+        auto& added = object.AddComponent<ParticleSystem>();
+        return std::ref(added);
+    }();
+
+    ParticleFixture() {
+        system.Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear); // it played on awake
+        system.main().startLifetime = 1.0f;
+        system.main().startSpeed = 2.0f;
+        system.main().maxParticles = 50;
+        system.shape().radius = 0.0f;
+    }
+    void Frames(int count, float frame = 0.125f) {
+        for (int i = 0; i < count; ++i) {
+            world.Step(frame);
+        }
+    }
+};
+
+TEST_F(ParticleFixture, EmittedParticlesLiveTheirLifetimeAndMoveOnWhileStopped) {
+    EXPECT_TRUE(system.isStopped());
+    system.Emit(10);
+    EXPECT_EQ(system.particleCount(), 10);
+    EXPECT_FALSE(system.isPlaying());
+    Frames(7); // 0.875 s
+    EXPECT_EQ(system.particleCount(), 10);
+    std::vector<Particle> buffer(4);
+    ASSERT_EQ(system.GetParticles(buffer), 4);
+    EXPECT_NEAR(buffer[0].remainingLifetime, 0.125f, 1e-5f);
+    EXPECT_NEAR(buffer[0].position.magnitude(), 2.0f * 0.875f, 1e-4f) << "local space, at speed 2";
+    Frames(1);
+    EXPECT_EQ(system.particleCount(), 0);
+}
+
+TEST_F(ParticleFixture, TheMaximumCapsEmissionAndPlayingEmitsAtTheRate) {
+    system.Emit(80);
+    EXPECT_EQ(system.particleCount(), 50);
+    system.Clear();
+
+    system.main().startLifetime = 10.0f;
+    system.emission().rateOverTime = 8.0f;
+    system.Play();
+    Frames(8); // one second at 8 per second
+    EXPECT_EQ(system.particleCount(), 8);
+    system.Stop();
+    Frames(8);
+    EXPECT_EQ(system.particleCount(), 8) << "a stop without clearing leaves the particles";
+    EXPECT_FALSE(system.isEmitting());
+}
+
+TEST_F(ParticleFixture, LiveParticlesCanBeReadAndWrittenInWorldSpace) {
+    system.main().simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    system.Emit(3);
+    std::vector<Particle> buffer(8);
+    const int count = system.GetParticles(buffer);
+    ASSERT_EQ(count, 3);
+    EXPECT_EQ(buffer[0].position, Vector3(10.0f, 0.0f, 0.0f)) << "world space starts at the emitter";
+    buffer[1].remainingLifetime = -1.0f; // dies at the next step
+    buffer[2].velocity = Vector3::zero();
+    system.SetParticles(buffer, count);
+    Frames(1);
+    ASSERT_EQ(system.GetParticles(buffer), 2);
+    EXPECT_EQ(buffer[1].position, Vector3(10.0f, 0.0f, 0.0f));
+}
+
+TEST_F(ParticleFixture, TheSameSeedGivesTheSameParticles) {
+    const auto emitWithSeed = [&](std::uint32_t seed) {
+        system.Clear();
+        system.shape().radius = 2.0f;
+        system.SetRandomSeed(seed);
+        system.Emit(5);
+        std::vector<Particle> buffer(5);
+        system.GetParticles(buffer);
+        return buffer;
+    };
+    const std::vector<Particle> first = emitWithSeed(7);
+    const std::vector<Particle> again = emitWithSeed(7);
+    const std::vector<Particle> other = emitWithSeed(8);
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(first[i].position, again[i].position);
+        EXPECT_LE(first[i].position.magnitude(), 2.0f + 1e-5f);
+    }
+    EXPECT_FALSE(first[0].position == other[0].position);
+}
+
+} // namespace

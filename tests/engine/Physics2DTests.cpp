@@ -1,0 +1,189 @@
+#include "engine/BoxCollider2D.h"
+#include "engine/CircleCollider2D.h"
+#include "engine/GameObject.h"
+#include "engine/MonoBehaviour.h"
+#include "engine/Physics2D.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Collider2D;
+using engine::GameObject;
+using engine::Physics2D;
+using engine::Vector2;
+
+// One shape of the test field, described independently of the colliders.
+struct Shape {
+    bool circle;
+    Vector2 centre;
+    float radius; // circles
+    Vector2 half; // boxes
+    int layer;
+    Collider2D* collider;
+};
+
+bool BruteForceTouches(const Shape& shape, Vector2 point, float radius) {
+    if (shape.circle) {
+        return Vector2::Distance(shape.centre, point) <= shape.radius + radius;
+    }
+    const float dx = std::max(std::fabs(point.x - shape.centre.x) - shape.half.x, 0.0f);
+    const float dy = std::max(std::fabs(point.y - shape.centre.y) - shape.half.y, 0.0f);
+    return dx * dx + dy * dy <= radius * radius;
+}
+
+struct PhysicsFixture : ::testing::Test {
+    engine::World world;
+    std::vector<Shape> shapes;
+
+    ~PhysicsFixture() override { Physics2D::Reset(); }
+
+    // A seeded field of circles and boxes on layers 0 to 2, some scaled.
+    void MakeField(int count) {
+        engine::RandomGenerator random(42);
+        for (int i = 0; i < count; ++i) {
+            GameObject& object = GameObject::Create("Shape" + std::to_string(i));
+            const Vector2 centre{random.Range(-10.0f, 10.0f), random.Range(-10.0f, 10.0f)};
+            const float scale = random.Range(0.5f, 2.0f);
+            object.transform().SetPosition({centre.x, centre.y, 0.0f});
+            object.transform().SetLocalScale({scale, scale, 1.0f});
+            object.SetLayer(random.Range(0, 3));
+            Shape shape{i % 2 == 0, centre, 0.0f, Vector2::zero(), object.layer(), nullptr};
+            if (shape.circle) {
+                auto& circle = object.AddComponent<engine::CircleCollider2D>();
+                circle.radius = random.Range(0.2f, 1.5f);
+                shape.radius = circle.radius * scale;
+                shape.collider = &circle;
+            } else {
+                auto& box = object.AddComponent<engine::BoxCollider2D>();
+                box.size = {random.Range(0.2f, 3.0f), random.Range(0.2f, 3.0f)};
+                shape.half = box.size * (0.5f * scale);
+                shape.collider = &box;
+            }
+            shapes.push_back(shape);
+        }
+    }
+};
+
+TEST_F(PhysicsFixture, OverlapCircleFindsExactlyWhatABruteForceCheckFinds) {
+    MakeField(60);
+    engine::RandomGenerator random(7);
+    std::array<Collider2D*, 64> buffer{};
+    for (int query = 0; query < 200; ++query) {
+        const Vector2 point{random.Range(-11.0f, 11.0f), random.Range(-11.0f, 11.0f)};
+        const float radius = random.Range(0.0f, 3.0f);
+        const int mask = query % 3 == 0 ? Physics2D::AllLayers : (1 << (query % 3));
+        std::vector<Collider2D*> expected;
+        for (const Shape& shape : shapes) {
+            if ((mask & (1 << shape.layer)) != 0 && BruteForceTouches(shape, point, radius)) {
+                expected.push_back(shape.collider);
+            }
+        }
+        const int count = Physics2D::OverlapCircleNonAlloc(point, radius, buffer, mask);
+        std::vector<Collider2D*> found(buffer.begin(), buffer.begin() + count);
+        std::sort(expected.begin(), expected.end());
+        std::sort(found.begin(), found.end());
+        ASSERT_EQ(found, expected) << "query " << query;
+    }
+}
+
+TEST_F(PhysicsFixture, QueriesNeverWriteBeyondTheBuffer) {
+    for (int i = 0; i < 5; ++i) {
+        GameObject::Create("Stack").AddComponent<engine::CircleCollider2D>().radius = 1.0f;
+    }
+    std::array<Collider2D*, 3> small{};
+    EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({0.0f, 0.0f}, 0.5f, small), 3);
+    std::array<engine::RaycastHit2D, 2> hits{};
+    EXPECT_EQ(Physics2D::RaycastNonAlloc({0.0f, 0.0f}, {1.0f, 0.0f}, hits, 0.0f), 2);
+    EXPECT_EQ(Physics2D::OverlapPointNonAlloc({5.0f, 5.0f}, small), 0);
+}
+
+TEST_F(PhysicsFixture, RaysReportTheNearestHitsFirstAndAZeroLengthRayThePointsColliders) {
+    const auto place = [](const char* name, Vector2 at) -> Collider2D& {
+        GameObject& object = GameObject::Create(name);
+        object.transform().SetPosition({at.x, at.y, 0.0f});
+        return object.AddComponent<engine::CircleCollider2D>();
+    };
+    Collider2D& far = place("Far", {8.0f, 0.0f});
+    Collider2D& near = place("Near", {3.0f, 0.0f});
+    GameObject& spotObject = GameObject::Create("Spot");
+    auto& spot = spotObject.AddComponent<engine::BoxCollider2D>();
+    spot.size = {2.0f, 2.0f};
+
+    std::array<engine::RaycastHit2D, 4> hits{};
+    const int count = Physics2D::RaycastNonAlloc({-5.0f, 0.0f}, {1.0f, 0.0f}, hits, 20.0f);
+    ASSERT_EQ(count, 3);
+    EXPECT_EQ(hits[0].collider, &spot);
+    EXPECT_FLOAT_EQ(hits[0].distance, 4.0f);
+    EXPECT_EQ(hits[0].normal, Vector2(-1.0f, 0.0f));
+    EXPECT_EQ(hits[1].collider, &near);
+    EXPECT_FLOAT_EQ(hits[1].distance, 7.5f);
+    EXPECT_EQ(hits[2].collider, &far);
+    EXPECT_FALSE(Physics2D::Raycast({-5.0f, 0.0f}, {1.0f, 0.0f}, 3.0f));
+
+    const engine::RaycastHit2D atPoint = Physics2D::Raycast({0.5f, 0.5f}, Vector2::zero(), 0.0f);
+    EXPECT_EQ(atPoint.collider, &spot);
+    EXPECT_EQ(atPoint.point, Vector2(0.5f, 0.5f));
+}
+
+class TriggerLog : public engine::MonoBehaviour {
+public:
+    explicit TriggerLog(std::vector<std::string>& lines) : lines_(lines) {}
+
+protected:
+    void OnTriggerEnter2D(Collider2D& other) override { lines_.push_back(Name() + "+" + other.Name()); }
+    void OnTriggerExit2D(Collider2D& other) override { lines_.push_back(Name() + "-" + other.Name()); }
+
+private:
+    std::vector<std::string>& lines_;
+};
+
+TEST_F(PhysicsFixture, TriggersReportEntriesAndExitsOncePerContact) {
+    std::vector<std::string> lines;
+    GameObject& tower = GameObject::Create("Tower");
+    auto& range = tower.AddComponent<engine::CircleCollider2D>();
+    range.isTrigger = true;
+    range.radius = 2.0f;
+    tower.AddComponent<TriggerLog>(lines);
+    GameObject& creep = GameObject::Create("Creep");
+    creep.AddComponent<engine::CircleCollider2D>().radius = 0.5f;
+    creep.AddComponent<TriggerLog>(lines);
+    creep.SetLayer(9);
+    creep.transform().SetPosition({5.0f, 0.0f, 0.0f});
+    const auto step = [&] { world.Step(0.02f); };
+
+    step();
+    EXPECT_TRUE(lines.empty());
+    creep.transform().SetPosition({2.4f, 0.0f, 0.0f});
+    step();
+    step();
+    EXPECT_EQ(lines, (std::vector<std::string>{"Tower+Creep", "Creep+Tower"}));
+    creep.transform().SetPosition({2.6f, 0.0f, 0.0f});
+    step();
+    EXPECT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[2], "Tower-Creep");
+
+    // Switching a collider off ends its contacts at once.
+    lines.clear();
+    creep.transform().SetPosition({0.0f, 0.0f, 0.0f});
+    step();
+    creep.SetActive(false);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Tower+Creep", "Creep+Tower", "Tower-Creep"}));
+    EXPECT_EQ(Physics2D::ContactCount(world), 0);
+
+    // Ignored layer pairs never touch.
+    lines.clear();
+    Physics2D::IgnoreLayerCollision(0, 9);
+    creep.SetActive(true);
+    step();
+    EXPECT_TRUE(lines.empty());
+}
+
+} // namespace

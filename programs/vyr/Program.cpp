@@ -52,7 +52,6 @@ int Program::Run(std::ostream& out, std::ostream& err) {
         return 1;
     }
     engine::Application::SetVersion(VYR_VERSION);
-    engine::PlayerPrefs::Open(engine::Application::persistentDataPath());
     const std::uint32_t seed = ChooseSeed();
     engine::Random::InitState(seed);
     const int result = RunWorld(seed, out);

@@ -1,7 +1,10 @@
 #include "app/AppController.h"
 
+#include "app/GameController.h"
 #include "app/UI_LoadingScreen.h"
 #include "economy/Purchaser.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -73,6 +76,9 @@ void AppController::OnGameControllerAttached() {
     vyr::GameController* controller = gameController.get();
     if (purchaser) {
         purchaser->AttachGameController(controller);
+    }
+    if (overlayCanvas && controller != nullptr) {
+        overlayCanvas->SetWorldCamera(controller->mainCamera.get());
     }
     onGameControllerAttached.Invoke(controller);
 }

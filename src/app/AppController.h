@@ -8,6 +8,10 @@
 #include <functional>
 #include <vector>
 
+namespace engine {
+class Canvas;
+}
+
 namespace vyr {
 
 class GameSettings;
@@ -36,6 +40,8 @@ public:
     // The last session action reported to analytics.
     SessionAction previousAction = SessionAction::End;
     engine::Ref<vyr::GameSettings> gameSettings;
+    // Drawn over every scene with the game scene's main camera.
+    engine::Ref<engine::Canvas> overlayCanvas;
     engine::Ref<UI_LoadingScreen> loadingScreen;
     GameLoadedEvent onGameControllerAttached;
     std::vector<engine::Ref<PersistedAppBehaviour<void>>> callSaveData;

@@ -6,7 +6,9 @@
 #include "app/UI_LoadingScreen.h"
 #include "economy/Purchaser.h"
 #include "economy/TimelineIAP.h"
+#include "engine/Animator.h"
 #include "engine/Application.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "lib/CustomSaveHandler.h"
@@ -82,6 +84,31 @@ IronSourceController* AddAdController(engine::GameObject& root, const std::strin
     return &controller;
 }
 
+// Shown while its bool is set, hidden otherwise; it starts shown, as the screen object does.
+engine::Animator& AddLoadingScreenAnimator(engine::GameObject& screen, const std::string& showParameter) {
+    auto controller = std::make_shared<engine::RuntimeAnimatorController>();
+    controller->name = "LoadingScreen";
+    controller->AddParameter(showParameter, engine::AnimatorControllerParameterType::Bool);
+    for (const char* name : {"Shown", "Hidden"}) {
+        engine::AnimatorState state;
+        state.name = name;
+        controller->AddState(std::move(state));
+    }
+    for (const bool show : {false, true}) {
+        engine::AnimatorTransition transition;
+        transition.from = show ? "Hidden" : "Shown";
+        transition.to = show ? "Shown" : "Hidden";
+        transition.conditions.push_back(
+            {show ? engine::AnimatorConditionMode::If : engine::AnimatorConditionMode::IfNot, showParameter,
+             0.0f});
+        controller->AddTransition(std::move(transition));
+    }
+    controller->defaultState = "Shown";
+    auto& animator = screen.AddComponent<engine::Animator>();
+    animator.SetRuntimeAnimatorController(std::move(controller));
+    return animator;
+}
+
 // The settings read the live remote settings and the running game's cohort through the controllers.
 void AddGameSettings(engine::GameObject& root, AppController& controller, GameSettingsData data) {
     auto& settings =
@@ -151,8 +178,12 @@ void AppControllerScene::Build(const std::filesystem::path& contentFolder) {
     controller.ironSource = AddAdController(root, description.adController);
     AddGameSettings(root, controller, std::move(settingsData));
 
-    engine::GameObject& screen = engine::GameObject::Create("LoadingScreen", &root.transform());
+    engine::GameObject& overlay = engine::GameObject::Create("OverlayCanvas", &root.transform());
+    controller.overlayCanvas = overlay.AddComponent<engine::Canvas>();
+
+    engine::GameObject& screen = engine::GameObject::Create("LoadingScreen", &overlay.transform());
     auto& loadingScreen = screen.AddComponent<UI_LoadingScreen>();
+    loadingScreen.animator = AddLoadingScreenAnimator(screen, loadingScreen.showParameter);
     loadingScreen.openDuration = description.loadingScreen.openDuration;
     loadingScreen.closeDuration = description.loadingScreen.closeDuration;
     controller.loadingScreen = loadingScreen;

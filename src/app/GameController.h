@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+namespace engine {
+class Camera;
+}
+
 namespace vyr {
 
 enum class HapticFeedback : std::int32_t;
@@ -21,6 +25,7 @@ class TutorialController;
 class GameController : public BaseGameController {
 public:
     engine::Ref<InfoScript> infoBox;
+    engine::Ref<engine::Camera> mainCamera;
     engine::Ref<TutorialController> tutorialController;
     // Set by the component itself when it is created.
     engine::Ref<AdRewardsController> adRewards;

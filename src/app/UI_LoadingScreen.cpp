@@ -1,5 +1,6 @@
 #include "app/UI_LoadingScreen.h"
 
+#include "engine/Animator.h"
 #include "engine/GameObject.h"
 
 namespace vyr {
@@ -28,6 +29,13 @@ void UI_LoadingScreen::Close() {
     }
     hiding_ = true;
     hideSequence_ = StartCoroutine(HideSequence());
+}
+
+void UI_LoadingScreen::SetShowParameter(bool show) {
+    showValue_ = show;
+    if (animator) {
+        animator->SetBool(showParameter, show);
+    }
 }
 
 void UI_LoadingScreen::OnDisable() {

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "engine/MonoBehaviour.h"
+#include "engine/Ref.h"
 
 #include <functional>
 #include <string>
+
+namespace engine {
+class Animator;
+}
 
 namespace vyr {
 
@@ -11,7 +16,8 @@ namespace vyr {
 // changes and closes once the new scene has loaded.
 class UI_LoadingScreen : public engine::MonoBehaviour {
 public:
-    // The animator's bool parameter that plays the show and hide animations.
+    // Plays the show and hide animations through its bool parameter.
+    engine::Ref<engine::Animator> animator;
     std::string showParameter = "Show";
     float openDuration = 1.0f;
     float closeDuration = 1.0f;
@@ -21,7 +27,7 @@ public:
     // Hides the screen; nothing while it is hidden or already hiding.
     void Close();
 
-    // The value last given to the animator's show parameter.
+    // The value last given to the show parameter.
     bool ShowParameterValue() const { return showValue_; }
     bool IsHiding() const { return hiding_; }
 
@@ -33,7 +39,7 @@ protected:
 private:
     engine::Routine OpenSequence();
     engine::Routine HideSequence();
-    void SetShowParameter(bool show) { showValue_ = show; }
+    void SetShowParameter(bool show);
 
     std::function<void()> openCompleteCallback;
     engine::Coroutine hideSequence_;

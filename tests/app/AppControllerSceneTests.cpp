@@ -6,7 +6,10 @@
 #include "app/UI_LoadingScreen.h"
 #include "economy/Purchaser.h"
 #include "economy/TimelineIAP.h"
+#include "engine/Animator.h"
 #include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/SceneManager.h"
 #include "lib/CustomSaveHandler.h"
 #include "lib/PlayerPrefsController.h"
@@ -92,6 +95,13 @@ TEST_F(SceneFixture, TheSettingsComeWithTheSceneAndReadTheLiveRemoteSettings) {
     EXPECT_EQ(settings->MoneyBagReward(), 42) << "read anew on every call";
 
     vyr::GameController& game = app.MakeGameController();
+    auto& camera = app.world.CreateGameObject("Main Camera").AddComponent<engine::Camera>();
+    game.mainCamera = camera;
+    controller->AttachGameController(game);
+    ASSERT_TRUE(controller->overlayCanvas);
+    EXPECT_EQ(controller->overlayCanvas->worldCamera(), &camera)
+        << "the overlay draws with the game's camera";
+
     game.gameState.emplace();
     EXPECT_EQ(settings->RouletteBagReward(), 1);
     game.gameState->cohort = vyr::CohortType::RouletteBag_2Levels;
@@ -128,9 +138,14 @@ TEST_F(SceneFixture, TheLoadingScreenStaysUpUntilTheGameReleasesIt) {
     EXPECT_EQ(vyr::BaseAppController::Instance(), controller);
     EXPECT_TRUE(screen.gameObject().activeSelf()) << "kept up while the game controller waits";
 
+    ASSERT_TRUE(screen.animator);
+    EXPECT_TRUE(screen.animator->GetBool("Show"));
+    EXPECT_TRUE(screen.animator->IsInState("Shown"));
+
     controller->SetKeepLoadingScreenUp(false);
     Frames(1);
     EXPECT_TRUE(screen.IsHiding());
+    EXPECT_TRUE(screen.animator->IsInState("Hidden")) << "the hide animation plays";
     Frames(11);
     EXPECT_FALSE(screen.gameObject().activeSelf());
 }

@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "engine/Application.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
@@ -81,6 +82,8 @@ int Program::Run(std::ostream& out, std::ostream& err) {
         }
     }
     world.SendApplicationQuit();
+    // As the engine does at quit: whatever the game left unsaved in the preferences is written now.
+    engine::PlayerPrefs::Save();
     out << "vyr quit after " << stepped << " frames (" << static_cast<double>(stepped) * options_.frameTime
         << " s)" << std::endl;
     mainThreadQueue.Detach();
@@ -98,6 +101,7 @@ bool Program::PrepareDataFolder(std::ostream& err) {
         return false;
     }
     engine::Application::SetPersistentDataPath(folder);
+    engine::PlayerPrefs::Open(folder);
     return true;
 }
 

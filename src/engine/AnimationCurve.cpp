@@ -63,7 +63,9 @@ float AnimationCurve::Evaluate(float time) const {
 int AnimationCurve::AddKey(const Keyframe& key) {
     const auto at = std::upper_bound(keys_.begin(), keys_.end(), key.time,
                                      [](float t, const Keyframe& k) { return t < k.time; });
-    return static_cast<int>(keys_.insert(at, key) - keys_.begin());
+    // The insert may reallocate: take begin() only after it.
+    const auto inserted = keys_.insert(at, key);
+    return static_cast<int>(inserted - keys_.begin());
 }
 
 void AnimationCurve::RemoveKey(int index) {

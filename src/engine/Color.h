@@ -4,6 +4,9 @@ namespace engine {
 
 // A colour with components in [0, 1] (not enforced: blends may go beyond).
 struct Color {
+    // Settings and records hold colours by their four components.
+    static constexpr const char* RecordName = "Color";
+
     float r = 0.0f;
     float g = 0.0f;
     float b = 0.0f;
@@ -29,6 +32,14 @@ struct Color {
     static constexpr Color FromBytes(int red, int green, int blue, int alpha = 255) {
         return {static_cast<float>(red) / 255.0f, static_cast<float>(green) / 255.0f,
                 static_cast<float>(blue) / 255.0f, static_cast<float>(alpha) / 255.0f};
+    }
+
+    template <class V>
+    void Visit(V& v) {
+        v("r", r);
+        v("g", g);
+        v("b", b);
+        v("a", a);
     }
 };
 

@@ -4,6 +4,8 @@ namespace engine {
 
 // A 2D vector. Equality is approximate (within 1e-5 in length), as the engine's game code expects.
 struct Vector2 {
+    static constexpr const char* RecordName = "Vector2";
+
     float x = 0.0f;
     float y = 0.0f;
 
@@ -35,6 +37,12 @@ struct Vector2 {
     constexpr Vector2& operator-=(Vector2 o) { return x -= o.x, y -= o.y, *this; }
     constexpr Vector2& operator*=(float s) { return x *= s, y *= s, *this; }
     constexpr Vector2& operator/=(float s) { return x /= s, y /= s, *this; }
+
+    template <class V>
+    void Visit(V& v) {
+        v("x", x);
+        v("y", y);
+    }
 };
 
 constexpr Vector2 operator+(Vector2 a, Vector2 b) {

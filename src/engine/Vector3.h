@@ -6,6 +6,8 @@ namespace engine {
 
 // A 3D vector. Equality is approximate (within 1e-5 in length), as the engine's game code expects.
 struct Vector3 {
+    static constexpr const char* RecordName = "Vector3";
+
     float x = 0.0f;
     float y = 0.0f;
     float z = 0.0f;
@@ -45,6 +47,13 @@ struct Vector3 {
     constexpr Vector3& operator-=(Vector3 o) { return x -= o.x, y -= o.y, z -= o.z, *this; }
     constexpr Vector3& operator*=(float s) { return x *= s, y *= s, z *= s, *this; }
     constexpr Vector3& operator/=(float s) { return x /= s, y /= s, z /= s, *this; }
+
+    template <class V>
+    void Visit(V& v) {
+        v("x", x);
+        v("y", y);
+        v("z", z);
+    }
 };
 
 constexpr Vector3 operator+(Vector3 a, Vector3 b) {

@@ -12,6 +12,8 @@ namespace vyr {
 // below 1000 (fractions, zero, every negative number) has exponent 0. Main thread only.
 class BigValue {
 public:
+    static constexpr const char* RecordName = "BigValue";
+
     BigValue() = default;
     // The usual way to make one: mantissa x, exponent 0, normalised.
     BigValue(double x);

@@ -65,6 +65,8 @@ public:
 // A cost per level on a basic compound-interest curve.
 class IncrementalCost : public BasicCompoundInterestData {
 public:
+    static constexpr const char* RecordName = "IncrementalCost";
+
     double GetCost(std::int32_t level) const;
     // Halves to even.
     double GetCostRound(std::int32_t level) const;

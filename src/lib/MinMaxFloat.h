@@ -5,6 +5,8 @@ namespace vyr {
 // A float range; random draws include both ends.
 class MinMaxFloat {
 public:
+    static constexpr const char* RecordName = "MinMaxFloat";
+
     MinMaxFloat() = default;
     MinMaxFloat(float aMin, float aMax) : min(aMin), max(aMax) {}
 
@@ -31,6 +33,8 @@ public:
 // A float setting with its bounds.
 class FloatSetting : public MinMaxFloat {
 public:
+    static constexpr const char* RecordName = "FloatSetting";
+
     FloatSetting() = default;
     FloatSetting(float aStart, float aMin, float aMax) : MinMaxFloat(aMin, aMax), start(aStart) {}
 

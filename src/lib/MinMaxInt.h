@@ -7,6 +7,8 @@ namespace vyr {
 // An integer range; GetRandom excludes max, GetRandomInclusive includes it.
 class MinMaxInt {
 public:
+    static constexpr const char* RecordName = "MinMaxInt";
+
     MinMaxInt() = default;
     MinMaxInt(std::int32_t aMin, std::int32_t aMax) : min(aMin), max(aMax) {}
 
@@ -32,6 +34,8 @@ public:
 // An integer setting with its bounds.
 class IntSetting : public MinMaxInt {
 public:
+    static constexpr const char* RecordName = "IntSetting";
+
     IntSetting() = default;
     IntSetting(std::int32_t aStart, std::int32_t aMin, std::int32_t aMax)
         : MinMaxInt(aMin, aMax), start(aStart) {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lib/EnumNames.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,6 +30,17 @@ public:
     static void AddToNameCache(std::string name);
     static void FlushNameCache();
     static std::uint32_t CacheCount();
+};
+
+// Settings name the kind of generated name.
+template <>
+struct EnumNames<NameGenerator::NameType> {
+    static constexpr const char* TypeName = "NameType";
+    static constexpr EnumName<NameGenerator::NameType> Names[] = {
+        {NameGenerator::NameType::Null, "NULL"},
+        {NameGenerator::NameType::DefaultPlayer, "DefaultPlayer"},
+        {NameGenerator::NameType::RandomTag, "RandomTag"},
+        {NameGenerator::NameType::MAXIMUM, "MAXIMUM"}};
 };
 
 } // namespace vyr

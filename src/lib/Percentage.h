@@ -7,6 +7,8 @@ namespace vyr {
 // A chance held as a fraction (1 is certain), set and read in whole percent.
 class Percentage {
 public:
+    static constexpr const char* RecordName = "Percentage";
+
     Percentage() = default;
     explicit Percentage(std::int32_t percent) { Percent(percent); }
     Percentage(const Percentage&) = default;

@@ -29,12 +29,6 @@ namespace vyr {
 template <class T>
 struct RecordNames {};
 
-class BigValue;
-template <>
-struct RecordNames<BigValue> {
-    static constexpr const char* Name = "BigValue";
-};
-
 template <class T>
 concept Record = requires {
     { T::RecordName } -> std::convertible_to<const char*>;

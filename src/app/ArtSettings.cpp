@@ -1,0 +1,48 @@
+#include "app/ArtSettings.h"
+
+#include "app/SettingsFile.h"
+
+#include <algorithm>
+
+namespace vyr {
+
+namespace {
+
+template <class T, class Match>
+const T* FindFirst(const std::vector<T>& entries, Match match) {
+    const auto found = std::find_if(entries.begin(), entries.end(), match);
+    return found == entries.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+ArtSettingsData ArtSettings::ReadContent(const std::filesystem::path& contentFolder) {
+    return SettingsFile::Read<ArtSettingsData>(contentFolder, ContentFile);
+}
+
+void ArtSettings::LoadFromContent(const std::filesystem::path& contentFolder) {
+    ArtSettingsData loaded = ReadContent(contentFolder);
+    static_cast<ArtSettingsData&>(*this) = std::move(loaded);
+    MakeScales();
+}
+
+void ArtSettings::MakeScales() {
+    const float active = scalePickedUpActiveTower;
+    const float stash = scalePickedUpStashedTower;
+    scaleV3PickedUpActive = engine::Vector3(active, active, active);
+    scaleV3PickedUpStash = engine::Vector3(stash, stash, stash);
+}
+
+const TowerColor* ArtSettings::GetTowerColor(TowerType type) const {
+    return FindFirst(towerColor, [type](const TowerColor& entry) { return entry.type == type; });
+}
+
+const EnemyVisual* ArtSettings::GetEnemyVisual(TowerType type) const {
+    return FindFirst(listEnemy, [type](const EnemyVisual& entry) { return entry.type == type; });
+}
+
+const CardVisual* ArtSettings::GetCardVisual(CardRarity rarity) const {
+    return FindFirst(cardVisuals, [rarity](const CardVisual& entry) { return entry.rarity == rarity; });
+}
+
+} // namespace vyr

@@ -1,0 +1,175 @@
+#include "app/GameSettings.h"
+
+#include "app/SettingsFile.h"
+#include "cards/CardSetup.h"
+#include "lib/DevLog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace vyr {
+
+namespace {
+
+template <class T, class Match>
+const T* FindFirst(const std::vector<T>& entries, Match match) {
+    const auto found = std::find_if(entries.begin(), entries.end(), match);
+    return found == entries.end() ? nullptr : &*found;
+}
+
+std::string CohortName(CohortType type) {
+    const auto name = EnumToName(type);
+    return name ? std::string(*name) : std::to_string(static_cast<int>(type));
+}
+
+// The block values a new remote settings record holds.
+const BonusPickupBalance& DefaultBalance() {
+    static const BonusPickupBalance balance;
+    return balance;
+}
+
+const BonusPickupSettings& DefaultBonusPickup() {
+    static const BonusPickupSettings settings;
+    return settings;
+}
+
+} // namespace
+
+GameSettingsData GameSettings::ReadContent(const std::filesystem::path& contentFolder) {
+    return SettingsFile::Read<GameSettingsData>(contentFolder, ContentFile);
+}
+
+void GameSettings::LoadFromContent(const std::filesystem::path& contentFolder) {
+    GameSettingsData loaded = ReadContent(contentFolder);
+    gameBalanceUsed = nullptr;
+    static_cast<GameSettingsData&>(*this) = std::move(loaded);
+}
+
+void GameSettings::Init(CohortType type) {
+    gameBalanceUsed = gameBalanceControl ? &*gameBalanceControl : nullptr;
+    if (gameBalanceUsed == nullptr) {
+        DevLog::LogWarning(this, "[VYR][Balance] Cohort " + CohortName(type) +
+                                     " is using a balance that is null, using control as fallback");
+    } else {
+        DevLog::Log(this, "[VYR][Balance] Using " + gameBalanceUsed->name);
+    }
+    adSettings.boostTimersUsed = adSettings.boostTimersA;
+}
+
+const GameBalance& GameSettings::Used() const {
+    if (gameBalanceUsed == nullptr) {
+        throw std::logic_error(
+            "[VYR][Balance] no game balance is in force (Init not run or no control balance)");
+    }
+    return *gameBalanceUsed;
+}
+
+const BonusPickupBalance& GameSettings::Balance() const {
+    const IRemoteSettings* remote = remoteSettings_ ? remoteSettings_() : nullptr;
+    return remote ? remote->BonusPickupBalance() : DefaultBalance();
+}
+
+int GameSettings::RouletteBagReward() const {
+    const bool inCohort = cohort_ && cohort_() == CohortType::RouletteBag_2Levels;
+    return inCohort ? Balance().rouletteBagRewardB : Balance().rouletteBagReward;
+}
+
+const BonusPickupSettings& GameSettings::BonusPickup() const {
+    const IRemoteSettings* remote = remoteSettings_ ? remoteSettings_() : nullptr;
+    return remote ? remote->BonusPickupSettings() : DefaultBonusPickup();
+}
+
+int GameSettings::GetInvasionWaveCount(int count, bool clamp) const {
+    const GameBalance& balance = Used();
+    const int waves = balance.invasionWaveCount +
+                      static_cast<int>(std::floor(balance.invasionWaveIncrease * static_cast<float>(count)));
+    return clamp ? std::min(waves, balance.invasionWaveMaximum) : waves;
+}
+
+int GameSettings::GetEnemyWaveCount(int invasionCurrent) const {
+    const GameBalance& balance = Used();
+    const int enemies =
+        balance.waveEnemyCount +
+        static_cast<int>(std::floor(balance.invasionEnemyIncrease * static_cast<float>(invasionCurrent)));
+    return std::min(enemies, balance.maximumWaveEnemyCount);
+}
+
+BigValue GameSettings::GetTotalExperienceNeeded(int level) const {
+    return Used().GetTotalExperienceNeeded(level);
+}
+
+BigValue GameSettings::GetPremiumBossReward(const IRemoteSettings& remoteSettings, int bossLevel) {
+    const BossReward& block = remoteSettings.PremiumBossReward();
+    const double base = block.premiumBase < 1 ? 10.0 : static_cast<double>(block.premiumBase);
+    const float factor = block.premiumFactor > 0.0f ? block.premiumFactor : 0.0f;
+    const float steps = std::floor(factor * static_cast<float>(bossLevel) + 1.0f);
+    return BigValue(base * static_cast<double>(steps));
+}
+
+const std::vector<CardLevelUpRequirement>* GameSettings::TableOfRarity(CardRarity rarity) const {
+    switch (rarity) {
+    case CardRarity::Common:
+        return &cardsNeededCommon;
+    case CardRarity::Rare:
+        return &cardsNeededRare;
+    case CardRarity::Epic:
+        return &cardsNeededEpic;
+    case CardRarity::Legendary:
+        return &cardsNeededLegendary;
+    default:
+        return nullptr;
+    }
+}
+
+const CardLevelUpRequirement* GameSettings::GetCardLevelUpRequirement(const CardSetup& definition,
+                                                                      int level) const {
+    return GetCardLevelUpRequirement(GetCardType(definition.cardID), definition.Rarity(), level);
+}
+
+const CardLevelUpRequirement* GameSettings::GetCardLevelUpRequirement(CardType kind, CardRarity rarity,
+                                                                      int level) const {
+    const std::vector<CardLevelUpRequirement>* table = nullptr;
+    switch (kind) {
+    case CardType::STASH:
+        table = &cardsNeededStash;
+        break;
+    case CardType::ROULETTE:
+        table = &cardsNeededRoulette;
+        break;
+    case CardType::TOWER:
+        table = TableOfRarity(rarity);
+        break;
+    case CardType::NONE:
+    case CardType::ITEM:
+    case CardType::ALLY:
+        return nullptr;
+    default:
+        return &CardLevelUpRequirement::ERROR;
+    }
+    return table ? GetCLUR(level, *table) : nullptr;
+}
+
+const CardLevelUpRequirement* GameSettings::GetCLUR(int level,
+                                                    const std::vector<CardLevelUpRequirement>& clurSet) {
+    const CardLevelUpRequirement* best = nullptr;
+    for (const CardLevelUpRequirement& row : clurSet) {
+        if (row.level == level) {
+            return &row;
+        }
+        if (row.level < level && (best == nullptr || row.level > best->level)) {
+            best = &row;
+        }
+    }
+    return best;
+}
+
+const LootboxCost* GameSettings::GetLootboxCost(LootBoxType type) const {
+    return FindFirst(lootboxCost, [type](const LootboxCost& row) { return row.type == type; });
+}
+
+const LootboxDefinition* GameSettings::GetGenericLootbox(LootBoxType type) const {
+    return FindFirst(lootboxes.generic, [type](const LootboxDefinition& box) { return box.boxType == type; });
+}
+
+} // namespace vyr

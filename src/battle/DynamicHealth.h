@@ -1,0 +1,52 @@
+#pragma once
+
+#include "lib/BigValue.h"
+#include "lib/MinMaxFloat.h"
+#include "lib/Percentage.h"
+#include "services/IRemoteConfig.h"
+
+#include <cstdint>
+
+namespace vyr {
+
+// The tuning of dynamic enemy health; also the remote block "DynamicHealth".
+class DynamicHealth : public IRemoteConfig {
+public:
+    static constexpr const char* RecordName = "DynamicHealth";
+
+    std::string_view FieldName() const override { return "DynamicHealth"; }
+    // Repairs reversed ranges; always accepts.
+    bool SanityCheck(GameController* gameController) override;
+    // Swaps min and max when min is greater.
+    static void CheckMinMax(MinMaxFloat& checkSwap);
+
+    template <class V>
+    void Visit(V& v) {
+        v("roundStart", roundStart);
+        v("percentage", percentage);
+        v("adjustment", adjustment);
+        v("lossMax", lossMax);
+        v("startHealth", startHealth);
+        v("useInvasionCurve", useInvasionCurve);
+        v("enableDynamicLossAdjustment", enableDynamicLossAdjustment);
+        v("lossAdjustment", lossAdjustment);
+        v("lossAdjustmentPercentage", lossAdjustmentPercentage);
+        v("hitsRequired", hitsRequired);
+    }
+
+    // One-based invasion from which the first stage uses dynamic health.
+    std::int32_t roundStart = 5;
+    MinMaxFloat percentage = MinMaxFloat(0.7f, 1.4f);
+    MinMaxFloat adjustment = MinMaxFloat(0.8f, 1.2f);
+    // At least 1.
+    std::int32_t lossMax = 5;
+    BigValue startHealth = BigValue(7.0);
+    bool useInvasionCurve = false;
+    bool enableDynamicLossAdjustment = true;
+    std::int32_t lossAdjustment = 5;
+    Percentage lossAdjustmentPercentage = Percentage(2);
+    // The minimum health in seconds of the towers' damage per second.
+    float hitsRequired = 1.0f;
+};
+
+} // namespace vyr

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "cards/CardID.h"
+#include "cards/CardRarity.h"
+#include "lib/EnumNames.h"
+
+#include <cstdint>
+
+namespace vyr {
+
+// Rolls the cards of the daily deals.
+class CardDropper {
+public:
+    // A fixed card or a random card of a rarity.
+    struct DropData {
+        static constexpr const char* RecordName = "DropData";
+        enum class Type : std::int32_t { CardID = 0, Rarity = 1 };
+
+        Type dropType = Type::CardID;
+        vyr::CardID cardID = vyr::CardID::C_TowerSTC;
+        CardRarity cardRarity = CardRarity::Common;
+
+        template <class V>
+        void Visit(V& v) {
+            v("dropType", dropType);
+            v("cardID", cardID);
+            v("cardRarity", cardRarity);
+        }
+    };
+
+    // Copies per rarity of a drawn card.
+    struct DropCount {
+        static constexpr const char* RecordName = "DropCount";
+        int amountCommon = 1;
+        int amountRare = 1;
+        int amountEpic = 1;
+        int amountLegendary = 1;
+
+        template <class V>
+        void Visit(V& v) {
+            v("amountCommon", amountCommon);
+            v("amountRare", amountRare);
+            v("amountEpic", amountEpic);
+            v("amountLegendary", amountLegendary);
+        }
+    };
+};
+
+template <>
+struct EnumNames<CardDropper::DropData::Type> {
+    static constexpr const char* TypeName = "Type";
+    static constexpr EnumName<CardDropper::DropData::Type> Names[] = {
+        {CardDropper::DropData::Type::CardID, "CardID"},
+        {CardDropper::DropData::Type::Rarity, "Rarity"},
+    };
+};
+
+} // namespace vyr

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "cards/CardID.h"
+
+namespace vyr {
+
+// A drop of `replace` becomes `with`, carrying `value`.
+struct DropReplacer {
+    static constexpr const char* RecordName = "DropReplacer";
+
+    CardID replace = CardID::INVALID;
+    CardID with = CardID::INVALID;
+    int value = 0;
+
+    template <class V>
+    void Visit(V& v) {
+        v("replace", replace);
+        v("with", with);
+        v("value", value);
+    }
+};
+
+} // namespace vyr

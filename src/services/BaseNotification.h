@@ -1,0 +1,102 @@
+#pragma once
+
+#include "services/CustomNotificationID.h"
+
+#include <string>
+#include <vector>
+
+namespace vyr {
+
+// A further fire time of a notification.
+struct RepeatAlternative {
+    static constexpr const char* RecordName = "RepeatAlternative";
+
+    // Hours after the first fire time.
+    int hours = 1;
+    // A plain (not localized) body for this repeat.
+    std::string optionalAltText;
+
+    template <class V>
+    void Visit(V& v) {
+        v("hours", hours);
+        v("optionalAltText", optionalAltText);
+    }
+};
+
+// A notification's texts and repeats.
+class BaseNotification {
+public:
+    static constexpr const char* RecordName = "BaseNotification";
+
+    BaseNotification() = default;
+    BaseNotification(const BaseNotification&) = default;
+    BaseNotification& operator=(const BaseNotification&) = default;
+    virtual ~BaseNotification() = default;
+
+    int Amount() const { return static_cast<int>(repeats.size()) + 1; }
+
+    template <class V>
+    void Visit(V& v) {
+        v("notificationMessage", notificationMessage);
+        v("actionButtonTitle", actionButtonTitle);
+        v("repeats", repeats);
+    }
+
+    // Localized terms.
+    std::string notificationMessage;
+    std::string actionButtonTitle;
+    // The body prepared for the next hand-over; not a setting.
+    std::string activeBody;
+    std::vector<RepeatAlternative> repeats;
+};
+
+class TypedNotification : public BaseNotification {
+public:
+    static constexpr const char* RecordName = "TypedNotification";
+
+    TypedNotification() = default;
+    explicit TypedNotification(CustomNotificationID kind) : type(kind) {}
+
+    template <class V>
+    void Visit(V& v) {
+        BaseNotification::Visit(v);
+        v("type", type);
+    }
+
+    CustomNotificationID type = CustomNotificationID::Generic;
+};
+
+// A notification whose body depends on the player's stage.
+class NotificationPerStage : public TypedNotification {
+public:
+    static constexpr const char* RecordName = "NotificationPerStage";
+
+    struct StageBody {
+        static constexpr const char* RecordName = "StageBody";
+
+        int stage = 0;
+        // Localized term.
+        std::string notificationMessage;
+
+        bool operator<(const StageBody& other) const { return stage < other.stage; }
+
+        template <class V>
+        void Visit(V& v) {
+            v("stage", stage);
+            v("notificationMessage", notificationMessage);
+        }
+    };
+
+    using TypedNotification::TypedNotification;
+
+    template <class V>
+    void Visit(V& v) {
+        TypedNotification::Visit(v);
+        v("alternatives", alternatives);
+    }
+
+    // In ascending order of stage.
+    std::vector<StageBody> alternatives;
+};
+
+} // namespace vyr

@@ -246,6 +246,13 @@ void EventSystem::Press(const GameObject& target, int pointerId) {
     }
 }
 
+void EventSystem::MoveTo(const GameObject& target, int pointerId) {
+    Vector2 point;
+    if (ScreenPointOf(target, point)) {
+        MoveTo(point, pointerId);
+    }
+}
+
 void EventSystem::Click(const GameObject& target, int pointerId) {
     Vector2 point;
     if (ScreenPointOf(target, point)) {

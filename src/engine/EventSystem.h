@@ -37,6 +37,7 @@ public:
     void Click(Vector2 screenPosition, int pointerId = 0);
     // The same at the centre of an object's rectangle on screen (nothing for an object without one).
     void Press(const GameObject& target, int pointerId = 0);
+    void MoveTo(const GameObject& target, int pointerId = 0);
     void Click(const GameObject& target, int pointerId = 0);
     // Where the centre of an object's rectangle is on screen; false for an object without a rectangle.
     static bool ScreenPointOf(const GameObject& target, Vector2& screenPoint);

@@ -1,6 +1,6 @@
-#include "UiTestScene.h"
 #include "engine/Canvas.h"
 #include "engine/Toggle.h"
+#include "support/UiTestScene.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "UiTestScene.h"
 #include "engine/Animator.h"
 #include "engine/HierarchySnapshot.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
+#include "support/UiTestScene.h"
 
 #include <gtest/gtest.h>
 #include <memory>

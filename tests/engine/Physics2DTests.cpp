@@ -127,6 +127,10 @@ TEST_F(PhysicsFixture, RaysReportTheNearestHitsFirstAndAZeroLengthRayThePointsCo
     EXPECT_FLOAT_EQ(hits[1].distance, 7.5f);
     EXPECT_EQ(hits[2].collider, &far);
     EXPECT_FALSE(Physics2D::Raycast({-5.0f, 0.0f}, {1.0f, 0.0f}, 3.0f));
+    std::array<engine::RaycastHit2D, 2> nearest{};
+    ASSERT_EQ(Physics2D::RaycastNonAlloc({-5.0f, 0.0f}, {1.0f, 0.0f}, nearest, 20.0f), 2);
+    EXPECT_EQ(nearest[0].collider, &spot) << "a short buffer keeps the nearest hits";
+    EXPECT_EQ(nearest[1].collider, &near);
 
     const engine::RaycastHit2D atPoint = Physics2D::Raycast({0.5f, 0.5f}, Vector2::zero(), 0.0f);
     EXPECT_EQ(atPoint.collider, &spot);

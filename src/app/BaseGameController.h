@@ -8,12 +8,15 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
 namespace vyr {
 
 enum class CardID : std::int32_t;
 class ABTestController;
+class Analytics;
 class AppController;
 class ArtSettings;
 class GameBehaviour;
@@ -24,8 +27,8 @@ class UIController;
 template <class StateClass>
 class PersistedGameBehaviour;
 
-// The game controller's base: the runtime game state, the stores and settings of the application
-// controller, and the game's clock of timestamps.
+// The game controller's base: the runtime game state, the launch and play counters, the version keys
+// of the save game, the restart and save lists, and the game's clock of timestamps.
 class BaseGameController : public AbstractGameController, public IGameClock {
 public:
     // The runtime state of one game; never saved.
@@ -42,6 +45,15 @@ public:
         CohortType cohort = CohortType::Control;
     };
 
+    using Analytics = vyr::Analytics;
+
+    static constexpr const char* SAVE_FirstVersion = "FirstTimeAppVersion";
+    static constexpr const char* SAVE_LastVersion = "LastAppVersion";
+    static constexpr const char* SAVE_GameCount = "GameCount";
+    static constexpr const char* SAVE_LaunchCount = "LaunchCount";
+    static constexpr const char* SAVE_RewardedVideo_Counter = "Count_RV";
+    static constexpr const char* SAVE_Runs = "Runs";
+
     engine::Ref<ABTestController> abTestController;
     engine::Ref<UIController> uiController;
     engine::Ref<vyr::ArtSettings> artSettings;
@@ -55,6 +67,10 @@ public:
     engine::Event<> onGameInit;
     engine::Event<float> onGameTime;
     engine::Event<float> onGameOver;
+    int runsPlayed = 0;
+    // Blocks the base save; nothing sets it.
+    bool blockSaveData = false;
+    bool IsFirstRun = false;
 
     // Components that have no owner put themselves on the restart list when they are created.
     void AddRestartListener(GameBehaviour& gb);
@@ -67,6 +83,38 @@ public:
     virtual bool IsNotRunning() const { return !gameState || !gameState->isStarted || gameState->isPaused; }
     virtual bool IsRunning() const { return !IsNotRunning(); }
 
+    virtual void StartGame();
+    virtual void UnpauseGame();
+    virtual void PauseGame();
+    virtual void InitializeStorage();
+    virtual void InitializeUI();
+    virtual void InitializePlugins();
+    virtual void DeleteSaveGame();
+    virtual void DeletePreferences();
+    virtual void FirstRun() {}
+    // The full save; the base has only the base save.
+    virtual void Save() { SaveData(); }
+    virtual void DestroySaveGame() {}
+    // The save list, the version key and both stores written out; skipped before the game has
+    // started and while blocked.
+    void SaveData();
+    void SaveVersionInfo();
+
+    int RunsPlayed() const;
+    void SetRunsPlayed(int runs);
+    void AddOnePlay() { SetRunsPlayed(RunsPlayed() + 1); }
+    void ResetRuns() { SetRunsPlayed(0); }
+    int LaunchCount() const;
+    int GameCount() const;
+    void SetGameCount(int count);
+    std::string FirstVersion();
+    bool HasLatestSaveGame();
+
+    bool IsCohort(std::span<const CohortType> tests) const;
+    CohortType Cohort() const { return gameState ? gameState->cohort : CohortType::Control; }
+    void OnCohortChanged(CohortType cohort);
+    void DebugSetCohort(int) {}
+
     // The application controller's stores and settings; throw while they are missing.
     ISaveController& Preferences() const;
     ISaveController& SaveGame() const;
@@ -76,10 +124,16 @@ public:
     // The device clock, in UTC: every timestamp of the game comes from it.
     static DateTime CurrentTime();
     DateTime UtcNow() const override { return CurrentTime(); }
+    // The device's local time, for planning local notifications.
+    static DateTime LocalNow();
 
 protected:
     // The first step of the creation: this is the current game controller.
     void Awake() override;
+    void OnApplicationQuit() override { SaveData(); }
+    void OnApplicationPause(bool paused) override;
+    void ResetUI() { InitializeUI(); }
+    void ResetPlugins() { InitializePlugins(); }
 };
 
 } // namespace vyr

@@ -1,9 +1,22 @@
 #include "app/GameController.h"
 
 #include "app/AppController.h"
+#include "app/GameSettings.h"
+#include "battle/GameBalance.h"
+#include "battle/StageScript.h"
+#include "economy/PremiumCurrencyController.h"
+#include "economy/Purchaser.h"
+#include "economy/TimelineIAP.h"
+#include "engine/Time.h"
+#include "meta/PlayerController.h"
+#include "services/AdSettings.h"
 #include "services/AudioController.h"
 #include "services/HapticController.h"
 #include "services/IAdController.h"
+#include "services/InternetCheckScript.h"
+#include "tutorial/TutorialController.h"
+
+#include <algorithm>
 
 namespace vyr {
 
@@ -22,10 +35,162 @@ RemoteController* GameController::RemoteSettings() const {
     return controller != nullptr ? controller->remoteSettings.get() : nullptr;
 }
 
+Purchaser* GameController::PurchaserIAP() const {
+    vyr::AppController* controller = BaseGameController::AppController();
+    return controller != nullptr ? controller->purchaser.get() : nullptr;
+}
+
+TimelineIAP* GameController::TimelineIAP() const {
+    vyr::AppController* controller = BaseGameController::AppController();
+    return controller != nullptr ? controller->timelineIAP.get() : nullptr;
+}
+
+AdSettings& GameController::AdSettings() const {
+    return GameSettings().adSettings;
+}
+
 void GameController::HapticFeedback(vyr::HapticFeedback setting) {
     if (hapticController) {
         hapticController->Feedback(setting);
     }
+}
+
+void GameController::HapticToggled(bool state) {
+    if (hapticController) {
+        hapticController->SetHapticEnabled(state);
+    }
+}
+
+void GameController::SetCalculationsDirty(bool dirty) {
+    if (gameState) {
+        gameState->isCalculationsDirty = dirty;
+    }
+}
+
+void GameController::SetStashDirty(bool dirty) {
+    if (gameState) {
+        gameState->isStashDirty = dirty;
+    }
+}
+
+void GameController::SetRouletteDirty(bool dirty) {
+    if (gameState) {
+        gameState->isRouletteDirty = dirty;
+    }
+}
+
+void GameController::AddGachaUpgradedTower(CardID card) {
+    if (!gameState) {
+        return;
+    }
+    std::vector<CardID>& towers = gameState->gachaUpgradedTowers;
+    if (std::find(towers.begin(), towers.end(), card) == towers.end()) {
+        towers.push_back(card);
+    }
+}
+
+void GameController::ClearGachaUpgradedTowers() {
+    if (gameState) {
+        gameState->gachaUpgradedTowers.clear();
+    }
+}
+
+std::vector<CardID> GameController::GachaUpgradedTowers() const {
+    return gameState ? gameState->gachaUpgradedTowers : std::vector<CardID>{};
+}
+
+void GameController::OnPremiumCurrencyChange() {
+    onPremiumCurrencyChange.Invoke(PremiumCurrencyString());
+}
+
+void GameController::OnPremiumCurrencyGained(const BigValue& amount) {
+    onPremiumCurrencyChange.Invoke(PremiumCurrencyString());
+    onPremiumCurrencyGained.Invoke(amount.ValueString());
+}
+
+bool GameController::IsWaitingForAd() const {
+    if (adWaitingFor != AdPlacement::INVALID) {
+        return true;
+    }
+    const IAdController* ads = AdController();
+    return ads != nullptr && ads->IsWaitingForAd();
+}
+
+bool GameController::IsWaitingForIAP() const {
+    const vyr::Purchaser* purchaser = PurchaserIAP();
+    return purchaser != nullptr && purchaser->IsWaitingForIAP();
+}
+
+bool GameController::GameOnHold() const {
+    return isInfoView || IsPaused() || IsWaitingForAd() || IsFoldOutOpened() ||
+           (stageActive && stageActive->IsCompletingRound());
+}
+
+bool GameController::GameOnHoldOrTutorial() const {
+    return GameOnHold() || (tutorialController && tutorialController->IsTutorial());
+}
+
+bool GameController::CanPushInfo() const {
+    return stageActive && stageActive->delayInfo <= 0.0f;
+}
+
+bool GameController::CanPushKickstartRV() const {
+    return engine::Time::time() > static_cast<double>(cooldownKickstart);
+}
+
+bool GameController::CanUsePremium() const {
+    if (stageActive && stageActive->IsFirstStage()) {
+        return tutorialController && tutorialController->HasUnlockedFreeGems();
+    }
+    return true;
+}
+
+int GameController::CountExtensionBonusMoney() const {
+    return AdSettings().countMaximumExtensionBonus;
+}
+
+int GameController::CountExtensionBonusTowerSpeed() const {
+    return AdSettings().countMaximumExtensionBonus;
+}
+
+bool GameController::HasLootboxToOpen() const {
+    return playerController && playerController->HasLootboxToOpen();
+}
+
+bool GameController::HasInternet() const {
+    const vyr::AppController* controller = BaseGameController::AppController();
+    if (controller == nullptr) {
+        return true;
+    }
+    return controller->internetCheck && controller->internetCheck->HasInternet();
+}
+
+std::string GameController::PremiumCurrencyString() const {
+    return premium ? premium->PremiumValueString() : std::string();
+}
+
+int GameController::CurrentNormalStageNumber() const {
+    return playerController ? StageScript::GetStageNumber(playerController->CurrentStage()) : 0;
+}
+
+int GameController::invasionCurrent() const {
+    return stageActive ? stageActive->Invasion() : 0;
+}
+
+float GameController::difficultyCurrent() const {
+    const GameBalance* used = GameSettings().gameBalanceUsed;
+    if (!stageActive || !stageActive->currentBalance || used == nullptr) {
+        return 0.0f;
+    }
+    const StageBalance& balance = *stageActive->currentBalance;
+    const float t = (1.0f / static_cast<float>(stageActive->InvasionWaveCount() - 1)) *
+                    static_cast<float>(stageActive->Wave());
+    return used->curveDifficultySteepness * static_cast<float>(invasionCurrent()) +
+           t * balance.curveDifficultySteepness + balance.curveDifficultyInvasion.Evaluate(t);
+}
+
+bool GameController::HasHapticFeedback() const {
+    return hapticController && hapticController->IsSupported();
 }
 
 } // namespace vyr

@@ -1,51 +1,337 @@
 #pragma once
 
+#include "app/AdPlacement.h"
 #include "app/BaseGameController.h"
 #include "app/InteractionBlocker.h"
+#include "engine/Routine.h"
+#include "lib/BigValue.h"
 
+#include <array>
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace engine {
 class Camera;
-}
+class GameObject;
+struct RaycastHit2D;
+} // namespace engine
 
 namespace vyr {
 
 enum class HapticFeedback : std::int32_t;
+enum class KickstartType : std::int32_t;
+class AchievementController;
 class AdRewardsController;
+class AdSettings;
 class AudioController;
+class AutoMergeController;
+class BonusUIController;
+class BoonController;
+class BuildInfoRuntime;
+class CardController;
+class CheckForGDPR;
+class EffectsController;
+class GlobalMoneyController;
+class GotoScene;
 class HapticController;
 class IAdController;
+class InGameMenu;
 class InfoScript;
+class LevelManagerScript;
+class LocalizationChange;
+class MediumCurrencyController;
+class NotificationController;
+class OldOfferController;
+class PlayerController;
+class PremiumCurrencyController;
+class Purchaser;
+class RateUsController;
+class ReimbursementController;
 class RemoteController;
+class StageCamera;
+class StageController;
+class StageScript;
+class TarnputModule;
+class TimelineIAP;
+class TournamentController;
+class TowerStateController;
 class TutorialController;
+class WorldMapSetup;
 
-// The single controller of the stage scene: it holds the per-game components, creates the game state
-// and drives the components in a fixed order.
+// The single controller of the stage scene: it holds the per-game components, creates the game state,
+// initialises the components in a fixed order, drives them every frame and saves the game.
 class GameController : public BaseGameController {
 public:
+    static constexpr const char* SAVE_FirstTimePlaying = "FirstTimePlaying";
+    static constexpr const char* SAVE_LastTimeOnline = "lastTimeOnline";
+    static constexpr const char* SAVE_GameLanguage = "currentLanguage";
+    static constexpr const char* SAVE_EnemyBoostTime = "EnemyBoostTime";
+    static constexpr const char* SAVE_OfflineEarning = "OfflineEarnings";
+    static constexpr const char* SAVE_ReimbursementIsland2 = "ReimbursementIsland2";
+    static constexpr const char* SAVE_MoneyBoostTime = "MoneyBoostTime";
+    static constexpr const char* SAVE_TowerSpeedBoostTime = "TowerSpeedBoostTime";
+    static constexpr const char* SAVE_MoneyBoostCounter = "MoneyBoostCounter";
+    static constexpr const char* SAVE_TowerSpeedBoostCounter = "TowerSpeedBoostCounter";
+    static constexpr const char* SAVE_ShownMergeInfo = "ShownMergeInfo";
+    static constexpr const char* SAVE_ShownTowerPickupInfo = "ShownTowerPickupInfo";
+    static constexpr const char* SAVE_EnemyInfoShown = "EnemyInfoShown";
+    static constexpr const char* SAVE_PlayerLevel = "PlayerLevel";
+
+    static constexpr int layerTowers = 8;
+    static constexpr int layerEnemies = 9;
+    static constexpr int layerProjectiles = 10;
+    static constexpr int layerPremium = 11;
+    static constexpr int layerPickup = 13;
+
+    // Set up with the scene.
+    engine::Ref<StageCamera> gameCamera;
+    engine::Ref<LevelManagerScript> levelManager;
     engine::Ref<InfoScript> infoBox;
+    // The opener's object: activated at start-up when the scene left it inactive.
+    engine::Ref<engine::GameObject> infoBoxObject;
+    engine::Ref<vyr::StageController> stageController;
+    engine::Ref<vyr::PlayerController> playerController;
+    engine::Ref<vyr::CardController> cardController;
+    engine::Ref<vyr::TowerStateController> towerStateController;
+    engine::Ref<vyr::TutorialController> tutorialController;
+    engine::Ref<vyr::GlobalMoneyController> globalMoneyController;
+    engine::Ref<TarnputModule> inputModule;
+    engine::Ref<MediumCurrencyController> mediumCurrency;
+    engine::Ref<PremiumCurrencyController> premium;
+    engine::Ref<vyr::GotoScene> goToScene;
+    engine::Ref<WorldMapSetup> worldSetup;
+    engine::Ref<AchievementController> achievements;
+    engine::Ref<EffectsController> effects;
+    engine::Ref<NotificationController> notifications;
+    engine::Ref<vyr::CheckForGDPR> checkForGDPR;
     engine::Ref<engine::Camera> mainCamera;
-    engine::Ref<TutorialController> tutorialController;
-    // Set by the component itself when it is created.
+    engine::Ref<LocalizationChange> localizationChange;
+    engine::Ref<vyr::OldOfferController> offerController;
+    engine::Ref<TournamentController> tournament;
+    engine::Ref<vyr::BoonController> boonController;
+    engine::Ref<BuildInfoRuntime> buildInfo;
+    engine::Ref<ReimbursementController> reimbursement;
+    engine::Ref<AutoMergeController> autoMerge;
+
+    // Set at run time.
+    engine::Ref<InGameMenu> inGameMenu;
+    engine::Ref<StageScript> stageActive;
     engine::Ref<AdRewardsController> adRewards;
     engine::Ref<vyr::HapticController> hapticController;
-    // An information view is open: game time, the level manager and the stage stand still.
-    bool isInfoView = false;
-    // Made with the controller; initialised when the game (re)starts.
+    engine::Ref<vyr::RateUsController> rateUsController;
     InteractionBlocker interactionBlocker;
 
-    bool IsInfoView() const { return isInfoView; }
+    DateTime lastTimeOnlineTimestamp;
+    // Seconds between two periodic saves (the settings' save interval).
+    float waitForSaveInterval = 10.0f;
+    bool isFirstTimePlaying = false;
+    // Developer save slots set it before they reload the scene: nothing is saved any more.
+    bool blockSavegame = false;
+    // An information view is open: game time, the level manager and the stage stand still.
+    bool isInfoView = false;
+
+    bool didShowMergeInfo = false;
+    float timeLeftBeforePushingMergeInfo = 0.0f;
+    bool didShowTowerPickupInfo = false;
+
+    float timerBonusMoney = 0.0f;
+    float timerLimitBonusMoney = 0.0f;
+    bool didShowBonusMoney = false;
+    bool shownExtendBonusMoney = false;
+    int countExtensionBonusMoney = 0;
+    float timerBonusTowerSpeed = 0.0f;
+    float timerLimitBonusTowerSpeed = 0.0f;
+    bool didShowBonusTowerSpeed = false;
+    bool shownExtendBonusTowerSpeed = false;
+    int countExtensionBonusTowerSpeed = 0;
+    float timerBonusEnemyHealth = 0.0f;
+
+    AdPlacement adWaitingFor = AdPlacement::INVALID;
+    AdPlacement lastRVShown = AdPlacement::INVALID;
+    bool succeededToGetAd = false;
+    float delayInteractionRV = 0.0f;
+    float interactionDelay = 0.0f;
+    float cooldownKickstart = 0.0f;
+    std::optional<KickstartType> kickstartReward2;
+    std::function<void()> OnLootboxExtraRVSuccessCallback = [] {};
+    BigValue offlineEarnings;
+
+    bool isDragging = false;
+    engine::Ref<engine::GameObject> objectBeingDragged;
+    bool towerUpgrade = false;
+    bool isAutoMerging = false;
+
+    engine::Event<std::string> onPremiumCurrencyChange;
+    engine::Event<std::string> onPremiumCurrencyGained;
+
+    // Test and tooling hooks: the name of each start-up step as it runs, and the notable moments of a
+    // run (start-up done, each save, pause, resume, quit).
+    std::function<void(const char*)> onStartupStep;
+    std::function<void(const char*)> onNotableEvent;
+    // The back key went down this frame; the input layer sets it.
+    bool backButtonPressed = false;
+
+    GameController();
+    ~GameController() override;
+
+    // Start-up.
+    void Restart(bool resetState);
+    void LoadStage();
+    void UnlockFirstTower(bool shouldPush);
+    bool DidUnlockFirstTower() const;
+    void SaveCurrentLanguage(const std::string& language);
+    void ConvertOldFirstLaunchCounters();
+    void DetermineFirstTimePlaying();
+    void HandleApplaunchAnalytics(bool forceNewSession);
+    void Load();
+
+    // Main loop and saving.
+    // Runs the action at the start of the next frame; the method and target name it in the log when it
+    // fails.
+    void SetCallNextFrame(std::function<void()> action, std::string method = "action",
+                          std::string target = {});
+    void Save() override;
+    void SaveTimers();
+    void LoadBonusTimers();
+    void HandleApplicationPause();
+    bool HasPendingDelayedCalls() const { return onNextFrame_ != nullptr; }
+
+    void SetCalculationsDirty(bool dirty);
+    void SetStashDirty(bool dirty);
+    void SetRouletteDirty(bool dirty);
+    void AddGachaUpgradedTower(CardID card);
+    void ClearGachaUpgradedTowers();
     void OpenInfoBox() { isInfoView = true; }
     void CloseInfoBox() { isInfoView = false; }
+    void OnPremiumCurrencyChange();
+    void OnPremiumCurrencyGained(const BigValue& amount);
+    void HapticFeedback(vyr::HapticFeedback setting);
+    void HapticToggled(bool state);
+    void HandleFeedbackInit() {}
+    void PopExperienceBar() {}
+    void KillSave() {}
+
+    // Queries.
+    bool IsWaitingForAd() const;
+    bool IsWaitingForIAP() const;
+    bool BlockBoostTimerUpdates() const { return IsWaitingForAd() || IsWaitingForIAP(); }
+    bool GameOnHold() const;
+    bool GameOnHoldOrTutorial() const;
+    bool IsInfoView() const { return isInfoView; }
+    bool IsFoldOutOpened() const;
+    bool CanPushInfo() const;
+    bool CanPushKickstartRV() const;
+    bool CanUsePremium() const;
+    bool IsBonusMoneyActive() const { return true; }
+    bool IsBonusTowerSpeedActive() const { return true; }
+    bool IsBonusMoneyMaxed() const { return true; }
+    bool IsBonusTowerSpeedMaxed() const { return true; }
+    int CountExtensionBonusMoney() const;
+    int CountExtensionBonusTowerSpeed() const;
+    float TimerLimitBonusMoney() const { return timerLimitBonusMoney; }
+    float TimerLimitBonusTowerSpeed() const { return timerLimitBonusTowerSpeed; }
+    bool IsBonusEnemyHealthActive() const { return timerBonusEnemyHealth > 0.0f; }
+    bool IsCalculationsDirty() const { return gameState && gameState->isCalculationsDirty; }
+    bool IsStashDirty() const { return gameState && gameState->isStashDirty; }
+    bool IsRouletteDirty() const { return gameState && gameState->isRouletteDirty; }
+    std::vector<CardID> GachaUpgradedTowers() const;
+    bool HasLootboxToOpen() const;
+    bool HasInternet() const;
+    std::string PremiumCurrencyString() const;
+    DateTime LastSeenOnline() const { return lastTimeOnlineTimestamp; }
+    int CurrentNormalStageNumber() const;
+    int invasionCurrent() const;
+    float difficultyCurrent() const;
+    static DateTime NotificationTimeNow() { return LocalNow(); }
+    bool HasHapticFeedback() const;
+    vyr::AdSettings& AdSettings() const;
+    vyr::OldOfferController* OldOfferController() const { return offerController.get(); }
 
     // The application controller's components; null while they are missing.
     IAdController* AdController() const;
     vyr::AudioController* AudioController() const;
     RemoteController* RemoteSettings() const;
+    vyr::Purchaser* PurchaserIAP() const;
+    vyr::TimelineIAP* TimelineIAP() const;
 
-    // Passes the vibration kind to the haptic controller.
-    void HapticFeedback(vyr::HapticFeedback setting);
+    // Boosts, offline earnings, rewarded videos, navigation and notification planning: start-up calls.
+    void RecalculateBonusTimers();
+    void RecalculateMoneyBonusTimer();
+    void RecalculateTowerBonusTimer();
+    void CalculateOfflineEarnings(DateTime lastTimeOnline);
+    void HideWaitForAdScreen(bool unpause);
+    void UpdateWaitForAd();
+    void UpdateRV();
+    void HandleActiveIapOffers();
+    void CheckForReimbursement(bool firstTimePlaying);
+    void HandleOldSaveGameConversions(const std::string& lastVersion);
+    void RescheduleNotifications();
+    void HandlePress();
+    void CancelDragging();
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+private:
+    struct DelayedCall {
+        std::function<void()> action;
+        std::string method;
+        std::string target;
+    };
+    using DelayedCalls = std::deque<DelayedCall>;
+
+    void Trace(const char* step) const;
+    void Report(const char* event) const;
+    BonusUIController* BonusDisplay() const;
+    void TakeInGameMenu();
+    void AdvanceStarterPackButton();
+    // Start-up stages.
+    engine::Routine WaitForStartup();
+    void SetupStage();
+    void SetupLanguage();
+    void ManualStart();
+    void AddBoostLimits();
+    void ResetWaveInfos();
+    void ReadMergeHint();
+    void SetBoostButtons();
+    void InitializeRestartComponents();
+    void InitializeUIController();
+    void InitializeInfoBox();
+    void InitializeStashUI();
+    void ShowNewlyUnlockedStage();
+    void HandlePlayerEntryPopUps();
+    DateTime ReadLastTimeOnline();
+    // Main loop steps.
+    void HandleDelayedCalls();
+    void UpdateShopRetrieval();
+    void UpdateTutorial();
+    void UpdateLootUnboxing();
+    void HandleBackButton();
+    bool TopPageConsumesBackButton();
+    void ShowQuitDialog();
+    bool IsShopShowing() const;
+    void PushPackOffer();
+    void PushReimbursement();
+    void PushLootboxOpen();
+    void ShowRetrievedPurchases();
+    void AdvanceGame(float deltaTime);
+    // Saving.
+    engine::Routine PeriodicalSaveGame();
+    engine::Routine HandleApplicationUnpause();
+    bool CanSave() const;
+    void SaveComponents();
+    void ReportSessionEnd();
+    void SaveSaveGame();
+
+    std::unique_ptr<DelayedCalls> onNextFrame_;
 };
 
 } // namespace vyr

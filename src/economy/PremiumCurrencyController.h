@@ -84,6 +84,8 @@ public:
     void Load();
     // Writes the record when it changed.
     void Save();
+    // The daily gem reward comes with the gem shop's own code.
+    void CheckDailyPremiumReward() {}
     const std::string& PremiumValueString() const { return premiumValueString_; }
     const BigValue& Balance() const { return state_ ? state_->premiumCurrencyCurrent : zero_; }
     bool ShouldReimburse() const { return levels && levels->AnyAboveZero(); }

@@ -1,8 +1,75 @@
 #include "services/Analytics.h"
 
+#include "app/GameController.h"
+#include "app/GameSettings.h"
+#include "economy/PremiumCurrencyController.h"
+#include "lib/ISaveController.h"
 #include "platform/AppAnalytics.h"
 
+#include <string>
+
 namespace vyr {
+
+namespace {
+
+GameController* Controller() {
+    return BaseGameController::gameController.get();
+}
+
+} // namespace
+
+void Analytics::Initialize() {
+    GameController* controller = Controller();
+    if (controller == nullptr) {
+        return;
+    }
+    data = controller->SaveGame().GetObject<AnalyticData>(SAVE_AnalyticData).value_or(AnalyticData{});
+    LogCohort(controller->Cohort());
+}
+
+void Analytics::Save() {
+    GameController* controller = Controller();
+    if (controller != nullptr && data) {
+        controller->SaveGame().SetObject(SAVE_AnalyticData, *data);
+    }
+}
+
+void Analytics::LogContext() {
+    platform::AppAnalytics::SetUserProperty("Store", "local");
+    platform::AppAnalytics::SetUserProperty("AppID", "vyr");
+}
+
+void Analytics::LogCohort(CohortType cohort) {
+    if (static_cast<int>(cohort) >= 2) {
+        platform::AppAnalytics::SetUserProperty("Cohort", std::to_string(static_cast<int>(cohort)));
+    }
+}
+
+void Analytics::HandleApplaunch(int launches, DateTime current, DateTime lastSeen) {
+    GameController* controller = Controller();
+    const int timeout = controller != nullptr ? controller->GameSettings().analytics.sessionTimeout : 0;
+    const std::int64_t minutesAway = (current.Ticks() - lastSeen.Ticks()) / (DateTime::TicksPerSecond * 60);
+    if (launches == 1 || minutesAway > timeout) {
+        platform::AppAnalytics::LogEvent("App_Launch", {{"launches", std::to_string(launches)}});
+    }
+}
+
+void Analytics::LogGameTime(float deltaTime) {
+    if (data) {
+        data->timePlayed += deltaTime;
+    }
+}
+
+void Analytics::LogGemCount() {
+    GameController* controller = Controller();
+    if (controller != nullptr && controller->premium) {
+        platform::AppAnalytics::SetUserProperty("Gems", controller->premium->PremiumValueString());
+    }
+}
+
+void Analytics::LogNotificationsStatus(bool enabled) {
+    platform::AppAnalytics::SetUserProperty("Notifications", enabled ? "true" : "false");
+}
 
 void Analytics::LogSessionAction(SessionAction action, const StageScript* stage) {
     static_cast<void>(stage);

@@ -33,6 +33,10 @@ public:
     void SetTowerSpeedTutorialCompleted();
     // The settings screen's skip option; it changes nothing.
     void SkipAll() {}
+    // Resuming the current step comes with the tutorial's own step machine.
+    void LoadTutorial() {}
+    // At PLAYING2, queues the unlock information of the next wave's tower location; none here yet.
+    bool CheckPlacement2() { return false; }
 
 protected:
     std::string PersistedFieldName() const override { return SAVE_TutorialState; }

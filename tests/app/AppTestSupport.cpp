@@ -84,7 +84,19 @@ vyr::AppController& AppWorld::MakeAppController(const std::string& name) {
 }
 
 vyr::GameController& AppWorld::MakeGameController() {
-    return world.CreateGameObject("GameController").AddComponent<vyr::GameController>();
+    // A bare holder of components: its start-up is held at its wait for the application controller
+    // and stopped there.
+    vyr::AppController* app = vyr::AppController::Instance();
+    const bool initialized = app != nullptr && app->Initialized;
+    if (app != nullptr) {
+        app->Initialized = false;
+    }
+    auto& controller = world.CreateGameObject("GameController").AddComponent<vyr::GameController>();
+    controller.StopAllCoroutines();
+    if (app != nullptr) {
+        app->Initialized = initialized;
+    }
+    return controller;
 }
 
 } // namespace vyrtest

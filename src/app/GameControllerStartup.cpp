@@ -1,0 +1,450 @@
+// The start-up: waiting for the application controller, set-up, the restart and loading the rest.
+#include "app/AppController.h"
+#include "app/GameController.h"
+#include "app/GameSettings.h"
+#include "app/ReimbursementController.h"
+#include "battle/LevelManagerScript.h"
+#include "battle/StageCamera.h"
+#include "battle/StageController.h"
+#include "battle/StageScript.h"
+#include "cards/BoonController.h"
+#include "cards/CardController.h"
+#include "economy/GlobalMoneyController.h"
+#include "economy/MediumCurrencyController.h"
+#include "economy/OldOfferController.h"
+#include "economy/PremiumCurrencyController.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "lib/DevLog.h"
+#include "lib/ISaveController.h"
+#include "meta/AchievementController.h"
+#include "meta/BonusPickupController.h"
+#include "meta/BonusUIController.h"
+#include "meta/PlayerController.h"
+#include "meta/TournamentController.h"
+#include "meta/WorldMapSetup.h"
+#include "platform/DeviceClock.h"
+#include "services/ABTestController.h"
+#include "services/AdSettings.h"
+#include "services/Analytics.h"
+#include "services/AudioController.h"
+#include "services/CheckForGDPR.h"
+#include "services/FirebaseCore.h"
+#include "services/IAdController.h"
+#include "services/LocalizationChange.h"
+#include "services/NotificationController.h"
+#include "services/RemoteController.h"
+#include "services/TarnputModule.h"
+#include "towers/AutoMergeController.h"
+#include "towers/EffectsController.h"
+#include "towers/StashUIController.h"
+#include "towers/TowerStateController.h"
+#include "tutorial/TutorialController.h"
+
+#include <algorithm>
+#include <numeric>
+#include <stdexcept>
+
+namespace vyr {
+
+namespace {
+
+template <class T>
+void InitializeComponent(GameController& controller, const engine::Ref<T>& component) {
+    if (component) {
+        component->Initialize(controller);
+    }
+}
+
+float SumAllButLast(const std::vector<float>& ladder) {
+    if (ladder.empty()) {
+        return 0.0f;
+    }
+    return std::accumulate(ladder.begin(), ladder.end() - 1, 0.0f);
+}
+
+} // namespace
+
+GameController::GameController() = default;
+GameController::~GameController() = default;
+
+void GameController::Trace(const char* step) const {
+    if (onStartupStep) {
+        onStartupStep(step);
+    }
+}
+
+void GameController::Report(const char* event) const {
+    if (onNotableEvent) {
+        onNotableEvent(event);
+    }
+}
+
+void GameController::Awake() {
+    AbstractGameController::instance = this;
+    FirebaseCore::Initialize();
+    BaseAppController::LoadAppController();
+    Analytics::LogContext();
+    gameController = this;
+    StartCoroutine(WaitForStartup());
+}
+
+engine::Routine GameController::WaitForStartup() {
+    co_await engine::WaitUntil([] { return BaseAppController::HasInstance(); });
+    co_await engine::WaitUntil([] { return AppController() != nullptr && AppController()->Initialized; });
+    Trace("WaitForRemoteSettings");
+    if (RemoteController* remote = RemoteSettings()) {
+        co_await remote->WaitUntilReady();
+    }
+    Trace("ConvertOldFirstLaunchCounters");
+    ConvertOldFirstLaunchCounters();
+    if (vyr::AppController* app = AppController()) {
+        app->SetKeepLoadingScreenUp(false);
+    }
+    SetupStage();
+}
+
+void GameController::ConvertOldFirstLaunchCounters() {
+    ISaveController& preferences = Preferences();
+    if (preferences.HasKey(SAVE_LaunchCount)) {
+        return;
+    }
+    if (preferences.HasKey(SAVE_Runs) || preferences.HasKey(SAVE_PlayerLevel)) {
+        preferences.SetInt(SAVE_LaunchCount, 1);
+    }
+}
+
+void GameController::SetupStage() {
+    TakeInGameMenu();
+    Trace("localizationChange");
+    InitializeComponent(*this, localizationChange);
+    SetupLanguage();
+    Trace("abTestController");
+    InitializeComponent(*this, abTestController);
+    Trace("GameSettings.Init");
+    GameSettings().Init(abTestController ? abTestController->chosenCohort : CohortType::None);
+    ManualStart();
+}
+
+void GameController::SetupLanguage() {
+    Trace("Language");
+    ISaveController& preferences = Preferences();
+    if (preferences.HasKey(SAVE_GameLanguage)) {
+        if (localizationChange) {
+            localizationChange->ChangeLanguage(preferences.GetString(SAVE_GameLanguage, "English"));
+        }
+    } else {
+        preferences.SetString(SAVE_GameLanguage, engine::Application::systemLanguage());
+    }
+}
+
+void GameController::SaveCurrentLanguage(const std::string& language) {
+    Preferences().SetString(SAVE_GameLanguage, language);
+}
+
+void GameController::ManualStart() {
+    Trace("ManualStart");
+    waitForSaveInterval = GameSettings().saveInterval;
+    AddBoostLimits();
+    gameState.emplace();
+    gameState->cohort = abTestController ? abTestController->chosenCohort : CohortType::None;
+    Trace("Analytics.Initialize");
+    Analytics::Initialize();
+    Trace("AttachGameController");
+    AppController()->AttachGameController(*this);
+    Trace("AdController");
+    if (IAdController* ads = AdController()) {
+        ads->Initialize(*this);
+    }
+    if (infoBoxObject && !infoBoxObject->activeSelf()) {
+        infoBoxObject->SetActive(true);
+    }
+    Trace("UnlockFirstTower");
+    UnlockFirstTower(false);
+    engine::Application::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
+    lastTimeOnlineTimestamp = ReadLastTimeOnline();
+    Trace("HandleApplaunchAnalytics");
+    HandleApplaunchAnalytics(true);
+    Restart(false);
+    Trace("ResetWaveInfos");
+    ResetWaveInfos();
+    ReadMergeHint();
+    Load();
+    Trace("SetBoostButtons");
+    SetBoostButtons();
+    HideWaitForAdScreen(true);
+    didShowTowerPickupInfo = Preferences().GetInt(SAVE_ShownTowerPickupInfo, 0) == 1;
+    Analytics::LogGemCount();
+    ShowNewlyUnlockedStage();
+    Trace("PeriodicalSaveGame");
+    StartCoroutine(PeriodicalSaveGame());
+    Trace("gameCamera");
+    InitializeComponent(*this, gameCamera);
+    gameState->stageLoading = false;
+    Trace("StartupDone");
+    Report("start-up done");
+}
+
+void GameController::AddBoostLimits() {
+    const BoosterSettings& ladders = AdSettings().boostTimersUsed;
+    timerLimitBonusMoney += SumAllButLast(ladders.lengthBonusMoney);
+    timerLimitBonusTowerSpeed += SumAllButLast(ladders.lengthBonusTowerSpeed);
+}
+
+DateTime GameController::ReadLastTimeOnline() {
+    const DateTime now = CurrentTime();
+    try {
+        const DateTime stored = SaveGame().ReadTimestamp(SAVE_LastTimeOnline, now);
+        // The clock never reads earlier than a time this installation has saved.
+        platform::DeviceClock::Instance().RaiseFloor((stored.Ticks() - DateTime::UnixEpochTicks) /
+                                                     (DateTime::TicksPerSecond / 1000));
+        return stored;
+    } catch (const std::invalid_argument& e) {
+        DevLog::LogError(this, "The last time online is unreadable, counted as missing: {0}", e.what());
+        return now;
+    }
+}
+
+void GameController::HandleApplaunchAnalytics(bool forceNewSession) {
+    const DateTime now = CurrentTime();
+    if (!forceNewSession) {
+        const std::int64_t minutesAway =
+            (now.Ticks() - lastTimeOnlineTimestamp.Ticks()) / (DateTime::TicksPerSecond * 60);
+        if (minutesAway <= GameSettings().analytics.sessionTimeout) {
+            return;
+        }
+    }
+    const int launches = Preferences().IncrementCounter(SAVE_LaunchCount, 0);
+    Analytics::HandleApplaunch(launches, now, lastTimeOnlineTimestamp);
+}
+
+void GameController::UnlockFirstTower(bool /*shouldPush*/) {
+    if (!towerStateController || towerStateController->towerStates.empty()) {
+        engine::Debug::Log("ISSUE");
+        return;
+    }
+    towerStateController->towerStates[0].Unlock();
+}
+
+bool GameController::DidUnlockFirstTower() const {
+    return towerStateController && !towerStateController->towerStates.empty() &&
+           towerStateController->towerStates[0].isUnlocked;
+}
+
+void GameController::Restart(bool resetState) {
+    Trace("Restart");
+    onGameInit.RemoveAllListeners();
+    AppController()->SetCurrentScene();
+    Trace("inputModule");
+    if (inputModule) {
+        inputModule->Initialize(*this);
+    }
+    interactionBlocker.Initialize(this);
+    AddOnePlay();
+    if (resetState) {
+        gameState.emplace();
+    }
+    Trace("HandleOldSaveGameConversions");
+    HandleOldSaveGameConversions(SaveGame().GetString(SAVE_LastVersion, ""));
+    Trace("DetermineFirstTimePlaying");
+    DetermineFirstTimePlaying();
+    InitializeRestartComponents();
+    Trace("SaveCards");
+    if (cardController) {
+        cardController->Save();
+    }
+    gameState->isStarted = true;
+    if (vyr::AudioController* audio = AudioController(); audio != nullptr && !audio->MusicPlaying()) {
+        audio->StartMusic();
+    }
+    if (tournament &&
+        tournament->CurrentTournamentState() != TournamentController::ActivityState::NotStarted) {
+        tournament->UpdateContestants(TournamentController::CalculationType::Offline);
+    }
+    Trace("onGameInit");
+    onGameInit.Invoke();
+    AppController()->LogSessionAction(SessionAction::Start, stageActive.get());
+}
+
+void GameController::InitializeRestartComponents() {
+    Trace("cardController");
+    InitializeComponent(*this, cardController);
+    Trace("boonController");
+    InitializeComponent(*this, boonController);
+    Trace("tournament");
+    if (tournament && playerController) {
+        tournament->Initialize(*this, *playerController);
+    }
+    Trace("towerStateController");
+    InitializeComponent(*this, towerStateController);
+    Trace("playerController");
+    InitializeComponent(*this, playerController);
+    Trace("stageController");
+    InitializeComponent(*this, stageController);
+    Trace("tutorialController");
+    InitializeComponent(*this, tutorialController);
+    Trace("levelManager");
+    InitializeComponent(*this, levelManager);
+    Trace("globalMoneyController");
+    InitializeComponent(*this, globalMoneyController);
+    Trace("achievements");
+    InitializeComponent(*this, achievements);
+    LoadStage();
+    Trace("notifications");
+    InitializeComponent(*this, notifications);
+    Analytics::LogNotificationsStatus(notifications && notifications->NotificationsEnabled());
+    Trace("checkForGDPR");
+    InitializeComponent(*this, checkForGDPR);
+    Trace("offerController");
+    InitializeComponent(*this, offerController);
+    Trace("autoMerge");
+    InitializeComponent(*this, autoMerge);
+    Trace("uiController");
+    InitializeUIController();
+    Trace("additionalInitializers");
+    ResetPlugins();
+    Trace("infoBox");
+    InitializeInfoBox();
+    Trace("stashUI");
+    InitializeStashUI();
+    Trace("mediumCurrency");
+    InitializeComponent(*this, mediumCurrency);
+    Trace("premium");
+    InitializeComponent(*this, premium);
+    Trace("reimbursement");
+    InitializeComponent(*this, reimbursement);
+    Trace("effects");
+    InitializeComponent(*this, effects);
+}
+
+void GameController::InitializeStashUI() {
+    if (levelManager) {
+        InitializeComponent(*this, levelManager->stashUI);
+    }
+}
+
+void GameController::LoadStage() {
+    Trace("LoadStage");
+    if (!playerController || !stageController) {
+        return;
+    }
+    stageActive = stageController->ActivateLevel(playerController->LoadStage());
+    if (stageActive) {
+        stageActive->Initialize(*this);
+    } else {
+        DevLog::LogError(this, "No stage to load for {0}", playerController->LoadStage());
+    }
+}
+
+void GameController::DetermineFirstTimePlaying() {
+    ISaveController& saveGame = SaveGame();
+    bool lastTimeOnlineAbsent = true;
+    try {
+        lastTimeOnlineAbsent = saveGame.ReadTimestamp(SAVE_LastTimeOnline, DateTime()) == DateTime();
+    } catch (const std::invalid_argument& e) {
+        DevLog::LogError(this, "The last time online is unreadable, counted as missing: {0}", e.what());
+    }
+    if (saveGame.GetBool(SAVE_FirstTimePlaying, true) && lastTimeOnlineAbsent) {
+        isFirstTimePlaying = true;
+    }
+    saveGame.SetBool(SAVE_FirstTimePlaying, false);
+}
+
+void GameController::ResetWaveInfos() {
+    for (WaveInfo& info : GameSettings().listWaveInfo) {
+        info.shownInfo = false;
+        info.isUnlocked = false;
+    }
+}
+
+void GameController::ReadMergeHint() {
+    didShowMergeInfo = Preferences().GetInt(SAVE_ShownMergeInfo, 0) == 1;
+    if (!didShowMergeInfo) {
+        timeLeftBeforePushingMergeInfo = GameSettings().timerMergeInfo;
+    }
+}
+
+void GameController::Load() {
+    Trace("Load");
+    if (mediumCurrency) {
+        mediumCurrency->LoadData();
+    }
+    if (premium) {
+        premium->Load();
+        if (premium->ShouldReimburse()) {
+            PushReimbursement();
+        }
+    }
+    std::vector<WaveInfo>& waveInfos = GameSettings().listWaveInfo;
+    const int shown =
+        std::clamp(Preferences().GetInt(SAVE_EnemyInfoShown, 0), 0, static_cast<int>(waveInfos.size()));
+    for (int i = 0; i < shown; ++i) {
+        waveInfos[static_cast<std::size_t>(i)].Unlock(true);
+    }
+    isInfoView = false;
+    if (levelManager && levelManager->stashUI && stageActive) {
+        levelManager->stashUI->UpdateMoney(stageActive->Money());
+    }
+    OnPremiumCurrencyChange();
+    if (tutorialController) {
+        tutorialController->LoadTutorial();
+        if (tutorialController->CompletedFirstSteps() &&
+            tutorialController->CurrentTutorial() == TutorialStage::PLAYING2 && levelManager &&
+            levelManager->DidEndWave()) {
+            tutorialController->CheckPlacement2();
+        }
+    }
+    CheckForReimbursement(isFirstTimePlaying);
+    if (reimbursement) {
+        reimbursement->LoadData();
+    }
+    if (autoMerge) {
+        autoMerge->LoadData();
+    }
+    if (levelManager && levelManager->bonusPickupController) {
+        levelManager->bonusPickupController->LoadData();
+    }
+    BonusUIController* bonusDisplay = BonusDisplay();
+    if (bonusDisplay != nullptr) {
+        bonusDisplay->HandleLoad();
+    }
+    LoadBonusTimers();
+    CalculateOfflineEarnings(lastTimeOnlineTimestamp);
+    RecalculateBonusTimers();
+    HandlePlayerEntryPopUps();
+    RecalculateMoneyBonusTimer();
+    RecalculateTowerBonusTimer();
+    if (bonusDisplay != nullptr) {
+        bonusDisplay->StartMoneyBonusOnLoad(timerBonusMoney);
+        bonusDisplay->StartTowerSpeedBonusOnLoad(timerBonusTowerSpeed);
+    }
+    if (premium) {
+        premium->CheckDailyPremiumReward();
+    }
+}
+
+void GameController::HandlePlayerEntryPopUps() {
+    HandleActiveIapOffers();
+}
+
+void GameController::SetBoostButtons() {
+    const bool unlocked = (stageActive && !stageActive->IsFirstStage()) ||
+                          (tutorialController && tutorialController->CompletedFirstSteps() && achievements &&
+                           achievements->CountWavesCleared() >= AdSettings().waveUnlockBoosters);
+    didShowBonusMoney = unlocked;
+    didShowBonusTowerSpeed = unlocked;
+    if (unlocked) {
+        return;
+    }
+    if (BonusUIController* bonusDisplay = BonusDisplay()) {
+        if (bonusDisplay->bonusMoney) {
+            bonusDisplay->bonusMoney->SetActive(false);
+        }
+        if (bonusDisplay->bonusTowerSpeed) {
+            bonusDisplay->bonusTowerSpeed->SetActive(false);
+        }
+    }
+}
+
+} // namespace vyr

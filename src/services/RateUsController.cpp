@@ -1,0 +1,14 @@
+#include "services/RateUsController.h"
+
+#include "app/GameController.h"
+
+namespace vyr {
+
+void RateUsController::Awake() {
+    if (GameController* controller = BaseGameController::gameController.get()) {
+        controller->rateUsController = this;
+        controller->AddRestartListener(*this);
+    }
+}
+
+} // namespace vyr

@@ -7,6 +7,7 @@
 #include "engine/World.h"
 #include "platform/MainThreadQueue.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -78,9 +79,15 @@ int Program::RunWorld(std::uint32_t seed, std::ostream& out) {
     const long long frames = FramesToRun();
     const auto started = std::chrono::steady_clock::now();
     long long stepped = 0;
+    const long long pauseFrame = options_.pauseAfter ? std::max(1LL, FramesFor(options_.pauseAfter)) : -1;
     while ((frames < 0 || stepped < frames) && !engine::Application::isQuitRequested() && interrupted == 0) {
         world.Step(options_.frameTime);
         ++stepped;
+        if (stepped == pauseFrame) {
+            // Off to the background and straight back: the pause and resume paths run.
+            world.SendApplicationPause(true);
+            world.SendApplicationPause(false);
+        }
         if (frames < 0) {
             // Without a fixed length the game runs in real time.
             std::this_thread::sleep_until(started +
@@ -120,11 +127,15 @@ std::uint32_t Program::ChooseSeed() const {
 }
 
 long long Program::FramesToRun() const {
-    if (!options_.seconds) {
+    return FramesFor(options_.seconds);
+}
+
+long long Program::FramesFor(const std::optional<double>& seconds) const {
+    if (!seconds) {
         return -1;
     }
     // A small tolerance so that 5 s at 1/60 s is 300 frames, not 301.
-    return static_cast<long long>(std::ceil(*options_.seconds / options_.frameTime - 1e-6));
+    return static_cast<long long>(std::ceil(*seconds / options_.frameTime - 1e-6));
 }
 
 } // namespace vyr

@@ -3,6 +3,7 @@
 #include "ProgramOptions.h"
 
 #include <functional>
+#include <optional>
 #include <ostream>
 
 namespace engine {
@@ -33,6 +34,8 @@ private:
     int RunWorld(std::uint32_t seed, std::ostream& out);
     std::uint32_t ChooseSeed() const;
     long long FramesToRun() const;
+    // Frames that cover the seconds; -1 for none.
+    long long FramesFor(const std::optional<double>& seconds) const;
 
     ProgramOptions options_;
     SetUp setUp_;

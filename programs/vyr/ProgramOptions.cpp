@@ -44,6 +44,12 @@ std::string ApplyOption(const std::string& name, const std::string& value, Progr
             return "--seconds expects a number of seconds of 0 or more, got '" + value + "'";
         }
         options.seconds = *seconds;
+    } else if (name == "--pause-after") {
+        const std::optional<double> seconds = ParseDouble(value);
+        if (!seconds || *seconds < 0.0) {
+            return "--pause-after expects a number of seconds of 0 or more, got '" + value + "'";
+        }
+        options.pauseAfter = *seconds;
     } else if (name == "--frame-time") {
         const std::optional<double> frameTime = ParseDouble(value);
         if (!frameTime || *frameTime < minFrameTime || *frameTime > maxFrameTime) {
@@ -63,7 +69,8 @@ std::string ApplyOption(const std::string& name, const std::string& value, Progr
 } // namespace
 
 ProgramOptions::ParseResult ProgramOptions::Parse(const std::vector<std::string>& arguments) {
-    static const std::set<std::string> withValue{"--data-dir", "--seconds", "--frame-time", "--seed"};
+    static const std::set<std::string> withValue{"--data-dir", "--seconds", "--pause-after", "--frame-time",
+                                                 "--seed"};
     ParseResult result;
     std::set<std::string> seen;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -111,6 +118,7 @@ std::string ProgramOptions::Usage() {
            "  --data-dir DIR    folder for saved data (default: $XDG_DATA_HOME/vyr or ~/.local/share/vyr)\n"
            "  --seconds S       run S seconds of game frames as fast as possible, then quit\n"
            "                    (default: run in real time until the game quits or is interrupted)\n"
+           "  --pause-after S   send the game to the background after S seconds and bring it back\n"
            "  --frame-time T    seconds per frame, from 0.0001 to 1 (default: 1/60)\n"
            "  --seed N          seed of the shared random generator (default: a fresh one, printed)\n"
            "  --help            show this text\n";

@@ -11,6 +11,7 @@ namespace vyr {
 struct ProgramOptions {
     std::string dataDir;               // empty: the user's data home
     std::optional<double> seconds;     // game seconds to run headless; none: until the game quits
+    std::optional<double> pauseAfter;  // game seconds after which a pause and a resume are sent
     float frameTime = 1.0f / 60.0f;    // seconds per frame
     std::optional<std::uint32_t> seed; // none: a fresh seed, printed so the run can be repeated
     bool help = false;

@@ -1,6 +1,8 @@
 #include "Program.h"
 #include "ProgramOptions.h"
 #include "app/AppControllerScene.h"
+#include "app/GameController.h"
+#include "app/MainGameScene.h"
 #include "app/StartScene.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
@@ -8,6 +10,20 @@
 #include <iostream>
 #include <string>
 #include <vector>
+
+namespace {
+
+// One line per notable moment of the run.
+void PrintEvent(const vyr::GameController& game, const std::string& event) {
+    std::cout << "vyr: " << event << " at game time " << game.GameTime() << " s";
+    if (event == "start-up done") {
+        std::cout << " (launch " << game.LaunchCount() << ", runs " << game.RunsPlayed() << ", games "
+                  << game.GameCount() << ")";
+    }
+    std::cout << std::endl;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -25,6 +41,9 @@ int main(int argc, char** argv) {
     program.SetWorldSetUp([](engine::World& world, platform::MainThreadQueue&) {
         // Build index 0 starts; "MainGame" is index 1.
         vyr::StartScene::Register(world.Scenes(), 0);
+        vyr::MainGameScene::Register(world.Scenes(), 1, VYR_CONTENT_DIR, [](vyr::GameController& game) {
+            game.onNotableEvent = [&game](const char* event) { PrintEvent(game, event); };
+        });
         vyr::AppControllerScene::Register(world.Scenes(), 2);
     });
     return program.Run(std::cout, std::cerr);

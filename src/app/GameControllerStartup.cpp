@@ -331,6 +331,7 @@ void GameController::LoadStage() {
     }
     stageActive = stageController->ActivateLevel(playerController->LoadStage());
     if (stageActive) {
+        stageActive->gameObject().SetActive(true);
         stageActive->Initialize(*this);
     } else {
         DevLog::LogError(this, "No stage to load for {0}", playerController->LoadStage());

@@ -1,0 +1,167 @@
+#include "app/MainGameScene.h"
+
+#include "app/ArtSettings.h"
+#include "app/GameController.h"
+#include "app/ReimbursementController.h"
+#include "app/SettingsFile.h"
+#include "battle/LevelManagerScript.h"
+#include "battle/StageBalanceController.h"
+#include "battle/StageCamera.h"
+#include "battle/StageController.h"
+#include "battle/StageScript.h"
+#include "cards/BoonController.h"
+#include "cards/CardController.h"
+#include "economy/GlobalMoneyController.h"
+#include "economy/MediumCurrencyController.h"
+#include "economy/OldOfferController.h"
+#include "economy/PremiumCurrencyController.h"
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Prefab.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "lib/DevLog.h"
+#include "lib/GotoScene.h"
+#include "meta/AchievementController.h"
+#include "meta/BonusPickupController.h"
+#include "meta/PlayerController.h"
+#include "meta/TournamentController.h"
+#include "meta/WorldMapSetup.h"
+#include "services/ABTestController.h"
+#include "services/AdRewardsController.h"
+#include "services/CheckForGDPR.h"
+#include "services/HapticController.h"
+#include "services/LocalizationChange.h"
+#include "services/NotificationController.h"
+#include "services/RateUsController.h"
+#include "services/TarnputModule.h"
+#include "towers/AutoMergeController.h"
+#include "towers/EffectsController.h"
+#include "towers/StashUIController.h"
+#include "towers/TowerSpotController.h"
+#include "towers/TowerStateController.h"
+#include "tutorial/TutorialController.h"
+
+#include <stdexcept>
+
+namespace vyr {
+
+namespace {
+
+template <class T>
+T& Add(engine::GameObject& parent, const char* name) {
+    return engine::GameObject::Create(name, &parent.transform()).AddComponent<T>();
+}
+
+// A stage: its balance, its tower spots and the stage itself.
+engine::Prefab StagePrefab(const std::string& name) {
+    return engine::Prefab{name, [](engine::GameObject& root) {
+                              auto& balance = root.AddComponent<StageBalanceController>();
+                              auto& stage = root.AddComponent<StageScript>();
+                              stage.balanceController = balance;
+                              stage.spots = Add<TowerSpotController>(root, "TowerSpots");
+                          }};
+}
+
+// Stage templates stay inactive; the stage controller activates a copy of the player's one.
+void AddStages(engine::GameObject& root, StageController& stages, const std::vector<std::string>& names) {
+    engine::GameObject& holder = engine::GameObject::Create("StageTemplates", &root.transform());
+    holder.SetActive(false);
+    engine::World& world = *engine::World::Current();
+    for (const std::string& name : names) {
+        engine::GameObject& object = world.Instantiate(StagePrefab(name), &holder.transform());
+        object.SetName(name);
+        stages.stages.emplace_back(object.GetComponent<StageScript>());
+    }
+}
+
+void AddLevelManager(engine::GameObject& root, GameController& controller) {
+    auto& levelManager = Add<LevelManagerScript>(root, "LevelManager");
+    levelManager.stashUI = Add<StashUIController>(levelManager.gameObject(), "StashUI");
+    levelManager.bonusPickupController = Add<BonusPickupController>(levelManager.gameObject(), "BonusPickup");
+    controller.levelManager = levelManager;
+}
+
+void AddComponents(engine::GameObject& root, GameController& c,
+                   const MainGameScene::Description& description) {
+    c.abTestController = Add<ABTestController>(root, "ABTestController");
+    c.mainCamera = Add<engine::Camera>(root, "MainCamera");
+    c.gameCamera = Add<StageCamera>(root, "StageCamera");
+    c.stageController = Add<StageController>(root, "Stages");
+    AddStages(root, *c.stageController, description.stages);
+    AddLevelManager(root, c);
+    c.playerController = Add<PlayerController>(root, "Player");
+    c.cardController = Add<CardController>(root, "Cards");
+    c.towerStateController = Add<TowerStateController>(root, "TowerStates");
+    c.towerStateController->towerStates.resize(
+        static_cast<std::size_t>(std::max(0, description.towerStates)));
+    c.tutorialController = Add<TutorialController>(root, "Tutorial");
+    c.globalMoneyController = Add<GlobalMoneyController>(root, "GlobalMoney");
+    c.inputModule = Add<TarnputModule>(root, "Input");
+    c.mediumCurrency = Add<MediumCurrencyController>(root, "MediumCurrency");
+    c.premium = Add<PremiumCurrencyController>(root, "Gems");
+    c.goToScene = Add<GotoScene>(root, "GotoScene");
+    c.worldSetup = Add<WorldMapSetup>(root, "WorldMapSetup");
+    c.achievements = Add<AchievementController>(root, "Achievements");
+    c.effects = Add<EffectsController>(root, "Effects");
+    c.notifications = Add<NotificationController>(root, "Notifications");
+    c.checkForGDPR = Add<CheckForGDPR>(root, "CheckForGDPR");
+    c.localizationChange = Add<LocalizationChange>(root, "Localization");
+    c.offerController = Add<OldOfferController>(root, "Offers");
+    c.tournament = Add<TournamentController>(root, "Tournament");
+    c.boonController = Add<BoonController>(root, "Boons");
+    c.reimbursement = Add<ReimbursementController>(root, "Reimbursement");
+    c.autoMerge = Add<AutoMergeController>(root, "AutoMerge");
+    // These register themselves with the game controller (and its restart list) when created.
+    Add<RateUsController>(root, "RateUs");
+    Add<AdRewardsController>(root, "AdRewards");
+    Add<HapticController>(root, "Haptics");
+}
+
+void FillSaveList(GameController& c) {
+    c.callSaveData = {engine::Ref<PersistedGameBehaviour<>>(c.tutorialController.get()),
+                      engine::Ref<PersistedGameBehaviour<>>(c.tournament.get()),
+                      engine::Ref<PersistedGameBehaviour<>>(c.levelManager->bonusPickupController.get()),
+                      engine::Ref<PersistedGameBehaviour<>>(c.mediumCurrency.get()),
+                      engine::Ref<PersistedGameBehaviour<>>(c.autoMerge.get())};
+}
+
+} // namespace
+
+GameController& MainGameScene::Build(const std::filesystem::path& contentFolder) {
+    // Everything is read before the first object exists, so a bad file builds nothing.
+    const Description description = SettingsFile::Read<Description>(contentFolder, DescriptionFile);
+    ArtSettingsData art = ArtSettings::ReadContent(contentFolder);
+
+    // The root stays inactive until it is complete: the controller wakes with its components in place.
+    engine::GameObject& root = engine::GameObject::Create("GameController");
+    root.SetActive(false);
+    auto& controller = root.AddComponent<GameController>();
+    auto& artSettings = Add<ArtSettings>(root, "ArtSettings");
+    static_cast<ArtSettingsData&>(artSettings) = std::move(art);
+    controller.artSettings = artSettings;
+    AddComponents(root, controller, description);
+    FillSaveList(controller);
+    root.SetActive(true);
+    return controller;
+}
+
+bool MainGameScene::Register(engine::SceneManager& scenes, int buildIndex,
+                             std::filesystem::path contentFolder,
+                             std::function<void(GameController&)> onBuilt) {
+    return scenes.RegisterScene(
+        buildIndex, Name, [folder = std::move(contentFolder), onBuilt](engine::World&) {
+            try {
+                GameController& controller = Build(folder);
+                if (onBuilt) {
+                    onBuilt(controller);
+                }
+            } catch (const std::exception& e) {
+                DevLog::LogError(nullptr, std::string("[Game] The game scene cannot start: ") + e.what());
+                engine::Application::Quit();
+            }
+        });
+}
+
+} // namespace vyr

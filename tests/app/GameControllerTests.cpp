@@ -1,0 +1,405 @@
+#include "app/AppTestSupport.h"
+#include "app/GameController.h"
+#include "app/GameSettings.h"
+#include "app/MainGameScene.h"
+#include "battle/StageScript.h"
+#include "engine/Application.h"
+#include "lib/ISaveController.h"
+#include "platform/DeviceClock.h"
+#include "support/LogCapture.h"
+#include "tutorial/TutorialController.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using vyrtest::AppWorld;
+
+constexpr float frame = 0.1f;
+constexpr std::int64_t startUtcMs = 1'717'243'200'000; // 2024-06-01 12:00 UTC
+
+// A device whose wall clock and monotonic clock tests move by hand.
+struct FakeDevice {
+    std::int64_t system = startUtcMs;
+    std::int64_t monotonic = 0;
+
+    platform::DeviceClock::Sources Sources() {
+        return {[this] { return system; }, [this] { return monotonic; }, [] { return std::int64_t{0}; }};
+    }
+    void Advance(double seconds) { monotonic += static_cast<std::int64_t>(seconds * 1000.0); }
+};
+
+// The application controller on memory stores with the shipped settings, and the game scene built
+// from content; the start-up waits until Start() lets the application controller count as ready.
+struct GameFixture : ::testing::Test {
+    AppWorld app;
+    FakeDevice device;
+    vyr::AppController& appController = app.MakeAppController();
+    vyr::GameController* game = nullptr;
+    std::vector<std::string> trace;
+    std::vector<std::string> events;
+
+    GameFixture() {
+        platform::DeviceClock::Instance().Reset(device.Sources());
+        engine::Application::SetVersion("1.4.0");
+        auto& settings = app.world.CreateGameObject("GameSettings", &appController.transform())
+                             .AddComponent<vyr::GameSettings>();
+        settings.LoadFromContent(VYR_CONTENT_DIR);
+        appController.gameSettings = settings;
+    }
+    ~GameFixture() override {
+        platform::DeviceClock::Instance().Reset(platform::DeviceClock::Sources::System());
+    }
+
+    void Build() {
+        appController.gameObject().SetActive(true);
+        appController.Initialized = false;
+        game = &vyr::MainGameScene::Build(VYR_CONTENT_DIR);
+        game->onStartupStep = [this](const char* step) { trace.emplace_back(step); };
+        game->onNotableEvent = [this](const char* event) { events.emplace_back(event); };
+    }
+    void Start() {
+        Build();
+        appController.Initialized = true;
+        Frames(1);
+        ASSERT_TRUE(game->IsStarted());
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            app.world.Step(frame);
+        }
+    }
+    // Free play: no tutorial step holds game time.
+    void EndTutorial() {
+        vyr::TutorialState state = game->tutorialController->State();
+        state.currentTutorial = vyr::TutorialStage::COMPLETED;
+        game->tutorialController->SetState(state);
+    }
+    int Count(const std::string& event) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), event));
+    }
+};
+
+TEST_F(GameFixture, StartUpRunsInItsFixedOrder) {
+    Build();
+    Frames(2);
+    EXPECT_TRUE(trace.empty()) << "nothing runs before the application controller is ready";
+    appController.Initialized = true;
+    Frames(1);
+    const std::vector<std::string> expected = {"WaitForRemoteSettings",
+                                               "ConvertOldFirstLaunchCounters",
+                                               "localizationChange",
+                                               "Language",
+                                               "abTestController",
+                                               "GameSettings.Init",
+                                               "ManualStart",
+                                               "Analytics.Initialize",
+                                               "AttachGameController",
+                                               "AdController",
+                                               "UnlockFirstTower",
+                                               "HandleApplaunchAnalytics",
+                                               "Restart",
+                                               "inputModule",
+                                               "HandleOldSaveGameConversions",
+                                               "DetermineFirstTimePlaying",
+                                               "cardController",
+                                               "boonController",
+                                               "tournament",
+                                               "towerStateController",
+                                               "playerController",
+                                               "stageController",
+                                               "tutorialController",
+                                               "levelManager",
+                                               "globalMoneyController",
+                                               "achievements",
+                                               "LoadStage",
+                                               "notifications",
+                                               "checkForGDPR",
+                                               "offerController",
+                                               "autoMerge",
+                                               "uiController",
+                                               "additionalInitializers",
+                                               "infoBox",
+                                               "stashUI",
+                                               "mediumCurrency",
+                                               "premium",
+                                               "reimbursement",
+                                               "effects",
+                                               "SaveCards",
+                                               "onGameInit",
+                                               "ResetWaveInfos",
+                                               "Load",
+                                               "SetBoostButtons",
+                                               "PeriodicalSaveGame",
+                                               "gameCamera",
+                                               "StartupDone"};
+    EXPECT_EQ(trace, expected);
+    EXPECT_FALSE(appController.KeepLoadingScreenUp());
+    ASSERT_TRUE(game->stageActive);
+    EXPECT_EQ(game->stageActive->StageName(), "Stage_1");
+    EXPECT_TRUE(game->DidUnlockFirstTower());
+    EXPECT_FALSE(game->gameState->stageLoading);
+    EXPECT_EQ(Count("start-up done"), 1);
+}
+
+TEST_F(GameFixture, AFirstInstallationCountsOneOfEverything) {
+    Start();
+    EXPECT_EQ(game->LaunchCount(), 1);
+    EXPECT_EQ(game->RunsPlayed(), 1);
+    EXPECT_EQ(game->GameCount(), 1);
+    EXPECT_TRUE(game->isFirstTimePlaying);
+    EXPECT_EQ(app.preferences->GetString("currentLanguage", ""), engine::Application::systemLanguage());
+    game->Save();
+    EXPECT_FALSE(app.saveGame->GetBool("FirstTimePlaying", true));
+    EXPECT_EQ(app.saveGame->GetString("LastAppVersion", ""), "1.4.0");
+}
+
+class LegacyCounters : public GameFixture,
+                       public ::testing::WithParamInterface<std::tuple<const char*, int>> {};
+
+TEST_P(LegacyCounters, GiveTheRightLaunchCount) {
+    const auto [key, launches] = GetParam();
+    if (*key != '\0') {
+        app.preferences->SetInt(key, 4);
+    }
+    Start();
+    EXPECT_EQ(game->LaunchCount(), launches) << key;
+}
+
+INSTANTIATE_TEST_SUITE_P(GameFixture, LegacyCounters,
+                         ::testing::Values(std::make_tuple("", 1), std::make_tuple("Runs", 2),
+                                           std::make_tuple("PlayerLevel", 2),
+                                           std::make_tuple("LaunchCount", 5)));
+
+TEST_F(GameFixture, AStoredLastTimeOnlineThatIsNotAnIntegerCountsAsMissing) {
+    app.saveGame->SetString("lastTimeOnline", "yesterday");
+    const vyrtest::LogCapture log;
+    Start();
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "last time online is unreadable"));
+    EXPECT_EQ(Count("start-up done"), 1);
+}
+
+// Which saves write in which state.
+struct GateCase {
+    const char* name;
+    void (*set)(vyr::GameController&);
+    bool fullSave;  // the full save runs (the save event is raised)
+    bool baseSave;  // the save list, "LastAppVersion" and the stores are written (the developer block is
+                    // checked by the pause path, which has its own test)
+    bool timerSave; // the boost keys and "lastTimeOnline" are written
+};
+
+TEST_F(GameFixture, SavesAreGatedByTheGameState) {
+    Start();
+    const GateCase cases[] = {
+        {"running", [](vyr::GameController&) {}, true, true, true},
+        {"no state", [](vyr::GameController& g) { g.gameState.reset(); }, false, false, true},
+        {"not started", [](vyr::GameController& g) { g.gameState->isStarted = false; }, false, false, true},
+        {"stage loading", [](vyr::GameController& g) { g.gameState->stageLoading = true; }, false, true,
+         true},
+        {"save blocked", [](vyr::GameController& g) { g.blockSavegame = true; }, false, true,
+         false}, // pause: own test
+    };
+    const std::optional<vyr::BaseGameController::GameState> started = game->gameState;
+    for (const GateCase& c : cases) {
+        game->gameState = started;
+        game->blockSavegame = false;
+        c.set(*game);
+        int raised = 0;
+        const auto listener = appController.onSave.AddListener([&raised] { ++raised; });
+        app.saveGame->writes.clear();
+        app.preferences->writes.clear();
+        game->Save();
+        EXPECT_EQ(raised == 1, c.fullSave) << c.name;
+        EXPECT_EQ(app.saveGame->writes.count("LastAppVersion") == 1, c.fullSave) << c.name;
+
+        app.saveGame->writes.clear();
+        const int saveCalls = app.saveGame->saveCalls;
+        game->SaveData();
+        EXPECT_EQ(app.saveGame->writes.count("LastAppVersion") == 1 &&
+                      app.saveGame->saveCalls == saveCalls + 1,
+                  c.baseSave)
+            << c.name;
+
+        app.saveGame->writes.clear();
+        game->SaveTimers();
+        EXPECT_EQ(app.saveGame->writes.count("lastTimeOnline") == 1, c.timerSave) << c.name;
+        EXPECT_EQ(app.preferences->writes.count("MoneyBoostTime") == 1, c.timerSave) << c.name;
+        appController.onSave.RemoveListener(listener);
+    }
+}
+
+TEST_F(GameFixture, GoingToTheBackgroundSavesTimersBetweenTwoFullSaves) {
+    Start();
+    std::vector<bool> lastTimeOnlineAtFullSave;
+    appController.onSave.AddListener(
+        [&] { lastTimeOnlineAtFullSave.push_back(app.saveGame->HasKey("lastTimeOnline")); });
+    game->timerBonusMoney = 12.5f;
+    device.Advance(30.0);
+    const int saveCalls = app.saveGame->saveCalls;
+    app.world.SendApplicationPause(true);
+    EXPECT_EQ(lastTimeOnlineAtFullSave, (std::vector<bool>{false, true}));
+    EXPECT_EQ(app.saveGame->saveCalls, saveCalls + 3) << "full, base, full";
+    EXPECT_FLOAT_EQ(app.preferences->GetFloat("MoneyBoostTime", 0.0f), 12.5f);
+    EXPECT_EQ(app.saveGame->ReadTimestamp("lastTimeOnline", vyr::DateTime()),
+              vyr::BaseGameController::CurrentTime());
+}
+
+TEST_F(GameFixture, WhileAStageLoadsThePauseStillRunsTheBaseAndTimerSaves) {
+    Start();
+    game->gameState->stageLoading = true;
+    int raised = 0;
+    appController.onSave.AddListener([&raised] { ++raised; });
+    app.saveGame->writes.clear();
+    const int saveCalls = app.saveGame->saveCalls;
+    app.world.SendApplicationPause(true);
+    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(app.saveGame->saveCalls, saveCalls + 1);
+    EXPECT_EQ(app.saveGame->writes.count("LastAppVersion"), 1u);
+    EXPECT_EQ(app.saveGame->writes.count("lastTimeOnline"), 1u);
+}
+
+TEST_F(GameFixture, APauseDuringASaveSlotLoadWritesNothing) {
+    Start();
+    game->blockSavegame = true;
+    app.saveGame->writes.clear();
+    app.preferences->writes.clear();
+    const int saveCalls = app.saveGame->saveCalls;
+    app.world.SendApplicationPause(true);
+    EXPECT_EQ(app.saveGame->TotalWrites(), 0);
+    EXPECT_EQ(app.preferences->TotalWrites(), 0);
+    EXPECT_EQ(app.saveGame->saveCalls, saveCalls);
+}
+
+TEST_F(GameFixture, QuitSavesTheTimersAndTheGame) {
+    Start();
+    game->countExtensionBonusTowerSpeed = 3;
+    device.Advance(5.0);
+    app.world.SendApplicationQuit();
+    EXPECT_EQ(app.preferences->GetInt("TowerSpeedBoostCounter", 0), 3);
+    EXPECT_EQ(app.saveGame->ReadTimestamp("lastTimeOnline", vyr::DateTime()),
+              vyr::BaseGameController::CurrentTime());
+    EXPECT_EQ(Count("saved"), 1);
+    EXPECT_EQ(Count("quit"), 1);
+}
+
+TEST_F(GameFixture, ThePeriodicSaveComesEveryIntervalAndRecordsTheTimeOnline) {
+    Start();
+    Frames(99); // the shipped interval is 10 seconds
+    EXPECT_EQ(Count("saved"), 0) << "the first save comes one interval after start-up";
+    device.Advance(60.0);
+    Frames(2);
+    EXPECT_EQ(Count("saved"), 1);
+    EXPECT_EQ(app.saveGame->ReadTimestamp("lastTimeOnline", vyr::DateTime()),
+              vyr::BaseGameController::CurrentTime());
+}
+
+TEST_F(GameFixture, GameTimeRunsOnlyWhileTheGameRuns) {
+    struct Case {
+        const char* name;
+        void (*set)(vyr::GameController&);
+        bool gameTimeRuns;
+        bool timeOnlineRuns;
+    };
+    const Case cases[] = {
+        {"running", [](vyr::GameController&) {}, true, true},
+        {"paused", [](vyr::GameController& g) { g.PauseGame(); }, false, false},
+        {"information view", [](vyr::GameController& g) { g.OpenInfoBox(); }, false, true},
+        {"tutorial step",
+         [](vyr::GameController& g) {
+             vyr::TutorialState state = g.tutorialController->State();
+             state.currentTutorial = vyr::TutorialStage::BUY;
+             g.tutorialController->SetState(state);
+         },
+         false, true},
+    };
+    Start();
+    for (const Case& c : cases) {
+        EndTutorial();
+        game->UnpauseGame();
+        game->CloseInfoBox();
+        c.set(*game);
+        const float gameTime = game->GameTime();
+        const vyr::DateTime online = game->lastTimeOnlineTimestamp;
+        device.Advance(1.0);
+        Frames(1);
+        EXPECT_EQ(game->GameTime() > gameTime, c.gameTimeRuns) << c.name;
+        EXPECT_EQ(game->lastTimeOnlineTimestamp.Ticks() > online.Ticks(), c.timeOnlineRuns) << c.name;
+    }
+}
+
+TEST_F(GameFixture, TheNextFrameQueueRunsEverythingOnceAndLogsFailures) {
+    Start();
+    std::vector<int> ran;
+    game->SetCallNextFrame([&] { ran.push_back(1); });
+    game->SetCallNextFrame([] { throw std::runtime_error("no card"); }, "UpdateCollection", "Collection");
+    game->SetCallNextFrame([&] {
+        ran.push_back(3);
+        game->SetCallNextFrame([&] { ran.push_back(4); });
+    });
+    const vyrtest::LogCapture log;
+    Frames(1);
+    EXPECT_EQ(ran, (std::vector<int>{1, 3, 4})) << "failures do not stop the queue; late entries run too";
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Error,
+                     "Could not execute a delayed call: UpdateCollection on Collection, due to: no card"));
+    EXPECT_FALSE(game->HasPendingDelayedCalls());
+    Frames(1);
+    EXPECT_EQ(ran.size(), 3u);
+}
+
+TEST_F(GameFixture, AReturnAfterWholeMinutesAwayCountsANewLaunch) {
+    struct Case {
+        double minutesAway;
+        int launches;
+    };
+    Start();
+    EndTutorial();
+    int expected = game->LaunchCount();
+    // The session time-out of the shipped settings is 5 minutes; 70 minutes is more, though its minutes
+    // part is 10.
+    for (const Case c : {Case{3.0, 0}, Case{70.0, 1}, Case{65.5, 1}}) {
+        app.world.SendApplicationPause(true);
+        device.Advance(c.minutesAway * 60.0);
+        app.world.SendApplicationPause(false);
+        expected += c.launches;
+        EXPECT_EQ(game->LaunchCount(), expected) << c.minutesAway;
+    }
+}
+
+TEST_F(GameFixture, TheClockIgnoresAChangeOfTheSystemTime) {
+    Start();
+    const vyr::DateTime before = vyr::BaseGameController::CurrentTime();
+    device.system -= 3 * 86'400'000LL;
+    device.Advance(2.0);
+    EXPECT_EQ(vyr::BaseGameController::CurrentTime().Ticks() - before.Ticks(),
+              2 * vyr::DateTime::TicksPerSecond);
+}
+
+TEST_F(GameFixture, TheClockNeverReadsBehindTheLastSavedTimeOnline) {
+    const vyr::DateTime later(vyr::BaseGameController::CurrentTime().Ticks() +
+                                  3600 * vyr::DateTime::TicksPerSecond,
+                              vyr::DateTimeKind::Utc);
+    app.saveGame->WriteTimestamp("lastTimeOnline", later);
+    Start();
+    EXPECT_GE(vyr::BaseGameController::CurrentTime().Ticks(), later.Ticks());
+}
+
+TEST_F(GameFixture, CohortQueries) {
+    Start();
+    game->gameState->cohort = vyr::CohortType::GemsLow;
+    const vyr::CohortType some[] = {vyr::CohortType::GemsHigh, vyr::CohortType::GemsLow};
+    EXPECT_TRUE(game->IsCohort(some));
+    EXPECT_FALSE(game->IsCohort({}));
+    game->Restart(true);
+    EXPECT_EQ(game->Cohort(), vyr::CohortType::Control) << "a reset restart discards the state";
+    EXPECT_EQ(game->RunsPlayed(), 2);
+}
+
+} // namespace

@@ -100,7 +100,8 @@ struct ScreenWorld : AppWorld {
 
     void Frame(float seconds = 0.02f) { world.Step(seconds); }
     void Seconds(float seconds) {
-        for (float t = 0.0f; t < seconds; t += 0.02f) {
+        const int frames = static_cast<int>(seconds / 0.02f + 0.5f);
+        for (int i = 0; i < frames; ++i) {
             Frame();
         }
     }

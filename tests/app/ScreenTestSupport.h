@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/AppTestSupport.h"
+#include "app/ArtSettings.h"
+#include "app/GameSettings.h"
 #include "app/InGameMenu.h"
 #include "app/InfoPagesScript.h"
 #include "app/InfoPopup.h"
@@ -84,6 +86,16 @@ struct ScreenWorld : AppWorld {
         info->Initialize(controller);
     }
 
+    // The application controller with default game and art settings.
+    void AddSettings() {
+        vyr::AppController& app = MakeAppController();
+        settings = app.gameObject().AddComponent<vyr::GameSettings>();
+        app.gameSettings = settings;
+        app.gameObject().SetActive(true);
+        art = world.CreateGameObject("ArtSettings").AddComponent<vyr::ArtSettings>();
+        game->artSettings = art;
+    }
+
     // A resident page under the pages holder, closed.
     TestPage& AddPage(const std::string& name, int sortingOrder = 0) {
         auto& object = engine::RectTransform::Create(name, &pages->transform());
@@ -114,6 +126,8 @@ struct ScreenWorld : AppWorld {
     engine::Ref<vyr::InfoPagesScript> pages;
     engine::Ref<vyr::UIResourced> registry;
     engine::Ref<engine::Animator> background;
+    engine::Ref<vyr::GameSettings> settings;
+    engine::Ref<vyr::ArtSettings> art;
 };
 
 inline std::string StateOf(const vyr::InfoPopup& page) {

@@ -27,7 +27,11 @@ void UI_InfoTop::Initialize(IUseInfoTopUI& owner) {
     }
 }
 
-void UI_InfoTop::Initialize(GameBehaviour& /*owner*/) {
+void UI_InfoTop::Initialize(GameBehaviour& owner) {
+    if (auto* page = dynamic_cast<IUseInfoTopUI*>(&owner)) {
+        Initialize(*page);
+        return;
+    }
     throw std::invalid_argument("Not an IUseInfoTopUI");
 }
 

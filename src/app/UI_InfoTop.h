@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app/GameBehaviour.h"
+#include "app/IUseInfoTopUI.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Vector2.h"
 #include "lib/BigValue.h"
 
+#include <concepts>
 #include <string>
 
 namespace engine {
@@ -18,7 +20,6 @@ class Transform;
 namespace vyr {
 
 class AspectRatioFix;
-class IUseInfoTopUI;
 class MediumCurrencyController;
 class SetTextCore;
 
@@ -40,7 +41,11 @@ public:
 
     // The only way to initialise the header.
     void Initialize(IUseInfoTopUI& owner);
-    // Refused: the header needs a page that embeds it.
+    // A page that is both a component and a header owner.
+    template <class Page>
+    requires std::derived_from<Page, IUseInfoTopUI>
+    void Initialize(Page& owner) { Initialize(static_cast<IUseInfoTopUI&>(owner)); }
+    // Refused unless the component embeds the header.
     void Initialize(GameBehaviour& owner) override;
 
     engine::Transform* TargetCurrencyMedium() const;

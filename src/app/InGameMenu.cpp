@@ -1,10 +1,14 @@
 #include "app/InGameMenu.h"
 
 #include "app/ArtSettings.h"
+#include "app/BottomGUIController.h"
+#include "app/FoldOutMenuUIController.h"
 #include "app/GameController.h"
 #include "app/InfoScript.h"
+#include "app/TopUI.h"
 #include "app/UIController.h"
 #include "battle/WaveUIController.h"
+#include "cards/CollectionButtonUIController.h"
 #include "economy/StarterPackButton.h"
 #include "lib/UtilityExtensions.h"
 
@@ -19,13 +23,28 @@ void InGameMenu::OnInitialize() {
     if (waveUI) {
         waveUI->Initialize(*this);
     }
+    if (bottomGUI) {
+        bottomGUI->Initialize(*this);
+    }
+    if (foldOutMenu) {
+        foldOutMenu->Initialize(*this);
+    }
     if (starterPackButton) {
         starterPackButton->Initialize(*this);
+    }
+    if (topUI) {
+        topUI->Initialize(*this);
+    }
+    if (starterPackButton) {
         UtilityExtensions::Hide(starterPackButton);
     }
 }
 
-void InGameMenu::OnCollectionOpened() {}
+void InGameMenu::OnCollectionOpened() {
+    if (bottomGUI && bottomGUI->collectionButton) {
+        bottomGUI->collectionButton->UnMarkNewCard();
+    }
+}
 
 void InGameMenu::PauseGame() {
     if (UIController* ui = uiController()) {

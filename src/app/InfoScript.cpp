@@ -1,9 +1,11 @@
 #include "app/InfoScript.h"
 
+#include "app/BottomGUIController.h"
 #include "app/GameController.h"
 #include "app/InGameMenu.h"
 #include "app/InfoPagesScript.h"
 #include "app/InfoPopup.h"
+#include "app/QuitConfirmationUI.h"
 #include "app/UIController.h"
 #include "app/UIResourced.h"
 #include "battle/StageScript.h"
@@ -41,7 +43,13 @@ void InfoScript::OnInitialize() {
     if (InfoPagesScript* pages = Pages()) {
         pages->Initialize(*this);
     }
-    onSetGemTarget.Invoke(nullptr);
+    const InGameMenu* menu =
+        gameController->uiController ? gameController->uiController->inGameMenu.get() : nullptr;
+    onSetGemTarget.Invoke(menu != nullptr && menu->bottomGUI ? menu->bottomGUI->currencyParticlesTarget.get()
+                                                             : nullptr);
+    if (InfoPagesScript* pages = Pages(); pages != nullptr && pages->quitConfirmation) {
+        pages->quitConfirmation->Initialize(*this);
+    }
 }
 
 InfoPagesScript* InfoScript::Pages() const {

@@ -1,8 +1,10 @@
 #include "app/UIController.h"
 
+#include "app/BottomGUIController.h"
 #include "app/GameController.h"
 #include "app/GameSettings.h"
 #include "app/InGameMenu.h"
+#include "cards/CollectionButtonUIController.h"
 #include "lib/UtilityExtensions.h"
 
 namespace vyr {
@@ -50,6 +52,10 @@ void UIController::GameOver(int /*score*/) {
     Invoke("RestartGame", GameSettings().resetDelay);
 }
 
-void UIController::NewTowerUnlocked() {}
+void UIController::NewTowerUnlocked() {
+    if (inGameMenu && inGameMenu->bottomGUI && inGameMenu->bottomGUI->collectionButton) {
+        inGameMenu->bottomGUI->collectionButton->MarkNewCard();
+    }
+}
 
 } // namespace vyr

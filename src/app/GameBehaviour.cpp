@@ -3,6 +3,7 @@
 #include "app/AppController.h"
 #include "app/GameController.h"
 #include "app/GameSettings.h"
+#include "app/InfoScript.h"
 #include "engine/Transform.h"
 #include "services/AudioController.h"
 #include "tutorial/TutorialController.h"
@@ -73,6 +74,11 @@ TutorialController& GameBehaviour::Tutorial() const {
 
 RemoteController* GameBehaviour::RemoteSettings() const {
     return gameController->RemoteSettings();
+}
+
+UIResourced* GameBehaviour::ResourcedUI() const {
+    const vyr::GameController* controller = gameController.get();
+    return controller != nullptr && controller->infoBox ? controller->infoBox->ResourcedUI() : nullptr;
 }
 
 AudioController* GameBehaviour::audioController() const {

@@ -15,6 +15,7 @@ class IAdController;
 class ISaveController;
 class RemoteController;
 class TutorialController;
+class UIResourced;
 
 // Base of every per-game component. Its owner initialises it (the game controller or a parent
 // component) and drives its per-frame work through HandleUpdate; it never initialises itself.
@@ -44,6 +45,8 @@ public:
     vyr::AdSettings& AdSettings() const;
     TutorialController& Tutorial() const;
     RemoteController* RemoteSettings() const;
+    // The loader of lazily loaded screens (the information view's); null without one.
+    virtual UIResourced* ResourcedUI() const;
     // Null without a game controller or an application controller.
     vyr::AudioController* audioController() const;
 

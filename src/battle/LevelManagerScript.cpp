@@ -1,7 +1,14 @@
 #include "battle/LevelManagerScript.h"
 
+#include "app/GameController.h"
+#include "app/InGameMenu.h"
+#include "app/TopUI.h"
+#include "app/UIController.h"
+#include "battle/StageScript.h"
 #include "lib/ISaveController.h"
 #include "meta/BonusPickupController.h"
+
+#include <algorithm>
 
 namespace vyr {
 
@@ -9,6 +16,23 @@ void LevelManagerScript::OnInitialize() {
     towersBought_ = Preferences().GetInt(SAVE_TowersBought, 0);
     if (bonusPickupController) {
         bonusPickupController->Initialize(*this);
+    }
+}
+
+std::vector<Wave> LevelManagerScript::GenerateWavesForTopUI(const StageScript& stage) const {
+    return std::vector<Wave>(static_cast<std::size_t>(2 * std::max(0, stage.InvasionWaveCount())),
+                             Wave::NONE);
+}
+
+void LevelManagerScript::RequestProgressToNextWave() {
+    if (progressToNextWaveRequested) {
+        return;
+    }
+    progressToNextWaveRequested = true;
+    const vyr::GameController* controller = gameController.get();
+    if (controller != nullptr && controller->uiController && controller->uiController->inGameMenu &&
+        controller->uiController->inGameMenu->topUI) {
+        controller->uiController->inGameMenu->topUI->UpdateFightBossButtonVisibility();
     }
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "app/GameBehaviour.h"
+#include "battle/Wave.h"
+
+#include <vector>
 
 namespace vyr {
 
 class BonusPickupController;
+class StageScript;
 class StashUIController;
 
 // The wave state machine of the active stage.
@@ -21,6 +25,10 @@ public:
     // this component yet, so none is ever under way.
     bool DidEndWave() const { return true; }
     int TowersBought() const { return towersBought_; }
+    // The current invasion's waves followed by the next one's (2 x its wave count).
+    virtual std::vector<Wave> GenerateWavesForTopUI(const StageScript& stage) const;
+    // Asks for the boss; a second call before it is served does nothing. Hides the fight-boss button.
+    void RequestProgressToNextWave();
 
 protected:
     // Reads the towers-bought counter.

@@ -96,7 +96,16 @@ public:
     // On the last stage the endless invasions count too.
     int Invasion() const { return state.invasion + (IsLastStage ? state.endlessInvasions : 0); }
     int Wave() const { return state.wave; }
-    int InvasionWaveCount() const;
+    virtual int InvasionWaveCount() const;
+    // Wave queries of the progress display; the invasion's first wave is the record's wave total.
+    virtual int InvasionStartWaveZeroBased() const { return state.waveTotal; }
+    virtual int WaveAllZeroBased() const { return InvasionStartWaveZeroBased() + state.wave; }
+    virtual int StageStartWave() const { return 0; }
+    virtual int StageEndWaveOneBased() const { return 0; }
+    virtual bool IsInEndlessWave() const { return false; }
+    virtual bool ShowProgession() const { return true; }
+    virtual bool ShouldProgressShowWave(int /*waveOneBased*/) const { return true; }
+    virtual BigValue GetBossHealth() const { return BigValue(); }
     const BigValue& Money() const { return state.money; }
 
     bool CanAfford(const BigValue& amount) const { return amount <= state.money; }

@@ -1,0 +1,110 @@
+#include "app/BottomGUIController.h"
+
+#include "app/GameController.h"
+#include "app/InfoScript.h"
+#include "battle/StageScript.h"
+#include "cards/CollectionButtonUIController.h"
+#include "economy/UI_ShopButton.h"
+#include "engine/Animator.h"
+#include "engine/Transform.h"
+#include "lib/ISaveController.h"
+#include "meta/LeaderboardButton.h"
+#include "meta/TournamentController.h"
+#include "tutorial/TutorialController.h"
+
+namespace vyr {
+
+void BottomGUIController::OnInitialize() {
+    if (collectionButton) {
+        collectionButton->gameObject().SetActive(false);
+    }
+    if (shopButton) {
+        shopButton->Initialize(*this);
+    }
+    if (collectionButton) {
+        collectionButton->Initialize(*this);
+    }
+    SetCanUseCollection(SaveGame().GetInt(SAVE_CanUseCollection, 0) == 1);
+    if (leaderboardButton) {
+        leaderboardButton->Initialize(*this);
+        leaderboardButton->gameObject().SetActive(
+            gameController->gameState && gameController->gameState->cohort == CohortType::StageTournament);
+    }
+}
+
+void BottomGUIController::SetCanUseCollection(bool value) {
+    if (collectionButton) {
+        collectionButton->gameObject().SetActive(value);
+    }
+    canUseCollection = value;
+}
+
+void BottomGUIController::EnableCardCollection() {
+    if (canUseCollection) {
+        return;
+    }
+    SetCanUseCollection(true);
+    SaveGame().SetInt(SAVE_CanUseCollection, 1);
+}
+
+void BottomGUIController::OpenPremiumCurrencyShop() {
+    if (IsNotRunning()) {
+        return;
+    }
+    if (Tutorial().BlockShopOpening()) {
+        return;
+    }
+    // The resident shop page and the tutorial's step endings come with their own subsystems.
+}
+
+void BottomGUIController::OpenCardCollection() {
+    if (IsNotRunning() || Tutorial().BlockCollectionOpening()) {
+        return;
+    }
+    // The resident collection page and the tutorial's step endings come with their own subsystems.
+}
+
+void BottomGUIController::OpenLeaderboard() {
+    if (IsNotRunning() || Tutorial().IsTutorial()) {
+        return;
+    }
+    InfoScript* info = gameController->infoBox.get();
+    if (info == nullptr || info->IsShowingInfoPage()) {
+        return;
+    }
+    const TournamentController* tournament = info->tournamentController.get();
+    if (tournament == nullptr ||
+        tournament->CurrentTournamentState() == TournamentController::ActivityState::NotStarted) {
+        return;
+    }
+    if (info->activeStage && info->activeStage->IsEventStage()) {
+        info->PushLeaderboard();
+    } else {
+        info->PushEventAnnouncement();
+    }
+}
+
+void BottomGUIController::HandleUpdate() {
+    if (IsNotRunning()) {
+        return;
+    }
+    if (shopButton) {
+        const InfoScript* info = gameController->infoBox.get();
+        const bool firstStage = info != nullptr && info->activeStage && info->activeStage->IsFirstStage();
+        shopButton->gameObject().SetActive(!(firstStage && !Tutorial().HasUnlockedFreeGems()));
+    }
+    if (tutorialTarget) {
+        const engine::Vector3 target = tutorialTarget->position();
+        if (tutorialFocus) {
+            tutorialFocus->SetPosition(target);
+        }
+        if (tutorialHand) {
+            tutorialHand->transform().SetPosition(target);
+        }
+    }
+    if (leaderboardButton) {
+        leaderboardButton->HandleUpdate();
+    }
+}
+
+} // namespace vyr

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/GameBehaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "lib/AnimatorParameter.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Animator;
+class Button;
+class Image;
+} // namespace engine
+
+namespace vyr {
+
+class AutoMergeController;
+class SetTextCore;
+
+// The settings menu that folds out of the top bar.
+class FoldOutMenuUIController : public GameBehaviour {
+public:
+    struct LanguageButton {
+        engine::Ref<engine::Button> button;
+        std::string languageCode = "en";
+    };
+
+    engine::Ref<engine::Animator> animator;
+    engine::Ref<engine::Animator> languageAnimator;
+    engine::Ref<engine::Animator> autoMergeToggleAnimator;
+    AnimatorParameter toggleActiveParameter{"Active"};
+    engine::Ref<engine::GameObject> autoMergeContainer;
+    engine::Ref<engine::Image> notificationsButtonImage;
+    engine::Ref<engine::Image> hapticFeedbackButtonImage;
+    engine::Ref<engine::Image> audioButtonImage;
+    engine::Ref<engine::Image> musicButtonImage;
+    engine::Ref<engine::GameObject> blocker;
+    engine::Ref<SetTextCore> setVersionNumber;
+    std::vector<LanguageButton> languages;
+    bool isVisible = false;
+    bool showLanguages = false;
+    bool notificationOldState = false;
+    // The players' chat server.
+    std::string discordInviteUrl = "https://discord.gg/vyr";
+    // The automatic merging of the game; set by the game controller.
+    engine::Ref<AutoMergeController> autoMerge;
+
+    bool IsVisible() const { return isVisible; }
+    void Open();
+    void Close();
+    void ToggleState();
+    void HandleBackButton() { Close(); }
+    // The back key while the menu is open: closes it unless a video or a purchase is awaited.
+    void OnBackKey();
+    void ToggleHapticFeedback();
+    void ToggleLanguages();
+    void HideLanguages();
+    void ToggleAutoMerge();
+    void SetAutoMergeVisuals(bool autoMergeEnabled);
+    void JoinDiscord();
+    void HandleUpdate() override;
+
+protected:
+    void OnInitialize() override;
+
+private:
+    void ApplyHapticSprite(bool enabled);
+    bool autoMergeRowShown_ = false;
+};
+
+} // namespace vyr

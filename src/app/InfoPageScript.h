@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/GameBehaviour.h"
+#include "engine/Ref.h"
+#include "engine/Transform.h"
+
+namespace vyr {
+
+// A page's two dismiss buttons, for the tutorial to point at.
+class InfoPageScript : public GameBehaviour {
+public:
+    engine::Ref<engine::Transform> noThanksButton;
+    engine::Ref<engine::Transform> closeButton;
+
+    void OpenPage() {}
+
+protected:
+    void OnInitialize() override {}
+};
+
+} // namespace vyr

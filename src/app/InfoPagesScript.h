@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/GameBehaviour.h"
+#include "engine/Ref.h"
+
+namespace vyr {
+
+class AllyOverviewUI;
+class AllyUnlockUI;
+class CardComparisonUIController;
+class CardInspectAnimScript;
+class CardOverviewUIController;
+class CardUpgradeScreen;
+class CollectionUIController;
+class LootboxOpeningScript;
+class QuitConfirmationUI;
+class SwitchCardUI;
+class UIResourced;
+class UI_QuickShop;
+class UI_Shop;
+
+// Holds the resident pages and is the parent of every lazily made screen.
+class InfoPagesScript : public GameBehaviour {
+public:
+    engine::Ref<CollectionUIController> collectionUI;
+    engine::Ref<CardComparisonUIController> cardComparisonUI;
+    engine::Ref<CardOverviewUIController> cardOverview;
+    engine::Ref<CardInspectAnimScript> cardInspect;
+    engine::Ref<CardUpgradeScreen> cardUpgrade;
+    engine::Ref<SwitchCardUI> switchTowers;
+    engine::Ref<AllyOverviewUI> allyOverview;
+    engine::Ref<AllyUnlockUI> allyUnlock;
+    engine::Ref<UI_Shop> premiumCurrencyShopUI;
+    engine::Ref<LootboxOpeningScript> lootboxOpen;
+    engine::Ref<UI_QuickShop> getGems;
+    engine::Ref<UIResourced> uIResourced;
+    engine::Ref<QuitConfirmationUI> quitConfirmation;
+
+protected:
+    // Registers the lazily loaded screens; nothing else.
+    void OnInitialize() override;
+};
+
+} // namespace vyr

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/InfoPopup.h"
+
+namespace vyr {
+
+// Asks before the back key quits the game.
+class QuitConfirmationUI : public InfoPopup {
+public:
+    void ClickCancel() { Close(); }
+    void ClickExit();
+};
+
+} // namespace vyr

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/InfoPopup.h"
+#include "economy/Purchaser.h"
+#include "engine/DesignerEvent.h"
+#include "engine/Ref.h"
+
+#include <optional>
+
+namespace vyr {
+
+class SetTextCore;
+
+// Lists the purchases retrieved from the store.
+class RetreivedConsumablesUIScript : public InfoPopup {
+public:
+    engine::Ref<SetTextCore> setGemsAmount;
+    engine::Ref<SetTextCore> setMediumAmount;
+    engine::DesignerEvent<bool> setStarterPack;
+
+    void Setup(const std::optional<Purchaser::CurrencyAmounts>& amounts, bool starter);
+};
+
+} // namespace vyr

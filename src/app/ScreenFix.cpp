@@ -1,0 +1,15 @@
+#include "app/ScreenFix.h"
+
+#include "app/ScreenAspect.h"
+
+namespace vyr {
+
+void ScreenFix::Check() {
+    AR = ScreenAspect::Measure();
+    isInUse = ScreenAspect::Applies(AR, triggerAR);
+    if (isInUse) {
+        onARTrigger.Invoke(setPosition);
+    }
+}
+
+} // namespace vyr

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "app/GameBehaviour.h"
+#include "app/Theme.h"
+#include "app/TopUIGroup.h"
+#include "engine/GameObject.h"
+#include "engine/Prefab.h"
+#include "engine/Ref.h"
+#include "lib/AnimatorParameter.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Animator;
+class Image;
+class RectTransform;
+class Transform;
+} // namespace engine
+
+namespace vyr {
+
+class GoalUI;
+class LevelManagerScript;
+class SetTextCore;
+class StageScript;
+class TopUIGroupBar;
+class TowerController;
+class UIFillbar;
+class WorldMapButton;
+
+// The top bar: one icon per wave of the invasion and of the next one, the stage progression, and the
+// fight-boss button while the stage repeats the wave before a failed boss.
+class TopUI : public GameBehaviour {
+public:
+    engine::Ref<TopUIGroupBar> groupBar;
+    engine::Ref<WorldMapButton> worldMapButton;
+    engine::Ref<engine::Transform> spawnNodeGroups;
+    engine::Ref<engine::RectTransform> fightBossButtonTransform;
+    engine::Ref<engine::GameObject> fightBossDifficultyBadge;
+    engine::Ref<SetTextCore> fightBossDifficultyText;
+    engine::Ref<engine::Animator> bossChestAppearAnimator;
+    engine::Ref<engine::Animator> bossFightAnimator;
+    engine::Ref<GoalUI> goalUI;
+    engine::Ref<UIFillbar> stageProgression;
+    engine::Ref<engine::RectTransform> tutorialBossRetry;
+    engine::Ref<engine::Image> barImage;
+    engine::Ref<engine::Image> stageProgressionBarImage;
+    engine::Ref<engine::Image> safeSpaceImage;
+    engine::Ref<engine::Image> safeSpaceEdgeImage;
+    // The wave icon every icon is made from.
+    engine::Prefab waveGroupTemplate;
+    std::string bossDifficultyHard = "BossDifficultyHard";
+    std::string bossDifficultyImpossible = "BossDifficultyImpossible";
+    AnimatorParameter bossChestAppearTrigger{"Appear"};
+    std::vector<engine::Ref<TopUIGroup>> groups;
+    std::vector<engine::Ref<TopUIGroup>> groupsNextRound;
+    int baseWave = 0;
+    // The game's active stage, level manager and tower pool; set by the game controller.
+    engine::Ref<StageScript> stage;
+    engine::Ref<LevelManagerScript> levelManager;
+    engine::Ref<TowerController> towerController;
+
+    bool IsBossFightEasy() const { return isBossFightEasy_; }
+    void UpdateWaveGroupsAppearance();
+    void UpdateWaveGroupsActiveness();
+    void AnimateBarAndUpdateWaveGroups();
+    void UpdateProgression();
+    void InitializeStageProgressionBar();
+    void UpdateFightBossButtonVisibility();
+    void UpdateFightBossDifficultyBadge();
+    void PositionBossButton();
+    void OnFightBossButtonClick();
+    void TriggerBossChestAppear();
+    void ApplyTheme(const Theme& theme);
+    void ChangeDebugMenuState() {}
+
+protected:
+    void OnInitialize() override;
+
+private:
+    void CreateWaveGroups();
+    std::vector<engine::Ref<TopUIGroup>> CreateRow(int count);
+    static void UpdateWaveGroup(TopUIGroup& group, int waveOneBased, TowerType resistance, bool isBoss);
+    bool isBossFightEasy_ = false;
+};
+
+} // namespace vyr

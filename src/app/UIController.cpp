@@ -1,0 +1,61 @@
+#include "app/UIController.h"
+
+#include "app/BottomGUIController.h"
+#include "app/GameController.h"
+#include "app/GameSettings.h"
+#include "app/InGameMenu.h"
+#include "cards/CollectionButtonUIController.h"
+#include "lib/UtilityExtensions.h"
+
+namespace vyr {
+
+UIController::UIController() {
+    RegisterInvokable("RestartGame", &UIController::RestartGame);
+}
+
+void UIController::OnInitialize() {
+    if (inGameMenu) {
+        inGameMenu->Initialize(*this);
+    }
+}
+
+BonusUIController* UIController::BonusUI() const {
+    return inGameMenu ? inGameMenu->bonusUI.get() : nullptr;
+}
+
+void UIController::PauseGame() {
+    if (gameController && gameController->IsStarted()) {
+        gameController->gameState->isPaused = true;
+        ShowMainMenu();
+    }
+}
+
+void UIController::ShowMainMenu() {
+    HideInGameMenu();
+}
+
+void UIController::ShowInGameMenu() {
+    if (inGameMenu) {
+        UtilityExtensions::Show(inGameMenu);
+    }
+}
+
+void UIController::HideInGameMenu() {
+    if (inGameMenu) {
+        UtilityExtensions::Hide(inGameMenu);
+    }
+}
+
+void UIController::RestartGame() {}
+
+void UIController::GameOver(int /*score*/) {
+    Invoke("RestartGame", GameSettings().resetDelay);
+}
+
+void UIController::NewTowerUnlocked() {
+    if (inGameMenu && inGameMenu->bottomGUI && inGameMenu->bottomGUI->collectionButton) {
+        inGameMenu->bottomGUI->collectionButton->MarkNewCard();
+    }
+}
+
+} // namespace vyr

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "app/GameBehaviour.h"
+#include "app/InfoPopup.h"
+#include "app/LazyScreens.h"
+#include "lib/DevLog.h"
+#include "lib/LazyInstance.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace engine {
+class Transform;
+}
+
+namespace vyr {
+
+class UIResourced;
+
+// The registry of lazily loaded screens: one loader per screen, found by its LazyScreens value. A screen
+// is made under the pages holder on its first fetch with loading and destroyed after it closes; its
+// template is released one frame later.
+class UIResourced : public GameBehaviour {
+public:
+    class ILazyPopup {
+    public:
+        virtual ~ILazyPopup() = default;
+        virtual InfoPopup* GetInstance(bool load, engine::Transform* parent) = 0;
+        virtual void UpdateReference() {}
+        virtual bool IsLoaded() const = 0;
+    };
+
+    template <class T>
+    class LazyPopup : public LazyInstance<T>, public ILazyPopup {
+    public:
+        using LazyInstance<T>::LazyInstance;
+
+        T* GetInstance(bool load, engine::Transform* parent) override {
+            if (!uiResourced) {
+                DevLog::LogError(nullptr, "UI Resourced has not yet been initialized");
+            }
+            return LazyInstance<T>::GetInstance(load, parent);
+        }
+        bool IsLoaded() const override { return LazyInstance<T>::IsLoaded(); }
+    };
+
+    // The registered registry; set by OnInitialize.
+    static inline engine::Ref<UIResourced> uiResourced;
+
+    // Registers a screen's loader (done by the subsystem that builds the screen, with the scene).
+    void SetLoader(LazyScreens id, std::unique_ptr<ILazyPopup> loader);
+    ILazyPopup* GetLoader(LazyScreens get) const;
+
+    // The screen of an id; nothing (after a logged error) when it has no loader or cannot be made.
+    InfoPopup* GetInstance(LazyScreens get, bool load, bool initialize);
+    template <class T>
+    T* GetInstance(ILazyPopup& screenLoader, bool load, bool initialize) {
+        InfoPopup* screen = screenLoader.GetInstance(load, ResourceParentTransform());
+        if (screen != nullptr && initialize && screen->IsNotRunning()) {
+            screen->Initialize(*this);
+        }
+        return dynamic_cast<T*>(screen);
+    }
+    template <class T>
+    T* GetInstance(LazyPopup<T>& screenLoader, bool load, bool initialize) {
+        T* screen = screenLoader.GetInstance(load, ResourceParentTransform());
+        if (screen != nullptr && initialize) {
+            screen->Initialize(*this);
+        }
+        return screen;
+    }
+
+    void RequestPage(LazyScreens screen);
+    void RequestModal(LazyScreens screen);
+    void Close(LazyScreens screen);
+    // Where lazily made screens go: the pages holder.
+    engine::Transform* ResourceParentTransform() const;
+
+protected:
+    void OnInitialize() override;
+    void OnDestroy() override;
+
+private:
+    std::map<LazyScreens, std::unique_ptr<ILazyPopup>> loaders_;
+};
+
+} // namespace vyr

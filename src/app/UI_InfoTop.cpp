@@ -1,0 +1,162 @@
+#include "app/UI_InfoTop.h"
+
+#include "app/AspectRatioFix.h"
+#include "app/GameController.h"
+#include "app/IUseInfoTopUI.h"
+#include "economy/MediumCurrencyController.h"
+#include "engine/Button.h"
+#include "engine/RectTransform.h"
+#include "lib/EventExtensions.h"
+#include "lib/SetTextCore.h"
+#include "tutorial/TutorialController.h"
+
+#include <stdexcept>
+
+namespace vyr {
+
+void UI_InfoTop::Initialize(IUseInfoTopUI& owner) {
+    parent = &owner;
+    if (vyr::GameController* controller = owner.GameController()) {
+        GameBehaviour::Initialize(*controller);
+    } else {
+        OnInitialize();
+    }
+    if (buttonClose) {
+        EventExtensions::AddLazyListener(buttonClose->onClick, engine::ListenerKey::Of(&owner),
+                                         [&owner] { owner.ClickClose(); });
+    }
+}
+
+void UI_InfoTop::Initialize(GameBehaviour& owner) {
+    if (auto* page = dynamic_cast<IUseInfoTopUI*>(&owner)) {
+        Initialize(*page);
+        return;
+    }
+    throw std::invalid_argument("Not an IUseInfoTopUI");
+}
+
+void UI_InfoTop::OnInitialize() {
+    if (!ratioFix) {
+        ratioFix = gameObject().GetComponentInChildren<AspectRatioFix>(true);
+    }
+    if (currencyButtonMedium) {
+        EventExtensions::AddLazyListener(currencyButtonMedium->onClick, this,
+                                         &UI_InfoTop::OnMediumCurrencyButtonClick);
+    }
+    if (currencyButtonHard) {
+        EventExtensions::AddLazyListener(currencyButtonHard->onClick, this,
+                                         &UI_InfoTop::OnHardCurrencyButtonClick);
+    }
+}
+
+void UI_InfoTop::OnEnable() {
+    if (!IsRunning() || !mediumCurrency) {
+        return;
+    }
+    mediumListener_ = mediumCurrency->onCurrencyChanged.AddListener(
+        [this](BigValue oldValue, BigValue newValue) { UpdateMediumCurrency(oldValue, newValue); });
+    if (setCurrencyMedium) {
+        setCurrencyMedium->SetText(mediumCurrency->MediumCurrencyString());
+    }
+}
+
+void UI_InfoTop::OnDisable() {
+    if (mediumListener_ != 0 && mediumCurrency) {
+        mediumCurrency->onCurrencyChanged.RemoveListener(mediumListener_);
+    }
+    mediumListener_ = 0;
+}
+
+engine::Transform* UI_InfoTop::TargetCurrencyMedium() const {
+    return setCurrencyMedium ? &setCurrencyMedium->transform() : nullptr;
+}
+
+engine::Transform* UI_InfoTop::TargetCurrencyHard() const {
+    return setCurrencyHard ? &setCurrencyHard->transform() : nullptr;
+}
+
+engine::Transform* UI_InfoTop::TargetExit() const {
+    return buttonClose ? &buttonClose->transform() : nullptr;
+}
+
+bool UI_InfoTop::ShowExit() const {
+    return buttonClose && buttonClose->gameObject().activeInHierarchy();
+}
+
+void UI_InfoTop::SetShowExit(bool show) {
+    if (buttonClose) {
+        buttonClose->gameObject().SetActive(show);
+    }
+}
+
+bool UI_InfoTop::InteractableExit() const {
+    return buttonClose && buttonClose->interactable();
+}
+
+void UI_InfoTop::SetInteractableExit(bool interactable) {
+    if (buttonClose) {
+        buttonClose->SetInteractable(interactable);
+    }
+}
+
+void UI_InfoTop::ShowMediumCurrency(bool show) {
+    if (setCurrencyMedium) {
+        setCurrencyMedium->gameObject().SetActive(show);
+    }
+}
+
+void UI_InfoTop::HandleUpdate() {
+    if (banner) {
+        banner->gameObject().SetActive(false);
+    }
+}
+
+engine::Vector2 UI_InfoTop::GetPremiumSpace() {
+    float y = 0.0f;
+    if (ratioFix && ratioFix->target) {
+        if (const engine::RectTransform* rect = engine::RectTransform::Of(ratioFix->target->gameObject())) {
+            y = rect->anchoredPosition().y;
+        }
+    }
+    if (banner) {
+        y += 2.0f * banner->rect().height;
+        banner->gameObject().SetActive(false);
+    }
+    return {0.0f, y};
+}
+
+void UI_InfoTop::UpdateMediumCurrency(const BigValue& /*oldValue*/, const BigValue& newValue) {
+    if (setCurrencyMedium) {
+        setCurrencyMedium->SetText(newValue.ValueString());
+    }
+}
+
+void UI_InfoTop::UpdateHardCurrency(const std::string& newValue) {
+    if (gameObject().activeInHierarchy()) {
+        StartCoroutine(_ShowHardCurrency(newValue));
+    }
+}
+
+engine::Routine UI_InfoTop::_ShowHardCurrency(std::string value) {
+    co_await engine::WaitForSeconds(delayPremiumCurrencyGain);
+    if (setCurrencyHard) {
+        setCurrencyHard->SetText(value);
+    }
+}
+
+void UI_InfoTop::OnMediumCurrencyButtonClick() {
+    if (gameController && Tutorial().HasUnlockedFreeGems()) {
+        BlockInteractionGenericButton();
+        PlayButtonSound();
+        // The shop page and its sections (OpenShopForCurrency) come with the store's subsystem.
+    }
+}
+
+void UI_InfoTop::OnHardCurrencyButtonClick() {
+    if (gameController && Tutorial().HasUnlockedFreeGems()) {
+        BlockInteractionGenericButton();
+        PlayButtonSound();
+    }
+}
+
+} // namespace vyr

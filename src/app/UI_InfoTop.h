@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/GameBehaviour.h"
+#include "app/IUseInfoTopUI.h"
+#include "engine/Event.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/Vector2.h"
+#include "lib/BigValue.h"
+
+#include <concepts>
+#include <string>
+
+namespace engine {
+class Button;
+class RectTransform;
+class Transform;
+} // namespace engine
+
+namespace vyr {
+
+class AspectRatioFix;
+class MediumCurrencyController;
+class SetTextCore;
+
+// The currency header of full-screen pages: medium-currency and gem counters, the buttons that open the
+// shop at their section, and the page's close button.
+class UI_InfoTop : public GameBehaviour {
+public:
+    engine::Ref<AspectRatioFix> ratioFix;
+    engine::Ref<engine::RectTransform> banner;
+    engine::Ref<engine::Button> currencyButtonMedium;
+    engine::Ref<engine::Button> currencyButtonHard;
+    engine::Ref<SetTextCore> setCurrencyMedium;
+    engine::Ref<SetTextCore> setCurrencyHard;
+    engine::Ref<engine::Button> buttonClose;
+    float delayPremiumCurrencyGain = 0.6f;
+    IUseInfoTopUI* parent = nullptr;
+    // The owner of the medium currency; set by the game controller.
+    engine::Ref<MediumCurrencyController> mediumCurrency;
+
+    // The only way to initialise the header.
+    void Initialize(IUseInfoTopUI& owner);
+    // A page that is both a component and a header owner.
+    template <class Page>
+    requires std::derived_from<Page, IUseInfoTopUI>
+    void Initialize(Page& owner) { Initialize(static_cast<IUseInfoTopUI&>(owner)); }
+    // Refused unless the component embeds the header.
+    void Initialize(GameBehaviour& owner) override;
+
+    engine::Transform* TargetCurrencyMedium() const;
+    engine::Transform* TargetCurrencyHard() const;
+    engine::Transform* TargetExit() const;
+    bool ShowExit() const;
+    void SetShowExit(bool show);
+    bool InteractableExit() const;
+    void SetInteractableExit(bool interactable);
+    void ShowMediumCurrency(bool show);
+    void HandleUpdate() override;
+    engine::Vector2 GetPremiumSpace();
+    void UpdateMediumCurrency(const BigValue& oldValue, const BigValue& newValue);
+    void UpdateHardCurrency(const std::string& newValue);
+    void OnMediumCurrencyButtonClick();
+    void OnHardCurrencyButtonClick();
+
+protected:
+    void OnInitialize() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::Routine _ShowHardCurrency(std::string value);
+    engine::ListenerId mediumListener_ = 0;
+};
+
+} // namespace vyr

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/GameBehaviour.h"
+#include "app/UI_TargetedParticles.h"
+#include "engine/Ref.h"
+
+namespace vyr {
+
+// The screen's two currency particle emitters.
+class UI_Particles : public GameBehaviour {
+public:
+    engine::Ref<UI_TargetedParticles> gemsParticle;
+    engine::Ref<UI_TargetedParticles> mediumCurrency;
+
+protected:
+    void OnInitialize() override;
+};
+
+} // namespace vyr

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/GameBehaviour.h"
+
+namespace vyr {
+
+// The bottom bar's shop button.
+class UI_ShopButton : public GameBehaviour {
+protected:
+    void OnInitialize() override {}
+};
+
+} // namespace vyr

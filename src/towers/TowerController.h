@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/GameBehaviour.h"
+#include "lib/BigValue.h"
+
+#include <cstdint>
+
+namespace vyr {
+
+// The kinds of enemy a tower can hit, as flags.
+enum class TowerDamageType : std::int32_t { Ground = 1, Air = 2 };
+
+// The level manager's pool of towers on the board.
+class TowerController : public GameBehaviour {
+public:
+    // The summed damage per second of the active towers whose kind matches the flags (3: both).
+    virtual BigValue GetActiveTowersDPS(int typesToCheck) const {
+        static_cast<void>(typesToCheck);
+        return BigValue();
+    }
+
+protected:
+    void OnInitialize() override {}
+};
+
+} // namespace vyr

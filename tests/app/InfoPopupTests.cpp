@@ -1,0 +1,248 @@
+#include "app/ScreenTestSupport.h"
+#include "engine/Canvas.h"
+#include "engine/HierarchySnapshot.h"
+#include "tutorial/TutorialStage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using vyrtest::ScreenWorld;
+using vyrtest::StateOf;
+using vyrtest::TestPage;
+
+int SortingOrder(const TestPage& page) {
+    return page.gameObject().GetComponent<engine::Canvas>()->sortingOrder();
+}
+
+TEST(InfoPopup, AQueuedPageSetsTheInformationViewAtOnceAndOpensInTheNextFrame) {
+    ScreenWorld s;
+    TestPage& page = s.AddPage("Page");
+    page.RequestPage();
+    EXPECT_TRUE(s.game->IsInfoView()) << "set in the same frame, so other waiting pages keep waiting";
+    EXPECT_FALSE(page.IsVisible());
+    s.Frame();
+    EXPECT_TRUE(page.IsVisible());
+    EXPECT_EQ(s.info->infoStack.get(), &page);
+    EXPECT_EQ(s.info->GetModalCount(), 1);
+    EXPECT_TRUE(s.info->IsVisible());
+    EXPECT_EQ(StateOf(page), "Shown");
+}
+
+TEST(InfoPopup, TwoQueuedPagesNeverOpenTogether) {
+    ScreenWorld s;
+    TestPage& first = s.AddPage("First");
+    TestPage& second = s.AddPage("Second");
+    first.RequestPage();
+    second.RequestPage();
+    s.Seconds(1.0f);
+    EXPECT_TRUE(first.IsVisible());
+    EXPECT_FALSE(second.IsVisible());
+    first.Close();
+    s.Seconds(0.26f);
+    EXPECT_FALSE(first.IsVisible());
+    s.Seconds(0.12f);
+    EXPECT_TRUE(second.IsVisible()) << "opens within 0.1 seconds of the first one closing";
+    EXPECT_EQ(s.info->infoStack.get(), &second);
+    EXPECT_EQ(second.opened, 1);
+}
+
+TEST(InfoPopup, AQueuedPageWaitsWhileATutorialStepOrTheStageStartDelayHolds) {
+    struct Case {
+        const char* what;
+        bool tutorial;
+        float stageDelay;
+    };
+    for (const Case c : {Case{"tutorial step", true, 0.0f}, Case{"stage start information", false, 5.0f}}) {
+        ScreenWorld s;
+        auto& stage = s.world.CreateGameObject("Stage").AddComponent<vyr::StageScript>();
+        stage.delayInfo = c.stageDelay;
+        s.info->activeStage = stage;
+        if (c.tutorial) {
+            s.tutorial->SetStep(vyr::TutorialStage::BUYLOOTBOX1);
+        }
+        TestPage& page = s.AddPage("Page");
+        page.RequestPage();
+        s.Seconds(1.0f);
+        EXPECT_FALSE(page.IsVisible()) << c.what;
+        EXPECT_FALSE(s.game->IsInfoView()) << c.what;
+        stage.delayInfo = 0.0f;
+        s.tutorial->SetStep(vyr::TutorialStage::NONE);
+        s.Seconds(0.12f);
+        EXPECT_TRUE(page.IsVisible()) << c.what;
+    }
+}
+
+TEST(InfoPopup, AStackOfTwoHidesAndUncoversThePageBeneath) {
+    ScreenWorld s;
+    TestPage& a = s.AddPage("A", 5);
+    TestPage& b = s.AddPage("B", 7);
+    a.ShowModal(false);
+    s.Frame();
+    b.ShowModal(true);
+    s.Frame();
+    EXPECT_EQ(StateOf(a), "Hidden");
+    EXPECT_EQ(SortingOrder(a), 0);
+    EXPECT_EQ(a.under.get(), &b);
+    EXPECT_EQ(b.over.get(), &a);
+    EXPECT_EQ(s.info->infoStack.get(), &b);
+    EXPECT_EQ(b.GetModalCount(), 2);
+    a.Close();
+    EXPECT_TRUE(a.IsVisible()) << "a covered page does not close on Close";
+
+    b.Close();
+    s.Seconds(0.3f);
+    EXPECT_FALSE(b.IsVisible());
+    EXPECT_EQ(StateOf(a), "Shown");
+    EXPECT_EQ(SortingOrder(a), 5);
+    EXPECT_EQ(s.info->infoStack.get(), &a);
+    EXPECT_EQ(a.under.get(), nullptr);
+    EXPECT_TRUE(s.info->IsVisible());
+    EXPECT_TRUE(s.game->IsInfoView());
+}
+
+TEST(InfoPopup, ForceCloseOfTheCoveredPageUnlinksItAtOnce) {
+    ScreenWorld s;
+    TestPage& bottom = s.AddPage("Bottom");
+    TestPage& a = s.AddPage("A");
+    TestPage& b = s.AddPage("B");
+    bottom.ShowModal(false);
+    a.ShowModal(false);
+    b.ShowModal(false);
+    int closed = 0;
+    a.onClosed.AddListener([&] { ++closed; });
+    a.ForceClose();
+    EXPECT_FALSE(a.IsVisible()) << "closed at once, without animation";
+    EXPECT_FALSE(a.gameObject().activeSelf());
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(b.over.get(), &bottom);
+    EXPECT_EQ(bottom.under.get(), &b);
+    EXPECT_EQ(s.info->infoStack.get(), &b);
+    EXPECT_EQ(b.GetModalCount(), 2);
+}
+
+TEST(InfoPopup, TheLastPageClosingClearsTheInformationView) {
+    ScreenWorld s;
+    TestPage& page = s.AddPage("Page");
+    int closed = 0;
+    page.onClosed.AddListener([&] { ++closed; });
+    page.ShowModal(false);
+    s.Frame();
+    page.Close();
+    s.Frame();
+    EXPECT_TRUE(page.IsVisible()) << "the hide animation runs for the close delay";
+    s.Seconds(0.3f);
+    EXPECT_FALSE(page.gameObject().activeSelf());
+    EXPECT_EQ(s.info->infoStack.get(), nullptr);
+    EXPECT_FALSE(s.game->IsInfoView());
+    EXPECT_FALSE(s.info->IsVisible());
+    EXPECT_EQ(s.background->currentStateName(), "Hidden");
+    EXPECT_EQ(closed, 1);
+}
+
+TEST(InfoPopup, APageOpenedAgainWithinItsCloseDelayStaysOpen) {
+    for (bool queued : {false, true}) {
+        ScreenWorld s;
+        TestPage& page = s.AddPage("Page");
+        page.ShowModal(false);
+        s.Frame();
+        page.Close();
+        s.Seconds(0.1f);
+        if (queued) {
+            page.RequestPage();
+        } else {
+            page.ShowModal(false);
+        }
+        s.Seconds(1.0f);
+        EXPECT_TRUE(page.IsVisible()) << (queued ? "queued" : "stacked");
+        EXPECT_TRUE(page.gameObject().activeSelf());
+        EXPECT_EQ(s.info->infoStack.get(), &page);
+        EXPECT_TRUE(s.game->IsInfoView());
+        EXPECT_EQ(StateOf(page), "Shown");
+    }
+}
+
+TEST(InfoPopup, RequestingAVisibleStackedPageKeepsTheStackConsistent) {
+    ScreenWorld s;
+    TestPage& a = s.AddPage("A");
+    TestPage& b = s.AddPage("B");
+    a.ShowModal(false);
+    b.ShowModal(true);
+    b.RequestPage();
+    s.Seconds(0.5f);
+    EXPECT_EQ(b.opened, 1) << "nothing opens a second time";
+    EXPECT_EQ(b.over.get(), &a);
+    EXPECT_EQ(a.under.get(), &b);
+    b.Close();
+    s.Seconds(0.3f);
+    EXPECT_EQ(s.info->infoStack.get(), &a);
+    EXPECT_TRUE(a.AllowedToClose());
+    a.Close();
+    s.Seconds(0.3f);
+    EXPECT_FALSE(a.IsVisible());
+    EXPECT_FALSE(s.game->IsInfoView());
+}
+
+TEST(InfoPopup, ShowModalOnTheTopPageChangesNoLink) {
+    ScreenWorld s;
+    TestPage& page = s.AddPage("Page");
+    page.ShowModal(false);
+    page.ShowModal(false);
+    EXPECT_EQ(page.over.get(), nullptr);
+    EXPECT_EQ(page.under.get(), nullptr);
+    EXPECT_EQ(page.opened, 2);
+}
+
+TEST(InfoPopup, APageForcedClosedWhileWaitingNeverOpens) {
+    ScreenWorld s;
+    TestPage& blocker = s.AddPage("Blocker");
+    blocker.ShowModal(false);
+    TestPage& waiting = s.AddPage("Waiting");
+    waiting.RequestPage();
+    s.Frame();
+    waiting.ForceClose();
+    s.Seconds(0.5f);
+    EXPECT_EQ(waiting.opened, 0);
+    EXPECT_FALSE(waiting.gameObject().activeSelf());
+    EXPECT_EQ(s.info->infoStack.get(), &blocker) << "the open page stays the top";
+}
+
+TEST(InfoPopup, BackKeyTable) {
+    struct Case {
+        const char* what;
+        bool canClose, ignore, tutorialBlocks, consumed, closes;
+    };
+    for (const Case c : {Case{"closes", true, false, false, true, true},
+                         Case{"passed on", false, false, false, false, false},
+                         Case{"swallowed", false, true, false, true, false},
+                         Case{"tutorial blocks", true, false, true, true, false}}) {
+        ScreenWorld s;
+        TestPage& page = s.AddPage("Page");
+        page.canCloseWithBackButton = c.canClose;
+        page.ignoreBackButton = c.ignore;
+        page.ShowModal(false);
+        if (c.tutorialBlocks) {
+            s.tutorial->SetStep(vyr::TutorialStage::STCUPGRADE1);
+        }
+        EXPECT_EQ(page.ProcessBackButtonPress(), c.consumed) << c.what;
+        s.Seconds(0.3f);
+        EXPECT_EQ(!page.IsVisible(), c.closes) << c.what;
+    }
+}
+
+TEST(InfoPopup, TwoPageStackSnapshot) {
+    ScreenWorld s;
+    TestPage& a = s.AddPage("A", 5);
+    TestPage& b = s.AddPage("B", 7);
+    a.ShowModal(false);
+    s.Frame();
+    b.ShowModal(true);
+    s.Frame();
+    EXPECT_EQ(engine::HierarchySnapshot::Of(s.pages->gameObject()),
+              "Pages rect=(-50.00, -50.00)-(50.00, 50.00)\n"
+              "  UIResourced rect=(-50.00, -50.00)-(50.00, 50.00)\n"
+              "  A rect=(0.00, 0.00)-(1080.00, 1920.00) animator[Hidden] Show=off Hide=off\n"
+              "  B rect=(0.00, 0.00)-(1080.00, 1920.00) animator[Shown] Show=off Hide=off\n");
+}
+
+} // namespace

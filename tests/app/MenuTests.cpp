@@ -1,0 +1,113 @@
+#include "app/FoldOutMenuUIController.h"
+#include "app/QuitConfirmationUI.h"
+#include "app/RetreivedConsumablesUIScript.h"
+#include "app/ScreenTestSupport.h"
+#include "engine/Application.h"
+#include "engine/Text.h"
+#include "lib/SetTextUI.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::shared_ptr<const engine::RuntimeAnimatorController> ShowBoolController() {
+    auto controller = std::make_shared<engine::RuntimeAnimatorController>();
+    controller->AddParameter("Show", engine::AnimatorControllerParameterType::Bool);
+    controller->AddState({"Idle", {}, 1.0f});
+    return controller;
+}
+
+struct MenuWorld : vyrtest::ScreenWorld {
+    MenuWorld() {
+        AddSettings();
+        auto& object = engine::RectTransform::Create("FoldOut");
+        menuUI = object.AddComponent<vyr::FoldOutMenuUIController>();
+        menuUI->animator = object.AddComponent<engine::Animator>();
+        menuUI->animator->SetRuntimeAnimatorController(ShowBoolController());
+        auto& languages = engine::RectTransform::Create("Languages", &object.transform());
+        menuUI->languageAnimator = languages.AddComponent<engine::Animator>();
+        menuUI->languageAnimator->SetRuntimeAnimatorController(ShowBoolController());
+        menuUI->blocker = engine::RectTransform::Create("Blocker", &object.transform());
+        menuUI->Initialize(*game);
+    }
+    void Run(bool running) {
+        game->gameState.emplace();
+        game->gameState->isStarted = running;
+    }
+    engine::Ref<vyr::FoldOutMenuUIController> menuUI;
+};
+
+TEST(FoldOutMenuUIController, OpensOnlyWhileTheGameRunsAndClosesWithItsLanguageList) {
+    MenuWorld s;
+    EXPECT_FALSE(s.menuUI->blocker->activeSelf());
+    s.menuUI->ToggleState();
+    EXPECT_FALSE(s.menuUI->IsVisible()) << "not while the game is not running";
+    s.Run(true);
+    s.menuUI->ToggleState();
+    EXPECT_TRUE(s.menuUI->IsVisible());
+    EXPECT_TRUE(s.menuUI->animator->GetBool("Show"));
+    EXPECT_TRUE(s.menuUI->blocker->activeSelf());
+    s.menuUI->ToggleLanguages();
+    EXPECT_TRUE(s.menuUI->languageAnimator->GetBool("Show"));
+    s.menuUI->OnBackKey();
+    EXPECT_FALSE(s.menuUI->IsVisible());
+    EXPECT_FALSE(s.menuUI->animator->GetBool("Show"));
+    EXPECT_FALSE(s.menuUI->languageAnimator->GetBool("Show"));
+    EXPECT_FALSE(s.menuUI->blocker->activeSelf());
+}
+
+TEST(FoldOutMenuUIController, TheLanguageListStaysHiddenWhileTheMenuIsClosed) {
+    MenuWorld s;
+    s.menuUI->ToggleLanguages();
+    EXPECT_FALSE(s.menuUI->showLanguages);
+    EXPECT_FALSE(s.menuUI->languageAnimator->GetBool("Show"));
+}
+
+TEST(FoldOutMenuUIController, TheChatLinkIsASetting) {
+    MenuWorld s;
+    s.menuUI->discordInviteUrl = "https://example.org/chat";
+    s.menuUI->JoinDiscord();
+    ASSERT_FALSE(engine::Application::openedURLs().empty());
+    EXPECT_EQ(engine::Application::openedURLs().back(), "https://example.org/chat");
+}
+
+TEST(QuitConfirmationUI, ExitQuitsAndCancelCloses) {
+    vyrtest::ScreenWorld s;
+    auto& object = engine::RectTransform::Create("Quit", &s.pages->transform());
+    auto& page = object.AddComponent<vyr::QuitConfirmationUI>();
+    page.Initialize(*s.info);
+    page.ShowModal(false);
+    page.ClickCancel();
+    s.Seconds(0.3f);
+    EXPECT_FALSE(page.IsVisible());
+    EXPECT_FALSE(engine::Application::isQuitRequested());
+    page.ClickExit();
+    EXPECT_TRUE(engine::Application::isQuitRequested());
+}
+
+TEST(RetreivedConsumablesUIScript, ShowsTheRetrievedAmounts) {
+    vyrtest::ScreenWorld s;
+    auto& object = engine::RectTransform::Create("Retrieved", &s.pages->transform());
+    auto& page = object.AddComponent<vyr::RetreivedConsumablesUIScript>();
+    auto& gems = engine::RectTransform::Create("Gems", &object.transform());
+    auto& gemsText = gems.AddComponent<vyr::SetTextUI>();
+    gemsText.textUI = gems.AddComponent<engine::Text>();
+    page.setGemsAmount = gemsText;
+    auto& medium = engine::RectTransform::Create("Medium", &object.transform());
+    auto& mediumText = medium.AddComponent<vyr::SetTextUI>();
+    mediumText.textUI = medium.AddComponent<engine::Text>();
+    page.setMediumAmount = mediumText;
+    bool starter = false;
+    page.setStarterPack.AddListener([&](bool value) { starter = value; });
+
+    page.Setup(std::nullopt, true);
+    EXPECT_FALSE(gems.activeSelf()) << "hidden until an amount is set";
+    EXPECT_TRUE(starter);
+    page.Setup(vyr::Purchaser::CurrencyAmounts{120, 3}, false);
+    EXPECT_TRUE(gems.activeSelf());
+    EXPECT_EQ(gems.GetComponent<engine::Text>()->text(), "120");
+    EXPECT_EQ(medium.GetComponent<engine::Text>()->text(), "3");
+    EXPECT_FALSE(starter);
+}
+
+} // namespace

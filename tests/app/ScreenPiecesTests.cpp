@@ -1,0 +1,207 @@
+#include "app/ArrayHelper.h"
+#include "app/AspectRatioFix.h"
+#include "app/BottomGUIController.h"
+#include "app/ExclamationMarker.h"
+#include "app/IUseInfoTopUI.h"
+#include "app/IphoneXCameraFix.h"
+#include "app/PopUpSizeFix.h"
+#include "app/ScreenFix.h"
+#include "app/ScreenTestSupport.h"
+#include "app/UI_InfoTop.h"
+#include "app/particleAttractorMove.h"
+#include "cards/CollectionButtonUIController.h"
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Screen.h"
+#include "platform/AudioToolkit.h"
+#include "support/LogCapture.h"
+#include "support/UiTestScene.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
+
+namespace {
+
+TEST(ExclamationMarker, ResetToFalseAlwaysEndsWithFalse) {
+    struct Case {
+        bool start;
+        std::vector<bool> raised;
+    };
+    for (const Case& c : {Case{true, {false, false}}, Case{false, {false}}}) {
+        engine::World world;
+        auto& marker = world.CreateGameObject("Marker").AddComponent<vyr::ExclamationMarker>();
+        marker.state = c.start;
+        std::vector<bool> raised;
+        marker.onStateChange.AddListener([&](bool value) { raised.push_back(value); });
+        marker.ResetToFalse();
+        EXPECT_EQ(raised, c.raised) << c.start;
+    }
+}
+
+TEST(BottomGUIController, TheCollectionButtonIsUnlockedOnlyByASavedOne) {
+    for (const int stored : {0, 1, 2}) {
+        vyrtest::ScreenWorld s;
+        s.AddSettings();
+        s.saveGame->SetInt(vyr::BottomGUIController::SAVE_CanUseCollection, stored);
+        auto& bar = engine::RectTransform::Create("Bottom").AddComponent<vyr::BottomGUIController>();
+        bar.collectionButton = engine::RectTransform::Create("Collection", &bar.transform())
+                                   .AddComponent<vyr::CollectionButtonUIController>();
+        bar.Initialize(*s.game);
+        EXPECT_EQ(bar.CanUseCollection(), stored == 1) << stored;
+        EXPECT_EQ(bar.collectionButton->gameObject().activeSelf(), stored == 1) << stored;
+        bar.EnableCardCollection();
+        EXPECT_TRUE(bar.collectionButton->gameObject().activeSelf());
+        EXPECT_EQ(s.saveGame->GetInt(vyr::BottomGUIController::SAVE_CanUseCollection, 0), 1);
+    }
+}
+
+class HeaderPage : public vyr::InfoPopup, public vyr::IUseInfoTopUI {
+public:
+    vyr::GameController* GameController() const override { return gameController.get(); }
+    void ClickClose() override { ++closeClicks; }
+    void Close() override { InfoPopup::Close(); }
+    int closeClicks = 0;
+};
+
+TEST(UI_InfoTop, NeedsAPageThatEmbedsItAndForwardsItsCloseButton) {
+    vyrtest::ScreenWorld s;
+    auto& page = engine::RectTransform::Create("Page").AddComponent<HeaderPage>();
+    page.Initialize(*s.info);
+    auto& header = engine::RectTransform::Create("Header", &page.transform()).AddComponent<vyr::UI_InfoTop>();
+    header.buttonClose = vyrtest::UiTestScene::AddButton(header.transform(), "Close", 0, 0, 10, 10);
+    try {
+        header.Initialize(static_cast<vyr::GameBehaviour&>(*s.info));
+        ADD_FAILURE() << "a plain component is refused";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "Not an IUseInfoTopUI");
+    }
+    header.Initialize(page);
+    header.Initialize(page);
+    header.buttonClose->onClick.Invoke();
+    EXPECT_EQ(page.closeClicks, 1) << "the close listener is added once";
+}
+
+TEST(UI_InfoTop, CurrencyButtonsWaitForTheTutorialsFreeGems) {
+    vyrtest::ScreenWorld s;
+    auto& page = engine::RectTransform::Create("Page").AddComponent<HeaderPage>();
+    page.Initialize(*s.info);
+    auto& header = engine::RectTransform::Create("Header", &page.transform()).AddComponent<vyr::UI_InfoTop>();
+    header.Initialize(page);
+    header.OnHardCurrencyButtonClick();
+    EXPECT_FALSE(s.game->interactionBlocker.Blocked());
+}
+
+struct ScreenCase {
+    int width, height;
+    bool applies;
+};
+const ScreenCase ScreenCases[] = {{1080, 2340, true}, {1080, 2160, false}, {1080, 1920, false}};
+
+TEST(LayoutFixers, TallScreensTriggerTheFixes) {
+    for (const ScreenCase& c : ScreenCases) {
+        engine::World world;
+        engine::Screen::SetResolution(c.width, c.height);
+        auto& popupObject = engine::RectTransform::Create("Popup");
+        popupObject.SetActive(false);
+        auto& popup = popupObject.AddComponent<vyr::PopUpSizeFix>();
+        popup.rectTransform = engine::RectTransform::Of(popupObject);
+        popup.setHeight = 700.0f;
+        auto& fixObject = world.CreateGameObject("ScreenFix");
+        fixObject.SetActive(false);
+        auto& screenFix = fixObject.AddComponent<vyr::ScreenFix>();
+        int triggered = 0;
+        screenFix.onARTrigger.AddListener([&](engine::Vector3) { ++triggered; });
+        auto& cameraObject = world.CreateGameObject("Camera");
+        auto& camera = cameraObject.AddComponent<engine::Camera>();
+        camera.orthographicSize = 5.0f;
+        auto& cameraFix = cameraObject.AddComponent<vyr::IphoneXCameraFix>();
+        cameraFix.FindRequiredComponents();
+        popupObject.SetActive(true);
+        fixObject.SetActive(true);
+        world.Step(0.02f);
+        const std::string what = std::to_string(c.width) + "x" + std::to_string(c.height);
+        EXPECT_EQ(popup.isInUse, c.applies) << what;
+        EXPECT_EQ(popup.rectTransform->sizeDelta().y == 700.0f, c.applies) << what;
+        EXPECT_EQ(screenFix.isInUse, c.applies) << what;
+        EXPECT_EQ(triggered, c.applies ? 1 : 0) << what;
+        EXPECT_EQ(camera.orthographicSize, c.applies ? 20.0f : 5.0f) << what;
+        engine::Screen::Reset();
+    }
+}
+
+TEST(LayoutFixers, TheCameraFixChecksOncePerChangeOfWidthPlusHeight) {
+    engine::World world;
+    engine::Screen::SetResolution(1080, 2340);
+    auto& cameraObject = world.CreateGameObject("Camera");
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    auto& fix = cameraObject.AddComponent<vyr::IphoneXCameraFix>();
+    fix.FindRequiredComponents();
+    world.Step(0.02f);
+    EXPECT_EQ(camera.orthographicSize, 20.0f);
+    camera.orthographicSize = 7.0f;
+    engine::Screen::SetResolution(2340, 1080); // rotated: the same sum
+    world.Step(0.02f);
+    EXPECT_EQ(camera.orthographicSize, 7.0f);
+    engine::Screen::Reset();
+}
+
+TEST(AspectRatioFix, AppliesTheFirstFixOfTheScreensClass) {
+    engine::World world;
+    engine::Screen::SetResolution(1080, 1920);
+    auto& object = engine::RectTransform::Create("Target");
+    object.SetActive(false);
+    auto& fix = object.AddComponent<vyr::AspectRatioFix>();
+    const auto type = vyr::ScreenInfo::AspectRatioOf(1080, 1920);
+    vyr::AspectRatioFix::Fix first;
+    first.aspectRatio = type;
+    first.type = vyr::AspectRatioFixType::Width;
+    first.width = 300.0f;
+    vyr::AspectRatioFix::Fix second = first;
+    second.width = 500.0f;
+    fix.scrollFixes = {first, second};
+    object.SetActive(true);
+    EXPECT_EQ(engine::RectTransform::Of(object)->sizeDelta().x, 300.0f);
+    engine::Screen::Reset();
+}
+
+TEST(AspectRatioFix, LocalPositionMovesOnlyAPlainTransform) {
+    engine::World world;
+    vyr::AspectRatioFix::Fix fix;
+    fix.type = vyr::AspectRatioFixType::LocalPosition;
+    fix.position = {1.0f, 2.0f, 3.0f};
+    auto& rect = engine::RectTransform::Create("Rect");
+    fix.ApplyFix(rect.transform());
+    EXPECT_EQ(rect.transform().localPosition(), engine::Vector3{});
+    auto& plain = world.CreateGameObject("Plain");
+    fix.ApplyFix(plain.transform());
+    EXPECT_EQ(plain.transform().localPosition(), (engine::Vector3{1.0f, 2.0f, 3.0f}));
+}
+
+TEST(particleAttractorMove, BurstsScaleWithTheAmount) {
+    for (const auto& [amount, count] : {std::pair{0.0f, 10}, std::pair{9500.0f, 50}}) {
+        engine::World world;
+        auto& object = world.CreateGameObject("Particles");
+        auto& system = object.AddComponent<engine::ParticleSystem>();
+        system.main().playOnAwake = false;
+        auto& seeker = object.AddComponent<vyr::particleAttractorMove>();
+        seeker.FindRequiredComponents();
+        seeker.PlayBurst(amount, {1.0f, 1.0f, 0.0f});
+        EXPECT_EQ(system.particleCount(), count) << amount;
+    }
+}
+
+TEST(ArrayHelper, AddsToAMissingArrayAndRefusesABadIndex) {
+    std::optional<std::vector<int>> array;
+    EXPECT_EQ(vyr::ArrayHelper::AddArrayElement(array, 7), 7);
+    EXPECT_EQ(*array, std::vector<int>{7});
+    vyrtest::LogCapture log;
+    vyr::ArrayHelper::DeleteArrayElement(array, 1);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "invalid index in DeleteArrayElement: 1"));
+    EXPECT_EQ(*array, std::vector<int>{7});
+    vyr::ArrayHelper::DeleteArrayElement(array, 0);
+    EXPECT_TRUE(array->empty());
+}
+
+} // namespace

@@ -1,13 +1,30 @@
 // Every call of the game controller into the screens: the opener, the popup stack, the UI controller,
-// the in-game menu and the bars. Until the screens land, each is the neutral answer noted here.
+// the in-game menu and the bars. Each is safe while the scene holds no such screen.
+#include "app/FoldOutMenuUIController.h"
 #include "app/GameController.h"
+#include "app/InGameMenu.h"
+#include "app/InfoPagesScript.h"
+#include "app/InfoPopup.h"
+#include "app/InfoScript.h"
+#include "app/LazyScreens.h"
+#include "app/QuitConfirmationUI.h"
+#include "app/RetreivedConsumablesUIScript.h"
+#include "app/UIController.h"
+#include "app/UIResourced.h"
+#include "economy/Purchaser.h"
+#include "economy/StarterPackButton.h"
 #include "meta/BonusUIController.h"
 
 namespace vyr {
 
 void BaseGameController::InitializeUI() {
-    // Without a UI controller the game is started here, as the UI controller's initialisation does.
-    StartGame();
+    if (uiController && gameController) {
+        uiController->Initialize(*gameController);
+    }
+    // The UI controller's initialisation starts the game; without one (or when it did not) it starts here.
+    if (!IsStarted()) {
+        StartGame();
+    }
 }
 
 void GameController::InitializeUIController() {
@@ -15,44 +32,79 @@ void GameController::InitializeUIController() {
 }
 
 void GameController::TakeInGameMenu() {
-    // The in-game menu comes from the UI controller.
+    if (uiController) {
+        inGameMenu = uiController->inGameMenu;
+    }
 }
 
 void GameController::InitializeInfoBox() {
-    // The screen opener is initialised here once it exists.
+    if (!infoBox) {
+        return;
+    }
+    infoBox->activeStage = stageActive;
+    infoBox->tournamentController = tournament;
+    infoBox->Initialize(*this);
 }
 
 BonusUIController* GameController::BonusDisplay() const {
-    return nullptr;
+    return uiController ? uiController->BonusUI() : nullptr;
 }
 
 void GameController::AdvanceStarterPackButton() {
-    // The starter-pack button belongs to the in-game menu.
+    if (inGameMenu && inGameMenu->starterPackButton) {
+        inGameMenu->starterPackButton->HandleUpdate();
+    }
 }
 
 bool GameController::IsFoldOutOpened() const {
-    return false;
+    return inGameMenu && inGameMenu->foldOutMenu && inGameMenu->foldOutMenu->IsVisible();
 }
 
 bool GameController::TopPageConsumesBackButton() {
-    return false;
+    return infoBox && infoBox->infoStack && infoBox->infoStack->ProcessBackButtonPress();
 }
 
 void GameController::ShowQuitDialog() {
-    // The quit confirmation page is opened here as a modal page.
+    InfoPagesScript* pages = infoBox ? infoBox->Pages() : nullptr;
+    if (pages != nullptr && pages->quitConfirmation) {
+        pages->quitConfirmation->ShowModal(false);
+    }
 }
 
 bool GameController::IsShopShowing() const {
+    // The shop page comes with the store screens; none is open without it.
     return false;
 }
 
-void GameController::PushPackOffer() {}
+void GameController::PushPackOffer() {
+    if (infoBox) {
+        infoBox->PushPackOffer();
+    }
+}
 
-void GameController::PushReimbursement() {}
+void GameController::PushReimbursement() {
+    if (infoBox) {
+        infoBox->PushReimbursement();
+    }
+}
 
-void GameController::PushLootboxOpen() {}
+void GameController::PushLootboxOpen() {
+    // The lootbox-opening page comes with the lootbox screens.
+}
 
-void GameController::ShowRetrievedPurchases() {}
+void GameController::ShowRetrievedPurchases() {
+    UIResourced* screens = infoBox ? infoBox->ResourcedUI() : nullptr;
+    InfoPopup* page =
+        screens != nullptr ? screens->GetInstance(LazyScreens::RetrievedIAP, true, true) : nullptr;
+    auto* retrieved = dynamic_cast<RetreivedConsumablesUIScript*>(page);
+    vyr::Purchaser* purchaser = PurchaserIAP();
+    if (retrieved == nullptr || purchaser == nullptr || retrieved->IsRequestedOrVisible()) {
+        return;
+    }
+    retrieved->Setup(purchaser->Retrieved(), purchaser->RetrievedStarter());
+    purchaser->ResetRetrieval();
+    retrieved->ShowModal(false);
+}
 
 void GameController::ShowNewlyUnlockedStage() {
     // The top bar's world-map button shows its mark when worldSetup reports a new stage.

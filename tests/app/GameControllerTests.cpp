@@ -1,6 +1,8 @@
 #include "app/AppTestSupport.h"
 #include "app/GameController.h"
 #include "app/GameSettings.h"
+#include "app/InfoPopup.h"
+#include "app/InfoScript.h"
 #include "app/MainGameScene.h"
 #include "battle/StageScript.h"
 #include "engine/Application.h"
@@ -400,6 +402,40 @@ TEST_F(GameFixture, CohortQueries) {
     game->Restart(true);
     EXPECT_EQ(game->Cohort(), vyr::CohortType::Control) << "a reset restart discards the state";
     EXPECT_EQ(game->RunsPlayed(), 2);
+}
+
+// A page on top of the stack that counts the back presses it receives.
+class BackPage : public vyr::InfoPopup {
+public:
+    int presses = 0;
+    bool HandleBackButton() override {
+        ++presses;
+        return true;
+    }
+};
+
+TEST_F(GameFixture, TheBackKeyReachesThePageOnlyWhenNothingIsAwaited) {
+    struct Case {
+        const char* name;
+        vyr::AdPlacement awaited;
+        int presses;
+    };
+    Start();
+    EndTutorial();
+    auto& info = app.world.CreateGameObject("Info").AddComponent<vyr::InfoScript>();
+    auto& page = app.world.CreateGameObject("Page").AddComponent<BackPage>();
+    page.isVisible = true;
+    info.infoStack = page;
+    game->infoBox = info;
+    for (const Case c : {Case{"nothing awaited", vyr::AdPlacement::INVALID, 1},
+                         Case{"an advertisement awaited", static_cast<vyr::AdPlacement>(0), 0}}) {
+        page.presses = 0;
+        game->adWaitingFor = c.awaited;
+        game->backButtonPressed = true;
+        Frames(1);
+        EXPECT_EQ(page.presses, c.presses) << c.name;
+        EXPECT_FALSE(game->backButtonPressed) << "a press lasts one frame";
+    }
 }
 
 } // namespace

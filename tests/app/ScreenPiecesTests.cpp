@@ -8,12 +8,15 @@
 #include "app/ScreenFix.h"
 #include "app/ScreenTestSupport.h"
 #include "app/UI_InfoTop.h"
+#include "app/UI_Timer.h"
 #include "app/particleAttractorMove.h"
 #include "cards/CollectionButtonUIController.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Screen.h"
+#include "engine/Text.h"
+#include "lib/SetTextUI.h"
 #include "platform/AudioToolkit.h"
 #include "support/LogCapture.h"
 #include "support/UiTestScene.h"
@@ -202,6 +205,23 @@ TEST(ArrayHelper, AddsToAMissingArrayAndRefusesABadIndex) {
     EXPECT_EQ(*array, std::vector<int>{7});
     vyr::ArrayHelper::DeleteArrayElement(array, 0);
     EXPECT_TRUE(array->empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(UI_Timer, ShowsEndedOnceNoTimeIsLeft) {
+    for (const double left : {0.0, -5.0}) {
+        vyrtest::ScreenWorld s;
+        auto& object = engine::RectTransform::Create("Timer");
+        auto& timer = object.AddComponent<vyr::UI_Timer>();
+        auto& label = object.AddComponent<vyr::SetTextUI>();
+        label.textUI = object.AddComponent<engine::Text>();
+        timer.txtTimer = label;
+        timer.HandleUpdate(left);
+        EXPECT_EQ(object.GetComponent<engine::Text>()->text(), "Ended") << left;
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/ArrayHelper.h"
 #include "app/AspectRatioFix.h"
 #include "app/BottomGUIController.h"
+#include "app/ButtonColourSwapScript.h"
 #include "app/ExclamationMarker.h"
 #include "app/IUseInfoTopUI.h"
 #include "app/IphoneXCameraFix.h"
@@ -18,6 +19,7 @@
 #include "engine/Text.h"
 #include "lib/SetTextUI.h"
 #include "platform/AudioToolkit.h"
+#include "platform/RichText.h"
 #include "support/LogCapture.h"
 #include "support/UiTestScene.h"
 
@@ -221,6 +223,32 @@ TEST(UI_Timer, ShowsEndedOnceNoTimeIsLeft) {
         timer.txtTimer = label;
         timer.HandleUpdate(left);
         EXPECT_EQ(object.GetComponent<engine::Text>()->text(), "Ended") << left;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ButtonColourSwapScript, ColoursFollowInteractability) {
+    for (const bool interactable : {true, false}) {
+        vyrtest::UiTestScene scene;
+        engine::Button& button =
+            vyrtest::UiTestScene::AddButton(scene.AddCanvas("Canvas").transform(), "B", 0, 0, 10, 10);
+        auto& label = engine::RectTransform::Create("Label", &button.transform());
+        label.AddComponent<platform::RichText>();
+        auto& swap = button.gameObject().AddComponent<vyr::ButtonColourSwapScript>();
+        swap.ActiveBaseColour = engine::Color{0, 1, 0, 1};
+        swap.InactiveBaseColour = engine::Color{1, 0, 0, 1};
+        swap.ActiveContentColour = engine::Color{0, 0, 1, 1};
+        swap.InactiveContentColour = engine::Color{0.5f, 0.5f, 0.5f, 1};
+        swap.children = {label};
+        button.SetInteractable(interactable);
+        scene.Frame();
+        EXPECT_EQ(button.GetComponent<engine::Image>()->color(),
+                  interactable ? swap.ActiveBaseColour : swap.InactiveBaseColour);
+        EXPECT_EQ(label.GetComponent<platform::RichText>()->color(),
+                  interactable ? swap.ActiveContentColour : swap.InactiveContentColour);
     }
 }
 

@@ -113,6 +113,8 @@ public:
     bool IsScreenLoaded(LazyScreens screen) const;
 
 protected:
+    // The engine's per-frame call.
+    void Update() override { HandleUpdate(); }
     void Awake() override;
     void OnInitialize() override;
 

@@ -253,3 +253,30 @@ TEST(ButtonColourSwapScript, ColoursFollowInteractability) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(UI_InfoTop, AGemGainShowsAfterItsDelayAMediumChangeAtOnce) {
+    vyrtest::ScreenWorld s;
+    auto& page = engine::RectTransform::Create("Page").AddComponent<HeaderPage>();
+    page.Initialize(*s.info);
+    auto& header = engine::RectTransform::Create("Header", &page.transform()).AddComponent<vyr::UI_InfoTop>();
+    const auto counter = [&header](const char* name) {
+        auto& object = engine::RectTransform::Create(name, &header.transform());
+        auto& setter = object.AddComponent<vyr::SetTextUI>();
+        setter.textUI = object.AddComponent<engine::Text>();
+        return &setter;
+    };
+    header.setCurrencyHard = counter("Gems");
+    header.setCurrencyMedium = counter("Medium");
+    header.Initialize(page);
+    header.UpdateHardCurrency("15");
+    header.UpdateMediumCurrency(vyr::BigValue(1.0), vyr::BigValue(2500.0));
+    EXPECT_EQ(header.setCurrencyMedium->GetComponent<engine::Text>()->text(), "2.50K");
+    s.Seconds(0.5f);
+    EXPECT_EQ(header.setCurrencyHard->GetComponent<engine::Text>()->text(), "");
+    s.Seconds(0.2f);
+    EXPECT_EQ(header.setCurrencyHard->GetComponent<engine::Text>()->text(), "15");
+}
+
+} // namespace

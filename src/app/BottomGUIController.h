@@ -54,6 +54,8 @@ public:
     void HandleUpdate() override;
 
 protected:
+    // The engine's per-frame call.
+    void Update() override { HandleUpdate(); }
     void OnInitialize() override;
 };
 

@@ -63,6 +63,8 @@ public:
     void HandleUpdate() override;
 
 protected:
+    // The engine's per-frame call.
+    void Update() override { HandleUpdate(); }
     void OnInitialize() override;
 
 private:

@@ -86,6 +86,8 @@ public:
     bool IsClosePending() const;
 
 protected:
+    // The engine's per-frame call.
+    void Update() override { HandleUpdate(); }
     void OnInitialize() override {}
     virtual void SetClosed();
     virtual void MarkRequested() { isRequested = true; }

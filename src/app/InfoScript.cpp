@@ -1,5 +1,6 @@
 #include "app/InfoScript.h"
 
+#include "app/ArtSettings.h"
 #include "app/BottomGUIController.h"
 #include "app/GameController.h"
 #include "app/InGameMenu.h"
@@ -8,7 +9,11 @@
 #include "app/QuitConfirmationUI.h"
 #include "app/UIController.h"
 #include "app/UIResourced.h"
+#include "battle/EnemyInfoScript.h"
+#include "battle/EnemyVisual.h"
+#include "battle/RetryBossScript.h"
 #include "battle/StageScript.h"
+#include "battle/WaveInfo.h"
 #include "battle/WaveUIController.h"
 #include "engine/Animator.h"
 #include "lib/DevLog.h"
@@ -251,6 +256,48 @@ void InfoScript::PushEventsUnlocked() {
 }
 void InfoScript::PushEventAnnouncement() {
     RequestLazyPage(LazyScreens::EventAnnouncement);
+}
+
+void InfoScript::PushCreepInfo(engine::Color colour, const std::string& name, const std::string& info) {
+    if (auto* page = dynamic_cast<EnemyInfoScript*>(GetLazyScreen(LazyScreens::EnemyInfo, true, true))) {
+        page->SetCreepInfo(colour, name, info, std::nullopt);
+        page->RequestPage();
+    }
+}
+
+void InfoScript::PushCreepInfo(const WaveInfo& wave) {
+    if (wave.resistance == TowerType::AIR) {
+        RequestLazyPage(LazyScreens::EnemyAA);
+        return;
+    }
+    if (wave.resistance == TowerType::AB) {
+        RequestLazyPage(LazyScreens::EnemyAB);
+        return;
+    }
+    auto* page = dynamic_cast<EnemyInfoScript*>(GetLazyScreen(LazyScreens::EnemyInfo, true, true));
+    if (page == nullptr) {
+        return;
+    }
+    engine::Color colour = engine::Color::white();
+    std::optional<std::string> icon;
+    if (gameController && gameController->artSettings) {
+        if (const EnemyVisual* visual = ArtSettings().GetEnemyVisual(wave.resistance)) {
+            colour = visual->colourBase;
+        }
+        icon = ArtSettings().enemyIcon;
+    }
+    // The localization package resolves these keys once it is connected.
+    page->SetCreepInfo(colour, wave.nameKey(), wave.infoKey(), icon);
+    page->RequestPage();
+}
+
+void InfoScript::PushRetryBossInfo(const std::string& bossHealth) {
+    if (IsScreenLoaded(LazyScreens::Offers)) {
+        return;
+    }
+    if (auto* page = dynamic_cast<RetryBossScript*>(GetLazyScreen(LazyScreens::RetryBoss, true, true))) {
+        page->RequestPage(bossHealth);
+    }
 }
 
 void InfoScript::PushFirstGems() {

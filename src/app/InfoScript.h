@@ -2,11 +2,13 @@
 
 #include "app/GameBehaviour.h"
 #include "app/LazyScreens.h"
+#include "engine/Color.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -23,6 +25,7 @@ class TournamentController;
 class UIResourced;
 class UI_Shop;
 class WaveUIController;
+struct WaveInfo;
 
 // What every page shares: the dimmed background, the flair, the top of the page stack, and the openers
 // of the individual screens.
@@ -74,6 +77,11 @@ public:
     void PushGoalCompleted();
     void PushTournamentReward();
     void PushMergeInfo();
+    void PushCreepInfo(engine::Color colour, const std::string& name, const std::string& info);
+    // By the wave's resistance: the flying or armoured notice, or the enemy info in the visual's colour.
+    void PushCreepInfo(const WaveInfo& wave);
+    // Not while the pack offer is live.
+    void PushRetryBossInfo(const std::string& bossHealth);
     void PushRateUs();
     void PushMoneyBonusOverview();
     void PushTowerSpeedBonusOverview();
@@ -105,6 +113,8 @@ public:
     bool IsScreenLoaded(LazyScreens screen) const;
 
 protected:
+    // The engine's per-frame call.
+    void Update() override { HandleUpdate(); }
     void Awake() override;
     void OnInitialize() override;
 

@@ -3,6 +3,7 @@
 #include "app/RetreivedConsumablesUIScript.h"
 #include "app/ScreenTestSupport.h"
 #include "engine/Application.h"
+#include "engine/Resources.h"
 #include "engine/Text.h"
 #include "lib/SetTextUI.h"
 
@@ -108,6 +109,47 @@ TEST(RetreivedConsumablesUIScript, ShowsTheRetrievedAmounts) {
     EXPECT_EQ(gems.GetComponent<engine::Text>()->text(), "120");
     EXPECT_EQ(medium.GetComponent<engine::Text>()->text(), "3");
     EXPECT_FALSE(starter);
+}
+
+} // namespace
+
+namespace {
+
+TEST(InGameMenu, ReachingTheGoalOpensTheGoalPageAfterTheRoundChangeDelay) {
+    MenuWorld s;
+    engine::Resources::RegisterPrefab(
+        "UI/Goal", {"Goal", [](engine::GameObject& root) { root.AddComponent<vyrtest::TestPage>(); }});
+    s.registry->SetLoader(vyr::LazyScreens::GoalCompleted,
+                          std::make_unique<vyr::UIResourced::LazyPopup<vyrtest::TestPage>>("UI/Goal"));
+    s.art->delayWaveOnRoundChange = 1.0f;
+    s.menu->ReachedGoal();
+    s.Seconds(0.9f);
+    EXPECT_FALSE(s.registry->GetLoader(vyr::LazyScreens::GoalCompleted)->IsLoaded());
+    s.Seconds(0.2f);
+    EXPECT_TRUE(s.registry->GetLoader(vyr::LazyScreens::GoalCompleted)->IsLoaded());
+    engine::Resources::Clear();
+}
+
+TEST(UIController, GameOverRestartsAfterTheResetDelay) {
+    MenuWorld s;
+    s.ui->GameOver(42);
+    EXPECT_TRUE(s.ui->IsInvoking("RestartGame"));
+}
+
+TEST(InfoScript, TheTermsPanelWaitsForTheScreenAndHoldsTheInformationView) {
+    MenuWorld s;
+    vyrtest::TestPage& page = s.AddPage("Page");
+    page.ShowModal(false);
+    s.info->PushTermsAndConditions();
+    s.Frame();
+    EXPECT_TRUE(s.info->showingTermsAndConditions);
+    page.Close();
+    s.Seconds(0.3f);
+    EXPECT_TRUE(s.game->IsInfoView()) << "the panel opened once the page had closed";
+    EXPECT_EQ(s.info->infoStack.get(), nullptr) << "the panel is not a page";
+    s.info->HideTermsAndConditions();
+    EXPECT_FALSE(s.game->IsInfoView());
+    EXPECT_FALSE(s.info->IsVisible());
 }
 
 } // namespace

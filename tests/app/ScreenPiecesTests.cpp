@@ -1,6 +1,7 @@
 #include "app/ArrayHelper.h"
 #include "app/AspectRatioFix.h"
 #include "app/BottomGUIController.h"
+#include "app/ButtonColourSwapScript.h"
 #include "app/ExclamationMarker.h"
 #include "app/IUseInfoTopUI.h"
 #include "app/IphoneXCameraFix.h"
@@ -8,13 +9,17 @@
 #include "app/ScreenFix.h"
 #include "app/ScreenTestSupport.h"
 #include "app/UI_InfoTop.h"
+#include "app/UI_Timer.h"
 #include "app/particleAttractorMove.h"
 #include "cards/CollectionButtonUIController.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Screen.h"
+#include "engine/Text.h"
+#include "lib/SetTextUI.h"
 #include "platform/AudioToolkit.h"
+#include "platform/RichText.h"
 #include "support/LogCapture.h"
 #include "support/UiTestScene.h"
 
@@ -202,6 +207,76 @@ TEST(ArrayHelper, AddsToAMissingArrayAndRefusesABadIndex) {
     EXPECT_EQ(*array, std::vector<int>{7});
     vyr::ArrayHelper::DeleteArrayElement(array, 0);
     EXPECT_TRUE(array->empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(UI_Timer, ShowsEndedOnceNoTimeIsLeft) {
+    for (const double left : {0.0, -5.0}) {
+        vyrtest::ScreenWorld s;
+        auto& object = engine::RectTransform::Create("Timer");
+        auto& timer = object.AddComponent<vyr::UI_Timer>();
+        auto& label = object.AddComponent<vyr::SetTextUI>();
+        label.textUI = object.AddComponent<engine::Text>();
+        timer.txtTimer = label;
+        timer.HandleUpdate(left);
+        EXPECT_EQ(object.GetComponent<engine::Text>()->text(), "Ended") << left;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ButtonColourSwapScript, ColoursFollowInteractability) {
+    for (const bool interactable : {true, false}) {
+        vyrtest::UiTestScene scene;
+        engine::Button& button =
+            vyrtest::UiTestScene::AddButton(scene.AddCanvas("Canvas").transform(), "B", 0, 0, 10, 10);
+        auto& label = engine::RectTransform::Create("Label", &button.transform());
+        label.AddComponent<platform::RichText>();
+        auto& swap = button.gameObject().AddComponent<vyr::ButtonColourSwapScript>();
+        swap.ActiveBaseColour = engine::Color{0, 1, 0, 1};
+        swap.InactiveBaseColour = engine::Color{1, 0, 0, 1};
+        swap.ActiveContentColour = engine::Color{0, 0, 1, 1};
+        swap.InactiveContentColour = engine::Color{0.5f, 0.5f, 0.5f, 1};
+        swap.children = {label};
+        button.SetInteractable(interactable);
+        scene.Frame();
+        EXPECT_EQ(button.GetComponent<engine::Image>()->color(),
+                  interactable ? swap.ActiveBaseColour : swap.InactiveBaseColour);
+        EXPECT_EQ(label.GetComponent<platform::RichText>()->color(),
+                  interactable ? swap.ActiveContentColour : swap.InactiveContentColour);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(UI_InfoTop, AGemGainShowsAfterItsDelayAMediumChangeAtOnce) {
+    vyrtest::ScreenWorld s;
+    auto& page = engine::RectTransform::Create("Page").AddComponent<HeaderPage>();
+    page.Initialize(*s.info);
+    auto& header = engine::RectTransform::Create("Header", &page.transform()).AddComponent<vyr::UI_InfoTop>();
+    const auto counter = [&header](const char* name) {
+        auto& object = engine::RectTransform::Create(name, &header.transform());
+        auto& setter = object.AddComponent<vyr::SetTextUI>();
+        setter.textUI = object.AddComponent<engine::Text>();
+        return &setter;
+    };
+    header.setCurrencyHard = counter("Gems");
+    header.setCurrencyMedium = counter("Medium");
+    header.Initialize(page);
+    header.UpdateHardCurrency("15");
+    header.UpdateMediumCurrency(vyr::BigValue(1.0), vyr::BigValue(2500.0));
+    EXPECT_EQ(header.setCurrencyMedium->GetComponent<engine::Text>()->text(), "2.50K");
+    s.Seconds(0.5f);
+    EXPECT_EQ(header.setCurrencyHard->GetComponent<engine::Text>()->text(), "");
+    s.Seconds(0.2f);
+    EXPECT_EQ(header.setCurrencyHard->GetComponent<engine::Text>()->text(), "15");
 }
 
 } // namespace

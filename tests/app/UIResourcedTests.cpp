@@ -1,6 +1,10 @@
 #include "app/ScreenTestSupport.h"
+#include "battle/EnemyInfoScript.h"
+#include "battle/RetryBossScript.h"
+#include "battle/WaveInfo.h"
 #include "engine/Resources.h"
 #include "support/LogCapture.h"
+#include "towers/TowerPickupUI.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +138,51 @@ TEST(UIResourced, CloseLeaderboardClosesALiveOne) {
     s.Seconds(0.3f);
     EXPECT_FALSE(page);
     EXPECT_FALSE(s.game->IsInfoView());
+}
+
+} // namespace
+
+namespace {
+
+template <class Page>
+void RegisterScreen(LazyWorld& s, LazyScreens id, const std::string& path) {
+    engine::Resources::RegisterPrefab(path,
+                                      {path, [](engine::GameObject& root) { root.AddComponent<Page>(); }});
+    s.registry->SetLoader(id, std::make_unique<UIResourced::LazyPopup<Page>>(path));
+}
+
+TEST(UIResourced, CreepNoticesFollowTheWavesResistance) {
+    struct Case {
+        vyr::TowerType resistance;
+        LazyScreens screen;
+    };
+    for (const Case c :
+         {Case{vyr::TowerType::AIR, LazyScreens::EnemyAA}, Case{vyr::TowerType::AB, LazyScreens::EnemyAB},
+          Case{vyr::TowerType::NONE, LazyScreens::EnemyInfo}}) {
+        LazyWorld s;
+        RegisterScreen<vyr::TowerPickupUI>(s, LazyScreens::EnemyAA, "UI/EnemyAA");
+        RegisterScreen<vyr::TowerPickupUI>(s, LazyScreens::EnemyAB, "UI/EnemyAB");
+        RegisterScreen<vyr::EnemyInfoScript>(s, LazyScreens::EnemyInfo, "UI/EnemyInfo");
+        vyr::WaveInfo wave;
+        wave.resistance = c.resistance;
+        s.info->PushCreepInfo(wave);
+        for (const LazyScreens screen :
+             {LazyScreens::EnemyAA, LazyScreens::EnemyAB, LazyScreens::EnemyInfo}) {
+            EXPECT_EQ(s.registry->GetLoader(screen)->IsLoaded(), screen == c.screen) << vyr::ToString(screen);
+        }
+    }
+}
+
+TEST(UIResourced, TheRetryBossOfferWaitsForNoPackOffer) {
+    for (const bool offerLive : {false, true}) {
+        LazyWorld s;
+        RegisterScreen<vyr::RetryBossScript>(s, LazyScreens::RetryBoss, "UI/RetryBoss");
+        if (offerLive) {
+            s.info->PushPackOffer();
+        }
+        s.info->PushRetryBossInfo("12K");
+        EXPECT_EQ(s.registry->GetLoader(LazyScreens::RetryBoss)->IsLoaded(), !offerLive) << offerLive;
+    }
 }
 
 } // namespace

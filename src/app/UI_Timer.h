@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/GameBehaviour.h"
+#include "engine/Ref.h"
+
+namespace vyr {
+
+class SetTextCore;
+
+// A countdown label with its title.
+class UI_Timer : public GameBehaviour {
+public:
+    engine::Ref<SetTextCore> txtTitle;
+    engine::Ref<SetTextCore> txtTimer;
+
+    void HandleUpdate() override {}
+    // "Ended" once no time is left.
+    void HandleUpdate(double secondsLeft);
+    void HandleState(bool show);
+
+protected:
+    void OnInitialize() override {}
+};
+
+// The top part of a page that carries a timer.
+struct UI_Top {
+    engine::Ref<UI_Timer> timer;
+};
+
+} // namespace vyr

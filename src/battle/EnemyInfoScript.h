@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/InfoPopup.h"
+#include "engine/Color.h"
+#include "engine/Ref.h"
+
+#include <optional>
+#include <string>
+
+namespace engine {
+class Image;
+}
+
+namespace vyr {
+
+class SetTextCore;
+
+// The notice that introduces a new kind of creep.
+class EnemyInfoScript : public InfoPopup {
+public:
+    engine::Ref<engine::Image> creepImage;
+    engine::Ref<SetTextCore> title;
+    engine::Ref<SetTextCore> info;
+
+    // Each element is written only when it exists; the icon only when one is given.
+    void SetCreepInfo(engine::Color colour, const std::string& name, const std::string& infoText,
+                      const std::optional<std::string>& icon);
+};
+
+} // namespace vyr

@@ -235,7 +235,8 @@ void World::SendLowMemory() {
     CallActiveScripts([](MonoBehaviour& script) { script.OnLowMemory(); });
 }
 
-void World::SendTriggerEnter2D(GameObject& target, Collider2D& other) {
+template <class Hook>
+void World::CallObjectScripts(GameObject& target, Hook hook) {
     if (!target.activeInHierarchy()) {
         return;
     }
@@ -243,24 +244,18 @@ void World::SendTriggerEnter2D(GameObject& target, Collider2D& other) {
     for (std::size_t i = 0; i < target.components_.size(); ++i) {
         MonoBehaviour* script = target.components_[i]->script_;
         if (script != nullptr && script->awoken_ && !script->destroyHandled_) {
-            ContainExceptions(script, [&] { script->OnTriggerEnter2D(other); });
+            ContainExceptions(script, [&] { hook(*script); });
         }
     }
     --walkDepth_;
 }
 
+void World::SendTriggerEnter2D(GameObject& target, Collider2D& other) {
+    CallObjectScripts(target, [&other](MonoBehaviour& script) { script.OnTriggerEnter2D(other); });
+}
+
 void World::SendTriggerExit2D(GameObject& target, Collider2D& other) {
-    if (!target.activeInHierarchy()) {
-        return;
-    }
-    ++walkDepth_;
-    for (std::size_t i = 0; i < target.components_.size(); ++i) {
-        MonoBehaviour* script = target.components_[i]->script_;
-        if (script != nullptr && script->awoken_ && !script->destroyHandled_) {
-            ContainExceptions(script, [&] { script->OnTriggerExit2D(other); });
-        }
-    }
-    --walkDepth_;
+    CallObjectScripts(target, [&other](MonoBehaviour& script) { script.OnTriggerExit2D(other); });
 }
 
 // ---- lifecycle ----

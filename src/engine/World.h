@@ -136,6 +136,9 @@ private:
     void CallStartedScripts(Hook hook);
     template <class Hook>
     void CallActiveScripts(Hook hook);
+    // The hook on each awake script of one active object (trigger contacts).
+    template <class Hook>
+    void CallObjectScripts(GameObject& target, Hook hook);
     void CompactScripts();
 
     std::vector<std::unique_ptr<GameObject>> objects_;

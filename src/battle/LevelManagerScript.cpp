@@ -29,11 +29,31 @@ void LevelManagerScript::RequestProgressToNextWave() {
         return;
     }
     progressToNextWaveRequested = true;
+    if (TopUI* topUI = FindTopUI()) {
+        topUI->UpdateFightBossButtonVisibility();
+    }
+}
+
+void LevelManagerScript::HandleSucceededWave(bool bossWave) {
+    waveState_ = WaveState::Succeeded;
+    TopUI* topUI = FindTopUI();
+    if (topUI == nullptr) {
+        return;
+    }
+    if (bossWave) {
+        topUI->AnimateBarAndUpdateWaveGroups();
+    } else {
+        topUI->UpdateWaveGroupsActiveness();
+    }
+}
+
+TopUI* LevelManagerScript::FindTopUI() const {
     const vyr::GameController* controller = gameController.get();
     if (controller != nullptr && controller->uiController && controller->uiController->inGameMenu &&
         controller->uiController->inGameMenu->topUI) {
-        controller->uiController->inGameMenu->topUI->UpdateFightBossButtonVisibility();
+        return controller->uiController->inGameMenu->topUI.get();
     }
+    return nullptr;
 }
 
 } // namespace vyr

@@ -10,6 +10,7 @@ namespace vyr {
 class BonusPickupController;
 class StageScript;
 class StashUIController;
+class TopUI;
 
 // The wave state machine of the active stage.
 class LevelManagerScript : public GameBehaviour {
@@ -21,9 +22,21 @@ public:
     // A request to fight the boss is pending.
     bool progressToNextWaveRequested = false;
 
-    // No retry group runs, no wave is spawning and no enemy is active: the waves are not spawned by
-    // this component yet, so none is ever under way.
-    bool DidEndWave() const { return true; }
+    // The states of the wave machine.
+    enum class WaveState : int { Preparing = 0, Spawning = 1, Fighting = 2, Succeeded = 3, Failed = 4 };
+
+    // No retry group runs, no wave is spawning and no enemy is active. Enemies are not spawned by this
+    // component yet, so only the spawning state counts.
+    bool DidEndWave() const { return waveState_ != WaveState::Spawning; }
+    WaveState CurrentWaveState() const { return waveState_; }
+    // The wave machine's step; spawning and fighting come with the creeps.
+    void HandleUpdate() override {}
+    // Refreshes the top bar: the whole bar after a boss wave, the group marks after another wave.
+    void HandleSucceededWave(bool bossWave);
+    // Fights the failed boss wave again.
+    void RetryBossWave() { waveState_ = WaveState::Fighting; }
+    // Back to preparing, so the current wave is played again.
+    void RetryGroupWave() { waveState_ = WaveState::Preparing; }
     int TowersBought() const { return towersBought_; }
     // The current invasion's waves followed by the next one's (2 x its wave count).
     virtual std::vector<Wave> GenerateWavesForTopUI(const StageScript& stage) const;
@@ -35,7 +48,10 @@ protected:
     void OnInitialize() override;
 
 private:
+    TopUI* FindTopUI() const;
+
     int towersBought_ = 0;
+    WaveState waveState_ = WaveState::Preparing;
 };
 
 } // namespace vyr

@@ -1,8 +1,12 @@
 #include "battle/StageScript.h"
 
 #include "app/GameController.h"
+#include "app/InGameMenu.h"
+#include "app/TopUI.h"
+#include "app/UIController.h"
 #include "battle/StageBalanceController.h"
 #include "engine/Time.h"
+#include "meta/BaseIsland.h"
 #include "towers/StashUIController.h"
 #include "towers/TowerSpotController.h"
 
@@ -83,6 +87,53 @@ void StageScript::HandleTutorial() {
     delayInfo = std::max(0.0f, delayInfo - engine::Time::deltaTime());
     if (!gameController || !gameController->IsInfoView()) {
         HandleAllStageTutorials();
+    }
+}
+
+BigValue StageScript::GetRoulettePrice() const {
+    if (!currentBalance) {
+        return BigValue();
+    }
+    BigValue price =
+        BigValue::Pow(BigValue(static_cast<double>(currentBalance->exponentCostRoulette)), Invasion() + 1);
+    price.MultiplyValue(BigValue(static_cast<double>(currentBalance->costRouletteBase)));
+    if (price.CoreExponent() == 0) {
+        price.Floor();
+    }
+    return price;
+}
+
+void StageScript::CompleteIsland(ISaveController& saveGame, const WorldMapSetup::IslandSetup& island) {
+    BaseIsland::IslandState islandState;
+    if (std::optional<BaseIsland::IslandState> stored =
+            saveGame.GetObject<BaseIsland::IslandState>(island.islandID)) {
+        islandState = *stored;
+    } else {
+        islandState.isAvailable = true;
+        islandState.isUnlocked = true;
+        islandState.isVisited = true;
+    }
+    islandState.isCompleted = true;
+    saveGame.SetObject(island.islandID, islandState);
+}
+
+void StageScript::RestartInvasion() {
+    // The wave-lost report joins the analytics events of the wave machine.
+    if (!state.repeatCurrentWave && state.wave > 0) {
+        const bool failedBossWave = state.wave == InvasionWaveCount() - 1;
+        --state.wave;
+        if (failedBossWave) {
+            state.repeatCurrentWave = true;
+        }
+    }
+    RefreshFightBossButton();
+}
+
+void StageScript::RefreshFightBossButton() const {
+    const vyr::GameController* controller = gameController.get();
+    if (controller != nullptr && controller->uiController && controller->uiController->inGameMenu &&
+        controller->uiController->inGameMenu->topUI) {
+        controller->uiController->inGameMenu->topUI->UpdateFightBossButtonVisibility();
     }
 }
 

@@ -2,11 +2,18 @@
 
 #include "battle/BaseStage.h"
 #include "lib/BigValue.h"
+#include "meta/WorldMapSetup.h"
 #include "towers/TowerType.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vyr {
+
+enum class CardID : std::int32_t;
+// Where a roulette upgrade came from; its values come with the roulette's own code.
+enum class RouletteUpgradeSource : std::int32_t;
 
 // The active stage: its money, waves and invasions, saved under its name.
 class StageScript : public BaseStage {
@@ -108,6 +115,11 @@ public:
     virtual BigValue GetBossHealth() const { return BigValue(); }
     const BigValue& Money() const { return state.money; }
 
+    // costRouletteBase x exponentCostRoulette^(invasion + 1), whole while it is below a thousand.
+    BigValue GetRoulettePrice() const;
+    // Marks the island's record completed (a new available, unlocked, visited one when absent).
+    static void CompleteIsland(ISaveController& saveGame, const WorldMapSetup::IslandSetup& island);
+
     bool CanAfford(const BigValue& amount) const { return amount <= state.money; }
     // True when the money was there and is spent.
     bool SpendMoney(const BigValue& amount, bool crowdFunding);
@@ -118,6 +130,15 @@ public:
     // tutorial checks.
     void HandleTutorial();
     virtual void HandleOfflineActions() {}
+    // The stage's per-frame work; the waves themselves run in the level manager.
+    virtual void HandleUpdate() {}
+    // The lost wave is played again: one wave back (not below 0, not twice); a lost boss wave makes
+    // the stage repeat the wave before it until the boss is called.
+    void RestartInvasion();
+    // The stash levels, roulette level and card upgrades come with the tower board's own code.
+    void HandleStashLevelUnlocks(bool /*showInfo*/) {}
+    void HandleRouletteLevel(RouletteUpgradeSource /*source*/) {}
+    void HandleGachaUpgrading(const std::vector<CardID>& /*ids*/) {}
     // Writes the record under the stage's name.
     virtual void Save(bool saveTowerSetup);
 
@@ -130,6 +151,7 @@ private:
     void InitializeBalance();
     void InitializeState();
     void InitializeTowerSpots();
+    void RefreshFightBossButton() const;
 
     int stageNumber_ = 0;
 };

@@ -4,6 +4,8 @@
 #include "cards/LootDropTable.h"
 #include "cards/LootboxDefinition.h"
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace vyr {
@@ -40,6 +42,26 @@ struct LootBoxData {
         {CardID::E_Gems, CardID::E_MediumCurrency, 300},
     };
 
+    // Rebuilds the name index over every box definition (generic, premium and the special boxes).
+    void UpdateList() {
+        index_.clear();
+        for (const std::vector<LootboxDefinition>* list : {&generic, &premium}) {
+            for (const LootboxDefinition& definition : *list) {
+                index_.emplace(definition.Name(), &definition);
+            }
+        }
+        for (const LootboxDefinition* special :
+             {&firstCommonBox, &levelUpDefault, &stageGoalComplete, &giftBox, &bossDefeatedBox, &bossGems50,
+              &bossGems100, &starterPack}) {
+            index_.emplace(special->Name(), special);
+        }
+    }
+    // The definition of that name, or none (the index is the one of the last UpdateList).
+    const LootboxDefinition* FindBox(const std::string& name) const {
+        const auto found = index_.find(name);
+        return found == index_.end() ? nullptr : found->second;
+    }
+
     template <class V>
     void Visit(V& v) {
         v("earlyCount", earlyCount);
@@ -62,6 +84,18 @@ struct LootBoxData {
         v("sortCards", sortCards);
         v("replacerNoGemsCohort", replacerNoGemsCohort);
     }
+
+private:
+    // Points into its own record, so a copy starts without it and is rebuilt by UpdateList.
+    struct NameIndex : std::unordered_map<std::string, const LootboxDefinition*> {
+        NameIndex() = default;
+        NameIndex(const NameIndex&) : std::unordered_map<std::string, const LootboxDefinition*>() {}
+        NameIndex& operator=(const NameIndex&) {
+            clear();
+            return *this;
+        }
+    };
+    NameIndex index_;
 };
 
 } // namespace vyr

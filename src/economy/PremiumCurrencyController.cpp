@@ -1,7 +1,14 @@
 #include "economy/PremiumCurrencyController.h"
 
+#include "app/GameController.h"
+#include "app/GameSettings.h"
+#include "cards/LootBoxType.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
+#include "meta/PlayerController.h"
+#include "services/RemoteController.h"
+
+#include <cmath>
 
 namespace vyr {
 
@@ -41,6 +48,67 @@ void PremiumCurrencyController::Save() {
     if (SaveGame().TrySetObject(SAVE_PremiumCurrency, *state_)) {
         state_->isDirty = false;
     }
+}
+
+const PremiumShopData& PremiumCurrencyController::data() const {
+    return GameSettings().premiumShop;
+}
+
+void PremiumCurrencyController::GainPremiumCurrency(const BigValue& amount, ResourceItemType type,
+                                                    const std::string& source, bool updateShopUI) {
+    static_cast<void>(type);
+    static_cast<void>(source);
+    static_cast<void>(updateShopUI);
+    if (!state_) {
+        return;
+    }
+    state_->premiumCurrencyCurrent.AddValue(amount);
+    state_->isDirty = true;
+    RefreshDisplay();
+}
+
+DateTime PremiumCurrencyController::GetDailyDealEndTime() const {
+    const DateTime start = state_ ? state_->dailyDealStartTimestamp : DateTime();
+    const double hours = static_cast<double>(GameSettings().iapSettings().dailyDealSettings.refreshTime);
+    const auto ticks = static_cast<std::int64_t>(std::llround(hours * 3600.0 * DateTime::TicksPerSecond));
+    const std::int64_t end = start.Ticks() + std::max<std::int64_t>(0, ticks);
+    return DateTime(std::min(end, DateTime::MaxTicks), start.Kind());
+}
+
+void PremiumCurrencyController::CalculateNextGiftTime() {
+    nextGiftTime_ = state_ ? state_->lastGiftLootboxReceived : DateTime();
+}
+
+void PremiumCurrencyController::ReceiveRVLootbox() {
+    if (!state_ || !state_->canRVGift) {
+        return;
+    }
+    vyr::GameController* controller = gameController.get();
+    if (controller == nullptr || !controller->playerController) {
+        return;
+    }
+    controller->playerController->AddLootbox(LootBoxType::Gift);
+    state_->canRVGift = false;
+    state_->isDirty = true;
+}
+
+void PremiumCurrencyController::RewardBossDefeat(int bossLevel) {
+    const RemoteController* remote = RemoteSettings();
+    if (remote == nullptr) {
+        return;
+    }
+    GainPremiumCurrency(GameSettings::GetPremiumBossReward(*remote, bossLevel), ResourceItemType::Loot,
+                        "BossDefeat", true);
+}
+
+void PremiumCurrencyController::FinalizeReimbursement(const BigValue& amount) {
+    GainPremiumCurrency(amount, ResourceItemType::Loot, "Reimburse", true);
+    levels.reset();
+    if (state_) {
+        state_->isDirty = true;
+    }
+    Save();
+    SaveGame().Save();
 }
 
 void PremiumCurrencyController::RefreshDisplay() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GameBehaviour.h"
+#include "economy/ResourceItemType.h"
 #include "lib/BigValue.h"
 #include "lib/DateTime.h"
 
@@ -9,6 +10,8 @@
 #include <string>
 
 namespace vyr {
+
+struct PremiumShopData;
 
 // The legacy premium-upgrade levels of old saves ("premium_levels_"), kept until they are reimbursed.
 struct PremiumShopLevels {
@@ -86,6 +89,25 @@ public:
     void Save();
     // The daily gem reward comes with the gem shop's own code.
     void CheckDailyPremiumReward() {}
+    // The daily deals come with the gem shop's own code.
+    void HandleUpdate() override {}
+    // The settings' legacy premium-shop prices.
+    const PremiumShopData& data() const;
+
+    // Adds gems and marks the record for saving; the gain report joins the gem shop's analytics.
+    void GainPremiumCurrency(const BigValue& amount, ResourceItemType type, const std::string& source,
+                             bool updateShopUI);
+    // The current daily deal's start plus the settings' refresh time.
+    DateTime GetDailyDealEndTime() const;
+    // The gift interval ladder comes with the gift shop: the next gift time is the last gift's time.
+    void CalculateNextGiftTime();
+    DateTime NextGiftTime() const { return nextGiftTime_; }
+    // While the advertisement gift is available: one Gift lootbox for the player, and the gift is used.
+    void ReceiveRVLootbox();
+    // The gem reward of a defeated boss for the invasion number.
+    void RewardBossDefeat(int bossLevel);
+    // Pays the legacy levels back as loot ("Reimburse"), drops them and writes the record and the save.
+    void FinalizeReimbursement(const BigValue& amount);
     const std::string& PremiumValueString() const { return premiumValueString_; }
     const BigValue& Balance() const { return state_ ? state_->premiumCurrencyCurrent : zero_; }
     bool ShouldReimburse() const { return levels && levels->AnyAboveZero(); }
@@ -99,6 +121,7 @@ private:
 
     std::optional<PremiumCurrencyState> state_;
     std::string premiumValueString_;
+    DateTime nextGiftTime_;
     BigValue zero_;
 };
 

@@ -1,10 +1,26 @@
 #include "meta/BonusPickupController.h"
 
+#include "app/BaseGameController.h"
+#include "services/RemoteController.h"
+
+#include <algorithm>
+#include <cstdint>
+
 namespace vyr {
 
 void BonusPickupController::SetMoneyBagSpawnTime(DateTime time) {
     state.moneyBagSpawnTime = time;
     SetDirty();
+}
+
+void BonusPickupController::OnMoneyBagRewarded() {
+    // The bag's popup closes itself through its lazy screen.
+    const RemoteController* remote = RemoteSettings();
+    const float seconds = remote != nullptr ? remote->BonusPickupBalance().moneyBagCooldownTime : 0.0f;
+    const DateTime now = BaseGameController::CurrentTime();
+    const auto ticks = static_cast<std::int64_t>(static_cast<double>(std::max(0.0f, seconds)) *
+                                                 static_cast<double>(DateTime::TicksPerSecond));
+    SetMoneyBagSpawnTime(DateTime(std::min(DateTime::MaxTicks, now.Ticks() + ticks), now.Kind()));
 }
 
 void BonusPickupController::SetRouletteBagSpawnTime(DateTime time) {

@@ -21,6 +21,12 @@ public:
     int RouletteBagsRemaining() const { return state.rouletteBagsRemaining; }
     void SetRouletteBagsRemaining(int remaining);
 
+    // Closes the money bag and starts its cooldown: now plus the remote money-bag cooldown time.
+    void OnMoneyBagRewarded();
+    // Granting the roulette and medium-currency bags' contents comes with the bags' own code.
+    void OnRouletteBagRewarded() {}
+    void OnMediumCurrencyBagRewarded() {}
+
 protected:
     std::string PersistedFieldName() const override { return SAVE_BonusPickup; }
 };

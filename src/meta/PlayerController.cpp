@@ -1,5 +1,6 @@
 #include "meta/PlayerController.h"
 
+#include "app/GameSettings.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "lib/NameGenerator.h"
@@ -67,6 +68,19 @@ void PlayerController::SetEventStage(const std::string& eventStageName) {
 void PlayerController::AddLootboxName(const std::string& name) {
     if (state_) {
         state_->AddLootboxName(name);
+    }
+}
+
+void PlayerController::AddLootbox(LootBoxType type) {
+    const LootBoxData& catalogue = GameSettings().lootboxes;
+    for (const LootboxDefinition& definition : catalogue.generic) {
+        if (definition.BoxType() == type) {
+            AddLootboxName(definition.Name());
+            return;
+        }
+    }
+    if (catalogue.giftBox.BoxType() == type) {
+        AddLootboxName(catalogue.giftBox.Name());
     }
 }
 

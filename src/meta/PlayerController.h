@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GameBehaviour.h"
+#include "cards/LootBoxType.h"
 #include "meta/ITournamentPlayer.h"
 
 #include <cstdint>
@@ -70,6 +71,8 @@ public:
     bool HasLootboxToOpen() const;
     void SetEventStage(const std::string& eventStageName);
     void AddLootboxName(const std::string& name);
+    // Queues the catalogue's first box of the type (the gift box for Gift); nothing when there is none.
+    void AddLootbox(LootBoxType type);
     const std::optional<PlayerState>& State() const { return state_; }
 
 protected:

@@ -1,7 +1,11 @@
 #include "meta/TournamentController.h"
 
 #include "app/GameController.h"
+#include "app/GameSettings.h"
+#include "lib/ArrayExtensions.h"
 #include "meta/ITournamentPlayer.h"
+
+#include <algorithm>
 
 namespace vyr {
 
@@ -27,9 +31,33 @@ TournamentController::ActivityState TournamentController::CalculateState() const
     return state.timeStart.Ticks() <= now ? ActivityState::Active : ActivityState::NotStarted;
 }
 
+void TournamentController::StartNewTournament() {
+    const TournamentSettings& settings = GameSettings().tournamentsObj.settings;
+    const int played = player_ != nullptr ? player_->TournamentsPlayed() : 0;
+    const TournamentSettings::Tournament* next =
+        settings.GetNextTournament(static_cast<std::uint32_t>(played));
+    currentTournament_ = next != nullptr ? *next : TournamentSettings::Tournament{};
+    const DateTime now = BaseGameController::CurrentTime();
+    state = TournamentState{};
+    state.timeStart = now;
+    const std::int64_t length = std::max<std::int64_t>(0, NextTournamentLength(played == 0).ticks);
+    state.timeEnd = DateTime(std::min(DateTime::MaxTicks, now.Ticks() + length), now.Kind());
+    contestants.clear();
+    SetDirty();
+    HandleUpdate();
+}
+
+TimeSpanSerializable TournamentController::NextTournamentLength(bool isFirst) const {
+    const TournamentSettings& settings = GameSettings().tournamentsObj.settings;
+    if (isFirst || settings.tournaments.empty()) {
+        return settings.firstTournamentLength;
+    }
+    return settings.tournaments.front().length;
+}
+
 void TournamentController::UpdateContestants(CalculationType type) {
-    // The record holds no simulated opponents yet, so there are no scores to bring forward.
     static_cast<void>(type);
+    ArrayExtensions::SortCW(contestants, compProgressionDescending, 0, -1);
 }
 
 } // namespace vyr

@@ -1,8 +1,14 @@
 #pragma once
 
 #include "app/PersistedGameBehaviour.h"
+#include "lib/BigValue.h"
 #include "lib/EnumNames.h"
+#include "lib/LambdaComparer.h"
+#include "meta/TournamentSettings.h"
 #include "meta/TournamentState.h"
+
+#include <string>
+#include <vector>
 
 namespace vyr {
 
@@ -17,6 +23,19 @@ public:
 
     static constexpr const char* SAVE_Tournaments = "tournaments";
 
+    // One row of the leaderboard.
+    struct Contestant {
+        std::string name;
+        BigValue progression;
+        bool isPlayer = false;
+    };
+    // Highest progression first.
+    static inline const LambdaComparer<Contestant> compProgressionDescending =
+        LambdaComparer<Contestant>::FromReversed([](const Contestant& c) { return c.progression; });
+
+    // The latest scores, kept in leaderboard order.
+    std::vector<Contestant> contestants;
+
     using GameBehaviour::Initialize;
     // Takes the player, initialises with the game controller (loading the record) and updates once.
     void Initialize(GameController& parent, ITournamentPlayer& player);
@@ -26,7 +45,12 @@ public:
     ActivityState CurrentTournamentState() const { return currentTournamentState_; }
     DateTime TimeStart() const { return state.timeStart; }
     DateTime TimeEnd() const { return state.timeEnd; }
-    // Brings the opponents' scores up to date.
+    // The running tournament's set-up (its event stage in `stage`).
+    const TournamentSettings::Tournament& CurrentTournament() const { return currentTournament_; }
+    // Starts the player's next tournament now: a fresh record running for the tournament's length.
+    void StartNewTournament();
+    // Brings the opponents' scores up to date and puts the rows back in leaderboard order; how far the
+    // scores grow comes with the tournament's own simulation.
     void UpdateContestants(CalculationType type);
     void MoveTournamentTime() {}
     void ResetTimers() {}
@@ -38,7 +62,10 @@ protected:
 private:
     ActivityState CalculateState() const;
 
+    TimeSpanSerializable NextTournamentLength(bool isFirst) const;
+
     ITournamentPlayer* player_ = nullptr;
+    TournamentSettings::Tournament currentTournament_;
     ActivityState currentTournamentState_ = ActivityState::NotStarted;
 };
 

@@ -16,6 +16,23 @@ public:
     };
     std::vector<IslandSetup> islands;
 
+    // The island after the one of the stage; none after the last. A stage not in the list gives the
+    // first island.
+    const IslandSetup* GetNextIslandByStage(const std::string& stageID) const {
+        const int order = GetOrderIDByStage(stageID);
+        const std::size_t next = static_cast<std::size_t>(order + 1);
+        return next < islands.size() ? &islands[next] : nullptr;
+    }
+    // The island's index in the list, -1 when the stage has none.
+    int GetOrderIDByStage(const std::string& stageID) const {
+        for (std::size_t i = 0; i < islands.size(); ++i) {
+            if (islands[i].stageID == stageID) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+
     // Some island is unlocked but neither seen nor played; the island states come with the world map.
     bool HasNewlyUnlockedStage() const { return false; }
 };

@@ -76,4 +76,20 @@ void Analytics::LogSessionAction(SessionAction action, const StageScript* stage)
     platform::AppAnalytics::LogEvent(action == SessionAction::Start ? "Session_Start" : "Session_End");
 }
 
+void Analytics::LogOpenWorldmap() {
+    platform::AppAnalytics::LogEvent("Open_Worldmap");
+}
+
+void Analytics::LogRV(RVLogType log, AdPlacement placement, int boostState) {
+    platform::AppAnalytics::LogEvent(log == RVLogType::Shown ? "RV_Shown" : "RV_Used",
+                                     {{"placement", std::to_string(static_cast<int>(placement))},
+                                      {"boost_state", std::to_string(boostState)}});
+}
+
+void Analytics::LogKickstartRV(RVLogType log, KickstartType reward2) {
+    platform::AppAnalytics::LogEvent(
+        log == RVLogType::Shown ? "RV_Shown" : "RV_Used",
+        {{"placement", "Kickstart"}, {"reward2", std::to_string(static_cast<int>(reward2))}});
+}
+
 } // namespace vyr

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "app/AdPlacement.h"
 #include "app/SessionAction.h"
+#include "economy/KickstartType.h"
 #include "lib/DateTime.h"
 #include "services/CohortType.h"
+#include "services/RVLogType.h"
 
 #include <optional>
 
@@ -39,6 +42,12 @@ public:
     static void LogNotificationsStatus(bool enabled);
     // A session start or end, with the stage it happened on (none while no stage is active).
     static void LogSessionAction(SessionAction action, const StageScript* stage);
+    static void LogOpenWorldmap();
+    static void LogLastSeen() {}
+    // A rewarded video shown or used, with the boost state (-1 none, 0 first, n = extension count).
+    // The kickstart video is reported through LogKickstartRV instead.
+    static void LogRV(RVLogType log, AdPlacement placement, int boostState);
+    static void LogKickstartRV(RVLogType log, KickstartType reward2);
     static const std::optional<AnalyticData>& Data() { return data; }
     static void Reset() { data.reset(); }
 

@@ -3,6 +3,7 @@
 #include "app/AppController.h"
 #include "app/GameController.h"
 #include "app/GameSettings.h"
+#include "lib/ISaveController.h"
 #include "platform/AudioToolkit.h"
 
 namespace vyr {
@@ -26,6 +27,48 @@ bool AudioController::MusicPlaying() const {
 
 void AudioController::StartMusic() {
     platform::AudioToolkit::StartPlaylist(MusicPlaylist);
+}
+
+bool AudioController::AudioEnabled() const {
+    return ReadSwitch(SAVE_AudioEnabled);
+}
+
+void AudioController::AudioEnabled(bool enabled) {
+    WriteSwitch(SAVE_AudioEnabled, enabled);
+    onAudioEnabledChanged.Invoke(enabled);
+}
+
+bool AudioController::MusicEnabled() const {
+    return ReadSwitch(SAVE_MusicEnabled);
+}
+
+void AudioController::MusicEnabled(bool enabled) {
+    WriteSwitch(SAVE_MusicEnabled, enabled);
+    onMusicEnabledChanged.Invoke(enabled);
+}
+
+void AudioController::PlayPopupSound(PopUpSoundType type) const {
+    const int index = static_cast<int>(type);
+    if (index >= 0 && index < static_cast<int>(popupSounds.size())) {
+        PlayEffect(popupSounds[static_cast<std::size_t>(index)]);
+    }
+}
+
+void AudioController::PlayEffect(const std::string& sound) {
+    if (!sound.empty()) {
+        platform::AudioToolkit::PlaySound(sound);
+    }
+}
+
+bool AudioController::ReadSwitch(const char* key) const {
+    const ISaveController* preferences = Preferences();
+    return preferences == nullptr || preferences->GetInt(key, 1) != 0;
+}
+
+void AudioController::WriteSwitch(const char* key, bool enabled) {
+    if (ISaveController* preferences = Preferences()) {
+        preferences->SetInt(key, enabled ? 1 : 0);
+    }
 }
 
 } // namespace vyr

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "app/AppBehaviour.h"
+#include "engine/Event.h"
+
+#include <array>
+#include <string>
 
 namespace vyr {
 
@@ -13,7 +17,35 @@ public:
     static constexpr const char* ButtonPressSound = "sfx_regular_button_press";
     static constexpr const char* MusicPlaylist = "MusicA";
 
+    enum class PopUpSoundType : int {
+        Default = 0,
+        Positive = 1,
+        TowerUpgrade = 2,
+        OfflineEarnings = 3,
+        LevelUp = 4,
+        Offer = 5
+    };
+
+    // The sound effects, set with the scene; an empty name plays nothing.
+    std::string kickstartAwardSound;
+    std::string moneyEarnedSound;
+    std::array<std::string, 6> popupSounds;
+
+    engine::Event<bool> onAudioEnabledChanged;
+    engine::Event<bool> onMusicEnabledChanged;
+
     void SelfAssign(AppController& appController) override;
+
+    // The switches, saved in the preferences (on when absent).
+    bool AudioEnabled() const;
+    void AudioEnabled(bool enabled);
+    bool MusicEnabled() const;
+    void MusicEnabled(bool enabled);
+
+    void PlayKickstartAwardSound() const { PlayEffect(kickstartAwardSound); }
+    void PlayMoneyEarnedSound() const { PlayEffect(moneyEarnedSound); }
+    // The popup sound of the type; any other value plays nothing.
+    void PlayPopupSound(PopUpSoundType type) const;
 
     void PlayButtonSound();
     // A music playlist plays.
@@ -22,6 +54,11 @@ public:
 
 protected:
     void OnInitialize() override {}
+
+private:
+    static void PlayEffect(const std::string& sound);
+    bool ReadSwitch(const char* key) const;
+    void WriteSwitch(const char* key, bool enabled);
 };
 
 } // namespace vyr

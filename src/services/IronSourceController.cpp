@@ -9,7 +9,7 @@ void IronSourceController::Initialize(GameController& gameController) {
 }
 
 void IronSourceController::OnSceneExit() {
-    // No video is ever shown here, so no reward callbacks are held.
+    ClearRewardCallbacks();
     gameController_.reset();
 }
 

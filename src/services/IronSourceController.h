@@ -12,6 +12,11 @@ public:
     bool IsIncentivizedAvailable() const override { return false; }
     void OnSceneExit() override;
 
+protected:
+    // Never reached: no video loads.
+    void PlayIncentivized(AdPlacement /*placement*/) override {}
+    GameController* Game() const override { return gameController_.get(); }
+
 private:
     engine::Ref<GameController> gameController_;
 };

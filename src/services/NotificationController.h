@@ -2,6 +2,12 @@
 
 #include "app/GameBehaviour.h"
 #include "engine/Event.h"
+#include "services/CustomNotificationID.h"
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace vyr {
 
@@ -11,12 +17,27 @@ public:
     static constexpr const char* SAVE_NotificationsEnabled = "NotificationsEnabled";
     engine::Event<bool> onNotificationsEnabledChanged;
 
+    // The data handed to the platform with a notification.
+    struct CustomData : std::map<std::string, std::string> {
+        // "identifier": the id (type + offset); "typeID": the kind's own id.
+        void SetTypeAndID(CustomNotificationID type, int idOffset) {
+            (*this)["identifier"] = std::to_string(static_cast<int>(type) + idOffset);
+            (*this)["typeID"] = std::to_string(static_cast<int>(type));
+        }
+    };
+    // First and last id of a cancelled block.
+    using IdBlock = std::pair<int, int>;
+
     bool NotificationsEnabled() const;
     bool IsHostRunning() const { return hostRunning_; }
     bool IsInitializedAndEnabled() const { return initialized_ && NotificationsEnabled(); }
     void HandleApplicationPause() { hostRunning_ = false; }
     void HandleApplicationUnPause() { hostRunning_ = true; }
     void HandleApplicationQuit() { hostRunning_ = false; }
+    // Cancels the kind's whole id block: kind .. kind + max(messageAmount, maxRepeatsEver + 2) - 1. No
+    // platform scheduler runs here, so the block is only recorded.
+    void ClearNotifications(CustomNotificationID kind, int messageAmount = 0);
+    const std::vector<IdBlock>& CancelledBlocks() const { return cancelledBlocks_; }
 
 protected:
     void OnInitialize() override;
@@ -24,6 +45,7 @@ protected:
 private:
     bool initialized_ = false;
     bool hostRunning_ = false;
+    std::vector<IdBlock> cancelledBlocks_;
 };
 
 } // namespace vyr

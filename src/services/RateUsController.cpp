@@ -11,4 +11,10 @@ void RateUsController::Awake() {
     }
 }
 
+void RateUsController::DebugForcedRateUs() {
+    requestsEnabled_ = true;
+    requestCountdown_ = 0;
+    HandleRateUs();
+}
+
 } // namespace vyr

@@ -19,6 +19,10 @@ public:
         return BigValue();
     }
 
+    // Refreshes the pooled towers' types after a card change (the pool comes with the towers' own code)
+    // and lets the boss badge follow.
+    void UpdateTowerTypes();
+
 protected:
     void OnInitialize() override {}
 };

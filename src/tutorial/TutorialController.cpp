@@ -1,5 +1,11 @@
 #include "tutorial/TutorialController.h"
 
+#include "app/BottomGUIController.h"
+#include "app/GameController.h"
+#include "app/InGameMenu.h"
+#include "app/UIController.h"
+#include "cards/CardID.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -99,6 +105,84 @@ bool TutorialController::BlockUIBackButton() const {
 bool TutorialController::BlockQuitDialog() const {
     return IsInOverlayTutorial() || IsPointingToCollection() || IsPointingToShop() ||
            IsBetween(TutorialStage::STCUPGRADE1, TutorialStage::STCUPGRADE4);
+}
+
+bool TutorialController::CheckCardSwitchBlock(CardID selectedCard) {
+    TutorialStage passingStep = TutorialStage::NONE;
+    int passingCard = 0;
+    if (IsCurrent(TutorialStage::AA_TOWER_SWITCH3)) {
+        passingStep = TutorialStage::AA_TOWER_SWITCH3;
+        passingCard = 115000;
+    } else if (IsCurrent(TutorialStage::ARMORBREAKING_SWITCH3)) {
+        passingStep = TutorialStage::ARMORBREAKING_SWITCH3;
+        passingCard = 114000;
+    } else {
+        return false;
+    }
+    if (static_cast<int>(selectedCard) != passingCard) {
+        return true;
+    }
+    EndStep(passingStep);
+    return false;
+}
+
+bool TutorialController::EndStep(TutorialStage step) {
+    if (!IsCurrent(step)) {
+        return false;
+    }
+    SetBottomUITutorialTarget(nullptr);
+    state.prevTutorial = state.currentTutorial;
+    state.currentTutorial = static_cast<TutorialStage>(static_cast<int>(step) + 1);
+    SetDirty();
+    return true;
+}
+
+void TutorialController::EndBuyLootbox1() {
+    EndStep(TutorialStage::BUYLOOTBOX1);
+}
+
+void TutorialController::EndRouletteUpgrade1() {
+    EndStep(TutorialStage::ROULETTEUPGRADE1);
+}
+
+void TutorialController::EndABSwitch2() {
+    EndStep(TutorialStage::ARMORBREAKING_SWITCH2);
+}
+
+void TutorialController::EndAASwitch2() {
+    EndStep(TutorialStage::AA_TOWER_SWITCH2);
+}
+
+void TutorialController::EndSTCUpgrade2() {
+    EndStep(TutorialStage::STCUPGRADE2);
+}
+
+void TutorialController::EndSwitchTower2() {
+    if (EndStep(TutorialStage::SWITCHTOWER2)) {
+        if (BottomGUIController* bottomGUI = BottomGUI()) {
+            bottomGUI->EnableCardCollection();
+        }
+    }
+}
+
+void TutorialController::EndTowerBoost2(TowerBonusOverview* page) {
+    // The page's own gift visual comes with the boost overview.
+    static_cast<void>(page);
+    EndStep(TutorialStage::TOWERBOOST2);
+}
+
+void TutorialController::SetBottomUITutorialTarget(engine::Transform* target) const {
+    if (BottomGUIController* bottomGUI = BottomGUI()) {
+        bottomGUI->SetTutorialTarget(target);
+    }
+}
+
+BottomGUIController* TutorialController::BottomGUI() const {
+    const vyr::GameController* controller = gameController.get();
+    if (controller != nullptr && controller->uiController && controller->uiController->inGameMenu) {
+        return controller->uiController->inGameMenu->bottomGUI.get();
+    }
+    return nullptr;
 }
 
 void TutorialController::SetTowerSpeedTutorialCompleted() {

@@ -3,7 +3,13 @@
 #include "app/PersistedGameBehaviour.h"
 #include "tutorial/TutorialState.h"
 
+#include <cstdint>
+
 namespace vyr {
+
+class BottomGUIController;
+class TowerBonusOverview;
+enum class CardID : std::int32_t;
 
 // The first-time tutorial's step machine and the gates that other screens ask.
 class TutorialController : public PersistedGameBehaviour<TutorialState> {
@@ -30,6 +36,23 @@ public:
     bool BlockUIBackButton() const;
     bool BlockQuitDialog() const;
 
+    // During AA_TOWER_SWITCH3 only card 115000 passes, during ARMORBREAKING_SWITCH3 only 114000, and
+    // passing ends the step; outside these two steps nothing is blocked. True when blocked.
+    bool CheckCardSwitchBlock(CardID selectedCard);
+    // Each acts only at its own step: hides the bottom-bar pointer and moves on to the next step.
+    void EndBuyLootbox1();
+    void EndRouletteUpgrade1();
+    void EndABSwitch2();
+    void EndAASwitch2();
+    void EndSTCUpgrade2();
+    // Also unlocks the collection button.
+    void EndSwitchTower2();
+    // Ends the tower-boost step after the gift.
+    void EndTowerBoost2(TowerBonusOverview* page);
+    // Feature tutorials opened by unlocks come with the tutorial's own step machine.
+    void HandleUnlockedTutorials() {}
+    void SetBottomUITutorialTarget(engine::Transform* target) const;
+
     void SetTowerSpeedTutorialCompleted();
     // The settings screen's skip option; it changes nothing.
     void SkipAll() {}
@@ -42,6 +65,9 @@ protected:
     std::string PersistedFieldName() const override { return SAVE_TutorialState; }
 
 private:
+    // Moves from `step` to the step after it when it is the current one; true when it did.
+    bool EndStep(TutorialStage step);
+    BottomGUIController* BottomGUI() const;
     bool IsCurrent(TutorialStage step) const { return state.currentTutorial == step; }
     bool IsBetween(TutorialStage first, TutorialStage last) const;
     bool IsPointingToShop() const;

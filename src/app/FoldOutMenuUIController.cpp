@@ -94,7 +94,7 @@ void FoldOutMenuUIController::OnBackKey() {
 
 void FoldOutMenuUIController::ToggleHapticFeedback() {
     if (HapticController* haptic = gameController ? gameController->hapticController.get() : nullptr) {
-        haptic->SetHapticEnabled(!haptic->HapticEnabled());
+        gameController->HapticToggled(!haptic->HapticEnabled());
     }
 }
 

@@ -34,7 +34,10 @@ void FoldOutMenuUIController::OnInitialize() {
     }
     if (HapticController* haptic = gameController->hapticController.get()) {
         haptic->onSettingChange.AddListener([this](bool enabled) { ApplyHapticSprite(enabled); });
-        ApplyHapticSprite(haptic->HapticEnabled());
+        // In the game's start-up the haptics come after the interface; Open shows their state then.
+        if (haptic->gameController) {
+            ApplyHapticSprite(haptic->HapticEnabled());
+        }
         if (hapticFeedbackButtonImage && haptic->IsSupported()) {
             hapticFeedbackButtonImage->gameObject().SetActive(true);
         }
@@ -59,6 +62,10 @@ void FoldOutMenuUIController::ApplyHapticSprite(bool enabled) {
 void FoldOutMenuUIController::Open() {
     if (!IsRunning()) {
         return;
+    }
+    if (const HapticController* haptic = gameController->hapticController.get();
+        haptic != nullptr && haptic->gameController) {
+        ApplyHapticSprite(haptic->HapticEnabled());
     }
     SetShow(animator, true);
     isVisible = true;

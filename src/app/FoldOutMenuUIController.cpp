@@ -4,11 +4,15 @@
 #include "app/GameController.h"
 #include "engine/Animator.h"
 #include "engine/Application.h"
+#include "engine/Button.h"
 #include "engine/Image.h"
 #include "lib/AnimatorExtension.h"
 #include "lib/SetTextCore.h"
+#include "services/Analytics.h"
 #include "services/HapticController.h"
 #include "services/IAdController.h"
+#include "services/LocalizationChange.h"
+#include "services/NotificationController.h"
 #include "towers/AutoMergeController.h"
 
 namespace vyr {
@@ -43,7 +47,12 @@ void FoldOutMenuUIController::OnInitialize() {
         }
     }
     ShowObject(blocker, false);
+    // The start-up has just reported the switch.
+    if (const NotificationController* notifications = notificationController()) {
+        notificationOldState = notifications->NotificationsEnabled();
+    }
     HideLanguages();
+    UpdateLanguageButtons();
     SetAutoMergeVisuals(autoMerge && autoMerge->AutoMergeEnabled());
     if (setVersionNumber) {
         const int cohort =
@@ -77,7 +86,42 @@ void FoldOutMenuUIController::Close() {
     HideLanguages();
     isVisible = false;
     ShowObject(blocker, false);
-    // The notification switch is reported here once the notification controller is connected.
+    ReportNotificationSwitch();
+}
+
+NotificationController* FoldOutMenuUIController::notificationController() const {
+    return gameController ? gameController->notifications.get() : nullptr;
+}
+
+void FoldOutMenuUIController::ReportNotificationSwitch() {
+    const NotificationController* notifications = notificationController();
+    if (notifications == nullptr) {
+        return;
+    }
+    const bool enabled = notifications->NotificationsEnabled();
+    if (enabled != notificationOldState) {
+        Analytics::LogNotificationsStatus(enabled);
+        notificationOldState = enabled;
+    }
+}
+
+void FoldOutMenuUIController::SetLanguage(const std::string& language) {
+    if (LocalizationChange* localization =
+            gameController ? gameController->localizationChange.get() : nullptr) {
+        localization->ChangeLanguage(language);
+    }
+    UpdateLanguageButtons();
+}
+
+void FoldOutMenuUIController::UpdateLanguageButtons() {
+    const LocalizationChange* localization =
+        gameController ? gameController->localizationChange.get() : nullptr;
+    for (const LanguageButton& language : languages) {
+        if (language.button) {
+            language.button->SetInteractable(localization == nullptr ||
+                                             !localization->IsCurrentLanguage(language.languageCode));
+        }
+    }
 }
 
 void FoldOutMenuUIController::ToggleState() {
@@ -112,6 +156,7 @@ void FoldOutMenuUIController::ToggleLanguages() {
     }
     showLanguages = !showLanguages;
     SetShow(languageAnimator, showLanguages);
+    UpdateLanguageButtons();
 }
 
 void FoldOutMenuUIController::HideLanguages() {

@@ -39,6 +39,7 @@
 #include "lib/GotoScene.h"
 #include "meta/AchievementController.h"
 #include "meta/BonusPickupController.h"
+#include "meta/BonusUIController.h"
 #include "meta/PlayerController.h"
 #include "meta/TournamentController.h"
 #include "meta/WorldMapSetup.h"
@@ -192,6 +193,8 @@ engine::GameObject& AddInterface(GameController& c) {
     AddInfoView(menu, c);
     AddTopBar(menu);
     menu.bottomGUI = AddUI<BottomGUIController>(menu, "BottomGUI");
+    menu.bonusUI = AddUI<BonusUIController>(*menu.bottomGUI, "BonusUI");
+    menu.bottomGUI->bonusUI = menu.bonusUI;
     AddFoldOutMenu(menu);
     ui.inGameMenu = menu;
     c.uiController = ui;

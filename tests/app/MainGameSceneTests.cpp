@@ -119,6 +119,7 @@ TEST(MainGameScene, TheStartUpLeavesTheTopBarShowingAndTheInformationViewClosed)
     EXPECT_EQ(s.game->infoBox->infoStack.get(), nullptr);
     EXPECT_FALSE(menu.foldOutMenu->IsVisible());
     EXPECT_EQ(menu.foldOutMenu->autoMerge.get(), s.game->autoMerge.get());
+    EXPECT_NE(s.game->uiController->BonusUI(), nullptr) << "the boost bar the game controller feeds";
     const std::string snapshot = engine::HierarchySnapshot::Of(s.game->uiController->gameObject());
     EXPECT_NE(snapshot.find("\n  InGameMenu rect="), std::string::npos) << snapshot;
     EXPECT_NE(snapshot.find("\n    TopUI rect="), std::string::npos) << snapshot;

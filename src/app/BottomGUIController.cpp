@@ -12,6 +12,8 @@
 #include "meta/TournamentController.h"
 #include "tutorial/TutorialController.h"
 
+#include <array>
+
 namespace vyr {
 
 void BottomGUIController::OnInitialize() {
@@ -27,8 +29,8 @@ void BottomGUIController::OnInitialize() {
     SetCanUseCollection(SaveGame().GetInt(SAVE_CanUseCollection, 0) == 1);
     if (leaderboardButton) {
         leaderboardButton->Initialize(*this);
-        leaderboardButton->gameObject().SetActive(
-            gameController->gameState && gameController->gameState->cohort == CohortType::StageTournament);
+        constexpr std::array tournamentCohort{CohortType::StageTournament};
+        leaderboardButton->gameObject().SetActive(gameController->IsCohort(tournamentCohort));
     }
 }
 

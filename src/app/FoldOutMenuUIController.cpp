@@ -4,11 +4,15 @@
 #include "app/GameController.h"
 #include "engine/Animator.h"
 #include "engine/Application.h"
+#include "engine/Button.h"
 #include "engine/Image.h"
 #include "lib/AnimatorExtension.h"
 #include "lib/SetTextCore.h"
+#include "services/Analytics.h"
 #include "services/HapticController.h"
 #include "services/IAdController.h"
+#include "services/LocalizationChange.h"
+#include "services/NotificationController.h"
 #include "towers/AutoMergeController.h"
 
 namespace vyr {
@@ -34,13 +38,21 @@ void FoldOutMenuUIController::OnInitialize() {
     }
     if (HapticController* haptic = gameController->hapticController.get()) {
         haptic->onSettingChange.AddListener([this](bool enabled) { ApplyHapticSprite(enabled); });
-        ApplyHapticSprite(haptic->HapticEnabled());
+        // In the game's start-up the haptics come after the interface; Open shows their state then.
+        if (haptic->gameController) {
+            ApplyHapticSprite(haptic->HapticEnabled());
+        }
         if (hapticFeedbackButtonImage && haptic->IsSupported()) {
             hapticFeedbackButtonImage->gameObject().SetActive(true);
         }
     }
     ShowObject(blocker, false);
+    // The start-up has just reported the switch.
+    if (const NotificationController* notifications = notificationController()) {
+        notificationOldState = notifications->NotificationsEnabled();
+    }
     HideLanguages();
+    UpdateLanguageButtons();
     SetAutoMergeVisuals(autoMerge && autoMerge->AutoMergeEnabled());
     if (setVersionNumber) {
         const int cohort =
@@ -60,6 +72,10 @@ void FoldOutMenuUIController::Open() {
     if (!IsRunning()) {
         return;
     }
+    if (const HapticController* haptic = gameController->hapticController.get();
+        haptic != nullptr && haptic->gameController) {
+        ApplyHapticSprite(haptic->HapticEnabled());
+    }
     SetShow(animator, true);
     isVisible = true;
     ShowObject(blocker, true);
@@ -70,7 +86,42 @@ void FoldOutMenuUIController::Close() {
     HideLanguages();
     isVisible = false;
     ShowObject(blocker, false);
-    // The notification switch is reported here once the notification controller is connected.
+    ReportNotificationSwitch();
+}
+
+NotificationController* FoldOutMenuUIController::notificationController() const {
+    return gameController ? gameController->notifications.get() : nullptr;
+}
+
+void FoldOutMenuUIController::ReportNotificationSwitch() {
+    const NotificationController* notifications = notificationController();
+    if (notifications == nullptr) {
+        return;
+    }
+    const bool enabled = notifications->NotificationsEnabled();
+    if (enabled != notificationOldState) {
+        Analytics::LogNotificationsStatus(enabled);
+        notificationOldState = enabled;
+    }
+}
+
+void FoldOutMenuUIController::SetLanguage(const std::string& language) {
+    if (LocalizationChange* localization =
+            gameController ? gameController->localizationChange.get() : nullptr) {
+        localization->ChangeLanguage(language);
+    }
+    UpdateLanguageButtons();
+}
+
+void FoldOutMenuUIController::UpdateLanguageButtons() {
+    const LocalizationChange* localization =
+        gameController ? gameController->localizationChange.get() : nullptr;
+    for (const LanguageButton& language : languages) {
+        if (language.button) {
+            language.button->SetInteractable(localization == nullptr ||
+                                             !localization->IsCurrentLanguage(language.languageCode));
+        }
+    }
 }
 
 void FoldOutMenuUIController::ToggleState() {
@@ -94,7 +145,7 @@ void FoldOutMenuUIController::OnBackKey() {
 
 void FoldOutMenuUIController::ToggleHapticFeedback() {
     if (HapticController* haptic = gameController ? gameController->hapticController.get() : nullptr) {
-        haptic->SetHapticEnabled(!haptic->HapticEnabled());
+        gameController->HapticToggled(!haptic->HapticEnabled());
     }
 }
 
@@ -105,6 +156,7 @@ void FoldOutMenuUIController::ToggleLanguages() {
     }
     showLanguages = !showLanguages;
     SetShow(languageAnimator, showLanguages);
+    UpdateLanguageButtons();
 }
 
 void FoldOutMenuUIController::HideLanguages() {

@@ -17,6 +17,7 @@ class Image;
 namespace vyr {
 
 class AutoMergeController;
+class NotificationController;
 class SetTextCore;
 
 // The settings menu that folds out of the top bar.
@@ -48,6 +49,8 @@ public:
     engine::Ref<AutoMergeController> autoMerge;
 
     bool IsVisible() const { return isVisible; }
+    // The game controller's; null without one.
+    NotificationController* notificationController() const;
     void Open();
     void Close();
     void ToggleState();
@@ -57,6 +60,8 @@ public:
     void ToggleHapticFeedback();
     void ToggleLanguages();
     void HideLanguages();
+    void SetLanguage(const std::string& language);
+    void UpdateLanguageButtons();
     void ToggleAutoMerge();
     void SetAutoMergeVisuals(bool autoMergeEnabled);
     void JoinDiscord();
@@ -69,6 +74,8 @@ protected:
 
 private:
     void ApplyHapticSprite(bool enabled);
+    // Reports the notification switch to analytics when it changed since the last report.
+    void ReportNotificationSwitch();
     bool autoMergeRowShown_ = false;
 };
 

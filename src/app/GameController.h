@@ -304,6 +304,8 @@ private:
     void SetBoostButtons();
     void InitializeRestartComponents();
     void InitializeUIController();
+    // The stage, level manager and automatic merging handed to the bars and menus.
+    void ConnectBars();
     void InitializeInfoBox();
     void InitializeStashUI();
     void ShowNewlyUnlockedStage();
@@ -316,6 +318,7 @@ private:
     void UpdateLootUnboxing();
     void HandleBackButton();
     bool TopPageConsumesBackButton();
+    void FoldOutMenuBackKey();
     void ShowQuitDialog();
     bool IsShopShowing() const;
     void PushPackOffer();

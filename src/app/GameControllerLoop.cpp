@@ -130,7 +130,11 @@ void GameController::HandleBackButton() {
     if (!backButtonPressed || IsWaitingForIAP() || IsWaitingForAd()) {
         return;
     }
-    if (TopPageConsumesBackButton() || IsFoldOutOpened()) {
+    if (TopPageConsumesBackButton()) {
+        return;
+    }
+    if (IsFoldOutOpened()) {
+        FoldOutMenuBackKey();
         return;
     }
     if (tutorialController && tutorialController->BlockQuitDialog()) {

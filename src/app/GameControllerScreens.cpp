@@ -9,6 +9,7 @@
 #include "app/LazyScreens.h"
 #include "app/QuitConfirmationUI.h"
 #include "app/RetreivedConsumablesUIScript.h"
+#include "app/TopUI.h"
 #include "app/UIController.h"
 #include "app/UIResourced.h"
 #include "economy/Purchaser.h"
@@ -28,7 +29,21 @@ void BaseGameController::InitializeUI() {
 }
 
 void GameController::InitializeUIController() {
+    ConnectBars();
     ResetUI();
+}
+
+void GameController::ConnectBars() {
+    if (!inGameMenu) {
+        return;
+    }
+    if (TopUI* top = inGameMenu->topUI.get()) {
+        top->stage = stageActive;
+        top->levelManager = levelManager;
+    }
+    if (FoldOutMenuUIController* menu = inGameMenu->foldOutMenu.get()) {
+        menu->autoMerge = autoMerge;
+    }
 }
 
 void GameController::TakeInGameMenu() {
@@ -62,6 +77,12 @@ bool GameController::IsFoldOutOpened() const {
 
 bool GameController::TopPageConsumesBackButton() {
     return infoBox && infoBox->infoStack && infoBox->infoStack->ProcessBackButtonPress();
+}
+
+void GameController::FoldOutMenuBackKey() {
+    if (inGameMenu && inGameMenu->foldOutMenu) {
+        inGameMenu->foldOutMenu->OnBackKey();
+    }
 }
 
 void GameController::ShowQuitDialog() {

@@ -11,6 +11,7 @@
 #include "cards/CollectionButtonUIController.h"
 #include "economy/StarterPackButton.h"
 #include "lib/UtilityExtensions.h"
+#include "meta/BonusUIController.h"
 
 namespace vyr {
 
@@ -20,6 +21,9 @@ UIController* InGameMenu::uiController() const {
 }
 
 void InGameMenu::OnInitialize() {
+    if (bonusUI) {
+        bonusUI->Initialize(*this);
+    }
     if (waveUI) {
         waveUI->Initialize(*this);
     }

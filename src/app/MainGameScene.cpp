@@ -1,9 +1,20 @@
 #include "app/MainGameScene.h"
 
 #include "app/ArtSettings.h"
+#include "app/BottomGUIController.h"
+#include "app/FoldOutMenuUIController.h"
 #include "app/GameController.h"
+#include "app/InGameMenu.h"
+#include "app/InfoPagesScript.h"
+#include "app/InfoScript.h"
+#include "app/QuitConfirmationUI.h"
 #include "app/ReimbursementController.h"
 #include "app/SettingsFile.h"
+#include "app/TopUI.h"
+#include "app/TopUIGroup.h"
+#include "app/TopUIGroupBar.h"
+#include "app/UIController.h"
+#include "app/UIResourced.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageBalanceController.h"
 #include "battle/StageCamera.h"
@@ -17,14 +28,18 @@
 #include "economy/PremiumCurrencyController.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Prefab.h"
+#include "engine/RectTransform.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "lib/DevLog.h"
 #include "lib/GotoScene.h"
 #include "meta/AchievementController.h"
 #include "meta/BonusPickupController.h"
+#include "meta/BonusUIController.h"
 #include "meta/PlayerController.h"
 #include "meta/TournamentController.h"
 #include "meta/WorldMapSetup.h"
@@ -119,6 +134,73 @@ void AddComponents(engine::GameObject& root, GameController& c,
     Add<HapticController>(root, "Haptics");
 }
 
+template <class T>
+T& AddUI(engine::Component& parent, const char* name) {
+    return engine::RectTransform::Create(name, &parent.transform()).AddComponent<T>();
+}
+
+// One wave icon of the top bar.
+engine::Prefab WaveGroupTemplate() {
+    return {"WaveGroup",
+            [](engine::GameObject& root) {
+                auto& group = root.AddComponent<TopUIGroup>();
+                group.background = root.AddComponent<engine::Image>();
+                group.visibilityNode = engine::RectTransform::Create("Visibility", &root.transform());
+            },
+            [] { return std::make_unique<engine::RectTransform>(); }};
+}
+
+void AddTopBar(InGameMenu& menu) {
+    auto& top = AddUI<TopUI>(menu, "TopUI");
+    top.groupBar = AddUI<TopUIGroupBar>(top, "GroupBar");
+    top.groupBar->topUI = top;
+    top.spawnNodeGroups = engine::RectTransform::Create("Groups", &top.transform()).transform();
+    engine::GameObject& boss = engine::RectTransform::Create("FightBoss", &top.transform());
+    top.fightBossButtonTransform = engine::RectTransform::Of(boss);
+    top.fightBossDifficultyBadge = engine::RectTransform::Create("Badge", &boss.transform());
+    top.waveGroupTemplate = WaveGroupTemplate();
+    menu.topUI = top;
+}
+
+void AddFoldOutMenu(InGameMenu& menu) {
+    auto& foldOut = AddUI<FoldOutMenuUIController>(menu, "FoldOutMenu");
+    foldOut.blocker = engine::RectTransform::Create("Blocker", &foldOut.transform());
+    foldOut.autoMergeContainer = engine::RectTransform::Create("AutoMerge", &foldOut.transform());
+    menu.foldOutMenu = foldOut;
+}
+
+// The information view with its pages holder, the lazily loaded screens and the quit confirmation.
+void AddInfoView(InGameMenu& menu, GameController& c) {
+    auto& info = AddUI<InfoScript>(menu, "Info");
+    auto& pages = AddUI<InfoPagesScript>(menu, "Pages");
+    pages.uIResourced = AddUI<UIResourced>(pages, "UIResourced");
+    auto& quit = AddUI<QuitConfirmationUI>(pages, "QuitConfirmation");
+    quit.gameObject().SetActive(false);
+    pages.quitConfirmation = quit;
+    menu.info = info;
+    menu.infoPages = pages;
+    c.infoBox = info;
+    c.infoBoxObject = info.gameObject();
+}
+
+// The in-game canvas: the UI controller, the in-game menu and the bars, menus and pages beneath it.
+engine::GameObject& AddInterface(GameController& c) {
+    engine::GameObject& canvas = engine::RectTransform::Create("UI");
+    canvas.SetActive(false);
+    canvas.AddComponent<engine::Canvas>();
+    auto& ui = canvas.AddComponent<UIController>();
+    auto& menu = AddUI<InGameMenu>(ui, "InGameMenu");
+    AddInfoView(menu, c);
+    AddTopBar(menu);
+    menu.bottomGUI = AddUI<BottomGUIController>(menu, "BottomGUI");
+    menu.bonusUI = AddUI<BonusUIController>(*menu.bottomGUI, "BonusUI");
+    menu.bottomGUI->bonusUI = menu.bonusUI;
+    AddFoldOutMenu(menu);
+    ui.inGameMenu = menu;
+    c.uiController = ui;
+    return canvas;
+}
+
 void FillSaveList(GameController& c) {
     c.callSaveData = {engine::Ref<PersistedGameBehaviour<>>(c.tutorialController.get()),
                       engine::Ref<PersistedGameBehaviour<>>(c.tournament.get()),
@@ -143,6 +225,8 @@ GameController& MainGameScene::Build(const std::filesystem::path& contentFolder)
     controller.artSettings = artSettings;
     AddComponents(root, controller, description);
     FillSaveList(controller);
+    engine::GameObject& canvas = AddInterface(controller);
+    canvas.SetActive(true);
     root.SetActive(true);
     return controller;
 }

@@ -14,8 +14,9 @@ namespace vyr {
 class GameController;
 
 // The "MainGame" scene, built from content/ (scenes/MainGame.json, settings/ArtSettings.json): the game
-// controller with its art settings and every per-game component, the stages the player can be on, the
-// restart list and the save list. A file that cannot be read stops the start-up with a message naming
+// controller with its art settings and every per-game component, the in-game interface (the UI controller,
+// the in-game menu with its bars, fold-out menu, information view and pages), the stages the player can be
+// on, the restart list and the save list. A file that cannot be read stops the start-up with a message naming
 // the file and the field.
 class MainGameScene {
 public:

@@ -14,6 +14,7 @@
 #include "lib/RectTransformExtensions.h"
 #include "lib/SetTextCore.h"
 #include "lib/UIFillbar.h"
+#include "services/LocalizationChange.h"
 #include "towers/TowerController.h"
 
 #include <algorithm>
@@ -29,9 +30,26 @@ void TopUI::OnInitialize() {
     UpdateWaveGroupsActiveness();
     UpdateFightBossButtonVisibility();
     InitializeStageProgressionBar();
+    ListenToLanguage();
     if (gameController && gameController->artSettings) {
         ApplyTheme(stage && stage->IsEventStage() ? ArtSettings().eventStageTheme : ArtSettings().darkTheme);
     }
+}
+
+void TopUI::ListenToLanguage() {
+    StopListeningToLanguage();
+    localization_ = gameController->localizationChange;
+    if (localization_) {
+        languageListener_ =
+            localization_->onLanguageChanged.AddListener([this] { UpdateFightBossButtonVisibility(); });
+    }
+}
+
+void TopUI::StopListeningToLanguage() {
+    if (localization_ && languageListener_ != 0) {
+        localization_->onLanguageChanged.RemoveListener(languageListener_);
+    }
+    languageListener_ = 0;
 }
 
 void TopUI::CreateWaveGroups() {

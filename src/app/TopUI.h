@@ -3,6 +3,7 @@
 #include "app/GameBehaviour.h"
 #include "app/Theme.h"
 #include "app/TopUIGroup.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/Ref.h"
@@ -22,6 +23,7 @@ namespace vyr {
 
 class GoalUI;
 class LevelManagerScript;
+class LocalizationChange;
 class SetTextCore;
 class StageScript;
 class TopUIGroupBar;
@@ -77,12 +79,18 @@ public:
 
 protected:
     void OnInitialize() override;
+    void OnDestroy() override { StopListeningToLanguage(); }
 
 private:
     void CreateWaveGroups();
     std::vector<engine::Ref<TopUIGroup>> CreateRow(int count);
     static void UpdateWaveGroup(TopUIGroup& group, int waveOneBased, TowerType resistance, bool isBoss);
+    // The badge's text is localised: it is set again when the language changes.
+    void ListenToLanguage();
+    void StopListeningToLanguage();
     bool isBossFightEasy_ = false;
+    engine::Ref<LocalizationChange> localization_;
+    engine::ListenerId languageListener_ = 0;
 };
 
 } // namespace vyr

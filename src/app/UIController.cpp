@@ -17,6 +17,7 @@ void UIController::OnInitialize() {
     if (inGameMenu) {
         inGameMenu->Initialize(*this);
     }
+    gameController->StartGame();
 }
 
 BonusUIController* UIController::BonusUI() const {
@@ -25,7 +26,7 @@ BonusUIController* UIController::BonusUI() const {
 
 void UIController::PauseGame() {
     if (gameController && gameController->IsStarted()) {
-        gameController->gameState->isPaused = true;
+        gameController->PauseGame();
         ShowMainMenu();
     }
 }
@@ -46,7 +47,11 @@ void UIController::HideInGameMenu() {
     }
 }
 
-void UIController::RestartGame() {}
+void UIController::RestartGame() {
+    if (gameController) {
+        gameController->Restart(true);
+    }
+}
 
 void UIController::GameOver(int /*score*/) {
     Invoke("RestartGame", GameSettings().resetDelay);

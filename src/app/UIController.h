@@ -25,6 +25,7 @@ public:
     void ShowMainMenu();
     void ShowInGameMenu();
     void HideInGameMenu();
+    // The game controller restarts with a new state.
     void RestartGame();
     // Restarts after the settings' reset delay; the score is not used.
     void GameOver(int score);

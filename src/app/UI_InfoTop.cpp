@@ -50,13 +50,24 @@ void UI_InfoTop::OnInitialize() {
 }
 
 void UI_InfoTop::OnEnable() {
-    if (!IsRunning() || !mediumCurrency) {
+    if (!IsRunning()) {
         return;
     }
-    mediumListener_ = mediumCurrency->onCurrencyChanged.AddListener(
-        [this](BigValue oldValue, BigValue newValue) { UpdateMediumCurrency(oldValue, newValue); });
-    if (setCurrencyMedium) {
-        setCurrencyMedium->SetText(mediumCurrency->MediumCurrencyString());
+    if (!mediumCurrency) {
+        mediumCurrency = gameController->mediumCurrency;
+    }
+    if (mediumCurrency) {
+        mediumListener_ = mediumCurrency->onCurrencyChanged.AddListener(
+            [this](BigValue oldValue, BigValue newValue) { UpdateMediumCurrency(oldValue, newValue); });
+        if (setCurrencyMedium) {
+            setCurrencyMedium->SetText(mediumCurrency->MediumCurrencyString());
+        }
+    }
+    gemController_ = gameController;
+    gemListener_ = gameController->onPremiumCurrencyChange.AddListener(
+        [this](std::string value) { UpdateHardCurrency(value); });
+    if (setCurrencyHard) {
+        setCurrencyHard->SetText(gameController->PremiumCurrencyString());
     }
 }
 
@@ -65,6 +76,10 @@ void UI_InfoTop::OnDisable() {
         mediumCurrency->onCurrencyChanged.RemoveListener(mediumListener_);
     }
     mediumListener_ = 0;
+    if (gemListener_ != 0 && gemController_) {
+        gemController_->onPremiumCurrencyChange.RemoveListener(gemListener_);
+    }
+    gemListener_ = 0;
 }
 
 engine::Transform* UI_InfoTop::TargetCurrencyMedium() const {

@@ -20,6 +20,7 @@ class Transform;
 namespace vyr {
 
 class AspectRatioFix;
+class GameController;
 class MediumCurrencyController;
 class SetTextCore;
 
@@ -36,7 +37,7 @@ public:
     engine::Ref<engine::Button> buttonClose;
     float delayPremiumCurrencyGain = 0.6f;
     IUseInfoTopUI* parent = nullptr;
-    // The owner of the medium currency; set by the game controller.
+    // The owner of the medium currency; the game controller's when not set.
     engine::Ref<MediumCurrencyController> mediumCurrency;
 
     // The only way to initialise the header.
@@ -71,6 +72,9 @@ protected:
 private:
     engine::Routine _ShowHardCurrency(std::string value);
     engine::ListenerId mediumListener_ = 0;
+    // The game controller whose gem-change event the counter listens to.
+    engine::Ref<vyr::GameController> gemController_;
+    engine::ListenerId gemListener_ = 0;
 };
 
 } // namespace vyr

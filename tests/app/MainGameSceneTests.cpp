@@ -1,8 +1,16 @@
 #include "app/AppControllerScene.h"
 #include "app/AppTestSupport.h"
+#include "app/FoldOutMenuUIController.h"
 #include "app/GameController.h"
+#include "app/InGameMenu.h"
+#include "app/InfoPagesScript.h"
+#include "app/InfoScript.h"
 #include "app/MainGameScene.h"
+#include "app/QuitConfirmationUI.h"
+#include "app/TopUI.h"
+#include "app/UIController.h"
 #include "engine/Application.h"
+#include "engine/HierarchySnapshot.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
@@ -62,6 +70,82 @@ TEST(MainGameScene, ASecondRunResumesTheFirstRunsSave) {
     EXPECT_EQ(second.games, 2);
     EXPECT_EQ(second.lastVersion, "2.0.1") << "the first run's quit wrote the save game";
     EXPECT_FALSE(second.stageRecord.empty()) << "the stage's record was kept";
+}
+
+// The game scene loaded on a fresh data folder and started; quits when it goes.
+struct StartedScene {
+    explicit StartedScene(const std::filesystem::path& folder) {
+        vyrtest::AppWorld::ResetServices();
+        engine::Application::SetVersion("2.0.1");
+        engine::Application::SetPersistentDataPath(folder.string());
+        engine::PlayerPrefs::Open(folder.string());
+        vyr::MainGameScene::Register(world.Scenes(), 1);
+        vyr::AppControllerScene::Register(world.Scenes(), 2);
+        world.Scenes().LoadScene(1);
+        Frames(5);
+        game = vyr::BaseGameController::gameController;
+    }
+    ~StartedScene() {
+        world.SendApplicationQuit();
+        vyrtest::AppWorld::ResetServices();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            world.Step(0.1f);
+        }
+    }
+    void BackKey() {
+        game->backButtonPressed = true;
+        Frames(1);
+    }
+    vyr::InGameMenu& Menu() const { return *game->uiController->inGameMenu; }
+
+    engine::World world;
+    engine::Ref<vyr::GameController> game;
+};
+
+TEST(MainGameScene, TheStartUpLeavesTheTopBarShowingAndTheInformationViewClosed) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    ASSERT_TRUE(s.game && s.game->IsStarted());
+    ASSERT_TRUE(s.game->uiController && s.game->uiController->inGameMenu);
+    vyr::InGameMenu& menu = s.Menu();
+    ASSERT_TRUE(menu.topUI);
+    EXPECT_TRUE(menu.topUI->gameObject().activeInHierarchy());
+    EXPECT_EQ(menu.topUI->stage.get(), s.game->stageActive.get()) << "the bar shows the active stage";
+    EXPECT_FALSE(menu.topUI->groups.empty()) << "one icon per wave of the invasion";
+    EXPECT_EQ(s.game->infoBox->activeStage.get(), s.game->stageActive.get());
+    EXPECT_FALSE(s.game->IsInfoView());
+    EXPECT_EQ(s.game->infoBox->infoStack.get(), nullptr);
+    EXPECT_FALSE(menu.foldOutMenu->IsVisible());
+    EXPECT_EQ(menu.foldOutMenu->autoMerge.get(), s.game->autoMerge.get());
+    EXPECT_NE(s.game->uiController->BonusUI(), nullptr) << "the boost bar the game controller feeds";
+    const std::string snapshot = engine::HierarchySnapshot::Of(s.game->uiController->gameObject());
+    EXPECT_NE(snapshot.find("\n  InGameMenu rect="), std::string::npos) << snapshot;
+    EXPECT_NE(snapshot.find("\n    TopUI rect="), std::string::npos) << snapshot;
+    EXPECT_NE(snapshot.find("\n      QuitConfirmation (inactive)\n"), std::string::npos) << snapshot;
+    EXPECT_NE(snapshot.find("\n      Blocker (inactive)\n"), std::string::npos)
+        << "the fold-out menu is closed";
+}
+
+TEST(MainGameScene, TheBackKeyClosesTheFoldOutMenuFirstThenAsksBeforeQuitting) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    ASSERT_TRUE(s.game && s.game->IsStarted());
+    vyr::FoldOutMenuUIController& foldOut = *s.Menu().foldOutMenu;
+    vyr::QuitConfirmationUI& quit = *s.Menu().infoPages->quitConfirmation;
+    foldOut.Open();
+    ASSERT_TRUE(foldOut.IsVisible());
+    s.BackKey();
+    EXPECT_FALSE(foldOut.IsVisible());
+    EXPECT_FALSE(quit.IsRequestedOrVisible()) << "the key only closed the menu";
+    s.BackKey();
+    EXPECT_TRUE(quit.IsVisible());
+    EXPECT_EQ(s.game->infoBox->infoStack.get(), &quit);
+    s.BackKey();
+    s.Frames(10);
+    EXPECT_FALSE(quit.IsVisible()) << "the top page takes the key";
+    EXPECT_FALSE(s.game->IsInfoView());
 }
 
 } // namespace

@@ -3,9 +3,14 @@
 #include "app/RetreivedConsumablesUIScript.h"
 #include "app/ScreenTestSupport.h"
 #include "engine/Application.h"
+#include "engine/Button.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
+#include "lib/ISaveController.h"
 #include "lib/SetTextUI.h"
+#include "platform/AppAnalytics.h"
+#include "services/LocalizationChange.h"
+#include "services/NotificationController.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +34,9 @@ struct MenuWorld : vyrtest::ScreenWorld {
         menuUI->languageAnimator = languages.AddComponent<engine::Animator>();
         menuUI->languageAnimator->SetRuntimeAnimatorController(ShowBoolController());
         menuUI->blocker = engine::RectTransform::Create("Blocker", &object.transform());
+        notifications = world.CreateGameObject("Notifications").AddComponent<vyr::NotificationController>();
+        game->notifications = notifications;
+        notifications->Initialize(*game);
         menuUI->Initialize(*game);
     }
     void Run(bool running) {
@@ -36,6 +44,7 @@ struct MenuWorld : vyrtest::ScreenWorld {
         game->gameState->isStarted = running;
     }
     engine::Ref<vyr::FoldOutMenuUIController> menuUI;
+    engine::Ref<vyr::NotificationController> notifications;
 };
 
 TEST(FoldOutMenuUIController, OpensOnlyWhileTheGameRunsAndClosesWithItsLanguageList) {
@@ -55,6 +64,43 @@ TEST(FoldOutMenuUIController, OpensOnlyWhileTheGameRunsAndClosesWithItsLanguageL
     EXPECT_FALSE(s.menuUI->animator->GetBool("Show"));
     EXPECT_FALSE(s.menuUI->languageAnimator->GetBool("Show"));
     EXPECT_FALSE(s.menuUI->blocker->activeSelf());
+}
+
+TEST(FoldOutMenuUIController, ClosingReportsTheNotificationSwitchOnlyWhenItChanged) {
+    MenuWorld s;
+    s.Run(true);
+    platform::AppAnalytics::Reset();
+    s.menuUI->Open();
+    s.menuUI->Close();
+    EXPECT_FALSE(platform::AppAnalytics::UserProperty("Notifications").has_value())
+        << "the start-up already reported the switch";
+    s.game->Preferences().SetInt(vyr::NotificationController::SAVE_NotificationsEnabled, 0);
+    s.menuUI->Open();
+    s.menuUI->Close();
+    EXPECT_EQ(platform::AppAnalytics::UserProperty("Notifications"), "false");
+    platform::AppAnalytics::Reset();
+    s.menuUI->Open();
+    s.menuUI->Close();
+    EXPECT_FALSE(platform::AppAnalytics::UserProperty("Notifications").has_value()) << "reported once";
+}
+
+TEST(FoldOutMenuUIController, OnlyTheCurrentLanguagesButtonIsNotInteractable) {
+    MenuWorld s;
+    auto& localization = s.world.CreateGameObject("Localization").AddComponent<vyr::LocalizationChange>();
+    localization.supportedLanguages = {"en", "de", "fr"};
+    s.game->localizationChange = localization;
+    for (const char* code : {"en", "de", "fr"}) {
+        auto& button =
+            engine::RectTransform::Create(code, &s.menuUI->transform()).AddComponent<engine::Button>();
+        s.menuUI->languages.push_back({button, code});
+    }
+    s.menuUI->SetLanguage("de");
+    ASSERT_TRUE(localization.IsCurrentLanguage("de"));
+    EXPECT_TRUE(s.menuUI->languages[0].button->interactable());
+    EXPECT_FALSE(s.menuUI->languages[1].button->interactable());
+    EXPECT_TRUE(s.menuUI->languages[2].button->interactable());
+    s.menuUI->SetLanguage("xx");
+    EXPECT_FALSE(s.menuUI->languages[1].button->interactable()) << "an unsupported language changes nothing";
 }
 
 TEST(FoldOutMenuUIController, TheLanguageListStaysHiddenWhileTheMenuIsClosed) {

@@ -279,4 +279,28 @@ TEST(UI_InfoTop, AGemGainShowsAfterItsDelayAMediumChangeAtOnce) {
     EXPECT_EQ(header.setCurrencyHard->GetComponent<engine::Text>()->text(), "15");
 }
 
+TEST(UI_InfoTop, TheGemCounterFollowsTheGameControllersGemEventWhileEnabled) {
+    vyrtest::ScreenWorld s;
+    s.game->gameState.emplace();
+    s.game->gameState->isStarted = true;
+    auto& page = engine::RectTransform::Create("Page").AddComponent<HeaderPage>();
+    page.Initialize(*s.info);
+    auto& headerObject = engine::RectTransform::Create("Header", &page.transform());
+    auto& header = headerObject.AddComponent<vyr::UI_InfoTop>();
+    auto& gems = engine::RectTransform::Create("Gems", &header.transform());
+    auto& setter = gems.AddComponent<vyr::SetTextUI>();
+    setter.textUI = gems.AddComponent<engine::Text>();
+    header.setCurrencyHard = setter;
+    header.Initialize(page);
+    headerObject.SetActive(false);
+    headerObject.SetActive(true);
+    s.game->onPremiumCurrencyChange.Invoke("42");
+    s.Seconds(0.7f);
+    EXPECT_EQ(gems.GetComponent<engine::Text>()->text(), "42");
+    headerObject.SetActive(false);
+    s.game->onPremiumCurrencyChange.Invoke("7");
+    s.Seconds(0.7f);
+    EXPECT_EQ(gems.GetComponent<engine::Text>()->text(), "42") << "a disabled header stops listening";
+}
+
 } // namespace

@@ -82,7 +82,9 @@ struct ScreenWorld : AppWorld {
         ui->inGameMenu = menu;
         controller.uiController = ui;
         controller.infoBox = info;
-        ui->Initialize(controller);
+        // The menus without the game's start, which needs the application controller.
+        ui->gameController = controller;
+        menu->Initialize(*ui);
         info->Initialize(controller);
     }
 

@@ -6,6 +6,7 @@
 #include "engine/Text.h"
 #include "lib/SetTextUI.h"
 #include "lib/UIFillbar.h"
+#include "services/LocalizationChange.h"
 #include "towers/TowerController.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +166,24 @@ TEST(TopUI, BossDifficultyBadge) {
         EXPECT_EQ(s.top->fightBossDifficultyBadge->activeSelf(), c.badge) << c.hits;
         EXPECT_EQ(s.top->IsBossFightEasy(), c.easy) << c.hits;
     }
+}
+
+TEST(TopUI, TheBossBadgeIsSetAgainWhenTheLanguageChanges) {
+    TopWorld s;
+    auto& localization = s.world.CreateGameObject("Localization").AddComponent<vyr::LocalizationChange>();
+    localization.supportedLanguages = {"English", "German"};
+    s.game->localizationChange = localization;
+    s.settings->topUI.HitsHard = 4;
+    s.settings->topUI.HitsImpossible = 10;
+    s.towers->dps = vyr::BigValue(2.0);
+    s.stage->bossHealth = vyr::BigValue(5.0);
+    s.stage->state.repeatCurrentWave = true;
+    s.Start(0, 2);
+    ASSERT_TRUE(s.top->fightBossDifficultyBadge->activeSelf());
+    s.towers->dps = vyr::BigValue(100.0);
+    localization.ChangeLanguage("German");
+    EXPECT_TRUE(s.top->IsBossFightEasy()) << "the badge was worked out again";
+    EXPECT_FALSE(s.top->fightBossDifficultyBadge->activeSelf());
 }
 
 } // namespace

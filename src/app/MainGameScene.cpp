@@ -206,7 +206,8 @@ void FillSaveList(GameController& c) {
                       engine::Ref<PersistedGameBehaviour<>>(c.tournament.get()),
                       engine::Ref<PersistedGameBehaviour<>>(c.levelManager->bonusPickupController.get()),
                       engine::Ref<PersistedGameBehaviour<>>(c.mediumCurrency.get()),
-                      engine::Ref<PersistedGameBehaviour<>>(c.autoMerge.get())};
+                      engine::Ref<PersistedGameBehaviour<>>(c.autoMerge.get()),
+                      engine::Ref<PersistedGameBehaviour<>>(c.reimbursement.get())};
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/AppTestSupport.h"
+#include "app/ReimbursementController.h"
 #include "economy/MediumCurrencyController.h"
 #include "economy/TimelineIAP.h"
 #include "meta/BonusPickupController.h"
@@ -28,6 +29,7 @@ struct PersistedFixture : ::testing::Test {
     vyr::BonusPickupController* bonusPickup = nullptr;
     vyr::MediumCurrencyController* mediumCurrency = nullptr;
     vyr::AutoMergeController* autoMerge = nullptr;
+    vyr::ReimbursementController* reimbursement = nullptr;
     NoTournamentPlayer player;
 
     void Start() {
@@ -44,16 +46,18 @@ struct PersistedFixture : ::testing::Test {
         mediumCurrency =
             &app.world.CreateGameObject("MediumCurrency").AddComponent<vyr::MediumCurrencyController>();
         autoMerge = &app.world.CreateGameObject("AutoMerge").AddComponent<vyr::AutoMergeController>();
+        reimbursement =
+            &app.world.CreateGameObject("Reimbursement").AddComponent<vyr::ReimbursementController>();
         game->tutorialController = tutorial;
         tournament->Initialize(*game, player);
         for (vyr::PersistedGameBehaviour<>* component : std::initializer_list<vyr::PersistedGameBehaviour<>*>{
-                 tutorial, bonusPickup, mediumCurrency, autoMerge}) {
+                 tutorial, bonusPickup, mediumCurrency, autoMerge, reimbursement}) {
             component->Initialize(*game);
         }
     }
 
     std::vector<vyr::PersistedGameBehaviour<>*> GameComponents() const {
-        return {tutorial, tournament, bonusPickup, mediumCurrency, autoMerge};
+        return {tutorial, tournament, bonusPickup, mediumCurrency, autoMerge, reimbursement};
     }
 
     void SaveAll() {
@@ -69,11 +73,9 @@ TEST_F(PersistedFixture, AFirstStartGivesEveryComponentANewRecordThatTheFirstSav
     EXPECT_EQ(tutorial->CurrentTutorial(), vyr::TutorialStage::BUY)
         << "a fresh player starts at the buying step";
     SaveAll();
-    const std::map<std::string, int> saveGameWrites = {{"tutorial_state", 1},
-                                                       {"tournaments", 1},
-                                                       {"BonusPickup", 1},
-                                                       {"MediumCurrency", 1},
-                                                       {"TimeLineIAP", 1}};
+    const std::map<std::string, int> saveGameWrites = {{"tutorial_state", 1}, {"tournaments", 1},
+                                                       {"BonusPickup", 1},    {"MediumCurrency", 1},
+                                                       {"Reimbursement", 1},  {"TimeLineIAP", 1}};
     EXPECT_EQ(app.saveGame->writes, saveGameWrites);
     EXPECT_EQ(app.preferences->writes, (std::map<std::string, int>{{"AutoMergePrefs", 1}}));
 
@@ -182,6 +184,22 @@ TEST(TutorialStateLoading, ReadsTheSavedRecordElseImportsOldKeysElseStartsAtBuy)
         EXPECT_EQ(state.currentTutorial, c.step) << c.name;
         EXPECT_EQ(state.completedSwitchTower, c.switchTower) << c.name;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PersistedFixture, TheTowerLossFlagIsSavedUntilPaid) {
+    Start();
+    SaveAll();
+    reimbursement->SetReimburseTowerLoss(true);
+    app.saveGame->writes.clear();
+    SaveAll();
+    EXPECT_EQ(app.saveGame->writes, (std::map<std::string, int>{{"Reimbursement", 1}}));
+    reimbursement->SetReimburseTowerLoss(false);
+    EXPECT_TRUE(reimbursement->LoadData());
+    EXPECT_TRUE(reimbursement->ReimburseTowerLoss()) << "the stored flag replaces the unsaved change";
 }
 
 } // namespace

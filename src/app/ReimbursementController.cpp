@@ -1,0 +1,31 @@
+#include "app/ReimbursementController.h"
+
+#include "app/GameController.h"
+#include "app/GameSettings.h"
+#include "app/InfoScript.h"
+#include "battle/StageScript.h"
+
+namespace vyr {
+
+void ReimbursementController::SetReimburseTowerLoss(bool reimburse) {
+    state.reimburseTowerLoss = reimburse;
+    SetDirty();
+}
+
+void ReimbursementController::OnInitialize() {
+    PersistedGameBehaviour<ReimbursmentState>::OnInitialize();
+    if (!state.reimburseTowerLoss) {
+        return;
+    }
+    GameController& controller = *gameController;
+    if (StageScript* stage = controller.stageActive.get()) {
+        towerLossReimbursement =
+            BigValue(static_cast<double>(GameSettings().reimbursement.towerReimbursementCount));
+        towerLossReimbursement.MultiplyValue(stage->GetRoulettePrice());
+    }
+    if (InfoScript* info = controller.infoBox.get()) {
+        info->PushReimbursement();
+    }
+}
+
+} // namespace vyr

@@ -9,6 +9,7 @@
 #include "lib/AnimatorExtension.h"
 #include "lib/SetTextCore.h"
 #include "services/Analytics.h"
+#include "services/AudioController.h"
 #include "services/HapticController.h"
 #include "services/IAdController.h"
 #include "services/LocalizationChange.h"
@@ -146,6 +147,24 @@ void FoldOutMenuUIController::OnBackKey() {
 void FoldOutMenuUIController::ToggleHapticFeedback() {
     if (HapticController* haptic = gameController ? gameController->hapticController.get() : nullptr) {
         gameController->HapticToggled(!haptic->HapticEnabled());
+    }
+}
+
+void FoldOutMenuUIController::ToggleNotifications() {
+    if (NotificationController* notifications = notificationController()) {
+        notifications->NotificationsEnabled(!notifications->NotificationsEnabled());
+    }
+}
+
+void FoldOutMenuUIController::ToggleAudio() {
+    if (AudioController* audio = audioController()) {
+        audio->AudioEnabled(!audio->AudioEnabled());
+    }
+}
+
+void FoldOutMenuUIController::ToggleMusic() {
+    if (AudioController* audio = audioController()) {
+        audio->MusicEnabled(!audio->MusicEnabled());
     }
 }
 

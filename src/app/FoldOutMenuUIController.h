@@ -58,6 +58,10 @@ public:
     // The back key while the menu is open: closes it unless a video or a purchase is awaited.
     void OnBackKey();
     void ToggleHapticFeedback();
+    void ToggleNotifications();
+    // Both do nothing without an audio controller.
+    void ToggleAudio();
+    void ToggleMusic();
     void ToggleLanguages();
     void HideLanguages();
     void SetLanguage(const std::string& language);

@@ -29,6 +29,8 @@ public:
     using IdBlock = std::pair<int, int>;
 
     bool NotificationsEnabled() const;
+    // Stores the switch in the preferences and raises onNotificationsEnabledChanged.
+    void NotificationsEnabled(bool enabled);
     bool IsHostRunning() const { return hostRunning_; }
     bool IsInitializedAndEnabled() const { return initialized_ && NotificationsEnabled(); }
     void HandleApplicationPause() { hostRunning_ = false; }

@@ -84,6 +84,23 @@ TEST(FoldOutMenuUIController, ClosingReportsTheNotificationSwitchOnlyWhenItChang
     EXPECT_FALSE(platform::AppAnalytics::UserProperty("Notifications").has_value()) << "reported once";
 }
 
+TEST(FoldOutMenuUIController, TheSwitchesFlipTheirControllersAndNeedNoAudioController) {
+    MenuWorld s;
+    bool raised = true;
+    s.notifications->onNotificationsEnabledChanged.AddListener([&raised](bool on) { raised = on; });
+    ASSERT_TRUE(s.notifications->NotificationsEnabled());
+    s.menuUI->ToggleNotifications();
+    EXPECT_FALSE(s.notifications->NotificationsEnabled());
+    EXPECT_FALSE(raised);
+    EXPECT_EQ(s.game->Preferences().GetInt(vyr::NotificationController::SAVE_NotificationsEnabled, 1), 0);
+    s.menuUI->ToggleNotifications();
+    EXPECT_TRUE(s.notifications->NotificationsEnabled());
+    EXPECT_TRUE(raised);
+    ASSERT_EQ(s.menuUI->audioController(), nullptr);
+    s.menuUI->ToggleAudio();
+    s.menuUI->ToggleMusic();
+}
+
 TEST(FoldOutMenuUIController, OnlyTheCurrentLanguagesButtonIsNotInteractable) {
     MenuWorld s;
     auto& localization = s.world.CreateGameObject("Localization").AddComponent<vyr::LocalizationChange>();

@@ -8,6 +8,7 @@
 #include "engine/Animator.h"
 #include "engine/Transform.h"
 #include "lib/ISaveController.h"
+#include "meta/BonusUIController.h"
 #include "meta/LeaderboardButton.h"
 #include "meta/TournamentController.h"
 #include "tutorial/TutorialController.h"
@@ -25,6 +26,9 @@ void BottomGUIController::OnInitialize() {
     }
     if (collectionButton) {
         collectionButton->Initialize(*this);
+    }
+    if (bonusUI) {
+        bonusUI->Initialize(*this);
     }
     SetCanUseCollection(SaveGame().GetInt(SAVE_CanUseCollection, 0) == 1);
     if (leaderboardButton) {
@@ -53,17 +57,46 @@ void BottomGUIController::OpenPremiumCurrencyShop() {
     if (IsNotRunning()) {
         return;
     }
-    if (Tutorial().BlockShopOpening()) {
+    TutorialController& tutorial = Tutorial();
+    const TutorialStage step = tutorial.CurrentTutorial();
+    if (tutorial.BlockShopOpening()) {
         return;
     }
-    // The resident shop page and the tutorial's step endings come with their own subsystems.
+    if (InfoScript* info = gameController->infoBox.get()) {
+        info->PushPremiumCurrencyShop();
+    }
+    if (step == TutorialStage::BUYLOOTBOX1) {
+        tutorial.EndBuyLootbox1();
+    }
 }
 
 void BottomGUIController::OpenCardCollection() {
     if (IsNotRunning() || Tutorial().BlockCollectionOpening()) {
         return;
     }
-    // The resident collection page and the tutorial's step endings come with their own subsystems.
+    if (InfoScript* info = gameController->infoBox.get()) {
+        info->PushCollection();
+    }
+    TutorialController& tutorial = Tutorial();
+    switch (tutorial.CurrentTutorial()) {
+    case TutorialStage::ROULETTEUPGRADE1:
+        tutorial.EndRouletteUpgrade1();
+        break;
+    case TutorialStage::ARMORBREAKING_SWITCH2:
+        tutorial.EndABSwitch2();
+        break;
+    case TutorialStage::AA_TOWER_SWITCH2:
+        tutorial.EndAASwitch2();
+        break;
+    case TutorialStage::STCUPGRADE2:
+        tutorial.EndSTCUpgrade2();
+        break;
+    case TutorialStage::SWITCHTOWER2:
+        tutorial.EndSwitchTower2();
+        break;
+    default:
+        break;
+    }
 }
 
 void BottomGUIController::OpenLeaderboard() {

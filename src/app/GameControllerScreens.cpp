@@ -14,6 +14,7 @@
 #include "app/UIResourced.h"
 #include "economy/Purchaser.h"
 #include "economy/StarterPackButton.h"
+#include "economy/UI_Shop.h"
 #include "meta/BonusUIController.h"
 
 namespace vyr {
@@ -93,8 +94,8 @@ void GameController::ShowQuitDialog() {
 }
 
 bool GameController::IsShopShowing() const {
-    // The shop page comes with the store screens; none is open without it.
-    return false;
+    const UI_Shop* shop = infoBox ? infoBox->shopUI() : nullptr;
+    return shop != nullptr && shop->IsRequestedOrVisible();
 }
 
 void GameController::PushPackOffer() {
@@ -110,7 +111,9 @@ void GameController::PushReimbursement() {
 }
 
 void GameController::PushLootboxOpen() {
-    // The lootbox-opening page comes with the lootbox screens.
+    if (infoBox) {
+        infoBox->PushLootboxOpen();
+    }
 }
 
 void GameController::ShowRetrievedPurchases() {

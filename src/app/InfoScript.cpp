@@ -3,6 +3,7 @@
 #include "app/ArtSettings.h"
 #include "app/BottomGUIController.h"
 #include "app/GameController.h"
+#include "app/GameSettings.h"
 #include "app/InGameMenu.h"
 #include "app/InfoPagesScript.h"
 #include "app/InfoPopup.h"
@@ -15,18 +16,67 @@
 #include "battle/StageScript.h"
 #include "battle/WaveInfo.h"
 #include "battle/WaveUIController.h"
+#include "cards/AllyCardUI.h"
+#include "cards/AllyOverviewUI.h"
+#include "cards/AllyUnlockUI.h"
+#include "cards/BoonController.h"
+#include "cards/CardComparisonUIController.h"
+#include "cards/CardInspectAnimScript.h"
+#include "cards/CardOverviewUIController.h"
+#include "cards/CardState.h"
+#include "cards/CardUIScript.h"
+#include "cards/CardUpgradeScreen.h"
+#include "cards/CollectionUIController.h"
+#include "cards/LootboxOpeningScript.h"
+#include "cards/SwitchCardUI.h"
+#include "cards/UI_LootboxInfo.h"
+#include "economy/Purchaser.h"
+#include "economy/UI_InstantBuy.h"
+#include "economy/UI_MediumCurrency.h"
+#include "economy/UI_QuickShop.h"
+#include "economy/UI_Shop.h"
 #include "engine/Animator.h"
 #include "lib/DevLog.h"
+#include "meta/BonusOverviewScript.h"
+#include "meta/OfflineEarningsUIScript.h"
 #include "meta/TournamentController.h"
+#include "services/AudioController.h"
+#include "services/RequestPermissionScript.h"
+#include "towers/UI_StatDetails.h"
+#include "towers/UI_UnlockPopup.h"
 #include "tutorial/TutorialController.h"
 
+#include <exception>
 #include <string>
+#include <utility>
 
 namespace vyr {
 
 namespace {
 constexpr const char* ShowTrigger = "Show";
 constexpr const char* HideTrigger = "Hide";
+
+// The typed fetch of a screen without a LazyScreens value; a template that cannot be made is logged like
+// the id form's failures and gives nothing.
+template <class T>
+T* FetchTyped(UIResourced* registry, UIResourced::LazyPopup<T> UIResourced::*loader, const char* name,
+              bool initialize) {
+    if (registry == nullptr) {
+        return nullptr;
+    }
+    try {
+        return registry->GetInstance(registry->*loader, true, initialize);
+    } catch (const std::exception& failure) {
+        DevLog::LogError(registry, "Could not load LazyScreen {0}\n{1}", std::string(name),
+                         std::string(failure.what()));
+    }
+    return nullptr;
+}
+
+template <class Page, class Member>
+Page* PageOf(InfoPagesScript* pages, Member InfoPagesScript::*field) {
+    return pages != nullptr ? (pages->*field).get() : nullptr;
+}
 } // namespace
 
 InfoScript::InfoScript() = default;
@@ -45,16 +95,29 @@ void InfoScript::Awake() {
 }
 
 void InfoScript::OnInitialize() {
-    if (InfoPagesScript* pages = Pages()) {
-        pages->Initialize(*this);
-    }
+    InfoPagesScript* pages = Pages();
+    const auto init = [this](GameBehaviour* component) {
+        if (component != nullptr) {
+            component->Initialize(*this);
+        }
+    };
+    init(pages);
+    init(shopUI());
+    init(collectionUI());
+    init(cardComparisonUI());
+    init(lootboxOpen());
+    init(cardOverview());
+    init(allyOverview());
+    init(allyUnlock());
+    init(getGems());
     const InGameMenu* menu =
         gameController->uiController ? gameController->uiController->inGameMenu.get() : nullptr;
     onSetGemTarget.Invoke(menu != nullptr && menu->bottomGUI ? menu->bottomGUI->currencyParticlesTarget.get()
                                                              : nullptr);
-    if (InfoPagesScript* pages = Pages(); pages != nullptr && pages->quitConfirmation) {
-        pages->quitConfirmation->Initialize(*this);
-    }
+    init(cardInspect());
+    init(cardUpgrade());
+    init(switchTowers());
+    init(pages != nullptr ? pages->quitConfirmation.get() : nullptr);
 }
 
 InfoPagesScript* InfoScript::Pages() const {
@@ -66,8 +129,37 @@ InfoPagesScript* InfoScript::Pages() const {
 }
 
 UI_Shop* InfoScript::shopUI() const {
-    InfoPagesScript* pages = Pages();
-    return pages != nullptr ? pages->premiumCurrencyShopUI.get() : nullptr;
+    return PageOf<UI_Shop>(Pages(), &InfoPagesScript::premiumCurrencyShopUI);
+}
+CollectionUIController* InfoScript::collectionUI() const {
+    return PageOf<CollectionUIController>(Pages(), &InfoPagesScript::collectionUI);
+}
+CardComparisonUIController* InfoScript::cardComparisonUI() const {
+    return PageOf<CardComparisonUIController>(Pages(), &InfoPagesScript::cardComparisonUI);
+}
+CardOverviewUIController* InfoScript::cardOverview() const {
+    return PageOf<CardOverviewUIController>(Pages(), &InfoPagesScript::cardOverview);
+}
+CardInspectAnimScript* InfoScript::cardInspect() const {
+    return PageOf<CardInspectAnimScript>(Pages(), &InfoPagesScript::cardInspect);
+}
+CardUpgradeScreen* InfoScript::cardUpgrade() const {
+    return PageOf<CardUpgradeScreen>(Pages(), &InfoPagesScript::cardUpgrade);
+}
+SwitchCardUI* InfoScript::switchTowers() const {
+    return PageOf<SwitchCardUI>(Pages(), &InfoPagesScript::switchTowers);
+}
+AllyOverviewUI* InfoScript::allyOverview() const {
+    return PageOf<AllyOverviewUI>(Pages(), &InfoPagesScript::allyOverview);
+}
+AllyUnlockUI* InfoScript::allyUnlock() const {
+    return PageOf<AllyUnlockUI>(Pages(), &InfoPagesScript::allyUnlock);
+}
+LootboxOpeningScript* InfoScript::lootboxOpen() const {
+    return PageOf<LootboxOpeningScript>(Pages(), &InfoPagesScript::lootboxOpen);
+}
+UI_QuickShop* InfoScript::getGems() const {
+    return PageOf<UI_QuickShop>(Pages(), &InfoPagesScript::getGems);
 }
 
 UIResourced* InfoScript::ResourcedUI() const {
@@ -227,7 +319,7 @@ void InfoScript::PushTowerSpeedBonusOverview() {
 void InfoScript::PushTowerPickupInfo() {
     RequestLazyPage(LazyScreens::NewTower);
 }
-void InfoScript::PushDailyGems() {
+void InfoScript::PushDailyGemsReward() {
     RequestLazyPage(LazyScreens::DailyGems);
 }
 void InfoScript::PushKickstart() {
@@ -353,6 +445,9 @@ engine::Routine InfoScript::_ShowTermsAndConditions() {
     OpenInfoBox(false, nullptr);
     if (termsAndConditionsAnimator) {
         termsAndConditionsAnimator->SetTrigger(ShowTrigger);
+        if (const vyr::AudioController* audio = audioController()) {
+            audio->PlayPopupSound(vyr::AudioController::PopUpSoundType::Default);
+        }
     }
 }
 
@@ -412,6 +507,251 @@ bool InfoScript::IsShowingTowerSpeedBonusOverview() const {
 
 void InfoScript::DisableTowerUpgradeButtons() {
     GetLazyScreen(LazyScreens::TowerUpgrade, false, false);
+}
+
+void InfoScript::PushLootboxOpen() {
+    LootboxOpeningScript* page = lootboxOpen();
+    if (page == nullptr || page->IsRequestedOrVisible()) {
+        return;
+    }
+    const Purchaser* purchaser = gameController ? gameController->PurchaserIAP() : nullptr;
+    if (purchaser != nullptr && purchaser->HasRetrievedSomething()) {
+        return;
+    }
+    if (IsScreenLoaded(LazyScreens::RetrievedIAP) || IsScreenLoaded(LazyScreens::RequestPermission) ||
+        IsScreenLoaded(LazyScreens::GDPR)) {
+        return;
+    }
+    page->ShowModal(false);
+}
+
+void InfoScript::PushUnlockInfo(UnlockType unlockType) {
+    if (auto* page = dynamic_cast<UI_UnlockPopup*>(GetLazyScreen(LazyScreens::UnlockPopup, true, true))) {
+        page->SetData(unlockType);
+        page->RequestPage();
+    }
+}
+
+void InfoScript::PushPremiumCurrencyShop() {
+    if (UI_Shop* shop = shopUI()) {
+        shop->RequestPage();
+    }
+}
+
+void InfoScript::PushCollection() {
+    if (CollectionUIController* collection = collectionUI()) {
+        collection->RequestPage();
+    }
+}
+
+template <class Card>
+void InfoScript::InspectThen(Card& card, std::function<void()> open) {
+    if (CardInspectAnimScript* inspection = cardInspect()) {
+        inspection->PlayForward(card, std::move(open));
+    } else {
+        open();
+    }
+}
+
+void InfoScript::PushCardComparison(std::shared_ptr<TowerCardState> cardActive,
+                                    std::shared_ptr<TowerCardState> cardComparison,
+                                    CardUIScript& selectedCard) {
+    engine::Ref<CardComparisonUIController> page = cardComparisonUI();
+    if (!page) {
+        return;
+    }
+    InspectThen(selectedCard, [page, cardActive, cardComparison] {
+        if (page) {
+            page->ShowModal(cardActive, cardComparison);
+        }
+    });
+}
+
+void InfoScript::PushCardOverview(std::shared_ptr<CardState> /*cardActive*/, CardUIScript& selectedCard) {
+    engine::Ref<CardOverviewUIController> page = cardOverview();
+    if (!page) {
+        return;
+    }
+    engine::Ref<CardUIScript> card = selectedCard;
+    InspectThen(selectedCard, [page, card] {
+        if (page && card) {
+            page->ShowModal(*card, nullptr);
+        }
+    });
+}
+
+void InfoScript::PushAllyOverview(AllyCardUI& allyCard) {
+    engine::Ref<AllyOverviewUI> page = allyOverview();
+    if (!page) {
+        return;
+    }
+    page->onSelected = [this](std::shared_ptr<CardState> ally) { SwitchAlly(std::move(ally)); };
+    engine::Ref<AllyCardUI> card = allyCard;
+    InspectThen(allyCard, [page, card] {
+        if (page && card) {
+            page->ShowModal(*card);
+        }
+    });
+}
+
+void InfoScript::PushAllyUnlock(CardID allyCardID) {
+    if (gameController && gameController->boonController) {
+        gameController->boonController->CalculateBoons();
+    }
+    if (AllyUnlockUI* page = allyUnlock()) {
+        page->RequestPage(allyCardID);
+    }
+}
+
+void InfoScript::PushCardSwitch(CardUIScript& selectedCard) {
+    const CardID id = selectedCard.card ? selectedCard.card->CardIDeither() : CardID::INVALID;
+    if (gameController && gameController->tutorialController &&
+        gameController->tutorialController->CheckCardSwitchBlock(id)) {
+        return;
+    }
+    engine::Ref<CardOverviewUIController> page = cardOverview();
+    if (!page) {
+        return;
+    }
+    engine::Ref<CardUIScript> card = selectedCard;
+    engine::Ref<InfoScript> self = *this;
+    InspectThen(selectedCard, [page, card, self] {
+        if (page && card && self) {
+            page->ShowModal(*card, [self](std::shared_ptr<CardState> cs) {
+                if (self) {
+                    self->SwitchCards(std::move(cs));
+                }
+            });
+        }
+    });
+}
+
+void InfoScript::PushCardUpgrade(std::shared_ptr<CardState> card) {
+    if (CardUpgradeScreen* page = cardUpgrade()) {
+        page->ShowModal(std::move(card));
+    }
+}
+
+void InfoScript::SwitchCards(std::shared_ptr<CardState> cs) {
+    if (SwitchCardUI* page = switchTowers()) {
+        page->newCard = std::move(cs);
+        page->ShowModal(false);
+    }
+}
+
+void InfoScript::SwitchAlly(std::shared_ptr<CardState> /*ally*/) {}
+
+void InfoScript::PushInstantBuy(CardID cardID, int cardCount, int mediumCurrencyCount,
+                                std::function<void()> onSuccessCallback) {
+    UI_InstantBuy* page = FetchTyped(ResourcedUI(), &UIResourced::instantBuy, "instantBuy", false);
+    if (page == nullptr) {
+        return;
+    }
+    page->Initialize(*this, cardID, cardCount, mediumCurrencyCount, std::move(onSuccessCallback));
+    page->ShowModal(false);
+}
+
+void InfoScript::PushStatDetails(std::shared_ptr<TowerCardState> state) {
+    // Checked before the fetch, so a missing state never leaves an unopened screen behind.
+    if (!state) {
+        DevLog::LogError(this, "No tower card state provided.");
+        return;
+    }
+    UI_StatDetails* page = FetchTyped(ResourcedUI(), &UIResourced::statDetails, "statDetails", false);
+    if (page == nullptr) {
+        return;
+    }
+    page->Initialize(*this, std::move(state));
+    page->ShowModal(false);
+}
+
+void InfoScript::PushMediumCurrency() {
+    if (UI_MediumCurrency* page =
+            FetchTyped(ResourcedUI(), &UIResourced::mediumCurrency, "mediumCurrency", true)) {
+        page->RequestPage();
+    }
+}
+
+void InfoScript::PushLootboxInfo(const BaseLootboxDefinition* definition) {
+    if (definition == nullptr) {
+        DevLog::LogError(this, "Lootbox definition must not be null");
+        return;
+    }
+    UI_LootboxInfo* page = FetchTyped(ResourcedUI(), &UIResourced::lootboxInfo, "lootboxInfo", false);
+    if (page == nullptr) {
+        return;
+    }
+    page->Initialize(*this, definition);
+    page->ShowModal(false);
+}
+
+void InfoScript::RequestPermission(std::function<void()> accept, std::function<void()> reject) {
+    auto* page =
+        dynamic_cast<RequestPermissionScript*>(GetLazyScreen(LazyScreens::RequestPermission, true, true));
+    if (page == nullptr) {
+        return;
+    }
+    page->Setup(GameSettings().requests.notification, std::move(accept), std::move(reject));
+    page->ShowModal(false);
+}
+
+void InfoScript::HideOfflineEarningsInfo() {
+    if (auto* page = dynamic_cast<OfflineEarningsUIScript*>(
+            GetLazyScreen(LazyScreens::OfflineEarningsUI, false, false))) {
+        page->Close();
+    }
+}
+
+void InfoScript::RewardOfflineEarningsDouble() {
+    if (auto* page = dynamic_cast<OfflineEarningsUIScript*>(
+            GetLazyScreen(LazyScreens::OfflineEarningsUI, false, false))) {
+        page->OnRewardOfflineEarningsDouble();
+    }
+}
+
+bool InfoScript::IsAddingBoost() {
+    for (const LazyScreens screen : {LazyScreens::MoneyBoost, LazyScreens::TowerBoost}) {
+        const auto* overview = dynamic_cast<BonusOverviewScript*>(GetLazyScreen(screen, false, true));
+        if (overview != nullptr && overview->IsAddingBoost()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void InfoScript::CloseCardInspection() {
+    CardInspectAnimScript* inspection = cardInspect();
+    if (inspection != nullptr && inspection->IsShowing()) {
+        inspection->PlayBackward();
+    }
+}
+
+void InfoScript::AbortCardInspection() {
+    CardInspectAnimScript* inspection = cardInspect();
+    if (inspection != nullptr && inspection->IsShowing()) {
+        inspection->CloseAndCleanup();
+    }
+}
+
+void InfoScript::RefreshCollectionIfVisible() const {
+    CollectionUIController* collection = collectionUI();
+    if (collection != nullptr && collection->IsVisible()) {
+        collection->UpdateCollections();
+    }
+}
+
+void InfoScript::OnCloseAllyOverview() {
+    RefreshCollectionIfVisible();
+    CloseCardInspection();
+}
+
+void InfoScript::OnCloseCardOverview() {
+    RefreshCollectionIfVisible();
+    LootboxOpeningScript* lootbox = lootboxOpen();
+    if (lootbox != nullptr && lootbox->IsVisible()) {
+        lootbox->UpdateOverview();
+    }
+    CloseCardInspection();
 }
 
 } // namespace vyr

@@ -2,12 +2,16 @@
 
 #include "app/GameBehaviour.h"
 #include "app/LazyScreens.h"
+#include "battle/UnlockType.h"
+#include "cards/CardID.h"
 #include "engine/Color.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,8 +22,23 @@ class Transform;
 
 namespace vyr {
 
+class AllyCardUI;
+class AllyOverviewUI;
+class AllyUnlockUI;
+class BaseLootboxDefinition;
+class CardComparisonUIController;
+class CardInspectAnimScript;
+class CardOverviewUIController;
+class CardState;
+class CardUIScript;
+class CardUpgradeScreen;
+class CollectionUIController;
 class InfoPagesScript;
 class InfoPopup;
+class LootboxOpeningScript;
+class SwitchCardUI;
+class TowerCardState;
+class UI_QuickShop;
 class StageScript;
 class TournamentController;
 class UIResourced;
@@ -53,6 +72,18 @@ public:
 
     InfoPagesScript* Pages() const;
     UI_Shop* shopUI() const;
+    // The resident pages of the pages holder; null when it has none.
+    CollectionUIController* collectionUI() const;
+    CardComparisonUIController* cardComparisonUI() const;
+    CardOverviewUIController* cardOverview() const;
+    CardInspectAnimScript* cardInspect() const;
+    CardUpgradeScreen* cardUpgrade() const;
+    SwitchCardUI* switchTowers() const;
+    AllyOverviewUI* allyOverview() const;
+    AllyUnlockUI* allyUnlock() const;
+    UI_Shop* premiumCurrencyShopUI() const { return shopUI(); }
+    LootboxOpeningScript* lootboxOpen() const;
+    UI_QuickShop* getGems() const;
     UIResourced* ResourcedUI() const override;
     WaveUIController* WaveUI() const;
 
@@ -86,7 +117,7 @@ public:
     void PushMoneyBonusOverview();
     void PushTowerSpeedBonusOverview();
     void PushTowerPickupInfo();
-    void PushDailyGems();
+    void PushDailyGemsReward();
     void PushKickstart();
     void PushFirstGems();
     void PushReimbursement();
@@ -106,6 +137,41 @@ public:
     void HideKickstart();
     void HideMoneyBonusOverview();
     void HideTowerSpeedBonusOverview();
+    // Not while the lootbox page is requested or visible, while retrieved purchases wait to be shown,
+    // or while the retrieved-purchases, permission or consent screen is loaded.
+    void PushLootboxOpen();
+    void PushUnlockInfo(UnlockType unlockType);
+    void PushPremiumCurrencyShop();
+    void PushCollection();
+    // The card pages open once the card inspection has carried the tapped card to them.
+    void PushCardComparison(std::shared_ptr<TowerCardState> cardActive,
+                            std::shared_ptr<TowerCardState> cardComparison, CardUIScript& selectedCard);
+    void PushCardOverview(std::shared_ptr<CardState> cardActive, CardUIScript& selectedCard);
+    void PushAllyOverview(AllyCardUI& allyCard);
+    void PushAllyUnlock(CardID allyCardID);
+    // Not while the tutorial blocks this card.
+    void PushCardSwitch(CardUIScript& selectedCard);
+    void PushCardUpgrade(std::shared_ptr<CardState> card);
+    void PushInstantBuy(CardID cardID, int cardCount, int mediumCurrencyCount,
+                        std::function<void()> onSuccessCallback);
+    void PushStatDetails(std::shared_ptr<TowerCardState> state);
+    // Initialises the screen on every call, also while it is live.
+    void PushMediumCurrency();
+    void PushLootboxInfo(const BaseLootboxDefinition* definition);
+    void RequestPermission(std::function<void()> accept, std::function<void()> reject);
+    // The card overview's selection callback on the switch path.
+    void SwitchCards(std::shared_ptr<CardState> cs);
+    // The ally overview's selection callback; it does nothing.
+    void SwitchAlly(std::shared_ptr<CardState> ally);
+    void HideOfflineEarningsInfo();
+    void RewardOfflineEarningsDouble();
+    // A live boost overview is granting its boost.
+    bool IsAddingBoost();
+    void CloseCardInspection();
+    void AbortCardInspection();
+    // Called by the ally and card overviews when they close.
+    void OnCloseAllyOverview();
+    void OnCloseCardOverview();
     bool IsShowingMoneyBonusOverview() const;
     bool IsShowingTowerSpeedBonusOverview() const;
     void DisableTowerUpgradeButtons();
@@ -122,6 +188,10 @@ private:
     bool IsShowingInfoPage(bool withTutorial) const;
     void RequestLazyPage(LazyScreens screen);
     InfoPopup* GetLazyScreen(LazyScreens screen, bool load, bool initialize);
+    // Runs `open` once the card inspection has presented the card, or at once without an inspection.
+    template <class Card>
+    void InspectThen(Card& card, std::function<void()> open);
+    void RefreshCollectionIfVisible() const;
     engine::Routine _ShowTermsAndConditions();
     engine::Routine _ShowGDPR();
 };

@@ -3,8 +3,12 @@
 #include "app/GameBehaviour.h"
 #include "app/InfoPopup.h"
 #include "app/LazyScreens.h"
+#include "cards/UI_LootboxInfo.h"
+#include "economy/UI_InstantBuy.h"
+#include "economy/UI_MediumCurrency.h"
 #include "lib/DevLog.h"
 #include "lib/LazyInstance.h"
+#include "towers/UI_StatDetails.h"
 
 #include <map>
 #include <memory>
@@ -47,6 +51,12 @@ public:
 
     // The registered registry; set by OnInitialize.
     static inline engine::Ref<UIResourced> uiResourced;
+
+    // The screens without a LazyScreens value, reached only through the typed GetInstance.
+    LazyPopup<UI_InstantBuy> instantBuy{"UI/InstantBuy"};
+    LazyPopup<UI_StatDetails> statDetails{"UI/StatDetails"};
+    LazyPopup<UI_MediumCurrency> mediumCurrency{"UI/MediumCurrency"};
+    LazyPopup<UI_LootboxInfo> lootboxInfo{"UI/LootboxInfo"};
 
     // Registers a screen's loader (done by the subsystem that builds the screen, with the scene).
     void SetLoader(LazyScreens id, std::unique_ptr<ILazyPopup> loader);

@@ -3,7 +3,9 @@
 #include "app/AspectRatioFix.h"
 #include "app/GameController.h"
 #include "app/IUseInfoTopUI.h"
+#include "app/InfoScript.h"
 #include "economy/MediumCurrencyController.h"
+#include "economy/UI_Shop.h"
 #include "engine/Button.h"
 #include "engine/RectTransform.h"
 #include "lib/EventExtensions.h"
@@ -163,7 +165,7 @@ void UI_InfoTop::OnMediumCurrencyButtonClick() {
     if (gameController && Tutorial().HasUnlockedFreeGems()) {
         BlockInteractionGenericButton();
         PlayButtonSound();
-        // The shop page and its sections (OpenShopForCurrency) come with the store's subsystem.
+        OpenShopForCurrency(CurrencyType::Medium);
     }
 }
 
@@ -171,7 +173,23 @@ void UI_InfoTop::OnHardCurrencyButtonClick() {
     if (gameController && Tutorial().HasUnlockedFreeGems()) {
         BlockInteractionGenericButton();
         PlayButtonSound();
+        OpenShopForCurrency(CurrencyType::Hard);
     }
+}
+
+void UI_InfoTop::OpenShopForCurrency(CurrencyType type) {
+    UI_Shop* shop = gameController && gameController->infoBox ? gameController->infoBox->shopUI() : nullptr;
+    if (shop == nullptr) {
+        return;
+    }
+    if (!shop->IsRequestedOrVisible()) {
+        if (parent != nullptr) {
+            parent->Close();
+        }
+        shop->ShowModal(true, type == CurrencyType::Hard ? UI_Shop::FocusOn::Gems
+                                                         : UI_Shop::FocusOn::MediumCurrency);
+    }
+    shop->CantAfford(type);
 }
 
 } // namespace vyr

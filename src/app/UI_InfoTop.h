@@ -2,6 +2,7 @@
 
 #include "app/GameBehaviour.h"
 #include "app/IUseInfoTopUI.h"
+#include "economy/CurrencyType.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -63,6 +64,8 @@ public:
     void UpdateHardCurrency(const std::string& newValue);
     void OnMediumCurrencyButtonClick();
     void OnHardCurrencyButtonClick();
+    // Stacks the shop at the currency's section over this page (closing it), or moves an open shop there.
+    void OpenShopForCurrency(CurrencyType type);
 
 protected:
     void OnInitialize() override;

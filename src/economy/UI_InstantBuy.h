@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/InfoPopup.h"
+#include "cards/CardID.h"
+
+#include <functional>
+
+namespace vyr {
+
+// Buys the missing copies and medium currency of a card level-up at once (lazily loaded page).
+class UI_InstantBuy : public InfoPopup {
+public:
+    CardID cardID = CardID::INVALID;
+    int requiredCards = 0;
+    int requiredBrushes = 0;
+    std::function<void()> onSuccessCallback;
+
+    using InfoPopup::Initialize;
+    virtual void Initialize(GameBehaviour& parent, CardID card, int cards, int brushes,
+                            std::function<void()> onSuccess);
+
+protected:
+    virtual void Refresh() {}
+};
+
+} // namespace vyr

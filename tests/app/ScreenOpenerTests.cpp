@@ -24,6 +24,8 @@
 #include "engine/Resources.h"
 #include "meta/MoneyBonusOverview.h"
 #include "meta/TowerBonusOverview.h"
+#include "platform/AudioToolkit.h"
+#include "services/AudioController.h"
 #include "services/RequestPermissionScript.h"
 #include "support/LogCapture.h"
 #include "towers/UI_StatDetails.h"
@@ -432,6 +434,26 @@ TEST(InfoScriptOpeners, IsAddingBoostAsksTheLiveOverviews) {
     dynamic_cast<vyr::TowerBonusOverview&>(*s.registry->GetInstance(LazyScreens::TowerBoost, false, false))
         .isAddingBoost = true;
     EXPECT_TRUE(s.info->IsAddingBoost());
+}
+
+TEST(InfoScriptOpeners, TheTermsPanelPlaysThePopupSoundWhenItShows) {
+    PagesWorld s;
+    vyr::AppController& app = s.MakeAppController();
+    auto& audio = s.world.CreateGameObject("Audio", &app.transform()).AddComponent<vyr::AudioController>();
+    audio.popupSounds[0] = "sfx_popup_default";
+    app.appBehaviours.push_back(&audio);
+    app.gameObject().SetActive(true);
+    s.info->termsAndConditionsAnimator =
+        engine::RectTransform::Create("Terms", &s.info->transform()).AddComponent<engine::Animator>();
+    s.info->termsAndConditionsAnimator->SetRuntimeAnimatorController(vyrtest::ShowHideController());
+    platform::AudioToolkit::Reset();
+    s.info->PushTermsAndConditions();
+    s.Frame();
+    EXPECT_EQ(platform::AudioToolkit::PlayedSounds(), std::vector<std::string>{"sfx_popup_default"});
+    s.info->PushTermsAndConditions();
+    s.Frame();
+    EXPECT_EQ(platform::AudioToolkit::PlayedSounds().size(), 1U)
+        << "a panel already showing is not shown again";
 }
 
 class ShopHeaderPage : public vyr::InfoPopup, public vyr::IUseInfoTopUI {

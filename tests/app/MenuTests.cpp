@@ -4,11 +4,14 @@
 #include "app/ScreenTestSupport.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
+#include "engine/Image.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "lib/ISaveController.h"
 #include "lib/SetTextUI.h"
 #include "platform/AppAnalytics.h"
+#include "services/AudioController.h"
+#include "services/HapticController.h"
 #include "services/LocalizationChange.h"
 #include "services/NotificationController.h"
 
@@ -42,6 +45,42 @@ struct MenuWorld : vyrtest::ScreenWorld {
     void Run(bool running) {
         game->gameState.emplace();
         game->gameState->isStarted = running;
+    }
+    // The application's sound facade, which outlives the game scene.
+    vyr::AudioController& AddAudio() {
+        vyr::AppController& app = *vyr::BaseAppController::Instance();
+        auto& audio = world.CreateGameObject("Audio", &app.transform()).AddComponent<vyr::AudioController>();
+        audio.Initialize(app);
+        return audio;
+    }
+    vyr::HapticController& AddHaptics() {
+        auto& haptics = world.CreateGameObject("Haptics").AddComponent<vyr::HapticController>();
+        game->hapticController = haptics;
+        haptics.Initialize(*game);
+        return haptics;
+    }
+    // One image per switch, and their sprites named "<switch>On" / "<switch>Off".
+    void AddSwitchImages() {
+        const auto image = [this](const char* name) {
+            return engine::Ref<engine::Image>(
+                engine::RectTransform::Create(name, &menuUI->transform()).AddComponent<engine::Image>());
+        };
+        menuUI->notificationsButtonImage = image("Notifications");
+        menuUI->hapticFeedbackButtonImage = image("Haptics");
+        menuUI->audioButtonImage = image("Audio");
+        menuUI->musicButtonImage = image("Music");
+        art->notificationsEnabled = "NotificationsOn";
+        art->notificationsDisabled = "NotificationsOff";
+        art->hapticFeedbackEnabled = "HapticsOn";
+        art->hapticFeedbackDisabled = "HapticsOff";
+        art->audioEnabled = "AudioOn";
+        art->audioDisabled = "AudioOff";
+        art->musicEnabled = "MusicOn";
+        art->musicDisabled = "MusicOff";
+    }
+    std::string Sprites() const {
+        return menuUI->notificationsButtonImage->sprite + " " + menuUI->hapticFeedbackButtonImage->sprite +
+               " " + menuUI->audioButtonImage->sprite + " " + menuUI->musicButtonImage->sprite;
     }
     engine::Ref<vyr::FoldOutMenuUIController> menuUI;
     engine::Ref<vyr::NotificationController> notifications;
@@ -99,6 +138,44 @@ TEST(FoldOutMenuUIController, TheSwitchesFlipTheirControllersAndNeedNoAudioContr
     ASSERT_EQ(s.menuUI->audioController(), nullptr);
     s.menuUI->ToggleAudio();
     s.menuUI->ToggleMusic();
+}
+
+TEST(FoldOutMenuUIController, TheSwitchSpritesShowTheCurrentStatesAndFollowEveryToggle) {
+    MenuWorld s;
+    vyr::AudioController& audio = s.AddAudio();
+    vyr::HapticController& haptics = s.AddHaptics();
+    s.AddSwitchImages();
+    s.game->Preferences().SetInt(vyr::AudioController::SAVE_MusicEnabled, 0);
+    s.game->Preferences().SetInt(vyr::NotificationController::SAVE_NotificationsEnabled, 0);
+    // A second initialisation, as every restart of the game makes.
+    s.menuUI->Initialize(*s.game);
+    EXPECT_EQ(s.Sprites(), "NotificationsOff HapticsOn AudioOn MusicOff");
+
+    s.menuUI->ToggleNotifications();
+    s.menuUI->ToggleHapticFeedback();
+    s.menuUI->ToggleAudio();
+    s.menuUI->ToggleMusic();
+    EXPECT_EQ(s.Sprites(), "NotificationsOn HapticsOff AudioOff MusicOn");
+    s.menuUI->ToggleHapticFeedback();
+    EXPECT_EQ(s.Sprites(), "NotificationsOn HapticsOn AudioOff MusicOn");
+
+    EXPECT_EQ(s.notifications->onNotificationsEnabledChanged.ListenerCount(), 1u);
+    EXPECT_EQ(haptics.onSettingChange.ListenerCount(), 1u);
+    EXPECT_EQ(audio.onAudioEnabledChanged.ListenerCount(), 1u);
+    EXPECT_EQ(audio.onMusicEnabledChanged.ListenerCount(), 1u);
+}
+
+TEST(FoldOutMenuUIController, AMenuThatIsGoneNoLongerListensToTheSoundSwitches) {
+    MenuWorld s;
+    vyr::AudioController& audio = s.AddAudio();
+    s.AddSwitchImages();
+    s.menuUI->Initialize(*s.game);
+    ASSERT_EQ(audio.onAudioEnabledChanged.ListenerCount(), 1u);
+    engine::Object::DestroyImmediate(&s.menuUI->gameObject());
+    EXPECT_EQ(audio.onAudioEnabledChanged.ListenerCount(), 0u);
+    EXPECT_EQ(audio.onMusicEnabledChanged.ListenerCount(), 0u);
+    audio.AudioEnabled(false);
+    EXPECT_FALSE(audio.AudioEnabled());
 }
 
 TEST(FoldOutMenuUIController, OnlyTheCurrentLanguagesButtonIsNotInteractable) {

@@ -1,7 +1,13 @@
+#include "app/BottomGUIController.h"
+#include "app/DebugMenu.h"
 #include "app/FoldOutMenuUIController.h"
 #include "app/QuitConfirmationUI.h"
 #include "app/RetreivedConsumablesUIScript.h"
 #include "app/ScreenTestSupport.h"
+#include "app/TopUI.h"
+#include "battle/UI_BossFX.h"
+#include "battle/WaveUIController.h"
+#include "economy/StarterPackButton.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
@@ -9,6 +15,10 @@
 #include "engine/Text.h"
 #include "lib/ISaveController.h"
 #include "lib/SetTextUI.h"
+#include "meta/BaseIsland.h"
+#include "meta/BonusUIController.h"
+#include "meta/WorldMapButton.h"
+#include "meta/WorldMapSetup.h"
 #include "platform/AppAnalytics.h"
 #include "services/AudioController.h"
 #include "services/HapticController.h"
@@ -254,6 +264,96 @@ TEST(RetreivedConsumablesUIScript, ShowsTheRetrievedAmounts) {
 } // namespace
 
 namespace {
+
+// A bar or menu that only notes its initialisation.
+template <class Base>
+class Noted : public Base {
+public:
+    std::vector<std::string>* notes = nullptr;
+
+protected:
+    void OnInitialize() override { notes->push_back(this->gameObject().Name()); }
+};
+
+// The boss overlay notes whether the starter-pack button was already hidden.
+class NotedBossFX : public Noted<vyr::UI_BossFX> {
+public:
+    engine::GameObject* starterPack = nullptr;
+
+protected:
+    void OnInitialize() override {
+        notes->push_back(starterPack->activeSelf() ? "bossFX, offer shown" : "bossFX, offer hidden");
+    }
+};
+
+template <class T>
+T& AddNoted(MenuWorld& s, const char* name, std::vector<std::string>& notes) {
+    auto& child = engine::RectTransform::Create(name, &s.menu->transform()).AddComponent<T>();
+    child.notes = &notes;
+    return child;
+}
+
+TEST(InGameMenu, InitialisesItsBarsAndMenusInOrderThenHidesTheOfferAndStartsTheBossOverlay) {
+    MenuWorld s;
+    std::vector<std::string> notes;
+    s.menu->bonusUI = AddNoted<Noted<vyr::BonusUIController>>(s, "bonusUI", notes);
+    s.menu->waveUI = AddNoted<Noted<vyr::WaveUIController>>(s, "waveUI", notes);
+    s.menu->bottomGUI = AddNoted<Noted<vyr::BottomGUIController>>(s, "bottomGUI", notes);
+    s.menu->debugMenu = AddNoted<Noted<vyr::DebugMenu>>(s, "debugMenu", notes);
+    s.menu->foldOutMenu = AddNoted<Noted<vyr::FoldOutMenuUIController>>(s, "foldOutMenu", notes);
+    auto& starterPack = AddNoted<Noted<vyr::StarterPackButton>>(s, "starterPackButton", notes);
+    s.menu->starterPackButton = starterPack;
+    s.menu->topUI = AddNoted<Noted<vyr::TopUI>>(s, "topUI", notes);
+    auto& bossFX = AddNoted<NotedBossFX>(s, "bossFX", notes);
+    bossFX.starterPack = &starterPack.gameObject();
+    s.menu->bossFX = bossFX;
+
+    s.menu->Initialize(*s.ui);
+    EXPECT_EQ(notes, (std::vector<std::string>{"bonusUI", "waveUI", "bottomGUI", "debugMenu", "foldOutMenu",
+                                               "starterPackButton", "topUI", "bossFX, offer hidden"}));
+    EXPECT_EQ(s.menu->debugMenu->gameController.get(), s.game.get()) << "the menu is the parent";
+    EXPECT_FALSE(s.menu->debugMenu->speedUp);
+    EXPECT_TRUE(s.menu->debugMenu->testShortTournaments);
+}
+
+TEST(InGameMenu, ReachingTheGoalMarksTheWorldMapButtonOnlyForANewlyAvailableIsland) {
+    struct Case {
+        const char* what;
+        bool available, unlocked, visited, marked;
+    };
+    for (const Case c :
+         {Case{"no record", false, false, false, false}, Case{"newly available", true, false, false, true},
+          Case{"unlocked on the map", true, true, false, false}, Case{"visited", true, false, true, false}}) {
+        MenuWorld s;
+        auto& map = s.world.CreateGameObject("WorldMap").AddComponent<vyr::WorldMapSetup>();
+        map.islands = {{"Stage_1", "Island_1"}, {"Stage_2", "Island_2"}};
+        s.game->worldSetup = map;
+        if (c.available) {
+            vyr::BaseIsland::IslandState state;
+            state.isAvailable = c.available;
+            state.isUnlocked = c.unlocked;
+            state.isVisited = c.visited;
+            s.game->SaveGame().SetObject("Island_2", state);
+        }
+        auto& top = engine::RectTransform::Create("TopUI", &s.menu->transform()).AddComponent<vyr::TopUI>();
+        auto& button =
+            engine::RectTransform::Create("WorldMap", &top.transform()).AddComponent<vyr::WorldMapButton>();
+        button.exclamationMark = engine::RectTransform::Create("Exclamation", &button.transform());
+        button.flair = engine::RectTransform::Create("Flair", &button.transform());
+        button.exclamationMark->SetActive(false);
+        button.flair->SetActive(false);
+        top.worldMapButton = button;
+        s.menu->topUI = top;
+        s.art->delayWaveOnRoundChange = 0.5f;
+
+        s.menu->ReachedGoal();
+        s.Seconds(0.4f);
+        EXPECT_FALSE(button.exclamationMark->activeSelf()) << c.what << ": not before the delay";
+        s.Seconds(0.2f);
+        EXPECT_EQ(button.exclamationMark->activeSelf(), c.marked) << c.what;
+        EXPECT_EQ(button.flair->activeSelf(), c.marked) << c.what;
+    }
+}
 
 TEST(InGameMenu, ReachingTheGoalOpensTheGoalPageAfterTheRoundChangeDelay) {
     MenuWorld s;

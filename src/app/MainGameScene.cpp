@@ -34,14 +34,18 @@
 #include "engine/Prefab.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneManager.h"
+#include "engine/Text.h"
 #include "engine/World.h"
 #include "lib/DevLog.h"
 #include "lib/GotoScene.h"
+#include "lib/SetTextUI.h"
 #include "meta/AchievementController.h"
 #include "meta/BonusPickupController.h"
 #include "meta/BonusUIController.h"
+#include "meta/GoalUI.h"
 #include "meta/PlayerController.h"
 #include "meta/TournamentController.h"
+#include "meta/WorldMapButton.h"
 #include "meta/WorldMapSetup.h"
 #include "services/ABTestController.h"
 #include "services/AdRewardsController.h"
@@ -54,6 +58,7 @@
 #include "towers/AutoMergeController.h"
 #include "towers/EffectsController.h"
 #include "towers/StashUIController.h"
+#include "towers/TowerController.h"
 #include "towers/TowerSpotController.h"
 #include "towers/TowerStateController.h"
 #include "tutorial/TutorialController.h"
@@ -93,6 +98,7 @@ void AddStages(engine::GameObject& root, StageController& stages, const std::vec
 
 void AddLevelManager(engine::GameObject& root, GameController& controller) {
     auto& levelManager = Add<LevelManagerScript>(root, "LevelManager");
+    levelManager.towers = Add<TowerController>(levelManager.gameObject(), "Towers");
     levelManager.stashUI = Add<StashUIController>(levelManager.gameObject(), "StashUI");
     levelManager.bonusPickupController = Add<BonusPickupController>(levelManager.gameObject(), "BonusPickup");
     controller.levelManager = levelManager;
@@ -118,6 +124,7 @@ void AddComponents(engine::GameObject& root, GameController& c,
     c.premium = Add<PremiumCurrencyController>(root, "Gems");
     c.goToScene = Add<GotoScene>(root, "GotoScene");
     c.worldSetup = Add<WorldMapSetup>(root, "WorldMapSetup");
+    c.worldSetup->islands = description.islands;
     c.achievements = Add<AchievementController>(root, "Achievements");
     c.effects = Add<EffectsController>(root, "Effects");
     c.notifications = Add<NotificationController>(root, "Notifications");
@@ -150,6 +157,24 @@ engine::Prefab WaveGroupTemplate() {
             [] { return std::make_unique<engine::RectTransform>(); }};
 }
 
+// The button shows the stage's number; its marks wait for a newly available island.
+void AddWorldMapButton(TopUI& top) {
+    auto& button = AddUI<WorldMapButton>(top, "WorldMap");
+    button.worldMapBackgroundImage = button.gameObject().AddComponent<engine::Image>();
+    auto& label = AddUI<SetTextUI>(button, "Level");
+    label.textUI = label.gameObject().AddComponent<engine::Text>();
+    button.levelText = label;
+    const auto hiddenMark = [&button](const char* name) {
+        engine::GameObject& mark = engine::RectTransform::Create(name, &button.transform());
+        mark.SetActive(false);
+        return engine::Ref<engine::GameObject>(mark);
+    };
+    button.exclamationMark = hiddenMark("ExclamationMark");
+    button.flair = hiddenMark("Flair");
+    button.goBackBubble = hiddenMark("GoBackBubble");
+    top.worldMapButton = button;
+}
+
 void AddTopBar(InGameMenu& menu) {
     auto& top = AddUI<TopUI>(menu, "TopUI");
     top.groupBar = AddUI<TopUIGroupBar>(top, "GroupBar");
@@ -159,6 +184,9 @@ void AddTopBar(InGameMenu& menu) {
     top.fightBossButtonTransform = engine::RectTransform::Of(boss);
     top.fightBossDifficultyBadge = engine::RectTransform::Create("Badge", &boss.transform());
     top.waveGroupTemplate = WaveGroupTemplate();
+    AddWorldMapButton(top);
+    top.goalUI = AddUI<GoalUI>(top, "Goal");
+    top.goalUI->backgroundImage = top.goalUI->gameObject().AddComponent<engine::Image>();
     menu.topUI = top;
 }
 

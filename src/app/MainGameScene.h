@@ -1,5 +1,7 @@
 #pragma once
 
+#include "meta/WorldMapSetup.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -27,10 +29,13 @@ public:
         static constexpr const char* RecordName = "MainGameScene";
         std::vector<std::string> stages{"Stage_1"};
         int towerStates = 1;
+        // The world map's islands in map order, each with its stage.
+        std::vector<WorldMapSetup::IslandSetup> islands;
         template <class V>
         void Visit(V& v) {
             v("stages", stages);
             v("towerStates", towerStates);
+            v("islands", islands);
         }
     };
 

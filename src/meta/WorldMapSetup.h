@@ -13,8 +13,15 @@ class ISaveController;
 class WorldMapSetup : public engine::MonoBehaviour {
 public:
     struct IslandSetup {
+        static constexpr const char* RecordName = "IslandSetup";
         std::string stageID;
         std::string islandID;
+
+        template <class V>
+        void Visit(V& v) {
+            v("stageID", stageID);
+            v("islandID", islandID);
+        }
     };
     std::vector<IslandSetup> islands;
 

@@ -9,6 +9,7 @@
 #include "app/QuitConfirmationUI.h"
 #include "app/TopUI.h"
 #include "app/UIController.h"
+#include "battle/LevelManagerScript.h"
 #include "engine/Application.h"
 #include "engine/HierarchySnapshot.h"
 #include "engine/PlayerPrefs.h"
@@ -113,6 +114,9 @@ TEST(MainGameScene, TheStartUpLeavesTheTopBarShowingAndTheInformationViewClosed)
     ASSERT_TRUE(menu.topUI);
     EXPECT_TRUE(menu.topUI->gameObject().activeInHierarchy());
     EXPECT_EQ(menu.topUI->stage.get(), s.game->stageActive.get()) << "the bar shows the active stage";
+    ASSERT_TRUE(s.game->levelManager->towers);
+    EXPECT_EQ(menu.topUI->towerController.get(), s.game->levelManager->towers.get())
+        << "the boss badge weighs the board's towers";
     EXPECT_FALSE(menu.topUI->groups.empty()) << "one icon per wave of the invasion";
     EXPECT_EQ(s.game->infoBox->activeStage.get(), s.game->stageActive.get());
     EXPECT_FALSE(s.game->IsInfoView());
@@ -126,6 +130,8 @@ TEST(MainGameScene, TheStartUpLeavesTheTopBarShowingAndTheInformationViewClosed)
     EXPECT_NE(snapshot.find("\n      QuitConfirmation (inactive)\n"), std::string::npos) << snapshot;
     EXPECT_NE(snapshot.find("\n      Blocker (inactive)\n"), std::string::npos)
         << "the fold-out menu is closed";
+    EXPECT_NE(snapshot.find(" text=\"1\"\n        ExclamationMark (inactive)\n"), std::string::npos)
+        << "the world-map button shows the first island, without a mark: " << snapshot;
 }
 
 TEST(MainGameScene, TheBackKeyClosesTheFoldOutMenuFirstThenAsksBeforeQuitting) {

@@ -60,7 +60,7 @@ void TopUI::StopListeningToLanguage() {
 }
 
 void TopUI::RefreshDifficultyBadge() {
-    if (fightBossButtonTransform && fightBossButtonTransform->gameObject().activeSelf()) {
+    if (FightBossButtonWanted()) {
         UpdateFightBossDifficultyBadge();
     }
 }
@@ -178,9 +178,13 @@ void TopUI::UpdateProgression() {
     }
 }
 
+bool TopUI::FightBossButtonWanted() const {
+    return stage && stage->state.repeatCurrentWave && levelManager &&
+           !levelManager->progressToNextWaveRequested;
+}
+
 void TopUI::UpdateFightBossButtonVisibility() {
-    const bool shown =
-        stage && stage->state.repeatCurrentWave && levelManager && !levelManager->progressToNextWaveRequested;
+    const bool shown = FightBossButtonWanted();
     if (fightBossButtonTransform) {
         fightBossButtonTransform->gameObject().SetActive(shown);
     }

@@ -87,6 +87,8 @@ private:
     // The badge's text is localised: it is set again when the language changes.
     void ListenToLanguage();
     void StopListeningToLanguage();
+    // The stage repeats the wave before its boss and the boss has not been asked for yet.
+    bool FightBossButtonWanted() const;
     // Only while the fight-boss button shows: a hidden button keeps the fight from counting as easy.
     void RefreshDifficultyBadge();
     bool isBossFightEasy_ = false;

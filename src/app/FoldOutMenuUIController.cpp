@@ -7,6 +7,7 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "lib/AnimatorExtension.h"
+#include "lib/EventExtensions.h"
 #include "lib/SetTextCore.h"
 #include "services/Analytics.h"
 #include "services/AudioController.h"
@@ -37,8 +38,8 @@ void FoldOutMenuUIController::OnInitialize() {
     if (hapticFeedbackButtonImage) {
         hapticFeedbackButtonImage->gameObject().SetActive(false);
     }
+    ListenToSwitches();
     if (HapticController* haptic = gameController->hapticController.get()) {
-        haptic->onSettingChange.AddListener([this](bool enabled) { ApplyHapticSprite(enabled); });
         // In the game's start-up the haptics come after the interface; Open shows their state then.
         if (haptic->gameController) {
             ApplyHapticSprite(haptic->HapticEnabled());
@@ -48,10 +49,6 @@ void FoldOutMenuUIController::OnInitialize() {
         }
     }
     ShowObject(blocker, false);
-    // The start-up has just reported the switch.
-    if (const NotificationController* notifications = notificationController()) {
-        notificationOldState = notifications->NotificationsEnabled();
-    }
     HideLanguages();
     UpdateLanguageButtons();
     SetAutoMergeVisuals(autoMerge && autoMerge->AutoMergeEnabled());
@@ -62,10 +59,85 @@ void FoldOutMenuUIController::OnInitialize() {
     }
 }
 
+void FoldOutMenuUIController::ListenToSwitches() {
+    StopListeningToSwitches();
+    if (NotificationController* notifications = notificationController()) {
+        listenedNotifications_ = *notifications;
+        EventExtensions::AddLazyListener(notifications->onNotificationsEnabledChanged, this,
+                                         &FoldOutMenuUIController::ApplyNotificationsSprite);
+        if (notifications->gameController) {
+            const bool enabled = notifications->NotificationsEnabled();
+            ApplyNotificationsSprite(enabled);
+            // The start-up has just reported the switch.
+            notificationOldState = enabled;
+        }
+    }
+    if (HapticController* haptic = gameController->hapticController.get()) {
+        listenedHaptics_ = *haptic;
+        EventExtensions::AddLazyListener(haptic->onSettingChange, this,
+                                         &FoldOutMenuUIController::ApplyHapticSprite);
+    }
+    if (AudioController* audio = audioController()) {
+        listenedAudio_ = *audio;
+        EventExtensions::AddLazyListener(audio->onAudioEnabledChanged, this,
+                                         &FoldOutMenuUIController::ApplyAudioSprite);
+        EventExtensions::AddLazyListener(audio->onMusicEnabledChanged, this,
+                                         &FoldOutMenuUIController::ApplyMusicSprite);
+        ApplyAudioSprite(audio->AudioEnabled());
+        ApplyMusicSprite(audio->MusicEnabled());
+    }
+}
+
+void FoldOutMenuUIController::StopListeningToSwitches() {
+    if (listenedNotifications_) {
+        listenedNotifications_->onNotificationsEnabledChanged.RemoveListener(
+            this, &FoldOutMenuUIController::ApplyNotificationsSprite);
+    }
+    if (listenedHaptics_) {
+        listenedHaptics_->onSettingChange.RemoveListener(this, &FoldOutMenuUIController::ApplyHapticSprite);
+    }
+    if (listenedAudio_) {
+        listenedAudio_->onAudioEnabledChanged.RemoveListener(this,
+                                                             &FoldOutMenuUIController::ApplyAudioSprite);
+        listenedAudio_->onMusicEnabledChanged.RemoveListener(this,
+                                                             &FoldOutMenuUIController::ApplyMusicSprite);
+    }
+    listenedNotifications_.reset();
+    listenedHaptics_.reset();
+    listenedAudio_.reset();
+}
+
+void FoldOutMenuUIController::SetSwitchSprite(const engine::Ref<engine::Image>& image, bool enabled,
+                                              const std::string& enabledSprite,
+                                              const std::string& disabledSprite) {
+    if (image) {
+        image->sprite = enabled ? enabledSprite : disabledSprite;
+    }
+}
+
+void FoldOutMenuUIController::ApplyNotificationsSprite(bool enabled) {
+    if (gameController && gameController->artSettings) {
+        SetSwitchSprite(notificationsButtonImage, enabled, ArtSettings().notificationsEnabled,
+                        ArtSettings().notificationsDisabled);
+    }
+}
+
 void FoldOutMenuUIController::ApplyHapticSprite(bool enabled) {
-    if (hapticFeedbackButtonImage && gameController && gameController->artSettings) {
-        hapticFeedbackButtonImage->sprite =
-            enabled ? ArtSettings().hapticFeedbackEnabled : ArtSettings().hapticFeedbackDisabled;
+    if (gameController && gameController->artSettings) {
+        SetSwitchSprite(hapticFeedbackButtonImage, enabled, ArtSettings().hapticFeedbackEnabled,
+                        ArtSettings().hapticFeedbackDisabled);
+    }
+}
+
+void FoldOutMenuUIController::ApplyAudioSprite(bool enabled) {
+    if (gameController && gameController->artSettings) {
+        SetSwitchSprite(audioButtonImage, enabled, ArtSettings().audioEnabled, ArtSettings().audioDisabled);
+    }
+}
+
+void FoldOutMenuUIController::ApplyMusicSprite(bool enabled) {
+    if (gameController && gameController->artSettings) {
+        SetSwitchSprite(musicButtonImage, enabled, ArtSettings().musicEnabled, ArtSettings().musicDisabled);
     }
 }
 

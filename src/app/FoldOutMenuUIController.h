@@ -16,7 +16,9 @@ class Image;
 
 namespace vyr {
 
+class AudioController;
 class AutoMergeController;
+class HapticController;
 class NotificationController;
 class SetTextCore;
 
@@ -75,12 +77,26 @@ protected:
     // The engine's per-frame call.
     void Update() override { HandleUpdate(); }
     void OnInitialize() override;
+    // The audio controller outlives the game scene: the menu's listeners leave with the menu.
+    void OnDestroy() override { StopListeningToSwitches(); }
 
 private:
+    // Each switch's sprite follows its controller; the listeners are there once however often the menu
+    // is initialised.
+    void ListenToSwitches();
+    void StopListeningToSwitches();
+    void ApplyNotificationsSprite(bool enabled);
     void ApplyHapticSprite(bool enabled);
+    void ApplyAudioSprite(bool enabled);
+    void ApplyMusicSprite(bool enabled);
+    static void SetSwitchSprite(const engine::Ref<engine::Image>& image, bool enabled,
+                                const std::string& enabledSprite, const std::string& disabledSprite);
     // Reports the notification switch to analytics when it changed since the last report.
     void ReportNotificationSwitch();
     bool autoMergeRowShown_ = false;
+    engine::Ref<NotificationController> listenedNotifications_;
+    engine::Ref<HapticController> listenedHaptics_;
+    engine::Ref<AudioController> listenedAudio_;
 };
 
 } // namespace vyr

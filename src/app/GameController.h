@@ -80,6 +80,7 @@ public:
     static constexpr const char* SAVE_ShownTowerPickupInfo = "ShownTowerPickupInfo";
     static constexpr const char* SAVE_EnemyInfoShown = "EnemyInfoShown";
     static constexpr const char* SAVE_PlayerLevel = "PlayerLevel";
+    static constexpr const char* WorldMapScene = "WorldMap";
 
     static constexpr int layerTowers = 8;
     static constexpr int layerEnemies = 9;
@@ -272,6 +273,16 @@ public:
     void RescheduleNotifications();
     void HandlePress();
     void CancelDragging();
+
+    // Navigation.
+    // The world-map button's label: the event's number on an event stage, else the stage's place on the
+    // world map.
+    void UpdateStageID();
+    // Saves and leaves for the world map; refused while the game does not run, without an application
+    // controller, while retrieved purchases wait to be shown, while the wait-for-ad overlay is up and
+    // while a scene loads.
+    void OpenWorldMap();
+    void GoToWorldMap();
 
 protected:
     void Awake() override;

@@ -2,16 +2,20 @@
 
 #include "app/ArtSettings.h"
 #include "app/BottomGUIController.h"
+#include "app/DebugMenu.h"
 #include "app/FoldOutMenuUIController.h"
 #include "app/GameController.h"
 #include "app/InfoScript.h"
 #include "app/TopUI.h"
 #include "app/UIController.h"
+#include "battle/UI_BossFX.h"
 #include "battle/WaveUIController.h"
 #include "cards/CollectionButtonUIController.h"
 #include "economy/StarterPackButton.h"
 #include "lib/UtilityExtensions.h"
 #include "meta/BonusUIController.h"
+#include "meta/WorldMapButton.h"
+#include "meta/WorldMapSetup.h"
 
 namespace vyr {
 
@@ -21,26 +25,23 @@ UIController* InGameMenu::uiController() const {
 }
 
 void InGameMenu::OnInitialize() {
-    if (bonusUI) {
-        bonusUI->Initialize(*this);
-    }
-    if (waveUI) {
-        waveUI->Initialize(*this);
-    }
-    if (bottomGUI) {
-        bottomGUI->Initialize(*this);
-    }
-    if (foldOutMenu) {
-        foldOutMenu->Initialize(*this);
-    }
-    if (starterPackButton) {
-        starterPackButton->Initialize(*this);
-    }
-    if (topUI) {
-        topUI->Initialize(*this);
-    }
+    InitializeChild(bonusUI);
+    InitializeChild(waveUI);
+    InitializeChild(bottomGUI);
+    InitializeChild(debugMenu);
+    InitializeChild(foldOutMenu);
+    InitializeChild(starterPackButton);
+    InitializeChild(topUI);
     if (starterPackButton) {
         UtilityExtensions::Hide(starterPackButton);
+    }
+    InitializeChild(bossFX);
+}
+
+template <class T>
+void InGameMenu::InitializeChild(const engine::Ref<T>& child) {
+    if (child) {
+        child->Initialize(*this);
     }
 }
 
@@ -70,6 +71,10 @@ engine::Routine InGameMenu::_ReachedGoal() {
     co_await engine::WaitForSeconds(ArtSettings().delayWaveOnRoundChange);
     if (info) {
         info->PushGoalCompleted();
+    }
+    const WorldMapSetup* worldMap = gameController ? gameController->worldSetup.get() : nullptr;
+    if (worldMap != nullptr && worldMap->HasNewlyUnlockedStage() && topUI && topUI->worldMapButton) {
+        topUI->worldMapButton->ShowNewlyUnlocked();
     }
 }
 

@@ -49,9 +49,13 @@ public:
     void ReachedGoal();
 
 protected:
+    // The bars and menus, each with the menu as parent; then the offer button hidden and the boss
+    // overlay initialised.
     void OnInitialize() override;
 
 private:
+    template <class T>
+    void InitializeChild(const engine::Ref<T>& child);
     engine::Routine _ReachedGoal();
 };
 

@@ -10,6 +10,7 @@
 #include "app/QuitConfirmationUI.h"
 #include "app/ReimbursementController.h"
 #include "app/SettingsFile.h"
+#include "app/SettingsLoadError.h"
 #include "app/TopUI.h"
 #include "app/TopUIGroup.h"
 #include "app/TopUIGroupBar.h"
@@ -26,6 +27,7 @@
 #include "economy/MediumCurrencyController.h"
 #include "economy/OldOfferController.h"
 #include "economy/PremiumCurrencyController.h"
+#include "engine/Animator.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -33,15 +35,20 @@
 #include "engine/Image.h"
 #include "engine/Prefab.h"
 #include "engine/RectTransform.h"
+#include "engine/RuntimeAnimatorController.h"
 #include "engine/SceneManager.h"
+#include "engine/Text.h"
 #include "engine/World.h"
 #include "lib/DevLog.h"
 #include "lib/GotoScene.h"
+#include "lib/SetTextUI.h"
 #include "meta/AchievementController.h"
 #include "meta/BonusPickupController.h"
 #include "meta/BonusUIController.h"
+#include "meta/GoalUI.h"
 #include "meta/PlayerController.h"
 #include "meta/TournamentController.h"
+#include "meta/WorldMapButton.h"
 #include "meta/WorldMapSetup.h"
 #include "services/ABTestController.h"
 #include "services/AdRewardsController.h"
@@ -54,11 +61,13 @@
 #include "towers/AutoMergeController.h"
 #include "towers/EffectsController.h"
 #include "towers/StashUIController.h"
+#include "towers/TowerController.h"
 #include "towers/TowerSpotController.h"
 #include "towers/TowerStateController.h"
 #include "tutorial/TutorialController.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace vyr {
 
@@ -93,6 +102,7 @@ void AddStages(engine::GameObject& root, StageController& stages, const std::vec
 
 void AddLevelManager(engine::GameObject& root, GameController& controller) {
     auto& levelManager = Add<LevelManagerScript>(root, "LevelManager");
+    levelManager.towers = Add<TowerController>(levelManager.gameObject(), "Towers");
     levelManager.stashUI = Add<StashUIController>(levelManager.gameObject(), "StashUI");
     levelManager.bonusPickupController = Add<BonusPickupController>(levelManager.gameObject(), "BonusPickup");
     controller.levelManager = levelManager;
@@ -118,6 +128,7 @@ void AddComponents(engine::GameObject& root, GameController& c,
     c.premium = Add<PremiumCurrencyController>(root, "Gems");
     c.goToScene = Add<GotoScene>(root, "GotoScene");
     c.worldSetup = Add<WorldMapSetup>(root, "WorldMapSetup");
+    c.worldSetup->islands = description.islands;
     c.achievements = Add<AchievementController>(root, "Achievements");
     c.effects = Add<EffectsController>(root, "Effects");
     c.notifications = Add<NotificationController>(root, "Notifications");
@@ -150,6 +161,24 @@ engine::Prefab WaveGroupTemplate() {
             [] { return std::make_unique<engine::RectTransform>(); }};
 }
 
+// The button shows the stage's number; its marks wait for a newly available island.
+void AddWorldMapButton(TopUI& top) {
+    auto& button = AddUI<WorldMapButton>(top, "WorldMap");
+    button.worldMapBackgroundImage = button.gameObject().AddComponent<engine::Image>();
+    auto& label = AddUI<SetTextUI>(button, "Level");
+    label.textUI = label.gameObject().AddComponent<engine::Text>();
+    button.levelText = label;
+    const auto hiddenMark = [&button](const char* name) {
+        engine::GameObject& mark = engine::RectTransform::Create(name, &button.transform());
+        mark.SetActive(false);
+        return engine::Ref<engine::GameObject>(mark);
+    };
+    button.exclamationMark = hiddenMark("ExclamationMark");
+    button.flair = hiddenMark("Flair");
+    button.goBackBubble = hiddenMark("GoBackBubble");
+    top.worldMapButton = button;
+}
+
 void AddTopBar(InGameMenu& menu) {
     auto& top = AddUI<TopUI>(menu, "TopUI");
     top.groupBar = AddUI<TopUIGroupBar>(top, "GroupBar");
@@ -159,6 +188,9 @@ void AddTopBar(InGameMenu& menu) {
     top.fightBossButtonTransform = engine::RectTransform::Of(boss);
     top.fightBossDifficultyBadge = engine::RectTransform::Create("Badge", &boss.transform());
     top.waveGroupTemplate = WaveGroupTemplate();
+    AddWorldMapButton(top);
+    top.goalUI = AddUI<GoalUI>(top, "Goal");
+    top.goalUI->backgroundImage = top.goalUI->gameObject().AddComponent<engine::Image>();
     menu.topUI = top;
 }
 
@@ -169,12 +201,25 @@ void AddFoldOutMenu(InGameMenu& menu) {
     menu.foldOutMenu = foldOut;
 }
 
-// The information view with its pages holder, the lazily loaded screens and the quit confirmation.
-void AddInfoView(InGameMenu& menu, GameController& c) {
+engine::Animator& AddAnimator(engine::GameObject& object,
+                              const std::shared_ptr<const engine::RuntimeAnimatorController>& controller) {
+    auto& animator = object.AddComponent<engine::Animator>();
+    animator.SetRuntimeAnimatorController(controller);
+    return animator;
+}
+
+// The information view with its background, its pages holder, the lazily loaded screens and the quit
+// confirmation.
+void AddInfoView(InGameMenu& menu, GameController& c, const MainGameScene::PageAnimation& lengths) {
+    const auto pageAnimator = MainGameScene::PageAnimator(lengths);
     auto& info = AddUI<InfoScript>(menu, "Info");
+    info._animator =
+        AddAnimator(engine::RectTransform::Create("Background", &info.transform()), pageAnimator);
     auto& pages = AddUI<InfoPagesScript>(menu, "Pages");
     pages.uIResourced = AddUI<UIResourced>(pages, "UIResourced");
     auto& quit = AddUI<QuitConfirmationUI>(pages, "QuitConfirmation");
+    quit.animator = AddAnimator(quit.gameObject(), pageAnimator);
+    quit.closeDelay = lengths.closeLength;
     quit.gameObject().SetActive(false);
     pages.quitConfirmation = quit;
     menu.info = info;
@@ -184,13 +229,13 @@ void AddInfoView(InGameMenu& menu, GameController& c) {
 }
 
 // The in-game canvas: the UI controller, the in-game menu and the bars, menus and pages beneath it.
-engine::GameObject& AddInterface(GameController& c) {
+engine::GameObject& AddInterface(GameController& c, const MainGameScene::Description& description) {
     engine::GameObject& canvas = engine::RectTransform::Create("UI");
     canvas.SetActive(false);
     canvas.AddComponent<engine::Canvas>();
     auto& ui = canvas.AddComponent<UIController>();
     auto& menu = AddUI<InGameMenu>(ui, "InGameMenu");
-    AddInfoView(menu, c);
+    AddInfoView(menu, c, description.pageAnimation);
     AddTopBar(menu);
     menu.bottomGUI = AddUI<BottomGUIController>(menu, "BottomGUI");
     menu.bonusUI = AddUI<BonusUIController>(*menu.bottomGUI, "BonusUI");
@@ -199,6 +244,19 @@ engine::GameObject& AddInterface(GameController& c) {
     ui.inGameMenu = menu;
     c.uiController = ui;
     return canvas;
+}
+
+// A negative length would close a page before it is asked to.
+void CheckPageAnimation(const MainGameScene::PageAnimation& lengths) {
+    for (const auto& [field, length] :
+         {std::pair{"openLength", lengths.openLength}, std::pair{"closeLength", lengths.closeLength}}) {
+        if (!(length >= 0.0f)) {
+            throw SettingsLoadError(MainGameScene::DescriptionFile,
+                                    std::string("field 'pageAnimation.") + field +
+                                        "': expected a length of 0 seconds or more, found " +
+                                        std::to_string(length));
+        }
+    }
 }
 
 void FillSaveList(GameController& c) {
@@ -215,6 +273,7 @@ void FillSaveList(GameController& c) {
 GameController& MainGameScene::Build(const std::filesystem::path& contentFolder) {
     // Everything is read before the first object exists, so a bad file builds nothing.
     const Description description = SettingsFile::Read<Description>(contentFolder, DescriptionFile);
+    CheckPageAnimation(description.pageAnimation);
     ArtSettingsData art = ArtSettings::ReadContent(contentFolder);
 
     // The root stays inactive until it is complete: the controller wakes with its components in place.
@@ -226,9 +285,31 @@ GameController& MainGameScene::Build(const std::filesystem::path& contentFolder)
     controller.artSettings = artSettings;
     AddComponents(root, controller, description);
     FillSaveList(controller);
-    engine::GameObject& canvas = AddInterface(controller);
+    engine::GameObject& canvas = AddInterface(controller, description);
     canvas.SetActive(true);
     root.SetActive(true);
+    return controller;
+}
+
+std::shared_ptr<const engine::RuntimeAnimatorController>
+MainGameScene::PageAnimator(const PageAnimation& lengths) {
+    using engine::AnimatorConditionMode;
+    auto controller = std::make_shared<engine::RuntimeAnimatorController>();
+    controller->name = "Page";
+    controller->AddParameter("Show", engine::AnimatorControllerParameterType::Trigger);
+    controller->AddParameter("Hide", engine::AnimatorControllerParameterType::Trigger);
+    controller->AddState({"Closed", {"Closed", 0.0f, false, {}}, 1.0f});
+    controller->AddState({"Opening", {"Open", lengths.openLength, false, {}}, 1.0f});
+    controller->AddState({"Open", {"Idle", 1.0f, true, {}}, 1.0f});
+    controller->AddState({"Closing", {"Close", lengths.closeLength, false, {}}, 1.0f});
+    controller->defaultState = "Closed";
+    // A trigger set again while its animation plays starts it over, so no trigger is left behind.
+    controller->AddTransition(
+        {"", "Opening", {{AnimatorConditionMode::If, "Show", 0.0f}}, false, 1.0f, true});
+    controller->AddTransition(
+        {"", "Closing", {{AnimatorConditionMode::If, "Hide", 0.0f}}, false, 1.0f, true});
+    controller->AddTransition({"Opening", "Open", {}, true, 1.0f, false});
+    controller->AddTransition({"Closing", "Closed", {}, true, 1.0f, false});
     return controller;
 }
 

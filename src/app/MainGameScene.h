@@ -1,13 +1,17 @@
 #pragma once
 
+#include "meta/WorldMapSetup.h"
+
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
+class RuntimeAnimatorController;
 class SceneManager;
-}
+} // namespace engine
 
 namespace vyr {
 
@@ -23,14 +27,32 @@ public:
     static constexpr const char* Name = "MainGame";
     static constexpr const char* DescriptionFile = "scenes/MainGame.json";
 
+    // The lengths of the open and close animations of the pages and of the information view's background.
+    struct PageAnimation {
+        static constexpr const char* RecordName = "PageAnimation";
+        float openLength = 0.25f;
+        // Also the pages' close delay, so a page goes once its animation has played.
+        float closeLength = 0.25f;
+        template <class V>
+        void Visit(V& v) {
+            v("openLength", openLength);
+            v("closeLength", closeLength);
+        }
+    };
+
     struct Description {
         static constexpr const char* RecordName = "MainGameScene";
         std::vector<std::string> stages{"Stage_1"};
         int towerStates = 1;
+        // The world map's islands in map order, each with its stage.
+        std::vector<WorldMapSetup::IslandSetup> islands;
+        PageAnimation pageAnimation;
         template <class V>
         void Visit(V& v) {
             v("stages", stages);
             v("towerStates", towerStates);
+            v("islands", islands);
+            v("pageAnimation", pageAnimation);
         }
     };
 
@@ -40,6 +62,10 @@ public:
                          std::function<void(GameController&)> onBuilt = {});
     // Builds the scene's objects in the scene that is being loaded; throws on a bad file.
     static GameController& Build(const std::filesystem::path& contentFolder);
+    // What a page's animator (and the background's) runs: the triggers "Show" and "Hide" play the states
+    // "Opening" then "Open", and "Closing" then "Closed" (where it starts).
+    static std::shared_ptr<const engine::RuntimeAnimatorController>
+    PageAnimator(const PageAnimation& lengths);
 };
 
 } // namespace vyr

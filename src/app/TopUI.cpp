@@ -14,6 +14,8 @@
 #include "lib/RectTransformExtensions.h"
 #include "lib/SetTextCore.h"
 #include "lib/UIFillbar.h"
+#include "meta/GoalUI.h"
+#include "meta/WorldMapButton.h"
 #include "services/LocalizationChange.h"
 #include "towers/TowerController.h"
 
@@ -25,12 +27,18 @@ void TopUI::OnInitialize() {
     if (groupBar) {
         groupBar->Initialize(*this);
     }
+    if (worldMapButton) {
+        worldMapButton->Initialize(*this);
+    }
+    if (goalUI) {
+        goalUI->Initialize(*this);
+    }
     CreateWaveGroups();
     UpdateWaveGroupsAppearance();
     UpdateWaveGroupsActiveness();
     UpdateFightBossButtonVisibility();
-    InitializeStageProgressionBar();
     ListenToLanguage();
+    InitializeStageProgressionBar();
     if (gameController && gameController->artSettings) {
         ApplyTheme(stage && stage->IsEventStage() ? ArtSettings().eventStageTheme : ArtSettings().darkTheme);
     }
@@ -40,16 +48,21 @@ void TopUI::ListenToLanguage() {
     StopListeningToLanguage();
     localization_ = gameController->localizationChange;
     if (localization_) {
-        languageListener_ =
-            localization_->onLanguageChanged.AddListener([this] { UpdateFightBossButtonVisibility(); });
+        localization_->AddListener(this, &TopUI::RefreshDifficultyBadge);
     }
 }
 
 void TopUI::StopListeningToLanguage() {
-    if (localization_ && languageListener_ != 0) {
-        localization_->onLanguageChanged.RemoveListener(languageListener_);
+    if (localization_) {
+        localization_->RemoveListener(this, &TopUI::RefreshDifficultyBadge);
     }
-    languageListener_ = 0;
+    localization_.reset();
+}
+
+void TopUI::RefreshDifficultyBadge() {
+    if (FightBossButtonWanted()) {
+        UpdateFightBossDifficultyBadge();
+    }
 }
 
 void TopUI::CreateWaveGroups() {
@@ -165,9 +178,13 @@ void TopUI::UpdateProgression() {
     }
 }
 
+bool TopUI::FightBossButtonWanted() const {
+    return stage && stage->state.repeatCurrentWave && levelManager &&
+           !levelManager->progressToNextWaveRequested;
+}
+
 void TopUI::UpdateFightBossButtonVisibility() {
-    const bool shown =
-        stage && stage->state.repeatCurrentWave && levelManager && !levelManager->progressToNextWaveRequested;
+    const bool shown = FightBossButtonWanted();
     if (fightBossButtonTransform) {
         fightBossButtonTransform->gameObject().SetActive(shown);
     }
@@ -193,7 +210,7 @@ void TopUI::UpdateFightBossDifficultyBadge() {
             fightBossDifficultyBadge->SetActive(true);
         }
         if (fightBossDifficultyText) {
-            fightBossDifficultyText->SetText(term);
+            fightBossDifficultyText->SetText(LocalizationChange::Translate(term));
         }
     };
     if (hits >= settings.HitsImpossible) {
@@ -247,6 +264,12 @@ void TopUI::ApplyTheme(const Theme& theme) {
                 group->ApplyTheme(theme);
             }
         }
+    }
+    if (goalUI) {
+        goalUI->ApplyTheme(theme);
+    }
+    if (worldMapButton) {
+        worldMapButton->ApplyTheme(theme);
     }
 }
 

@@ -3,7 +3,6 @@
 #include "app/GameBehaviour.h"
 #include "app/Theme.h"
 #include "app/TopUIGroup.h"
-#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/Ref.h"
@@ -88,9 +87,12 @@ private:
     // The badge's text is localised: it is set again when the language changes.
     void ListenToLanguage();
     void StopListeningToLanguage();
+    // The stage repeats the wave before its boss and the boss has not been asked for yet.
+    bool FightBossButtonWanted() const;
+    // Only while the fight-boss button shows: a hidden button keeps the fight from counting as easy.
+    void RefreshDifficultyBadge();
     bool isBossFightEasy_ = false;
     engine::Ref<LocalizationChange> localization_;
-    engine::ListenerId languageListener_ = 0;
 };
 
 } // namespace vyr

@@ -6,12 +6,12 @@
 
 namespace vyr {
 
-void UI_Timer::HandleUpdate(double secondsLeft) {
+void UI_Timer::HandleUpdate(TimeSpan timeLeft) {
     if (!txtTimer) {
         return;
     }
-    if (secondsLeft > 0.0) {
-        txtTimer->SetText(TimeFormatter::Format(secondsLeft, false));
+    if (timeLeft > TimeSpan::zero()) {
+        txtTimer->SetText(TimeFormatter::Format(timeLeft, false));
     } else {
         txtTimer->SetText(std::string("Ended"));
     }

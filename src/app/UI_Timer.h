@@ -2,6 +2,7 @@
 
 #include "app/GameBehaviour.h"
 #include "engine/Ref.h"
+#include "services/TimeFormatter.h"
 
 namespace vyr {
 
@@ -14,8 +15,8 @@ public:
     engine::Ref<SetTextCore> txtTimer;
 
     void HandleUpdate() override {}
-    // "Ended" once no time is left.
-    void HandleUpdate(double secondsLeft);
+    // The time left in the application's short form; "Ended" once no time is left.
+    void HandleUpdate(TimeSpan timeLeft);
     void HandleState(bool show);
 
 protected:

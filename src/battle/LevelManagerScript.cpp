@@ -7,6 +7,7 @@
 #include "battle/StageScript.h"
 #include "lib/ISaveController.h"
 #include "meta/BonusPickupController.h"
+#include "towers/TowerController.h"
 
 #include <algorithm>
 
@@ -14,6 +15,9 @@ namespace vyr {
 
 void LevelManagerScript::OnInitialize() {
     towersBought_ = Preferences().GetInt(SAVE_TowersBought, 0);
+    if (towers) {
+        towers->Initialize(*this);
+    }
     if (bonusPickupController) {
         bonusPickupController->Initialize(*this);
     }

@@ -11,12 +11,15 @@ class BonusPickupController;
 class StageScript;
 class StashUIController;
 class TopUI;
+class TowerController;
 
 // The wave state machine of the active stage.
 class LevelManagerScript : public GameBehaviour {
 public:
     static constexpr const char* SAVE_TowersBought = "TowersBought";
 
+    // The pool of towers on the board.
+    engine::Ref<TowerController> towers;
     engine::Ref<StashUIController> stashUI;
     engine::Ref<BonusPickupController> bonusPickupController;
     // A request to fight the boss is pending.
@@ -44,7 +47,7 @@ public:
     void RequestProgressToNextWave();
 
 protected:
-    // Reads the towers-bought counter.
+    // Reads the towers-bought counter and initialises the tower pool and the bonus pickups.
     void OnInitialize() override;
 
 private:

@@ -34,6 +34,11 @@ void StageScript::OnInitialize() {
     InitializeBalance();
     InitializeState();
     InitializeTowerSpots();
+    FinializeInitialization();
+}
+
+void StageScript::FinializeInitialization() {
+    gameController->UpdateStageID();
 }
 
 void StageScript::InitializeBalance() {

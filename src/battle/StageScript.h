@@ -141,9 +141,11 @@ public:
     void HandleGachaUpgrading(const std::vector<CardID>& /*ids*/) {}
     // Writes the record under the stage's name.
     virtual void Save(bool saveTowerSetup);
+    // The last step of the initialisation: the world-map button shows the stage.
+    virtual void FinializeInitialization();
 
 protected:
-    // Balance, record and board, in this order.
+    // Balance, record and board, in this order, then the finishing step.
     void OnInitialize() override;
     virtual void HandleAllStageTutorials() {}
 

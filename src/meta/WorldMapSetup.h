@@ -7,12 +7,21 @@
 
 namespace vyr {
 
+class ISaveController;
+
 // The islands of the world map in map order.
 class WorldMapSetup : public engine::MonoBehaviour {
 public:
     struct IslandSetup {
+        static constexpr const char* RecordName = "IslandSetup";
         std::string stageID;
         std::string islandID;
+
+        template <class V>
+        void Visit(V& v) {
+            v("stageID", stageID);
+            v("islandID", islandID);
+        }
     };
     std::vector<IslandSetup> islands;
 
@@ -33,8 +42,10 @@ public:
         return -1;
     }
 
-    // Some island is unlocked but neither seen nor played; the island states come with the world map.
-    bool HasNewlyUnlockedStage() const { return false; }
+    // Some island's record in the running game's save game is available but neither unlocked on the map
+    // nor visited; false without a game controller.
+    bool HasNewlyUnlockedStage() const;
+    bool HasNewlyUnlockedStage(const ISaveController& saveGame) const;
 };
 
 } // namespace vyr

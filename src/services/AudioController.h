@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/AppBehaviour.h"
-#include "engine/Event.h"
+#include "engine/DesignerEvent.h"
 
 #include <array>
 #include <string>
@@ -31,8 +31,8 @@ public:
     std::string moneyEarnedSound;
     std::array<std::string, 6> popupSounds;
 
-    engine::Event<bool> onAudioEnabledChanged;
-    engine::Event<bool> onMusicEnabledChanged;
+    engine::DesignerEvent<bool> onAudioEnabledChanged;
+    engine::DesignerEvent<bool> onMusicEnabledChanged;
 
     void SelfAssign(AppController& appController) override;
 

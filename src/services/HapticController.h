@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/GameBehaviour.h"
-#include "engine/Event.h"
+#include "engine/DesignerEvent.h"
 #include "services/HapticFeedback.h"
 
 #include <string>
@@ -16,7 +16,7 @@ public:
 
     std::string PreferenceHapticEnabled = "hapticEnabled";
     bool fallbackVibrate = true;
-    engine::Event<bool> onSettingChange;
+    engine::DesignerEvent<bool> onSettingChange;
 
     // Whether the device vibrates; there is no vibration device here.
     bool IsSupported() const { return false; }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/GameBehaviour.h"
-#include "engine/Event.h"
+#include "engine/DesignerEvent.h"
 #include "services/CustomNotificationID.h"
 
 #include <map>
@@ -15,7 +15,7 @@ namespace vyr {
 class NotificationController : public GameBehaviour {
 public:
     static constexpr const char* SAVE_NotificationsEnabled = "NotificationsEnabled";
-    engine::Event<bool> onNotificationsEnabledChanged;
+    engine::DesignerEvent<bool> onNotificationsEnabledChanged;
 
     // The data handed to the platform with a notification.
     struct CustomData : std::map<std::string, std::string> {

@@ -1,28 +1,60 @@
 #include "services/TimeFormatter.h"
 
-#include "app/BaseAppController.h"
+#include "app/AppController.h"
+#include "lib/DevLog.h"
+#include "lib/TextFormat.h"
+#include "services/LocalizationChange.h"
+#include "services/TimeFormatting.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
+#include <chrono>
 
 namespace vyr {
 
-std::string TimeFormatter::Format(double secondsRemaining, bool HHMMSS) {
-    if (BaseAppController::Instance() == nullptr) {
+namespace {
+using Days = std::chrono::duration<std::int64_t, std::ratio<86400>>;
+
+// The localized form of the term with its value mark standing for the numeric format.
+std::string LocalizedForm(const std::string& term, const std::string& numericFormat) {
+    return LocalizationChange::ReplaceValueToken(LocalizationChange::Translate(term), numericFormat);
+}
+} // namespace
+
+std::string TimeFormatter::Format(TimeSpan remaining, bool HHMMSS) {
+    const AppController* app = AppController::Instance();
+    if (app == nullptr) {
         return "-";
     }
-    const long long total = static_cast<long long>(std::floor(std::max(0.0, secondsRemaining)));
-    const long long hours = total / 3600;
-    const long long minutes = (total / 60) % 60;
-    const long long seconds = total % 60;
-    char text[64];
-    if (HHMMSS || hours > 0) {
-        std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", hours, minutes, seconds);
-    } else {
-        std::snprintf(text, sizeof text, "%lld:%02lld", minutes, seconds);
+    return Format(app->timeFormatting, remaining, HHMMSS);
+}
+
+std::string TimeFormatter::Template(const TimeFormatting& formats, TimeSpan remaining, bool HHMMSS) {
+    if (HHMMSS) {
+        return formats.formatHHMMSS;
     }
-    return text;
+    if (std::chrono::duration_cast<Days>(remaining).count() > 1) {
+        return LocalizedForm(formats.sourceStringDays, formats.formatDays);
+    }
+    if (std::chrono::duration_cast<std::chrono::hours>(remaining).count() % 24 > 1) {
+        return LocalizedForm(formats.sourceStringHours, formats.formatHours);
+    }
+    return formats.formatMinutesSeconds;
+}
+
+std::string TimeFormatter::Format(const TimeFormatting& formats, TimeSpan remaining, bool HHMMSS) {
+    using std::chrono::duration_cast;
+    const std::string form = Template(formats, remaining, HHMMSS);
+    const std::int64_t totalHours = duration_cast<std::chrono::hours>(remaining).count();
+    const std::int64_t totalMinutes = duration_cast<std::chrono::minutes>(remaining).count();
+    const std::int64_t totalSeconds = duration_cast<std::chrono::seconds>(remaining).count();
+    try {
+        // Whole totals: a fractional total rounded to its unit would show 3 h 45 min as 04:45:00.
+        return TextFormat::Format(form, duration_cast<Days>(remaining).count(), totalHours % 24, totalHours,
+                                  totalMinutes % 60, totalMinutes, totalSeconds % 60);
+    } catch (const FormatException& e) {
+        DevLog::LogError(nullptr, "[TimeFormatter] The time form '{0}' cannot be filled: {1}", form,
+                         e.what());
+        return "-";
+    }
 }
 
 } // namespace vyr

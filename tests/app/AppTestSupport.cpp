@@ -4,6 +4,7 @@
 #include "engine/PlayerPrefs.h"
 #include "platform/AppAnalytics.h"
 #include "platform/AudioToolkit.h"
+#include "platform/Localization.h"
 #include "services/FirebaseCore.h"
 
 namespace vyrtest {
@@ -60,6 +61,7 @@ void AppWorld::ResetServices() {
     engine::PlayerPrefs::Close();
     platform::AppAnalytics::Reset();
     platform::AudioToolkit::Reset();
+    platform::Localization::Reset();
     vyr::FirebaseCore::Reset();
 }
 

@@ -7,16 +7,23 @@
 #include "app/InfoScript.h"
 #include "app/MainGameScene.h"
 #include "app/QuitConfirmationUI.h"
+#include "app/SettingsLoadError.h"
 #include "app/TopUI.h"
 #include "app/UIController.h"
+#include "battle/LevelManagerScript.h"
+#include "engine/Animator.h"
 #include "engine/Application.h"
 #include "engine/HierarchySnapshot.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "lib/ISaveController.h"
+#include "lib/JsonRecordReader.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
+#include "support/UnknownFields.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -113,6 +120,9 @@ TEST(MainGameScene, TheStartUpLeavesTheTopBarShowingAndTheInformationViewClosed)
     ASSERT_TRUE(menu.topUI);
     EXPECT_TRUE(menu.topUI->gameObject().activeInHierarchy());
     EXPECT_EQ(menu.topUI->stage.get(), s.game->stageActive.get()) << "the bar shows the active stage";
+    ASSERT_TRUE(s.game->levelManager->towers);
+    EXPECT_EQ(menu.topUI->towerController.get(), s.game->levelManager->towers.get())
+        << "the boss badge weighs the board's towers";
     EXPECT_FALSE(menu.topUI->groups.empty()) << "one icon per wave of the invasion";
     EXPECT_EQ(s.game->infoBox->activeStage.get(), s.game->stageActive.get());
     EXPECT_FALSE(s.game->IsInfoView());
@@ -126,6 +136,8 @@ TEST(MainGameScene, TheStartUpLeavesTheTopBarShowingAndTheInformationViewClosed)
     EXPECT_NE(snapshot.find("\n      QuitConfirmation (inactive)\n"), std::string::npos) << snapshot;
     EXPECT_NE(snapshot.find("\n      Blocker (inactive)\n"), std::string::npos)
         << "the fold-out menu is closed";
+    EXPECT_NE(snapshot.find(" text=\"1\"\n        ExclamationMark (inactive)\n"), std::string::npos)
+        << "the world-map button shows the first island, without a mark: " << snapshot;
 }
 
 TEST(MainGameScene, TheBackKeyClosesTheFoldOutMenuFirstThenAsksBeforeQuitting) {
@@ -146,6 +158,60 @@ TEST(MainGameScene, TheBackKeyClosesTheFoldOutMenuFirstThenAsksBeforeQuitting) {
     s.Frames(10);
     EXPECT_FALSE(quit.IsVisible()) << "the top page takes the key";
     EXPECT_FALSE(s.game->IsInfoView());
+}
+
+TEST(MainGameScene, TheQuitPageAndTheBackgroundPlayTheirOpenAndCloseAnimations) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    ASSERT_TRUE(s.game && s.game->IsStarted());
+    vyr::QuitConfirmationUI& quit = *s.Menu().infoPages->quitConfirmation;
+    engine::Animator& background = *s.game->infoBox->_animator;
+    ASSERT_TRUE(quit.animator);
+    EXPECT_EQ(quit.closeDelay, 0.25f) << "as long as the close animation";
+    const vyrtest::LogCapture log;
+    for (int opening = 0; opening < 2; ++opening) {
+        s.BackKey();
+        ASSERT_TRUE(quit.IsVisible()) << opening;
+        s.Frames(1); // a page shown for the first time starts animating in the next frame
+        EXPECT_EQ(quit.animator->currentStateName(), "Opening") << opening;
+        EXPECT_EQ(background.currentStateName(), "Opening") << opening;
+        s.Frames(4);
+        EXPECT_EQ(quit.animator->currentStateName(), "Open") << opening;
+        EXPECT_EQ(background.currentStateName(), "Open") << opening;
+
+        s.BackKey();
+        EXPECT_EQ(quit.animator->currentStateName(), "Closing") << opening;
+        EXPECT_EQ(background.currentStateName(), "Open") << opening << ": until the last page has gone";
+        s.Frames(3);
+        EXPECT_FALSE(quit.gameObject().activeSelf()) << opening << ": closed after its animation";
+        EXPECT_FALSE(s.game->IsInfoView()) << opening;
+        EXPECT_EQ(background.currentStateName(), "Closing") << opening;
+        s.Frames(4);
+        EXPECT_EQ(background.currentStateName(), "Closed") << opening;
+    }
+    EXPECT_TRUE(log.Texts(engine::LogType::Warning).empty()) << log.Texts(engine::LogType::Warning).front();
+}
+
+TEST(MainGameScene, TheShippedDescriptionNamesOnlyKnownFields) {
+    EXPECT_EQ(vyrtest::UnknownFields::Of<vyr::MainGameScene::Description>(vyr::JsonRecordReader::ParseFile(
+                  std::filesystem::path(VYR_CONTENT_DIR) / vyr::MainGameScene::DescriptionFile)),
+              std::vector<std::string>{});
+}
+
+TEST(MainGameScene, ANegativeAnimationLengthStopsTheStartUpNamingTheField) {
+    const vyrtest::TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "scenes");
+    std::ofstream(folder.Path() / vyr::MainGameScene::DescriptionFile)
+        << R"({"pageAnimation": {"openLength": 0.25, "closeLength": -1}})";
+    engine::World world;
+    try {
+        vyr::MainGameScene::Build(folder.Path());
+        ADD_FAILURE() << "no error";
+    } catch (const vyr::SettingsLoadError& e) {
+        EXPECT_NE(std::string(e.what()).find("field 'pageAnimation.closeLength'"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(world.GameObjectCount(), 0u) << "nothing is built";
 }
 
 } // namespace

@@ -1,14 +1,27 @@
+#include "app/BottomGUIController.h"
+#include "app/DebugMenu.h"
 #include "app/FoldOutMenuUIController.h"
 #include "app/QuitConfirmationUI.h"
 #include "app/RetreivedConsumablesUIScript.h"
 #include "app/ScreenTestSupport.h"
+#include "app/TopUI.h"
+#include "battle/UI_BossFX.h"
+#include "battle/WaveUIController.h"
+#include "economy/StarterPackButton.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
+#include "engine/Image.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "lib/ISaveController.h"
 #include "lib/SetTextUI.h"
+#include "meta/BaseIsland.h"
+#include "meta/BonusUIController.h"
+#include "meta/WorldMapButton.h"
+#include "meta/WorldMapSetup.h"
 #include "platform/AppAnalytics.h"
+#include "services/AudioController.h"
+#include "services/HapticController.h"
 #include "services/LocalizationChange.h"
 #include "services/NotificationController.h"
 
@@ -42,6 +55,42 @@ struct MenuWorld : vyrtest::ScreenWorld {
     void Run(bool running) {
         game->gameState.emplace();
         game->gameState->isStarted = running;
+    }
+    // The application's sound facade, which outlives the game scene.
+    vyr::AudioController& AddAudio() {
+        vyr::AppController& app = *vyr::BaseAppController::Instance();
+        auto& audio = world.CreateGameObject("Audio", &app.transform()).AddComponent<vyr::AudioController>();
+        audio.Initialize(app);
+        return audio;
+    }
+    vyr::HapticController& AddHaptics() {
+        auto& haptics = world.CreateGameObject("Haptics").AddComponent<vyr::HapticController>();
+        game->hapticController = haptics;
+        haptics.Initialize(*game);
+        return haptics;
+    }
+    // One image per switch, and their sprites named "<switch>On" / "<switch>Off".
+    void AddSwitchImages() {
+        const auto image = [this](const char* name) {
+            return engine::Ref<engine::Image>(
+                engine::RectTransform::Create(name, &menuUI->transform()).AddComponent<engine::Image>());
+        };
+        menuUI->notificationsButtonImage = image("Notifications");
+        menuUI->hapticFeedbackButtonImage = image("Haptics");
+        menuUI->audioButtonImage = image("Audio");
+        menuUI->musicButtonImage = image("Music");
+        art->notificationsEnabled = "NotificationsOn";
+        art->notificationsDisabled = "NotificationsOff";
+        art->hapticFeedbackEnabled = "HapticsOn";
+        art->hapticFeedbackDisabled = "HapticsOff";
+        art->audioEnabled = "AudioOn";
+        art->audioDisabled = "AudioOff";
+        art->musicEnabled = "MusicOn";
+        art->musicDisabled = "MusicOff";
+    }
+    std::string Sprites() const {
+        return menuUI->notificationsButtonImage->sprite + " " + menuUI->hapticFeedbackButtonImage->sprite +
+               " " + menuUI->audioButtonImage->sprite + " " + menuUI->musicButtonImage->sprite;
     }
     engine::Ref<vyr::FoldOutMenuUIController> menuUI;
     engine::Ref<vyr::NotificationController> notifications;
@@ -99,6 +148,44 @@ TEST(FoldOutMenuUIController, TheSwitchesFlipTheirControllersAndNeedNoAudioContr
     ASSERT_EQ(s.menuUI->audioController(), nullptr);
     s.menuUI->ToggleAudio();
     s.menuUI->ToggleMusic();
+}
+
+TEST(FoldOutMenuUIController, TheSwitchSpritesShowTheCurrentStatesAndFollowEveryToggle) {
+    MenuWorld s;
+    vyr::AudioController& audio = s.AddAudio();
+    vyr::HapticController& haptics = s.AddHaptics();
+    s.AddSwitchImages();
+    s.game->Preferences().SetInt(vyr::AudioController::SAVE_MusicEnabled, 0);
+    s.game->Preferences().SetInt(vyr::NotificationController::SAVE_NotificationsEnabled, 0);
+    // A second initialisation, as every restart of the game makes.
+    s.menuUI->Initialize(*s.game);
+    EXPECT_EQ(s.Sprites(), "NotificationsOff HapticsOn AudioOn MusicOff");
+
+    s.menuUI->ToggleNotifications();
+    s.menuUI->ToggleHapticFeedback();
+    s.menuUI->ToggleAudio();
+    s.menuUI->ToggleMusic();
+    EXPECT_EQ(s.Sprites(), "NotificationsOn HapticsOff AudioOff MusicOn");
+    s.menuUI->ToggleHapticFeedback();
+    EXPECT_EQ(s.Sprites(), "NotificationsOn HapticsOn AudioOff MusicOn");
+
+    EXPECT_EQ(s.notifications->onNotificationsEnabledChanged.ListenerCount(), 1u);
+    EXPECT_EQ(haptics.onSettingChange.ListenerCount(), 1u);
+    EXPECT_EQ(audio.onAudioEnabledChanged.ListenerCount(), 1u);
+    EXPECT_EQ(audio.onMusicEnabledChanged.ListenerCount(), 1u);
+}
+
+TEST(FoldOutMenuUIController, AMenuThatIsGoneNoLongerListensToTheSoundSwitches) {
+    MenuWorld s;
+    vyr::AudioController& audio = s.AddAudio();
+    s.AddSwitchImages();
+    s.menuUI->Initialize(*s.game);
+    ASSERT_EQ(audio.onAudioEnabledChanged.ListenerCount(), 1u);
+    engine::Object::DestroyImmediate(&s.menuUI->gameObject());
+    EXPECT_EQ(audio.onAudioEnabledChanged.ListenerCount(), 0u);
+    EXPECT_EQ(audio.onMusicEnabledChanged.ListenerCount(), 0u);
+    audio.AudioEnabled(false);
+    EXPECT_FALSE(audio.AudioEnabled());
 }
 
 TEST(FoldOutMenuUIController, OnlyTheCurrentLanguagesButtonIsNotInteractable) {
@@ -177,6 +264,96 @@ TEST(RetreivedConsumablesUIScript, ShowsTheRetrievedAmounts) {
 } // namespace
 
 namespace {
+
+// A bar or menu that only notes its initialisation.
+template <class Base>
+class Noted : public Base {
+public:
+    std::vector<std::string>* notes = nullptr;
+
+protected:
+    void OnInitialize() override { notes->push_back(this->gameObject().Name()); }
+};
+
+// The boss overlay notes whether the starter-pack button was already hidden.
+class NotedBossFX : public Noted<vyr::UI_BossFX> {
+public:
+    engine::GameObject* starterPack = nullptr;
+
+protected:
+    void OnInitialize() override {
+        notes->push_back(starterPack->activeSelf() ? "bossFX, offer shown" : "bossFX, offer hidden");
+    }
+};
+
+template <class T>
+T& AddNoted(MenuWorld& s, const char* name, std::vector<std::string>& notes) {
+    auto& child = engine::RectTransform::Create(name, &s.menu->transform()).AddComponent<T>();
+    child.notes = &notes;
+    return child;
+}
+
+TEST(InGameMenu, InitialisesItsBarsAndMenusInOrderThenHidesTheOfferAndStartsTheBossOverlay) {
+    MenuWorld s;
+    std::vector<std::string> notes;
+    s.menu->bonusUI = AddNoted<Noted<vyr::BonusUIController>>(s, "bonusUI", notes);
+    s.menu->waveUI = AddNoted<Noted<vyr::WaveUIController>>(s, "waveUI", notes);
+    s.menu->bottomGUI = AddNoted<Noted<vyr::BottomGUIController>>(s, "bottomGUI", notes);
+    s.menu->debugMenu = AddNoted<Noted<vyr::DebugMenu>>(s, "debugMenu", notes);
+    s.menu->foldOutMenu = AddNoted<Noted<vyr::FoldOutMenuUIController>>(s, "foldOutMenu", notes);
+    auto& starterPack = AddNoted<Noted<vyr::StarterPackButton>>(s, "starterPackButton", notes);
+    s.menu->starterPackButton = starterPack;
+    s.menu->topUI = AddNoted<Noted<vyr::TopUI>>(s, "topUI", notes);
+    auto& bossFX = AddNoted<NotedBossFX>(s, "bossFX", notes);
+    bossFX.starterPack = &starterPack.gameObject();
+    s.menu->bossFX = bossFX;
+
+    s.menu->Initialize(*s.ui);
+    EXPECT_EQ(notes, (std::vector<std::string>{"bonusUI", "waveUI", "bottomGUI", "debugMenu", "foldOutMenu",
+                                               "starterPackButton", "topUI", "bossFX, offer hidden"}));
+    EXPECT_EQ(s.menu->debugMenu->gameController.get(), s.game.get()) << "the menu is the parent";
+    EXPECT_FALSE(s.menu->debugMenu->speedUp);
+    EXPECT_TRUE(s.menu->debugMenu->testShortTournaments);
+}
+
+TEST(InGameMenu, ReachingTheGoalMarksTheWorldMapButtonOnlyForANewlyAvailableIsland) {
+    struct Case {
+        const char* what;
+        bool available, unlocked, visited, marked;
+    };
+    for (const Case c :
+         {Case{"no record", false, false, false, false}, Case{"newly available", true, false, false, true},
+          Case{"unlocked on the map", true, true, false, false}, Case{"visited", true, false, true, false}}) {
+        MenuWorld s;
+        auto& map = s.world.CreateGameObject("WorldMap").AddComponent<vyr::WorldMapSetup>();
+        map.islands = {{"Stage_1", "Island_1"}, {"Stage_2", "Island_2"}};
+        s.game->worldSetup = map;
+        if (c.available) {
+            vyr::BaseIsland::IslandState state;
+            state.isAvailable = c.available;
+            state.isUnlocked = c.unlocked;
+            state.isVisited = c.visited;
+            s.game->SaveGame().SetObject("Island_2", state);
+        }
+        auto& top = engine::RectTransform::Create("TopUI", &s.menu->transform()).AddComponent<vyr::TopUI>();
+        auto& button =
+            engine::RectTransform::Create("WorldMap", &top.transform()).AddComponent<vyr::WorldMapButton>();
+        button.exclamationMark = engine::RectTransform::Create("Exclamation", &button.transform());
+        button.flair = engine::RectTransform::Create("Flair", &button.transform());
+        button.exclamationMark->SetActive(false);
+        button.flair->SetActive(false);
+        top.worldMapButton = button;
+        s.menu->topUI = top;
+        s.art->delayWaveOnRoundChange = 0.5f;
+
+        s.menu->ReachedGoal();
+        s.Seconds(0.4f);
+        EXPECT_FALSE(button.exclamationMark->activeSelf()) << c.what << ": not before the delay";
+        s.Seconds(0.2f);
+        EXPECT_EQ(button.exclamationMark->activeSelf(), c.marked) << c.what;
+        EXPECT_EQ(button.flair->activeSelf(), c.marked) << c.what;
+    }
+}
 
 TEST(InGameMenu, ReachingTheGoalOpensTheGoalPageAfterTheRoundChangeDelay) {
     MenuWorld s;

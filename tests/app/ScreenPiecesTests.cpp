@@ -19,10 +19,14 @@
 #include "engine/Text.h"
 #include "lib/SetTextUI.h"
 #include "platform/AudioToolkit.h"
+#include "platform/Localization.h"
 #include "platform/RichText.h"
+#include "services/TimeFormatter.h"
+#include "services/TimeFormatting.h"
 #include "support/LogCapture.h"
 #include "support/UiTestScene.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
@@ -213,17 +217,65 @@ TEST(ArrayHelper, AddsToAMissingArrayAndRefusesABadIndex) {
 
 namespace {
 
-TEST(UI_Timer, ShowsEndedOnceNoTimeIsLeft) {
-    for (const double left : {0.0, -5.0}) {
+using std::chrono::days;
+using std::chrono::hours;
+using std::chrono::minutes;
+using std::chrono::seconds;
+
+TEST(UI_Timer, ShowsTheShortFormOfTheTimeLeftAndEndedOnceNoneIsLeft) {
+    struct Case {
+        vyr::TimeSpan left;
+        const char* shown;
+    };
+    for (const Case c : {Case{minutes(45) + seconds(7), "45:07"}, Case{vyr::TimeSpan(1), "0:00"},
+                         Case{vyr::TimeSpan::zero(), "Ended"}, Case{-seconds(5), "Ended"}}) {
         vyrtest::ScreenWorld s;
+        s.AddSettings();
         auto& object = engine::RectTransform::Create("Timer");
         auto& timer = object.AddComponent<vyr::UI_Timer>();
         auto& label = object.AddComponent<vyr::SetTextUI>();
         label.textUI = object.AddComponent<engine::Text>();
         timer.txtTimer = label;
-        timer.HandleUpdate(left);
-        EXPECT_EQ(object.GetComponent<engine::Text>()->text(), "Ended") << left;
+        timer.HandleUpdate(c.left);
+        EXPECT_EQ(object.GetComponent<engine::Text>()->text(), c.shown) << c.left.count();
     }
+}
+
+TEST(TimeFormatter, PicksItsFormByTheSpansComponentsAndFillsItInWholeUnits) {
+    platform::Localization::Reset();
+    platform::Localization::SetTranslation("English", "TimeFormatDays", "[value] days");
+    platform::Localization::SetTranslation("English", "TimeFormatHours", "[value]h");
+    const vyr::TimeFormatting formats;
+    struct Case {
+        vyr::TimeSpan span;
+        bool hhmmss;
+        const char* text;
+    };
+    for (const Case c : {
+             Case{days(2) + hours(3), false, "2 days"},
+             Case{days(1) + hours(5), false, "5h"},                      // one whole day: not the days form
+             Case{days(1) + minutes(30), false, "30:00"},                // nor the hours form with no hour
+             Case{hours(1) + minutes(30), false, "30:00"},               // one whole hour is not enough
+             Case{minutes(45) + seconds(7), false, "45:07"},             //
+             Case{hours(3) + minutes(4) + seconds(5), true, "03:04:05"}, //
+             Case{hours(3) + minutes(45), true, "03:45:00"},             // the total hours, not rounded up
+             Case{days(1) + hours(2), true, "26:00:00"},                 //
+         }) {
+        EXPECT_EQ(vyr::TimeFormatter::Format(formats, c.span, c.hhmmss), c.text) << c.text;
+    }
+    platform::Localization::Reset();
+    EXPECT_EQ(vyr::TimeFormatter::Format(formats, days(3), false), "TimeFormatDays")
+        << "without a translation the term's name is the form";
+}
+
+TEST(TimeFormatter, NeedsTheApplicationAndLogsAFormThatCannotBeFilled) {
+    vyrtest::AppWorld app;
+    EXPECT_EQ(vyr::TimeFormatter::Format(minutes(1), false), "-") << "no application controller";
+    vyr::TimeFormatting broken;
+    broken.formatMinutesSeconds = "{3:0}:{9}";
+    vyrtest::LogCapture log;
+    EXPECT_EQ(vyr::TimeFormatter::Format(broken, minutes(1), false), "-");
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "{3:0}:{9}"));
 }
 
 } // namespace

@@ -3,12 +3,23 @@
 #include "app/TopUIGroupBar.h"
 #include "battle/LevelManagerScript.h"
 #include "engine/HierarchySnapshot.h"
+#include "engine/SceneManager.h"
 #include "engine/Text.h"
+#include "lib/GotoScene.h"
 #include "lib/SetTextUI.h"
 #include "lib/UIFillbar.h"
+#include "meta/GoalUI.h"
+#include "meta/PlayerController.h"
+#include "meta/WorldMapButton.h"
+#include "meta/WorldMapSetup.h"
+#include "platform/AppAnalytics.h"
+#include "platform/Localization.h"
+#include "services/IronSourceController.h"
 #include "services/LocalizationChange.h"
+#include "services/UI_LoadingAd.h"
 #include "towers/TowerController.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,6 +78,12 @@ struct TopWorld : vyrtest::ScreenWorld {
         top->fightBossButtonTransform = engine::RectTransform::Of(boss);
         top->fightBossDifficultyBadge = engine::RectTransform::Create("Badge", &boss.transform());
         top->waveGroupTemplate = WaveIconTemplate();
+        auto& worldMap = engine::RectTransform::Create("WorldMap", &bar.transform());
+        top->worldMapButton = worldMap.AddComponent<vyr::WorldMapButton>();
+        top->worldMapButton->worldMapBackgroundImage = worldMap.AddComponent<engine::Image>();
+        auto& goal = engine::RectTransform::Create("Goal", &bar.transform());
+        top->goalUI = goal.AddComponent<vyr::GoalUI>();
+        top->goalUI->backgroundImage = goal.AddComponent<engine::Image>();
         top->stage = stage;
         top->levelManager = levelManager;
         top->towerController = towers;
@@ -110,7 +127,8 @@ TEST(TopUI, NumbersTheCurrentAndTheNextInvasion) {
                   icon + " animator[Icon] Activeness=2\n" + number(7) + // next invasion
                   icon + " animator[Icon] Activeness=0\n" + number(8) + //
                   boss + " animator[Icon] Activeness=0\n" + number(9) + //
-                  "  FightBoss (inactive)\n");
+                  "  FightBoss (inactive)\n" +                          //
+                  "  WorldMap" + r + " image\n" + "  Goal" + r + " image\n");
 }
 
 TEST(TopUI, TheGoalWaveIsMarkedAsBossInBothRows) {
@@ -168,22 +186,223 @@ TEST(TopUI, BossDifficultyBadge) {
     }
 }
 
+// The badge with its label, the language switch with two languages, and a hard boss.
+struct BadgeWorld : TopWorld {
+    BadgeWorld() {
+        auto& label = engine::RectTransform::Create("Text", &top->fightBossDifficultyBadge->transform());
+        auto& setter = label.AddComponent<vyr::SetTextUI>();
+        setter.textUI = label.AddComponent<engine::Text>();
+        top->fightBossDifficultyText = setter;
+        localization = world.CreateGameObject("Localization").AddComponent<vyr::LocalizationChange>();
+        localization->supportedLanguages = {"English", "German"};
+        game->localizationChange = localization;
+        platform::Localization::SetTranslation("English", "BossDifficultyHard", "Hard");
+        platform::Localization::SetTranslation("German", "BossDifficultyHard", "Schwer");
+        settings->topUI.HitsHard = 4;
+        settings->topUI.HitsImpossible = 10;
+        towers->dps = vyr::BigValue(2.0);
+        stage->bossHealth = vyr::BigValue(5.0);
+    }
+    std::string BadgeText() const {
+        return top->fightBossDifficultyText->GetComponent<engine::Text>()->text();
+    }
+    engine::Ref<vyr::LocalizationChange> localization;
+};
+
 TEST(TopUI, TheBossBadgeIsSetAgainWhenTheLanguageChanges) {
-    TopWorld s;
-    auto& localization = s.world.CreateGameObject("Localization").AddComponent<vyr::LocalizationChange>();
-    localization.supportedLanguages = {"English", "German"};
-    s.game->localizationChange = localization;
-    s.settings->topUI.HitsHard = 4;
-    s.settings->topUI.HitsImpossible = 10;
-    s.towers->dps = vyr::BigValue(2.0);
-    s.stage->bossHealth = vyr::BigValue(5.0);
+    BadgeWorld s;
     s.stage->state.repeatCurrentWave = true;
     s.Start(0, 2);
+    s.top->Initialize(*s.menu); // a second initialisation, as a restart makes
     ASSERT_TRUE(s.top->fightBossDifficultyBadge->activeSelf());
+    EXPECT_EQ(s.BadgeText(), "Hard");
+    s.localization->ChangeLanguage("German");
+    EXPECT_EQ(s.BadgeText(), "Schwer");
+    EXPECT_EQ(s.localization->onLanguageChanged.ListenerCount(), 1u);
     s.towers->dps = vyr::BigValue(100.0);
-    localization.ChangeLanguage("German");
+    s.localization->ChangeLanguage("English");
     EXPECT_TRUE(s.top->IsBossFightEasy()) << "the badge was worked out again";
     EXPECT_FALSE(s.top->fightBossDifficultyBadge->activeSelf());
+}
+
+TEST(TopUI, ALanguageChangeWithoutTheFightBossButtonDoesNotJudgeTheFight) {
+    BadgeWorld s;
+    s.towers->dps = vyr::BigValue(100.0);
+    s.Start(0, 2);
+    ASSERT_FALSE(s.top->fightBossButtonTransform->gameObject().activeSelf());
+    s.localization->ChangeLanguage("German");
+    EXPECT_FALSE(s.top->IsBossFightEasy()) << "the tutorial would count an easy fight that nobody can start";
+}
+
+TEST(TopUI, TheBarLeavesTheLanguageEventWhenItGoes) {
+    BadgeWorld s;
+    s.Start(0, 2);
+    ASSERT_EQ(s.localization->onLanguageChanged.ListenerCount(), 1u);
+    engine::Object::DestroyImmediate(&s.top->gameObject());
+    EXPECT_EQ(s.localization->onLanguageChanged.ListenerCount(), 0u);
+    s.localization->ChangeLanguage("German");
+}
+
+// A part of the bar that notes its initialisation and how many wave icons existed then.
+template <class Base>
+class Noted : public Base {
+public:
+    std::vector<std::string>* notes = nullptr;
+    vyr::TopUI* bar = nullptr;
+
+protected:
+    void OnInitialize() override {
+        notes->push_back(this->gameObject().Name() + " " + std::to_string(bar->groups.size()) + " " +
+                         (this->gameController ? "linked" : "unlinked"));
+    }
+};
+
+TEST(TopUI, TheStripTheWorldMapButtonAndTheGoalPanelAreInitialisedFirstInThisOrder) {
+    TopWorld s;
+    std::vector<std::string> notes;
+    const auto noted = [&]<class T>(T& part) -> T& {
+        part.notes = &notes;
+        part.bar = s.top.get();
+        return part;
+    };
+    s.top->groupBar = noted(s.top->gameObject().AddComponent<Noted<vyr::TopUIGroupBar>>());
+    s.top->worldMapButton = noted(engine::RectTransform::Create("Button", &s.top->transform())
+                                      .AddComponent<Noted<vyr::WorldMapButton>>());
+    s.top->goalUI =
+        noted(engine::RectTransform::Create("Panel", &s.top->transform()).AddComponent<Noted<vyr::GoalUI>>());
+    s.Start(0, 0);
+    EXPECT_EQ(notes, (std::vector<std::string>{"TopUI 0 linked", "Button 0 linked", "Panel 0 linked"}));
+}
+
+TEST(TopUI, TheThemeReachesTheGoalPanelAndTheWorldMapButton) {
+    const engine::Color primary{0.1f, 0.2f, 0.3f, 1.0f};
+    const engine::Color secondary{0.4f, 0.5f, 0.6f, 1.0f};
+    const engine::Color goalIcon{0.7f, 0.8f, 0.9f, 1.0f};
+    for (const bool eventStage : {false, true}) {
+        TopWorld s;
+        vyr::Theme& theme = eventStage ? s.art->eventStageTheme : s.art->darkTheme;
+        theme.primaryTopUIColor = primary;
+        theme.secondaryTopUIColor = secondary;
+        theme.goalIconColor = goalIcon;
+        auto& locked = engine::RectTransform::Create("Locked", &s.top->worldMapButton->transform());
+        s.top->worldMapButton->worldMapLockedImage = locked.AddComponent<engine::Image>();
+        auto& icon = engine::RectTransform::Create("Icon", &s.top->goalUI->transform());
+        s.top->goalUI->goals.push_back({icon.AddComponent<engine::Image>()});
+        s.stage->eventStage = eventStage;
+        s.Start(0, 0);
+        EXPECT_EQ(s.top->goalUI->backgroundImage->color(), primary) << eventStage;
+        EXPECT_EQ(s.top->goalUI->goals[0].mainImage->color(), goalIcon) << eventStage;
+        EXPECT_EQ(s.top->worldMapButton->worldMapBackgroundImage->color(), primary) << eventStage;
+        EXPECT_EQ(s.top->worldMapButton->worldMapLockedImage->color(), secondary) << eventStage;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The top bar's world-map button with its label and marks, on a game whose stage is about to start.
+struct ButtonWorld : vyrtest::ScreenWorld {
+    ButtonWorld() {
+        AddSettings();
+        auto& top = engine::RectTransform::Create("TopUI", &menu->transform()).AddComponent<vyr::TopUI>();
+        auto& object = engine::RectTransform::Create("WorldMap", &top.transform());
+        button = object.AddComponent<vyr::WorldMapButton>();
+        auto& label = object.AddComponent<vyr::SetTextUI>();
+        label.textUI = object.AddComponent<engine::Text>();
+        button->levelText = label;
+        button->goBackBubble = engine::RectTransform::Create("GoBack", &object.transform());
+        top.worldMapButton = button;
+        menu->topUI = top;
+        game->inGameMenu = menu;
+        auto& map = world.CreateGameObject("WorldMapSetup").AddComponent<vyr::WorldMapSetup>();
+        map.islands = {{"Stage_1", "Island_1"}, {"Stage_2", "Island_2"}, {"Stage_3", "Island_3"}};
+        game->worldSetup = map;
+    }
+    std::string Label() const { return button->GetComponent<engine::Text>()->text(); }
+
+    engine::Ref<vyr::WorldMapButton> button;
+};
+
+class EventStage : public vyr::StageScript {
+public:
+    bool IsEventStage() const override { return true; }
+};
+
+TEST(WorldMapButton, AStartingStageShowsItsPlaceOnTheWorldMapOrTheEventsNumber) {
+    ButtonWorld s;
+    auto& stage = s.world.CreateGameObject("Stage_2").AddComponent<vyr::StageScript>();
+    s.game->stageActive = stage;
+    stage.Initialize(*s.game);
+    EXPECT_EQ(s.Label(), "2") << "the second island; no translation: the number alone";
+    EXPECT_FALSE(s.button->goBackBubble->activeSelf());
+
+    platform::Localization::SetTranslation("English", "eventCounter", "Event [value]");
+    vyr::PlayerController::PlayerState player;
+    player.eventsPlayed = 3;
+    s.game->SaveGame().SetObject(vyr::PlayerController::SAVE_PlayerID, player);
+    auto& playerController = s.world.CreateGameObject("Player").AddComponent<vyr::PlayerController>();
+    playerController.Initialize(*s.game);
+    s.game->playerController = playerController;
+    auto& eventStage = s.world.CreateGameObject("Event_1").AddComponent<EventStage>();
+    s.game->stageActive = eventStage;
+    eventStage.Initialize(*s.game);
+    EXPECT_EQ(s.Label(), "Event 4");
+    EXPECT_TRUE(s.button->goBackBubble->activeSelf());
+}
+
+// The click on a running game, with a world map to go to.
+struct ClickWorld : ButtonWorld {
+    ClickWorld() {
+        world.Scenes().RegisterScene(5, "WorldMap", [](engine::World&) {});
+        scenes = world.CreateGameObject("GotoScene").AddComponent<vyr::GotoScene>();
+        game->goToScene = scenes;
+        game->gameState.emplace();
+        game->gameState->isStarted = true;
+        game->onNotableEvent = [this](const char* event) { events.emplace_back(event); };
+        vyr::AppController& app = *vyr::BaseAppController::Instance();
+        ads = world.CreateGameObject("Ads", &app.transform()).AddComponent<vyr::IronSourceController>();
+        ads->waitForAd = world.CreateGameObject("WaitForAd").AddComponent<vyr::UI_LoadingAd>();
+        ads->waitForAd->gameObject().SetActive(false);
+        app.ironSource = ads;
+        app.SetKeepLoadingScreenUp(false);
+        button->Initialize(*game);
+        platform::AppAnalytics::Reset();
+    }
+    bool OpenedWorldMapEvent() const {
+        const auto& logged = platform::AppAnalytics::Events();
+        return std::any_of(logged.begin(), logged.end(),
+                           [](const auto& event) { return event.name == "Open_Worldmap"; });
+    }
+
+    engine::Ref<vyr::GotoScene> scenes;
+    engine::Ref<vyr::IronSourceController> ads;
+    std::vector<std::string> events;
+};
+
+TEST(WorldMapButton, TheClickSavesAndLeavesForTheWorldMap) {
+    for (const bool loadingScreen : {false, true}) {
+        ClickWorld s;
+        s.settings->useLoadingScreen = loadingScreen;
+        s.button->GotoWorldMap();
+        EXPECT_EQ(s.events, std::vector<std::string>{"saved"}) << loadingScreen;
+        EXPECT_TRUE(s.OpenedWorldMapEvent()) << loadingScreen;
+        EXPECT_TRUE(s.scenes->IsLoading()) << loadingScreen;
+        EXPECT_TRUE(vyr::BaseAppController::Instance()->KeepLoadingScreenUp()) << loadingScreen;
+    }
+}
+
+TEST(WorldMapButton, TheClickDoesNothingWhileTheWaitForAdOverlayIsUpOrTheGameDoesNotRun) {
+    for (const bool overlay : {true, false}) {
+        ClickWorld s;
+        s.ads->waitForAd->gameObject().SetActive(overlay);
+        s.game->gameState->isPaused = !overlay;
+        s.button->GotoWorldMap();
+        EXPECT_TRUE(s.events.empty()) << overlay << ": nothing saved";
+        EXPECT_FALSE(s.OpenedWorldMapEvent()) << overlay;
+        EXPECT_FALSE(s.scenes->IsLoading()) << overlay;
+        EXPECT_FALSE(vyr::BaseAppController::Instance()->KeepLoadingScreenUp()) << overlay;
+    }
 }
 
 } // namespace

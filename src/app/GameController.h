@@ -283,6 +283,8 @@ public:
     // while a scene loads.
     void OpenWorldMap();
     void GoToWorldMap();
+    // Marks a newly unlocked stage on the world-map button (start-up).
+    void ShowNewlyUnlockedStage();
 
 protected:
     void Awake() override;
@@ -319,7 +321,6 @@ private:
     void ConnectBars();
     void InitializeInfoBox();
     void InitializeStashUI();
-    void ShowNewlyUnlockedStage();
     void HandlePlayerEntryPopUps();
     DateTime ReadLastTimeOnline();
     // Main loop steps.

@@ -12,10 +12,14 @@
 #include "app/TopUI.h"
 #include "app/UIController.h"
 #include "app/UIResourced.h"
+#include "battle/LevelManagerScript.h"
 #include "economy/Purchaser.h"
 #include "economy/StarterPackButton.h"
 #include "economy/UI_Shop.h"
 #include "meta/BonusUIController.h"
+#include "meta/WorldMapButton.h"
+#include "meta/WorldMapSetup.h"
+#include "towers/TowerController.h"
 
 namespace vyr {
 
@@ -41,6 +45,8 @@ void GameController::ConnectBars() {
     if (TopUI* top = inGameMenu->topUI.get()) {
         top->stage = stageActive;
         top->levelManager = levelManager;
+        // The boss badge weighs the towers on the board.
+        top->towerController = levelManager ? levelManager->towers : nullptr;
     }
     if (FoldOutMenuUIController* menu = inGameMenu->foldOutMenu.get()) {
         menu->autoMerge = autoMerge;
@@ -131,7 +137,11 @@ void GameController::ShowRetrievedPurchases() {
 }
 
 void GameController::ShowNewlyUnlockedStage() {
-    // The top bar's world-map button shows its mark when worldSetup reports a new stage.
+    WorldMapButton* button =
+        inGameMenu && inGameMenu->topUI ? inGameMenu->topUI->worldMapButton.get() : nullptr;
+    if (button != nullptr && worldSetup && worldSetup->HasNewlyUnlockedStage()) {
+        button->ShowNewlyUnlocked();
+    }
 }
 
 } // namespace vyr

@@ -2,9 +2,7 @@
 #include "app/AppController.h"
 #include "app/GameController.h"
 #include "app/GameSettings.h"
-#include "app/InGameMenu.h"
 #include "app/ReimbursementController.h"
-#include "app/TopUI.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageCamera.h"
 #include "battle/StageController.h"
@@ -303,10 +301,6 @@ void GameController::InitializeRestartComponents() {
     Trace("autoMerge");
     InitializeComponent(*this, autoMerge);
     Trace("uiController");
-    if (inGameMenu && inGameMenu->topUI && levelManager) {
-        // The boss badge weighs the towers on the board.
-        inGameMenu->topUI->towerController = levelManager->towers;
-    }
     InitializeUIController();
     Trace("additionalInitializers");
     ResetPlugins();

@@ -352,6 +352,12 @@ TEST(InGameMenu, ReachingTheGoalMarksTheWorldMapButtonOnlyForANewlyAvailableIsla
         s.Seconds(0.2f);
         EXPECT_EQ(button.exclamationMark->activeSelf(), c.marked) << c.what;
         EXPECT_EQ(button.flair->activeSelf(), c.marked) << c.what;
+
+        // The game's start-up asks the same question.
+        button.exclamationMark->SetActive(false);
+        s.game->inGameMenu = s.menu;
+        s.game->ShowNewlyUnlockedStage();
+        EXPECT_EQ(button.exclamationMark->activeSelf(), c.marked) << c.what << " at start-up";
     }
 }
 

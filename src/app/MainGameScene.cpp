@@ -21,12 +21,23 @@
 #include "battle/StageCamera.h"
 #include "battle/StageController.h"
 #include "battle/StageScript.h"
+#include "cards/AllyOverviewUI.h"
+#include "cards/AllyUnlockUI.h"
 #include "cards/BoonController.h"
+#include "cards/CardComparisonUIController.h"
 #include "cards/CardController.h"
+#include "cards/CardInspectAnimScript.h"
+#include "cards/CardOverviewUIController.h"
+#include "cards/CardUpgradeScreen.h"
+#include "cards/CollectionUIController.h"
+#include "cards/LootboxOpeningScript.h"
+#include "cards/SwitchCardUI.h"
 #include "economy/GlobalMoneyController.h"
 #include "economy/MediumCurrencyController.h"
 #include "economy/OldOfferController.h"
 #include "economy/PremiumCurrencyController.h"
+#include "economy/UI_QuickShop.h"
+#include "economy/UI_Shop.h"
 #include "engine/Animator.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
@@ -67,6 +78,7 @@
 #include "tutorial/TutorialController.h"
 
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 namespace vyr {
@@ -217,11 +229,26 @@ void AddInfoView(InGameMenu& menu, GameController& c, const MainGameScene::PageA
         AddAnimator(engine::RectTransform::Create("Background", &info.transform()), pageAnimator);
     auto& pages = AddUI<InfoPagesScript>(menu, "Pages");
     pages.uIResourced = AddUI<UIResourced>(pages, "UIResourced");
-    auto& quit = AddUI<QuitConfirmationUI>(pages, "QuitConfirmation");
-    quit.animator = AddAnimator(quit.gameObject(), pageAnimator);
-    quit.closeDelay = lengths.closeLength;
-    quit.gameObject().SetActive(false);
-    pages.quitConfirmation = quit;
+    const auto page = [&]<class Page>(std::type_identity<Page>, const char* name) -> Page& {
+        auto& resident = AddUI<Page>(pages, name);
+        resident.animator = AddAnimator(resident.gameObject(), pageAnimator);
+        resident.closeDelay = lengths.closeLength;
+        resident.gameObject().SetActive(false);
+        return resident;
+    };
+    pages.collectionUI = page(std::type_identity<CollectionUIController>{}, "Collection");
+    pages.cardComparisonUI = page(std::type_identity<CardComparisonUIController>{}, "CardComparison");
+    pages.cardOverview = page(std::type_identity<CardOverviewUIController>{}, "CardOverview");
+    pages.cardInspect = AddUI<CardInspectAnimScript>(pages, "CardInspect");
+    pages.cardInspect->gameObject().SetActive(false);
+    pages.cardUpgrade = page(std::type_identity<CardUpgradeScreen>{}, "CardUpgrade");
+    pages.switchTowers = page(std::type_identity<SwitchCardUI>{}, "SwitchTowers");
+    pages.allyOverview = page(std::type_identity<AllyOverviewUI>{}, "AllyOverview");
+    pages.allyUnlock = page(std::type_identity<AllyUnlockUI>{}, "AllyUnlock");
+    pages.premiumCurrencyShopUI = page(std::type_identity<UI_Shop>{}, "Shop");
+    pages.lootboxOpen = page(std::type_identity<LootboxOpeningScript>{}, "LootboxOpening");
+    pages.getGems = page(std::type_identity<UI_QuickShop>{}, "QuickShop");
+    pages.quitConfirmation = page(std::type_identity<QuitConfirmationUI>{}, "QuitConfirmation");
     menu.info = info;
     menu.infoPages = pages;
     c.infoBox = info;

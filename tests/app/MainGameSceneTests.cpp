@@ -11,6 +11,17 @@
 #include "app/TopUI.h"
 #include "app/UIController.h"
 #include "battle/LevelManagerScript.h"
+#include "cards/AllyOverviewUI.h"
+#include "cards/AllyUnlockUI.h"
+#include "cards/CardComparisonUIController.h"
+#include "cards/CardInspectAnimScript.h"
+#include "cards/CardOverviewUIController.h"
+#include "cards/CardUpgradeScreen.h"
+#include "cards/CollectionUIController.h"
+#include "cards/LootboxOpeningScript.h"
+#include "cards/SwitchCardUI.h"
+#include "economy/UI_QuickShop.h"
+#include "economy/UI_Shop.h"
 #include "engine/Animator.h"
 #include "engine/Application.h"
 #include "engine/HierarchySnapshot.h"
@@ -212,6 +223,42 @@ TEST(MainGameScene, ANegativeAnimationLengthStopsTheStartUpNamingTheField) {
             << e.what();
     }
     EXPECT_EQ(world.GameObjectCount(), 0u) << "nothing is built";
+}
+
+} // namespace
+
+namespace {
+
+TEST(MainGameScene, TheResidentPagesStartClosedInitialisedAndOpenAndCloseInTheScene) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    ASSERT_TRUE(s.game && s.game->IsStarted());
+    vyr::InfoPagesScript& pages = *s.Menu().infoPages;
+    for (const vyr::GameBehaviour* page : std::initializer_list<const vyr::GameBehaviour*>{
+             pages.collectionUI.get(), pages.cardComparisonUI.get(), pages.cardOverview.get(),
+             pages.cardInspect.get(), pages.cardUpgrade.get(), pages.switchTowers.get(),
+             pages.allyOverview.get(), pages.allyUnlock.get(), pages.premiumCurrencyShopUI.get(),
+             pages.lootboxOpen.get(), pages.getGems.get()}) {
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->gameController.get(), s.game.get()) << page->gameObject().Name();
+        EXPECT_FALSE(page->gameObject().activeSelf()) << page->gameObject().Name() << " starts closed";
+    }
+    vyr::UI_Shop& shop = *pages.premiumCurrencyShopUI;
+    s.game->infoBox->PushPremiumCurrencyShop();
+    EXPECT_TRUE(shop.IsRequestedOrVisible()) << "queued: it opens once the first tutorial steps let it";
+    shop.ForceClose();
+    s.Frames(10);
+
+    shop.ShowModal(true, vyr::UI_Shop::FocusOn::Gems);
+    s.Frames(5);
+    EXPECT_TRUE(shop.IsVisible());
+    EXPECT_EQ(shop.animator->currentStateName(), "Open");
+    EXPECT_TRUE(s.game->IsInfoView());
+    s.BackKey();
+    s.Frames(10);
+    EXPECT_FALSE(shop.IsRequestedOrVisible());
+    EXPECT_FALSE(shop.gameObject().activeSelf());
+    EXPECT_FALSE(s.game->IsInfoView());
 }
 
 } // namespace

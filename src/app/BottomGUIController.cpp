@@ -11,6 +11,7 @@
 #include "meta/BonusUIController.h"
 #include "meta/LeaderboardButton.h"
 #include "meta/TournamentController.h"
+#include "tutorial/FocusScript.h"
 #include "tutorial/TutorialController.h"
 
 #include <array>
@@ -131,7 +132,7 @@ void BottomGUIController::HandleUpdate() {
     if (tutorialTarget) {
         const engine::Vector3 target = tutorialTarget->position();
         if (tutorialFocus) {
-            tutorialFocus->SetPosition(target);
+            tutorialFocus->transform().SetPosition(target);
         }
         if (tutorialHand) {
             tutorialHand->transform().SetPosition(target);

@@ -13,6 +13,7 @@ namespace vyr {
 
 class BonusUIController;
 class CollectionButtonUIController;
+class FocusScript;
 class LeaderboardButton;
 class UI_ShopButton;
 
@@ -25,7 +26,7 @@ public:
     engine::Ref<CollectionButtonUIController> collectionButton;
     engine::Ref<BonusUIController> bonusUI;
     engine::Ref<engine::Transform> currencyParticlesTarget;
-    engine::Ref<engine::Transform> tutorialFocus;
+    engine::Ref<FocusScript> tutorialFocus;
     engine::Ref<engine::Animator> tutorialHand;
     engine::Ref<engine::Transform> tutorialTarget;
     engine::Ref<engine::Transform> tutorialShop;

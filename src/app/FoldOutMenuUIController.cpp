@@ -39,14 +39,9 @@ void FoldOutMenuUIController::OnInitialize() {
         hapticFeedbackButtonImage->gameObject().SetActive(false);
     }
     ListenToSwitches();
-    if (HapticController* haptic = gameController->hapticController.get()) {
-        // In the game's start-up the haptics come after the interface; Open shows their state then.
-        if (haptic->gameController) {
-            ApplyHapticSprite(haptic->HapticEnabled());
-        }
-        if (hapticFeedbackButtonImage && haptic->IsSupported()) {
-            hapticFeedbackButtonImage->gameObject().SetActive(true);
-        }
+    if (gameController->hapticController) {
+        // In the game's start-up the haptics come after the interface.
+        StartCoroutine(_ShowHapticSwitch(gameController->hapticController));
     }
     ShowObject(blocker, false);
     HideLanguages();
@@ -56,6 +51,19 @@ void FoldOutMenuUIController::OnInitialize() {
         const int cohort =
             gameController->gameState ? static_cast<int>(gameController->gameState->cohort) : 0;
         setVersionNumber->SetTextNoFormat(engine::Application::version() + "." + std::to_string(cohort));
+    }
+}
+
+engine::Routine FoldOutMenuUIController::_ShowHapticSwitch(engine::Ref<HapticController> haptic) {
+    // Named: see the routine notes in docs/architecture.md on conditions that hold handles.
+    engine::WaitUntil running([haptic] { return !haptic || haptic->IsRunning(); });
+    co_await running;
+    if (!haptic) {
+        co_return;
+    }
+    ApplyHapticSprite(haptic->HapticEnabled());
+    if (hapticFeedbackButtonImage && haptic->IsSupported()) {
+        hapticFeedbackButtonImage->gameObject().SetActive(true);
     }
 }
 
@@ -144,10 +152,6 @@ void FoldOutMenuUIController::ApplyMusicSprite(bool enabled) {
 void FoldOutMenuUIController::Open() {
     if (!IsRunning()) {
         return;
-    }
-    if (const HapticController* haptic = gameController->hapticController.get();
-        haptic != nullptr && haptic->gameController) {
-        ApplyHapticSprite(haptic->HapticEnabled());
     }
     SetShow(animator, true);
     isVisible = true;

@@ -3,6 +3,7 @@
 #include "app/GameBehaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "lib/AnimatorParameter.h"
 
 #include <string>
@@ -84,6 +85,8 @@ private:
     // Each switch's sprite follows its controller; the listeners are there once however often the menu
     // is initialised.
     void ListenToSwitches();
+    // Waits until the haptics run, then shows their state, and the button where vibration exists.
+    engine::Routine _ShowHapticSwitch(engine::Ref<HapticController> haptic);
     void StopListeningToSwitches();
     void ApplyNotificationsSprite(bool enabled);
     void ApplyHapticSprite(bool enabled);

@@ -36,11 +36,13 @@
 #include "economy/UI_QuickShop.h"
 #include "economy/UI_Shop.h"
 #include "engine/Animator.h"
+#include "engine/Transform.h"
 #include "lib/DevLog.h"
 #include "meta/BonusOverviewScript.h"
 #include "meta/OfflineEarningsUIScript.h"
 #include "meta/TournamentController.h"
 #include "services/AudioController.h"
+#include "services/LocalizationChange.h"
 #include "services/RequestPermissionScript.h"
 #include "towers/UI_StatDetails.h"
 #include "towers/UI_UnlockPopup.h"
@@ -91,6 +93,15 @@ void InfoScript::Awake() {
         if (object) {
             object->SetActive(false);
         }
+    }
+}
+
+void InfoScript::FindSceneLinks() {
+    onStartEnable.clear();
+    onStartDisable.clear();
+    for (int i = 0; i < transform().childCount(); ++i) {
+        engine::GameObject& child = transform().GetChild(i)->gameObject();
+        (child.CompareTag(DisabledOnStartTag) ? onStartDisable : onStartEnable).emplace_back(child);
     }
 }
 
@@ -378,8 +389,8 @@ void InfoScript::PushCreepInfo(const WaveInfo& wave) {
         }
         icon = ArtSettings().enemyIcon;
     }
-    // The localization package resolves these keys once it is connected.
-    page->SetCreepInfo(colour, wave.nameKey(), wave.infoKey(), icon);
+    page->SetCreepInfo(colour, LocalizationChange::Translate(wave.nameKey()),
+                       LocalizationChange::Translate(wave.infoKey()), icon);
     page->RequestPage();
 }
 

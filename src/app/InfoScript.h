@@ -61,6 +61,8 @@ public:
     engine::Ref<InfoPopup> infoStack;
     std::vector<engine::Ref<engine::GameObject>> onStartEnable;
     std::vector<engine::Ref<engine::GameObject>> onStartDisable;
+    // The tag of the direct children that start hidden.
+    static constexpr const char* DisabledOnStartTag = "UI Disabled On Start";
     engine::Ref<engine::Animator> termsAndConditionsAnimator;
     bool showingTermsAndConditions = false;
     bool showingMoneyBonusOverview = false;
@@ -69,6 +71,10 @@ public:
     engine::Ref<StageScript> activeStage;
     // Its end opens the tournament reward screen; set by the game controller.
     engine::Ref<TournamentController> tournamentController;
+
+    // Collects the two start lists from the direct children (done with the scene): a child tagged
+    // DisabledOnStartTag starts hidden, every other one shown.
+    void FindSceneLinks();
 
     InfoPagesScript* Pages() const;
     UI_Shop* shopUI() const;

@@ -227,6 +227,7 @@ void AddInfoView(InGameMenu& menu, GameController& c, const MainGameScene::PageA
     auto& info = AddUI<InfoScript>(menu, "Info");
     info._animator =
         AddAnimator(engine::RectTransform::Create("Background", &info.transform()), pageAnimator);
+    info.FindSceneLinks();
     auto& pages = AddUI<InfoPagesScript>(menu, "Pages");
     pages.uIResourced = AddUI<UIResourced>(pages, "UIResourced");
     const auto page = [&]<class Page>(std::type_identity<Page>, const char* name) -> Page& {

@@ -3,7 +3,9 @@
 namespace vyr {
 
 void SimplePopupUI::OpenPage() {
-    // The popup sound needs AudioController::PlayPopupSound, which the sound facade does not offer yet.
+    if (const AudioController* audio = audioController()) {
+        audio->PlayPopupSound(soundtype);
+    }
     InfoPopup::OpenPage();
 }
 

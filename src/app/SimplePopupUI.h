@@ -1,16 +1,14 @@
 #pragma once
 
 #include "app/InfoPopup.h"
-
-#include <cstdint>
+#include "services/AudioController.h"
 
 namespace vyr {
 
 // A popup that only plays its sound when it opens.
 class SimplePopupUI : public InfoPopup {
 public:
-    // The popup sound kinds: Default 0, Positive 1, TowerUpgrade 2, OfflineEarnings 3, LevelUp 4, Offer 5.
-    std::int32_t soundtype = 0;
+    AudioController::PopUpSoundType soundtype = AudioController::PopUpSoundType::Default;
 
     void OpenPage() override;
 };

@@ -15,6 +15,7 @@
 #include "lib/SetTextCore.h"
 #include "lib/UIFillbar.h"
 #include "meta/GoalUI.h"
+#include "meta/PlayerController.h"
 #include "meta/WorldMapButton.h"
 #include "services/LocalizationChange.h"
 #include "towers/TowerController.h"
@@ -174,7 +175,8 @@ void TopUI::UpdateProgression() {
     }
     stageProgression->gameObject().SetActive(stage->ShowProgession());
     if (stageProgression->gameObject().activeInHierarchy()) {
-        stageProgression->SetFill(static_cast<float>(stage->WaveAllZeroBased() + 1));
+        const PlayerController* player = gameController ? gameController->playerController.get() : nullptr;
+        stageProgression->SetFill(static_cast<float>(player != nullptr ? player->WaveOneBased() : 1));
     }
 }
 

@@ -199,6 +199,8 @@ void RoutineScheduler::Retire(RoutineState& state) {
         state.owner = nullptr;
     }
     state.leaf = {};
+    // What the condition captured goes now, not when the slot is dropped.
+    state.condition = nullptr;
     // Destroying the frame runs the routine's local destructors (and those of the routines it awaits).
     if (const Routine::Handle root = std::exchange(state.root, {})) {
         root.destroy();

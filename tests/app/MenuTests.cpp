@@ -159,7 +159,14 @@ TEST(FoldOutMenuUIController, TheSwitchSpritesShowTheCurrentStatesAndFollowEvery
     s.game->Preferences().SetInt(vyr::NotificationController::SAVE_NotificationsEnabled, 0);
     // A second initialisation, as every restart of the game makes.
     s.menuUI->Initialize(*s.game);
+    EXPECT_EQ(s.Sprites(), "NotificationsOff  AudioOn MusicOff")
+        << "the vibration switch waits for the haptics";
+    s.game->gameState.emplace();
+    s.game->gameState->isStarted = true;
+    s.Frame();
     EXPECT_EQ(s.Sprites(), "NotificationsOff HapticsOn AudioOn MusicOff");
+    EXPECT_FALSE(s.menuUI->hapticFeedbackButtonImage->gameObject().activeSelf())
+        << "no vibration button on a device without vibration";
 
     s.menuUI->ToggleNotifications();
     s.menuUI->ToggleHapticFeedback();

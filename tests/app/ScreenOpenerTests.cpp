@@ -2,7 +2,10 @@
 #include "app/IUseInfoTopUI.h"
 #include "app/QuitConfirmationUI.h"
 #include "app/ScreenTestSupport.h"
+#include "app/SimplePopupUI.h"
 #include "app/UI_InfoTop.h"
+#include "battle/EnemyInfoScript.h"
+#include "battle/WaveInfo.h"
 #include "cards/AllyCardUI.h"
 #include "cards/AllyOverviewUI.h"
 #include "cards/AllyUnlockUI.h"
@@ -22,9 +25,12 @@
 #include "economy/UI_QuickShop.h"
 #include "economy/UI_Shop.h"
 #include "engine/Resources.h"
+#include "engine/Text.h"
+#include "lib/SetTextUI.h"
 #include "meta/MoneyBonusOverview.h"
 #include "meta/TowerBonusOverview.h"
 #include "platform/AudioToolkit.h"
+#include "platform/Localization.h"
 #include "services/AudioController.h"
 #include "services/RequestPermissionScript.h"
 #include "support/LogCapture.h"
@@ -454,6 +460,62 @@ TEST(InfoScriptOpeners, TheTermsPanelPlaysThePopupSoundWhenItShows) {
     s.Frame();
     EXPECT_EQ(platform::AudioToolkit::PlayedSounds().size(), 1U)
         << "a panel already showing is not shown again";
+}
+
+TEST(InfoScriptOpeners, TheMergeReminderPlaysItsPopupSoundWhenItOpens) {
+    PagesWorld s;
+    vyr::AppController& app = s.MakeAppController();
+    auto& audio = s.world.CreateGameObject("Audio", &app.transform()).AddComponent<vyr::AudioController>();
+    audio.popupSounds[static_cast<int>(vyr::AudioController::PopUpSoundType::LevelUp)] = "sfx_level_up";
+    app.appBehaviours.push_back(&audio);
+    app.gameObject().SetActive(true);
+    auto& reminder = s.AddResident<vyr::SimplePopupUI>("MergeReminder");
+    reminder.soundtype = vyr::AudioController::PopUpSoundType::LevelUp;
+    platform::AudioToolkit::Reset();
+    reminder.ShowModal(false);
+    EXPECT_EQ(platform::AudioToolkit::PlayedSounds(), std::vector<std::string>{"sfx_level_up"});
+}
+
+TEST(InfoScriptOpeners, TheCreepInfoShowsTheWavesTranslatedTexts) {
+    PagesWorld s;
+    s.AddSettings();
+    engine::Resources::RegisterPrefab(
+        "UI/EnemyInfo", {"EnemyInfo", [](engine::GameObject& root) {
+                             auto& page = root.AddComponent<vyr::EnemyInfoScript>();
+                             const auto label = [&root](const char* name) {
+                                 auto& object = engine::RectTransform::Create(name, &root.transform());
+                                 auto& setter = object.AddComponent<vyr::SetTextUI>();
+                                 setter.textUI = object.AddComponent<engine::Text>();
+                                 return engine::Ref<vyr::SetTextCore>(setter);
+                             };
+                             page.title = label("Title");
+                             page.info = label("Info");
+                         }});
+    s.registry->SetLoader(LazyScreens::EnemyInfo,
+                          std::make_unique<UIResourced::LazyPopup<vyr::EnemyInfoScript>>("UI/EnemyInfo"));
+    vyr::WaveInfo wave;
+    platform::Localization::SetTranslation(platform::Localization::DefaultLanguage, wave.nameKey(), "Runner");
+    s.info->PushCreepInfo(wave);
+    auto* page =
+        dynamic_cast<vyr::EnemyInfoScript*>(s.registry->GetInstance(LazyScreens::EnemyInfo, false, false));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->title->GetComponent<engine::Text>()->text(), "Runner");
+    EXPECT_EQ(page->info->GetComponent<engine::Text>()->text(), wave.infoKey())
+        << "a term without a translation shows its name";
+}
+
+TEST(InfoScript, SceneLinksSortTheDirectChildrenByTheirStartTag) {
+    PagesWorld s;
+    auto& shown = engine::RectTransform::Create("Shown", &s.info->transform());
+    auto& hidden = engine::RectTransform::Create("Hidden", &s.info->transform());
+    hidden.SetTag(vyr::InfoScript::DisabledOnStartTag);
+    engine::RectTransform::Create("Grandchild", &shown.transform());
+    s.info->FindSceneLinks();
+    ASSERT_EQ(s.info->onStartDisable.size(), 1u);
+    EXPECT_EQ(s.info->onStartDisable[0].get(), &hidden);
+    // The background made with the world, and the untagged child; never a grandchild.
+    EXPECT_EQ(s.info->onStartEnable.size(), 2u);
+    EXPECT_EQ(s.info->onStartEnable.back().get(), &shown);
 }
 
 class ShopHeaderPage : public vyr::InfoPopup, public vyr::IUseInfoTopUI {

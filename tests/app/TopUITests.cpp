@@ -406,3 +406,22 @@ TEST(WorldMapButton, TheClickDoesNothingWhileTheWaitForAdOverlayIsUpOrTheGameDoe
 }
 
 } // namespace
+
+namespace {
+
+TEST(TopUI, TheProgressionBarFillsToThePlayersWave) {
+    TopWorld s;
+    auto& bar = engine::RectTransform::Create("Progression", &s.top->transform());
+    s.top->stageProgression = bar.AddComponent<vyr::UIFillbar>();
+    vyr::PlayerController::PlayerState player;
+    player.wave = 6;
+    s.game->SaveGame().SetObject(vyr::PlayerController::SAVE_PlayerID, player);
+    auto& playerController = s.world.CreateGameObject("Player").AddComponent<vyr::PlayerController>();
+    playerController.Initialize(*s.game);
+    s.game->playerController = playerController;
+    s.Start(3, 1);
+    ASSERT_TRUE(bar.activeSelf());
+    EXPECT_EQ(s.top->stageProgression->fillGoal, 7.0f) << "the player's one-based wave, not the stage's";
+}
+
+} // namespace

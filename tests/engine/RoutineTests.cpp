@@ -177,6 +177,28 @@ TEST_F(RoutineFixture, StopOneOrAllDestroysTheirFrames) {
     EXPECT_EQ(world.RoutineCount(), 0u);
 }
 
+TEST_F(RoutineFixture, AStoppedConditionWaitReleasesWhatItsConditionHoldsAtOnceAndOnce) {
+    GameObject& other = GameObject::Create("Other");
+    const auto wait = [](engine::Ref<GameObject> watched, std::shared_ptr<int> held) -> Routine {
+        // Bound to a name: GCC 12 destroys the temporaries of a co_await expression twice when the routine
+        // is destroyed there, which would release the captured handles twice.
+        engine::WaitUntil released([watched, held] { return !watched || *held < 0; });
+        co_await released;
+    };
+    auto held = std::make_shared<int>(0);
+    const engine::Coroutine stopped = runner.StartCoroutine(wait(other, held));
+    runner.StartCoroutine(wait(other, held));
+    StepFrames(1);
+    const long perRoutine = (held.use_count() - 1) / 2;
+    ASSERT_GT(perRoutine, 0);
+    runner.StopCoroutine(stopped);
+    EXPECT_EQ(held.use_count(), 1 + perRoutine) << "a stopped routine lets go of its condition at once";
+    runner.StopAllCoroutines();
+    EXPECT_EQ(held.use_count(), 1);
+    // Also when the world ends while it waits.
+    runner.StartCoroutine(wait(other, held));
+}
+
 TEST_F(RoutineFixture, DeactivatingTheObjectStopsItsRoutinesButDisablingTheScriptDoesNot) {
     runner.StartCoroutine(Steps(10));
     runner.SetEnabled(false);

@@ -65,6 +65,15 @@ engine::Prefab WaveIconTemplate() {
             [] { return std::make_unique<engine::RectTransform>(); }};
 }
 
+// A player controller that reads `state` from the save game.
+vyr::PlayerController& AddPlayer(vyrtest::ScreenWorld& s, const vyr::PlayerController::PlayerState& state) {
+    s.game->SaveGame().SetObject(vyr::PlayerController::SAVE_PlayerID, state);
+    auto& playerController = s.world.CreateGameObject("Player").AddComponent<vyr::PlayerController>();
+    playerController.Initialize(*s.game);
+    s.game->playerController = playerController;
+    return playerController;
+}
+
 struct TopWorld : vyrtest::ScreenWorld {
     TopWorld() {
         AddSettings();
@@ -340,10 +349,7 @@ TEST(WorldMapButton, AStartingStageShowsItsPlaceOnTheWorldMapOrTheEventsNumber) 
     platform::Localization::SetTranslation("English", "eventCounter", "Event [value]");
     vyr::PlayerController::PlayerState player;
     player.eventsPlayed = 3;
-    s.game->SaveGame().SetObject(vyr::PlayerController::SAVE_PlayerID, player);
-    auto& playerController = s.world.CreateGameObject("Player").AddComponent<vyr::PlayerController>();
-    playerController.Initialize(*s.game);
-    s.game->playerController = playerController;
+    AddPlayer(s, player);
     auto& eventStage = s.world.CreateGameObject("Event_1").AddComponent<EventStage>();
     s.game->stageActive = eventStage;
     eventStage.Initialize(*s.game);
@@ -415,10 +421,7 @@ TEST(TopUI, TheProgressionBarFillsToThePlayersWave) {
     s.top->stageProgression = bar.AddComponent<vyr::UIFillbar>();
     vyr::PlayerController::PlayerState player;
     player.wave = 6;
-    s.game->SaveGame().SetObject(vyr::PlayerController::SAVE_PlayerID, player);
-    auto& playerController = s.world.CreateGameObject("Player").AddComponent<vyr::PlayerController>();
-    playerController.Initialize(*s.game);
-    s.game->playerController = playerController;
+    AddPlayer(s, player);
     s.Start(3, 1);
     ASSERT_TRUE(bar.activeSelf());
     EXPECT_EQ(s.top->stageProgression->fillGoal, 7.0f) << "the player's one-based wave, not the stage's";

@@ -50,17 +50,6 @@ const std::map<std::string, AppBehaviourFactory>& AppBehaviourFactories() {
     throw JsonReadError(file.string() + ": field '" + field + "': " + what);
 }
 
-// Reads a file under content/, putting the file's name in front of a field error.
-template <class T>
-T ReadContent(const std::filesystem::path& file) {
-    const nlohmann::json json = JsonRecordReader::ParseFile(file);
-    try {
-        return JsonRecordReader::Read<T>(json);
-    } catch (const JsonReadError& e) {
-        throw JsonReadError(file.string() + ": " + e.what());
-    }
-}
-
 // The kinds were checked with the description.
 ISaveController& AddStore(engine::GameObject& object, const std::string& kind,
                           const SaveGameKeySettings& keys) {
@@ -120,7 +109,7 @@ void AddGameSettings(engine::GameObject& root, AppController& controller, GameSe
     });
     settings.SetCohortSource([] {
         const GameController* game = BaseGameController::gameController.get();
-        return game != nullptr && game->gameState ? game->gameState->cohort : CohortType::Control;
+        return game != nullptr ? game->Cohort() : CohortType::Control;
     });
     controller.gameSettings = settings;
 }
@@ -159,10 +148,9 @@ std::vector<std::string> AppControllerScene::AppBehaviourNames() {
 void AppControllerScene::Build(const std::filesystem::path& contentFolder) {
     // Everything is read and checked before the first object exists, so a bad file builds nothing.
     const std::filesystem::path file = contentFolder / DescriptionFile;
-    const Description description = ReadContent<Description>(file);
+    const Description description = JsonRecordReader::ReadFile<Description>(file);
     CheckDescription(description, file);
-    const SaveGameKeySettings keys =
-        ReadContent<SaveGameKeySettings>(contentFolder / SaveGameKeySettings::ContentFile);
+    const SaveGameKeySettings keys = SaveGameKeySettings::Load(contentFolder);
     GameSettingsData settingsData = GameSettings::ReadContent(contentFolder);
 
     engine::GameObject& root = engine::GameObject::Create("AppController");

@@ -1,20 +1,9 @@
 #include "app/ArtSettings.h"
 
 #include "app/SettingsFile.h"
-
-#include <algorithm>
+#include "lib/FindFirst.h"
 
 namespace vyr {
-
-namespace {
-
-template <class T, class Match>
-const T* FindFirst(const std::vector<T>& entries, Match match) {
-    const auto found = std::find_if(entries.begin(), entries.end(), match);
-    return found == entries.end() ? nullptr : &*found;
-}
-
-} // namespace
 
 ArtSettingsData ArtSettings::ReadContent(const std::filesystem::path& contentFolder) {
     return SettingsFile::Read<ArtSettingsData>(contentFolder, ContentFile);

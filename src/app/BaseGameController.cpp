@@ -10,24 +10,17 @@
 #include "lib/ISaveController.h"
 #include "platform/DeviceClock.h"
 #include "services/Analytics.h"
+#include "services/FirebaseCore.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace vyr {
 
-namespace {
-
-DateTime FromUnixMilliseconds(std::int64_t milliseconds) {
-    return DateTime(DateTime::UnixEpochTicks + milliseconds * (DateTime::TicksPerSecond / 1000),
-                    DateTimeKind::Utc);
-}
-
-} // namespace
-
 void BaseGameController::Awake() {
     AbstractGameController::instance = this;
-    gameController = dynamic_cast<vyr::GameController*>(this);
+    FirebaseCore::Initialize();
+    BaseAppController::LoadAppController();
 }
 
 void BaseGameController::AddRestartListener(GameBehaviour& gb) {
@@ -199,12 +192,13 @@ GameSettings& BaseGameController::GameSettings() const {
 }
 
 DateTime BaseGameController::CurrentTime() {
-    return FromUnixMilliseconds(platform::DeviceClock::Instance().UtcNowMilliseconds());
+    return DateTime::FromUnixMilliseconds(platform::DeviceClock::Instance().UtcNowMilliseconds(),
+                                          DateTimeKind::Utc);
 }
 
 DateTime BaseGameController::LocalNow() {
-    const std::int64_t ms = platform::DeviceClock::Instance().LocalNowMilliseconds();
-    return DateTime(DateTime::UnixEpochTicks + ms * (DateTime::TicksPerSecond / 1000), DateTimeKind::Local);
+    return DateTime::FromUnixMilliseconds(platform::DeviceClock::Instance().LocalNowMilliseconds(),
+                                          DateTimeKind::Local);
 }
 
 } // namespace vyr

@@ -104,7 +104,7 @@ void GameController::OnPremiumCurrencyChange() {
 }
 
 void GameController::OnPremiumCurrencyGained(const BigValue& amount) {
-    onPremiumCurrencyChange.Invoke(PremiumCurrencyString());
+    OnPremiumCurrencyChange();
     onPremiumCurrencyGained.Invoke(amount.ValueString());
 }
 

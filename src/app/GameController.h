@@ -199,7 +199,7 @@ public:
     void SaveTimers();
     void LoadBonusTimers();
     void HandleApplicationPause();
-    bool HasPendingDelayedCalls() const { return onNextFrame_ != nullptr; }
+    bool HasPendingDelayedCalls() const { return !onNextFrame_.empty(); }
 
     void SetCalculationsDirty(bool dirty);
     void SetStashDirty(bool dirty);
@@ -323,6 +323,8 @@ private:
     void InitializeStashUI();
     void HandlePlayerEntryPopUps();
     DateTime ReadLastTimeOnline();
+    // The stored time, or `whenAbsent` without one; none (logged) when it is unreadable.
+    std::optional<DateTime> StoredLastTimeOnline(DateTime whenAbsent);
     // Main loop steps.
     void HandleDelayedCalls();
     void UpdateShopRetrieval();
@@ -346,7 +348,7 @@ private:
     void ReportSessionEnd();
     void SaveSaveGame();
 
-    std::unique_ptr<DelayedCalls> onNextFrame_;
+    DelayedCalls onNextFrame_;
 };
 
 } // namespace vyr

@@ -20,10 +20,7 @@
 namespace vyr {
 
 void GameController::SetCallNextFrame(std::function<void()> action, std::string method, std::string target) {
-    if (!onNextFrame_) {
-        onNextFrame_ = std::make_unique<DelayedCalls>();
-    }
-    onNextFrame_->push_back(
+    onNextFrame_.push_back(
         DelayedCall{std::move(action), std::move(method), target.empty() ? Name() : std::move(target)});
 }
 
@@ -77,13 +74,10 @@ void GameController::AdvanceGame(float deltaTime) {
 }
 
 void GameController::HandleDelayedCalls() {
-    if (!onNextFrame_) {
-        return;
-    }
     // Actions queued while these run join the same queue and run in this pass.
-    while (!onNextFrame_->empty()) {
-        DelayedCall call = std::move(onNextFrame_->front());
-        onNextFrame_->pop_front();
+    while (!onNextFrame_.empty()) {
+        DelayedCall call = std::move(onNextFrame_.front());
+        onNextFrame_.pop_front();
         try {
             call.action();
         } catch (const std::exception& e) {
@@ -94,7 +88,6 @@ void GameController::HandleDelayedCalls() {
                              call.target, "an unknown exception");
         }
     }
-    onNextFrame_.reset();
 }
 
 void GameController::UpdateShopRetrieval() {

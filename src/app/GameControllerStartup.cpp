@@ -30,7 +30,6 @@
 #include "services/Analytics.h"
 #include "services/AudioController.h"
 #include "services/CheckForGDPR.h"
-#include "services/FirebaseCore.h"
 #include "services/IAdController.h"
 #include "services/LocalizationChange.h"
 #include "services/NotificationController.h"
@@ -82,9 +81,7 @@ void GameController::Report(const char* event) const {
 }
 
 void GameController::Awake() {
-    AbstractGameController::instance = this;
-    FirebaseCore::Initialize();
-    BaseAppController::LoadAppController();
+    BaseGameController::Awake();
     Analytics::LogContext();
     gameController = this;
     StartCoroutine(WaitForStartup());
@@ -192,18 +189,24 @@ void GameController::AddBoostLimits() {
     timerLimitBonusTowerSpeed += SumAllButLast(ladders.lengthBonusTowerSpeed);
 }
 
-DateTime GameController::ReadLastTimeOnline() {
-    const DateTime now = CurrentTime();
+std::optional<DateTime> GameController::StoredLastTimeOnline(DateTime whenAbsent) {
     try {
-        const DateTime stored = SaveGame().ReadTimestamp(SAVE_LastTimeOnline, now);
-        // The clock never reads earlier than a time this installation has saved.
-        platform::DeviceClock::Instance().RaiseFloor((stored.Ticks() - DateTime::UnixEpochTicks) /
-                                                     (DateTime::TicksPerSecond / 1000));
-        return stored;
+        return SaveGame().ReadTimestamp(SAVE_LastTimeOnline, whenAbsent);
     } catch (const std::invalid_argument& e) {
         DevLog::LogError(this, "The last time online is unreadable, counted as missing: {0}", e.what());
+        return std::nullopt;
+    }
+}
+
+DateTime GameController::ReadLastTimeOnline() {
+    const DateTime now = CurrentTime();
+    const std::optional<DateTime> stored = StoredLastTimeOnline(now);
+    if (!stored) {
         return now;
     }
+    // The clock never reads earlier than a time this installation has saved.
+    platform::DeviceClock::Instance().RaiseFloor(stored->ToUnixMilliseconds());
+    return *stored;
 }
 
 void GameController::HandleApplaunchAnalytics(bool forceNewSession) {
@@ -339,13 +342,8 @@ void GameController::LoadStage() {
 }
 
 void GameController::DetermineFirstTimePlaying() {
+    const bool lastTimeOnlineAbsent = StoredLastTimeOnline(DateTime()).value_or(DateTime()) == DateTime();
     ISaveController& saveGame = SaveGame();
-    bool lastTimeOnlineAbsent = true;
-    try {
-        lastTimeOnlineAbsent = saveGame.ReadTimestamp(SAVE_LastTimeOnline, DateTime()) == DateTime();
-    } catch (const std::invalid_argument& e) {
-        DevLog::LogError(this, "The last time online is unreadable, counted as missing: {0}", e.what());
-    }
     if (saveGame.GetBool(SAVE_FirstTimePlaying, true) && lastTimeOnlineAbsent) {
         isFirstTimePlaying = true;
     }

@@ -3,6 +3,7 @@
 #include "app/SettingsFile.h"
 #include "cards/CardSetup.h"
 #include "lib/DevLog.h"
+#include "lib/FindFirst.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,17 +12,6 @@
 namespace vyr {
 
 namespace {
-
-template <class T, class Match>
-const T* FindFirst(const std::vector<T>& entries, Match match) {
-    const auto found = std::find_if(entries.begin(), entries.end(), match);
-    return found == entries.end() ? nullptr : &*found;
-}
-
-std::string CohortName(CohortType type) {
-    const auto name = EnumToName(type);
-    return name ? std::string(*name) : std::to_string(static_cast<int>(type));
-}
 
 // The block values a new remote settings record holds.
 const BonusPickupBalance& DefaultBalance() {
@@ -49,7 +39,7 @@ void GameSettings::LoadFromContent(const std::filesystem::path& contentFolder) {
 void GameSettings::Init(CohortType type) {
     gameBalanceUsed = gameBalanceControl ? &*gameBalanceControl : nullptr;
     if (gameBalanceUsed == nullptr) {
-        DevLog::LogWarning(this, "[VYR][Balance] Cohort " + CohortName(type) +
+        DevLog::LogWarning(this, "[VYR][Balance] Cohort " + EnumNameOrNumber(type) +
                                      " is using a balance that is null, using control as fallback");
     } else {
         DevLog::Log(this, "[VYR][Balance] Using " + gameBalanceUsed->name);

@@ -8,26 +8,12 @@
 
 namespace vyr {
 
-namespace {
-
-std::string NameOf(MediumCurrencyPackType type) {
-    const auto name = EnumToName(type);
-    return name ? std::string(*name) : std::to_string(static_cast<int>(type));
-}
-
-std::string NameOf(CardRarity rarity) {
-    const auto name = EnumToName(rarity);
-    return name ? std::string(*name) : std::to_string(static_cast<int>(rarity));
-}
-
-} // namespace
-
 const MediumCurrencyPackData*
 GameSettingsData::MediumCurrencySettings::TryGetPackData(MediumCurrencyPackType type) const {
     const auto found = std::find_if(packs.begin(), packs.end(),
                                     [type](const MediumCurrencyPackData& pack) { return pack.type == type; });
     if (found == packs.end()) {
-        DevLog::LogError(nullptr, "[Medium Currency] No pack data defined for '{0}'", NameOf(type));
+        DevLog::LogError(nullptr, "[Medium Currency] No pack data defined for '{0}'", EnumNameOrNumber(type));
         return nullptr;
     }
     return &*found;
@@ -50,7 +36,7 @@ int GameSettingsData::ResourceConversionSettings::GetConversionCost(int cardCoun
         cost = costCardLegendary;
         break;
     default:
-        throw std::invalid_argument("Invalid CardRarity value provided: " + NameOf(cardRarity));
+        throw std::invalid_argument("Invalid CardRarity value provided: " + EnumNameOrNumber(cardRarity));
     }
     // 32-bit integers wrap as they do.
     const auto u = [](int x) { return static_cast<std::uint32_t>(x); };
@@ -60,7 +46,7 @@ int GameSettingsData::ResourceConversionSettings::GetConversionCost(int cardCoun
 void GameSettingsData::ResourceConversionSettings::TestConversionCost(int cardCount, CardRarity cardRarity,
                                                                       int mediumCurrencyCount) const {
     DevLog::Log(nullptr, "Cost to obtain {0} {1} cards and {2} medium currency is {3} gems.", cardCount,
-                NameOf(cardRarity), mediumCurrencyCount,
+                EnumNameOrNumber(cardRarity), mediumCurrencyCount,
                 GetConversionCost(cardCount, cardRarity, mediumCurrencyCount));
 }
 

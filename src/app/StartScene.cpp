@@ -13,14 +13,8 @@ namespace vyr {
 namespace {
 
 void Build(const std::filesystem::path& contentFolder) {
-    const std::filesystem::path file = contentFolder / StartScene::DescriptionFile;
-    StartScene::Description description;
-    try {
-        description = JsonRecordReader::ReadFile<StartScene::Description>(file);
-    } catch (const JsonReadError& e) {
-        const std::string what = e.what();
-        throw JsonReadError(what.rfind(file.string(), 0) == 0 ? what : file.string() + ": " + what);
-    }
+    const StartScene::Description description =
+        JsonRecordReader::ReadFile<StartScene::Description>(contentFolder / StartScene::DescriptionFile);
     engine::GameObject& boot = engine::GameObject::Create("Boot");
     boot.AddComponent<AppControllerLoader>().delayed = description.loaderDelayed;
     auto& next = boot.AddComponent<LoadNextSceneAfter>();

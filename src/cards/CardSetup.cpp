@@ -6,17 +6,6 @@
 
 namespace vyr {
 
-namespace {
-
-std::string IdentityText(CardID id) {
-    if (const auto name = EnumToName(id)) {
-        return std::string(*name);
-    }
-    return std::to_string(static_cast<std::int32_t>(id));
-}
-
-} // namespace
-
 CardRarity CardSetup::Rarity() const {
     const int digit = static_cast<int>(cardID) / 100000;
     if (digit >= 1 && digit <= 4) {
@@ -27,7 +16,7 @@ CardRarity CardSetup::Rarity() const {
 }
 
 std::string CardSetup::GetLocalizationKey() const {
-    return IdentityText(overrideNameWith != CardID::INVALID ? overrideNameWith : cardID);
+    return EnumNameOrNumber(overrideNameWith != CardID::INVALID ? overrideNameWith : cardID);
 }
 
 } // namespace vyr

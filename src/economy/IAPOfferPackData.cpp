@@ -8,8 +8,7 @@ std::string PartText(IAPOfferPackData::PackType type, int amount, const IAPOffer
     if (type == IAPOfferPackData::PackType::Lootbox) {
         return std::to_string(amount) + "x " + box.lootbox;
     }
-    const auto name = EnumToName(type);
-    return std::to_string(amount) + " " + std::string(name ? *name : std::to_string(static_cast<int>(type)));
+    return std::to_string(amount) + " " + EnumNameOrNumber(type);
 }
 
 } // namespace

@@ -112,6 +112,14 @@ DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute,
     return DateTime(ticks, kind);
 }
 
+DateTime DateTime::FromUnixMilliseconds(std::int64_t milliseconds, DateTimeKind kind) {
+    return DateTime(UnixEpochTicks + milliseconds * (TicksPerSecond / 1000), kind);
+}
+
+std::int64_t DateTime::ToUnixMilliseconds() const {
+    return (ticks_ - UnixEpochTicks) / (TicksPerSecond / 1000);
+}
+
 std::int64_t DateTime::ToBinary() const {
     if (kind_ == DateTimeKind::Local) {
         std::int64_t ticks = ticks_ - LocalOffsetTicks(ticks_ - LocalOffsetTicks(ticks_));

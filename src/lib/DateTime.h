@@ -28,6 +28,10 @@ public:
     static DateTime FromParts(int year, int month, int day, int hour, int minute, int second,
                               DateTimeKind kind, std::int64_t fractionTicks = 0);
 
+    // Milliseconds since 1970-01-01 00:00, the form the device clock gives; back, truncated toward zero.
+    static DateTime FromUnixMilliseconds(std::int64_t milliseconds, DateTimeKind kind);
+    std::int64_t ToUnixMilliseconds() const;
+
     std::int64_t Ticks() const { return ticks_; }
     DateTimeKind Kind() const { return kind_; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -37,6 +38,13 @@ constexpr std::optional<std::string_view> EnumToName(E value) {
         }
     }
     return std::nullopt;
+}
+
+// The member name, else the value's number; for messages.
+template <NamedEnum E>
+std::string EnumNameOrNumber(E value) {
+    const auto name = EnumToName(value);
+    return name ? std::string(*name) : std::to_string(static_cast<std::underlying_type_t<E>>(value));
 }
 
 // The value of a member name (exact spelling); none for an unknown name.

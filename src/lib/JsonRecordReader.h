@@ -67,9 +67,15 @@ public:
     static nlohmann::json Parse(std::string_view text);
     static nlohmann::json ParseFile(const std::filesystem::path& file);
 
+    // A parse or field error names the file in front ("<file>: field 'x': ...").
     template <class T>
     static T ReadFile(const std::filesystem::path& file) {
-        return Read<T>(ParseFile(file));
+        const nlohmann::json json = ParseFile(file);
+        try {
+            return Read<T>(json);
+        } catch (const JsonReadError& e) {
+            throw JsonReadError(file.string() + ": " + e.what());
+        }
     }
 
     template <class T>

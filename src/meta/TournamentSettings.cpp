@@ -1,21 +1,12 @@
 #include "meta/TournamentSettings.h"
 
 #include "lib/DevLog.h"
+#include "lib/FindFirst.h"
 #include "lib/RandomExtensions.h"
 
 #include <algorithm>
 
 namespace vyr {
-
-namespace {
-
-template <class T, class Match>
-const T* FindFirst(const std::vector<T>& entries, Match match) {
-    const auto found = std::find_if(entries.begin(), entries.end(), match);
-    return found == entries.end() ? nullptr : &*found;
-}
-
-} // namespace
 
 const TournamentSettings::Tournament* TournamentSettings::GetNextTournament(std::uint32_t played) const {
     if (played == 0) {

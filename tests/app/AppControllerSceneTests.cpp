@@ -3,6 +3,7 @@
 #include "app/AppTestSupport.h"
 #include "app/GameSettings.h"
 #include "app/LoadNextSceneAfter.h"
+#include "app/StartScene.h"
 #include "app/UI_LoadingScreen.h"
 #include "economy/Purchaser.h"
 #include "economy/TimelineIAP.h"
@@ -38,16 +39,16 @@ struct SceneFixture : ::testing::Test {
         }
     }
 
-    // A start scene with the loader and the boot loader, as the program ships it.
-    void RegisterStartScene() {
-        scenes.RegisterScene(0, "Start", [](engine::World&) {
-            engine::GameObject& boot = engine::GameObject::Create("Boot");
-            boot.AddComponent<vyr::AppControllerLoader>();
-            auto& next = boot.AddComponent<vyr::LoadNextSceneAfter>();
-            next.delay = 0.5f;
-        });
+    // The start scene as the program registers it, read from a content folder holding only its
+    // description (the shipped one with a shorter boot delay, unless given).
+    void RegisterStartScene(const char* description = R"({"delay": 0.5})") {
+        std::filesystem::create_directories(startContent.Path() / "scenes");
+        std::ofstream(startContent.Path() / vyr::StartScene::DescriptionFile) << description;
+        ASSERT_TRUE(vyr::StartScene::Register(scenes, 0, startContent.Path()));
         scenes.RegisterScene(1, "MainGame", [](engine::World&) { engine::GameObject::Create("Game"); });
     }
+
+    vyrtest::TempFolder startContent;
 };
 
 TEST_F(SceneFixture, TheApplicationSceneStartsFromContent) {
@@ -148,6 +149,20 @@ TEST_F(SceneFixture, TheLoadingScreenStaysUpUntilTheGameReleasesIt) {
     EXPECT_TRUE(screen.animator->IsInState("Hidden")) << "the hide animation plays";
     Frames(11);
     EXPECT_FALSE(screen.gameObject().activeSelf());
+}
+
+TEST_F(SceneFixture, ABadStartDescriptionStopsTheStartWithTheFileAndField) {
+    vyr::AppControllerScene::Register(scenes, 2);
+    RegisterStartScene(R"({"delay": "soon"})");
+    vyrtest::LogCapture log;
+    scenes.LoadScene("Start");
+    Frames(2);
+    EXPECT_TRUE(engine::Application::isQuitRequested());
+    EXPECT_EQ(vyr::BaseAppController::Instance(), nullptr) << "nothing of the start scene was built";
+    EXPECT_TRUE(log.Contains(
+        engine::LogType::Error,
+        "[App] The start scene cannot start: " + (startContent.Path() / "scenes/Start.json").string() +
+            ": field 'delay': expected a number, found string"));
 }
 
 TEST_F(SceneFixture, ADelayedLoaderWaitsATenthOfASecond) {

@@ -1,6 +1,5 @@
 #include "lib/BigValue.h"
 #include "lib/CustomSaveHandler.h"
-#include "lib/DeviceStorage.h"
 #include "lib/SerializationExtensions.h"
 #include "lib/TimeSpanSerializable.h"
 

@@ -6,12 +6,12 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/World.h"
 #include "lib/CustomSaveHandler.h"
-#include "lib/DeviceStorage.h"
 #include "lib/JsonRecordReader.h"
 #include "lib/SaveGameKeySettings.h"
 #include "lib/SerializationExtensions.h"
 #include "lib/TimeSpanSerializable.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 

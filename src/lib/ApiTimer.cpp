@@ -18,12 +18,8 @@ void ApiTimer::Dispose() {
     stopped_ = std::chrono::steady_clock::now();
     running_ = false;
     // Plain lines build no text: the arguments are handed over unformatted.
-    const std::int64_t ticks = ElapsedTicks();
-    if (ticks < 1000) {
-        DevLog::Log(nullptr, "Profiled {0}: {1} ticks {2}", m_Text, ticks, addMessage);
-    } else {
-        DevLog::Log(nullptr, "Profiled {0}: {1:0.00}ms {2}", m_Text, ticks / 1000000, addMessage);
-    }
+    const Measure measure = Measured();
+    DevLog::Log(nullptr, measure.format, m_Text, measure.amount, addMessage);
 }
 
 std::int64_t ApiTimer::ElapsedTicks() const {
@@ -31,13 +27,17 @@ std::int64_t ApiTimer::ElapsedTicks() const {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(until - started_).count();
 }
 
-std::string ApiTimer::Report() const {
+ApiTimer::Measure ApiTimer::Measured() const {
     const std::int64_t ticks = ElapsedTicks();
     if (ticks < 1000) {
-        return TextFormat::Format("Profiled {0}: {1} ticks {2}", m_Text, ticks, addMessage);
+        return {"Profiled {0}: {1} ticks {2}", ticks};
     }
-    const std::int64_t milliseconds = ticks / 1000000;
-    return TextFormat::Format("Profiled {0}: {1:0.00}ms {2}", m_Text, milliseconds, addMessage);
+    return {"Profiled {0}: {1:0.00}ms {2}", ticks / 1000000};
+}
+
+std::string ApiTimer::Report() const {
+    const Measure measure = Measured();
+    return TextFormat::Format(measure.format, m_Text, measure.amount, addMessage);
 }
 
 } // namespace vyr

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace vyr {
 
@@ -24,6 +25,13 @@ public:
     std::string addMessage;
 
 private:
+    // The report's format text and the amount it shows: ticks below 1000, else whole milliseconds.
+    struct Measure {
+        std::string_view format;
+        std::int64_t amount;
+    };
+    Measure Measured() const;
+
     std::string m_Text;
     std::chrono::steady_clock::time_point started_;
     std::chrono::steady_clock::time_point stopped_;

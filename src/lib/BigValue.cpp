@@ -194,15 +194,13 @@ void BigValue::SubtractValue(const BigValue& v) {
         }
     }
     coreValue -= aligned.coreValue;
-    Regenerate();
-    Normalise(coreValue);
+    MakeSafe();
 }
 
 void BigValue::MultiplyValue(const BigValue& v) {
     coreExponent = WrapAdd(coreExponent, v.coreExponent);
     coreValue *= v.coreValue;
-    Regenerate();
-    Normalise(coreValue);
+    MakeSafe();
 }
 
 void BigValue::DivideValue(const BigValue& v) {
@@ -210,8 +208,7 @@ void BigValue::DivideValue(const BigValue& v) {
         coreExponent = WrapSubtract(coreExponent, v.coreExponent);
         coreValue /= v.coreValue;
     }
-    Regenerate();
-    Normalise(coreValue);
+    MakeSafe();
 }
 
 void BigValue::MakeSafe() {
@@ -243,8 +240,7 @@ BigValue BigValue::Pow(const BigValue& f, int p) {
     for (std::int64_t i = 1; i < n; ++i) {
         result.coreValue *= f.coreValue;
         result.coreExponent = WrapAdd(result.coreExponent, f.coreExponent);
-        result.Regenerate();
-        result.Normalise(result.coreValue);
+        result.MakeSafe();
     }
     if (p < 0) {
         BigValue one(1.0);

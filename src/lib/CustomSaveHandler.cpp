@@ -103,35 +103,31 @@ void CustomSaveHandler::DeleteKey(const std::string& key) {
     }
 }
 
-float CustomSaveHandler::GetFloat(const std::string& key, float defaultValue) const {
+const std::string* CustomSaveHandler::Find(const std::string& key) const {
     if (!data_) {
-        return defaultValue;
+        return nullptr;
     }
     const auto found = data_->find(key);
-    if (found == data_->end()) {
-        return defaultValue;
-    }
-    return TextFormat::ParseFloat(found->second).value_or(defaultValue);
+    return found == data_->end() ? nullptr : &found->second;
+}
+
+float CustomSaveHandler::GetFloat(const std::string& key, float defaultValue) const {
+    const std::string* text = Find(key);
+    return text ? TextFormat::ParseFloat(*text).value_or(defaultValue) : defaultValue;
 }
 
 int CustomSaveHandler::GetInt(const std::string& key, int defaultValue) const {
-    if (!data_) {
-        return defaultValue;
-    }
-    const auto found = data_->find(key);
+    const std::string* text = Find(key);
     int value = 0;
-    if (found == data_->end() || !RecordText::FromText(found->second, value)) {
+    if (!text || !RecordText::FromText(*text, value)) {
         return defaultValue;
     }
     return value;
 }
 
 std::string CustomSaveHandler::GetString(const std::string& key, const std::string& defaultValue) const {
-    if (!data_) {
-        return defaultValue;
-    }
-    const auto found = data_->find(key);
-    return found == data_->end() ? defaultValue : found->second;
+    const std::string* text = Find(key);
+    return text ? *text : defaultValue;
 }
 
 bool CustomSaveHandler::HasKey(const std::string& key) const {

@@ -57,6 +57,8 @@ private:
     void Load();
     void DeleteCompletely();
     SaveData& RequireData();
+    // The stored text of `key`; null when nothing is loaded or the key is missing.
+    const std::string* Find(const std::string& key) const;
     const AESKey* Key() const;
     void BackUpUnreadable();
 

@@ -109,10 +109,6 @@ void DevLog::LogForced(const engine::Object* context, std::string_view message) 
 
 void DevLog::LogForcedFormatted(const engine::Object* context, std::string_view message,
                                 std::span<const FormatArg> args) {
-    if (args.empty()) {
-        LogForced(context, message);
-        return;
-    }
     engine::Debug::Log(FormatOrMark(Tagged(message), args), context);
 }
 
@@ -152,9 +148,6 @@ void DevLog::HandleLongLog(const engine::Object* context, std::string_view str, 
 }
 
 std::string DevLog::FormatOrMark(std::string_view message, std::span<const FormatArg> args) {
-    if (args.empty()) {
-        return std::string(message);
-    }
     try {
         return TextFormat::FormatList(TextFormat::Display(), message, args);
     } catch (...) {

@@ -102,7 +102,8 @@ private:
     static void LogForcedFormatted(const engine::Object* context, std::string_view message,
                                    std::span<const FormatArg> args);
     // The message formatted with the arguments, or the message and " INVALID PARAMS COUNT!" when the
-    // format fails; unchanged without arguments.
+    // format fails. Only the templates call these, always with at least one argument (a call without
+    // arguments picks the plain overload).
     static std::string FormatOrMark(std::string_view message, std::span<const FormatArg> args);
 };
 

@@ -16,7 +16,7 @@ public:
     // An element at a random index; throws std::out_of_range on an empty collection.
     template <std::ranges::random_access_range R>
     static decltype(auto) GetRandom(R&& list) {
-        return list[CheckedIndex(std::ranges::size(list), engine::Random::Shared())];
+        return GetRandom(std::forward<R>(list), engine::Random::Shared());
     }
 
     template <std::ranges::random_access_range R>
@@ -27,8 +27,7 @@ public:
     // Also gives the drawn index.
     template <std::ranges::random_access_range R>
     static decltype(auto) GetRandom(R&& array, int& id) {
-        id = static_cast<int>(CheckedIndex(std::ranges::size(array), engine::Random::Shared()));
-        return array[static_cast<std::size_t>(id)];
+        return GetRandom(std::forward<R>(array), id, engine::Random::Shared());
     }
 
     template <std::ranges::random_access_range R>
@@ -40,7 +39,7 @@ public:
     // A sequence that can only be walked: counted, then walked to the drawn element.
     template <std::ranges::forward_range R>
     requires(!std::ranges::random_access_range<R>) static auto GetRandom(R&& sequence) {
-        return WalkTo(sequence, engine::Random::Shared());
+        return GetRandom(std::forward<R>(sequence), engine::Random::Shared());
     }
 
     template <std::ranges::forward_range R>

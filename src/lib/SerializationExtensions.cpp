@@ -35,6 +35,17 @@ int Sextet(char c) {
 
 } // namespace
 
+void SerializationExtensions::PackXml(Bytes& xml, bool compress, const AESKey* encrypt) {
+    ZipUtility::HandeCompression(compress, xml);
+    AESEncryptor::EncryptStream(xml, encrypt);
+}
+
+Bytes SerializationExtensions::UnpackXml(const Bytes& data, bool compressed, const AESKey* encryption) {
+    Bytes xml;
+    ZipUtility::HandleDecompression(compressed, AESEncryptor::Decrypt(data, encryption), xml);
+    return xml;
+}
+
 std::string SerializationExtensions::ToStringBase64(const Bytes& bytes) {
     std::string text;
     text.reserve((bytes.size() + 2) / 3 * 4);

@@ -29,8 +29,7 @@ public:
         try {
             Bytes temporary;
             XmlUtility::ObjectToXMLStream(obj, temporary);
-            ZipUtility::HandeCompression(compress, temporary);
-            AESEncryptor::EncryptStream(temporary, encrypt);
+            PackXml(temporary, compress, encrypt);
             save.insert(save.end(), temporary.begin(), temporary.end());
         } catch (const std::exception& e) {
             LogSerializationError(e);
@@ -75,9 +74,7 @@ public:
     static T DeserializeFromByteArray(const Bytes& serializedData, T defaultValue, bool compressed,
                                       const AESKey* encryption) {
         try {
-            Bytes xml;
-            ZipUtility::HandleDecompression(compressed, AESEncryptor::Decrypt(serializedData, encryption),
-                                            xml);
+            const Bytes xml = UnpackXml(serializedData, compressed, encryption);
             T result = defaultValue;
             XmlUtility::DeserializeXML(result, xml);
             return result;
@@ -106,6 +103,11 @@ public:
         }
         return std::move(*copy);
     }
+
+    // The byte steps between the XML and the stored form: gzip when compressing, then AES when a key is
+    // given; unpacking runs them backwards. Both throw on failure.
+    static void PackXml(Bytes& xml, bool compress, const AESKey* encrypt);
+    static Bytes UnpackXml(const Bytes& data, bool compressed, const AESKey* encryption);
 
     // Base64 with the standard alphabet and "=" padding, no line breaks.
     static std::string ToStringBase64(const Bytes& bytes);

@@ -551,15 +551,22 @@ std::string FormatFloating(F value, std::string_view format, const Culture& cult
     case 'F':
     case 'N': {
         const int decimals = PrecisionOr(*standard, 2, format);
-        DecimalNumber number = FixedDigits(static_cast<double>(value), decimals);
-        if (number.IsZero()) {
-            number.negative = false;
-        }
+        const DecimalNumber number = FixedDigits(static_cast<double>(value), decimals);
         return RenderFixed(number, decimals, standard->letter == 'N', culture);
     }
     default:
         ThrowBadSpecifier(format);
     }
+}
+
+template <class F>
+std::string RoundTripText(F value, int generalDigits) {
+    if (!std::isfinite(value)) {
+        return NonFinite(static_cast<double>(value), TextFormat::Invariant());
+    }
+    const DecimalNumber number = ShortestDigits(value);
+    const int maxDigits = std::max(static_cast<int>(number.digits.size()), generalDigits);
+    return RenderGeneral(number, maxDigits, true, TextFormat::Invariant());
 }
 
 std::string FormatInteger(std::uint64_t magnitude, bool negative, std::string_view format,
@@ -769,10 +776,8 @@ std::string FormatArg::Format(std::string_view format, const Culture& culture) c
         std::string operator()(std::monostate) const { return {}; }
         std::string operator()(bool v) const { return v ? "True" : "False"; }
         std::string operator()(char v) const { return std::string(1, v); }
-        std::string operator()(std::int64_t v) const {
-            return FormatInteger(Magnitude(v), v < 0, format, culture);
-        }
-        std::string operator()(std::uint64_t v) const { return FormatInteger(v, false, format, culture); }
+        std::string operator()(std::int64_t v) const { return TextFormat::ToString(v, format, culture); }
+        std::string operator()(std::uint64_t v) const { return TextFormat::ToString(v, format, culture); }
         std::string operator()(double v) const { return TextFormat::ToString(v, format, culture); }
         std::string operator()(float v) const { return TextFormat::ToString(v, format, culture); }
         std::string operator()(std::string_view v) const { return std::string(v); }
@@ -846,21 +851,11 @@ std::string TextFormat::ToString(std::uint64_t value, std::string_view format, c
 }
 
 std::string TextFormat::RoundTrip(double value) {
-    if (!std::isfinite(value)) {
-        return NonFinite(value, Invariant());
-    }
-    const DecimalNumber number = ShortestDigits(value);
-    const int maxDigits = std::max(static_cast<int>(number.digits.size()), kDoubleGeneralDigits);
-    return RenderGeneral(number, maxDigits, true, Invariant());
+    return RoundTripText(value, kDoubleGeneralDigits);
 }
 
 std::string TextFormat::RoundTrip(float value) {
-    if (!std::isfinite(value)) {
-        return NonFinite(static_cast<double>(value), Invariant());
-    }
-    const DecimalNumber number = ShortestDigits(value);
-    const int maxDigits = std::max(static_cast<int>(number.digits.size()), kFloatGeneralDigits);
-    return RenderGeneral(number, maxDigits, true, Invariant());
+    return RoundTripText(value, kFloatGeneralDigits);
 }
 
 std::optional<double> TextFormat::ParseDouble(std::string_view text) {

@@ -64,9 +64,7 @@ void UtilityExtensions::ResetTransform(engine::Transform& transform, engine::Vec
 }
 
 void UtilityExtensions::SetParent(engine::Transform& transform, engine::Transform* parent, int layer) {
-    transform.SetParent(parent, true);
-    transform.gameObject().SetLayer(layer);
-    ResetTransform(transform);
+    SetParent(transform, parent, layer, engine::Vector3::zero());
 }
 
 void UtilityExtensions::SetParent(engine::Transform& transform, engine::Transform* parent, int layer,

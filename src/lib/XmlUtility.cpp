@@ -2,7 +2,6 @@
 
 #include "lib/DevLog.h"
 #include "lib/SerializationExtensions.h"
-#include "lib/ZipUtility.h"
 
 namespace vyr {
 
@@ -69,9 +68,8 @@ std::unique_ptr<pugi::xml_document> XmlUtility::XMLFromBase64(const std::string&
     }
     const Bytes data = SerializationExtensions::FromStringBase64(dataB64String);
     try {
-        Bytes xml;
-        ZipUtility::HandleDecompression(compressed, AESEncryptor::Decrypt(data, encryption), xml);
-        return std::make_unique<pugi::xml_document>(CreateXmlReader(xml));
+        return std::make_unique<pugi::xml_document>(
+            CreateXmlReader(SerializationExtensions::UnpackXml(data, compressed, encryption)));
     } catch (const std::exception&) {
         return nullptr;
     }
@@ -82,8 +80,7 @@ std::string XmlUtility::XMLToBase64Array(const pugi::xml_document& document, boo
     try {
         Bytes bytes;
         Write(document, bytes);
-        ZipUtility::HandeCompression(compress, bytes);
-        AESEncryptor::EncryptStream(bytes, encrypt);
+        SerializationExtensions::PackXml(bytes, compress, encrypt);
         return SerializationExtensions::ToStringBase64(bytes);
     } catch (const std::exception& e) {
         DevLog::LogException(e);

@@ -1,5 +1,6 @@
 #include "lib/ZipUtility.h"
 
+#include "lib/DateTime.h"
 #include "lib/SerializationExtensions.h"
 
 #include <algorithm>
@@ -188,10 +189,11 @@ void ZipUtility::UnzipStream(Bytes& output, const Bytes& mem) {
 }
 
 std::uint32_t ZipUtility::LocalUnixSeconds() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return static_cast<std::uint32_t>(now + local.tm_gmtoff);
+    const std::int64_t now = std::time(nullptr);
+    const std::int64_t offset =
+        DateTime::LocalOffsetTicks(DateTime::UnixEpochTicks + now * DateTime::TicksPerSecond) /
+        DateTime::TicksPerSecond;
+    return static_cast<std::uint32_t>(now + offset);
 }
 
 } // namespace vyr

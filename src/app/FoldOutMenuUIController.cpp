@@ -9,6 +9,7 @@
 #include "lib/AnimatorExtension.h"
 #include "lib/EventExtensions.h"
 #include "lib/SetTextCore.h"
+#include "lib/UtilityExtensions.h"
 #include "services/Analytics.h"
 #include "services/AudioController.h"
 #include "services/HapticController.h"
@@ -26,11 +27,6 @@ void SetShow(const engine::Ref<engine::Animator>& animator, bool show) {
     }
 }
 
-void ShowObject(const engine::Ref<engine::GameObject>& object, bool show) {
-    if (object) {
-        object->SetActive(show);
-    }
-}
 } // namespace
 
 void FoldOutMenuUIController::OnInitialize() {
@@ -43,7 +39,7 @@ void FoldOutMenuUIController::OnInitialize() {
         // In the game's start-up the haptics come after the interface.
         StartCoroutine(_ShowHapticSwitch(gameController->hapticController));
     }
-    ShowObject(blocker, false);
+    UtilityExtensions::Show(blocker, false);
     HideLanguages();
     UpdateLanguageButtons();
     SetAutoMergeVisuals(autoMerge && autoMerge->AutoMergeEnabled());
@@ -155,14 +151,14 @@ void FoldOutMenuUIController::Open() {
     }
     SetShow(animator, true);
     isVisible = true;
-    ShowObject(blocker, true);
+    UtilityExtensions::Show(blocker, true);
 }
 
 void FoldOutMenuUIController::Close() {
     SetShow(animator, false);
     HideLanguages();
     isVisible = false;
-    ShowObject(blocker, false);
+    UtilityExtensions::Show(blocker, false);
     ReportNotificationSwitch();
 }
 

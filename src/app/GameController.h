@@ -40,6 +40,7 @@ class GotoScene;
 class HapticController;
 class IAdController;
 class InGameMenu;
+class TopUI;
 class InfoScript;
 class LevelManagerScript;
 class LocalizationChange;
@@ -285,6 +286,9 @@ public:
     void GoToWorldMap();
     // Marks a newly unlocked stage on the world-map button (start-up).
     void ShowNewlyUnlockedStage();
+    // The in-game menu of the UI controller, and its top bar; null while either is missing.
+    InGameMenu* Menu() const;
+    TopUI* TopBar() const;
 
 protected:
     void Awake() override;

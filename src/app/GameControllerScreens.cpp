@@ -68,6 +68,15 @@ void GameController::InitializeInfoBox() {
     infoBox->Initialize(*this);
 }
 
+InGameMenu* GameController::Menu() const {
+    return uiController ? uiController->inGameMenu.get() : nullptr;
+}
+
+TopUI* GameController::TopBar() const {
+    const InGameMenu* menu = Menu();
+    return menu != nullptr ? menu->topUI.get() : nullptr;
+}
+
 BonusUIController* GameController::BonusDisplay() const {
     return uiController ? uiController->BonusUI() : nullptr;
 }

@@ -306,11 +306,8 @@ InfoScript* InfoPopup::InfoUI() const {
 }
 
 InfoPagesScript* InfoPopup::InfoPages() const {
-    const vyr::GameController* controller = gameController.get();
-    if (controller == nullptr || !controller->uiController || !controller->uiController->inGameMenu) {
-        return nullptr;
-    }
-    return controller->uiController->inGameMenu->infoPages.get();
+    const InGameMenu* menu = gameController ? gameController->Menu() : nullptr;
+    return menu != nullptr ? menu->infoPages.get() : nullptr;
 }
 
 UI_Tutorial* InfoPopup::TutorialFocus() const {

@@ -58,21 +58,12 @@ namespace {
 constexpr const char* ShowTrigger = "Show";
 constexpr const char* HideTrigger = "Hide";
 
-// The typed fetch of a screen without a LazyScreens value; a template that cannot be made is logged like
-// the id form's failures and gives nothing.
+// A screen without a LazyScreens value, fetched with loading; nothing without a registry.
 template <class T>
-T* FetchTyped(UIResourced* registry, UIResourced::LazyPopup<T> UIResourced::*loader, const char* name,
-              bool initialize) {
-    if (registry == nullptr) {
-        return nullptr;
-    }
-    try {
-        return registry->GetInstance(registry->*loader, true, initialize);
-    } catch (const std::exception& failure) {
-        DevLog::LogError(registry, "Could not load LazyScreen {0}\n{1}", std::string(name),
-                         std::string(failure.what()));
-    }
-    return nullptr;
+T* TypedScreen(UIResourced* registry, UIResourced::LazyPopup<T> UIResourced::*loader, const char* name,
+               bool initialize) {
+    return registry != nullptr ? registry->TryGetInstance(registry->*loader, name, true, initialize)
+                               : nullptr;
 }
 
 template <class Page, class Member>
@@ -121,8 +112,7 @@ void InfoScript::OnInitialize() {
     init(allyOverview());
     init(allyUnlock());
     init(getGems());
-    const InGameMenu* menu =
-        gameController->uiController ? gameController->uiController->inGameMenu.get() : nullptr;
+    const InGameMenu* menu = gameController->Menu();
     onSetGemTarget.Invoke(menu != nullptr && menu->bottomGUI ? menu->bottomGUI->currencyParticlesTarget.get()
                                                              : nullptr);
     init(cardInspect());
@@ -132,11 +122,8 @@ void InfoScript::OnInitialize() {
 }
 
 InfoPagesScript* InfoScript::Pages() const {
-    const vyr::GameController* controller = gameController.get();
-    if (controller == nullptr || !controller->uiController || !controller->uiController->inGameMenu) {
-        return nullptr;
-    }
-    return controller->uiController->inGameMenu->infoPages.get();
+    const InGameMenu* menu = gameController ? gameController->Menu() : nullptr;
+    return menu != nullptr ? menu->infoPages.get() : nullptr;
 }
 
 UI_Shop* InfoScript::shopUI() const {
@@ -179,11 +166,8 @@ UIResourced* InfoScript::ResourcedUI() const {
 }
 
 WaveUIController* InfoScript::WaveUI() const {
-    const vyr::GameController* controller = gameController.get();
-    if (controller == nullptr || !controller->uiController || !controller->uiController->inGameMenu) {
-        return nullptr;
-    }
-    return controller->uiController->inGameMenu->waveUI.get();
+    const InGameMenu* menu = gameController ? gameController->Menu() : nullptr;
+    return menu != nullptr ? menu->waveUI.get() : nullptr;
 }
 
 bool InfoScript::IsShowingInfoPage() const {
@@ -304,8 +288,14 @@ InfoPopup* InfoScript::GetLazyScreen(LazyScreens screen, bool load, bool initial
 }
 
 void InfoScript::RequestLazyPage(LazyScreens screen) {
-    if (InfoPopup* page = GetLazyScreen(screen, true, true)) {
-        page->RequestPage();
+    if (UIResourced* registry = ResourcedUI()) {
+        registry->RequestPage(screen);
+    }
+}
+
+void InfoScript::CloseLazyScreen(LazyScreens screen) {
+    if (UIResourced* registry = ResourcedUI()) {
+        registry->Close(screen);
     }
 }
 
@@ -432,9 +422,7 @@ engine::Routine InfoScript::_ShowGDPR() {
 
 void InfoScript::CloseLeaderboard() {
     // Only a live leaderboard is closed: making one just to close it would flash it on screen.
-    if (InfoPopup* page = GetLazyScreen(LazyScreens::Leaderboard, false, false)) {
-        page->Close();
-    }
+    CloseLazyScreen(LazyScreens::Leaderboard);
 }
 
 void InfoScript::PushTermsAndConditions() {
@@ -474,9 +462,7 @@ void InfoScript::HideTermsAndConditions() {
 }
 
 void InfoScript::HideRetryBossInfo() {
-    if (InfoPopup* page = GetLazyScreen(LazyScreens::RetryBoss, false, false)) {
-        page->Close();
-    }
+    CloseLazyScreen(LazyScreens::RetryBoss);
 }
 
 void InfoScript::HideKickstart() {
@@ -654,7 +640,7 @@ void InfoScript::SwitchAlly(std::shared_ptr<CardState> /*ally*/) {}
 
 void InfoScript::PushInstantBuy(CardID cardID, int cardCount, int mediumCurrencyCount,
                                 std::function<void()> onSuccessCallback) {
-    UI_InstantBuy* page = FetchTyped(ResourcedUI(), &UIResourced::instantBuy, "instantBuy", false);
+    UI_InstantBuy* page = TypedScreen(ResourcedUI(), &UIResourced::instantBuy, "instantBuy", false);
     if (page == nullptr) {
         return;
     }
@@ -668,7 +654,7 @@ void InfoScript::PushStatDetails(std::shared_ptr<TowerCardState> state) {
         DevLog::LogError(this, "No tower card state provided.");
         return;
     }
-    UI_StatDetails* page = FetchTyped(ResourcedUI(), &UIResourced::statDetails, "statDetails", false);
+    UI_StatDetails* page = TypedScreen(ResourcedUI(), &UIResourced::statDetails, "statDetails", false);
     if (page == nullptr) {
         return;
     }
@@ -678,7 +664,7 @@ void InfoScript::PushStatDetails(std::shared_ptr<TowerCardState> state) {
 
 void InfoScript::PushMediumCurrency() {
     if (UI_MediumCurrency* page =
-            FetchTyped(ResourcedUI(), &UIResourced::mediumCurrency, "mediumCurrency", true)) {
+            TypedScreen(ResourcedUI(), &UIResourced::mediumCurrency, "mediumCurrency", true)) {
         page->RequestPage();
     }
 }
@@ -688,7 +674,7 @@ void InfoScript::PushLootboxInfo(const BaseLootboxDefinition* definition) {
         DevLog::LogError(this, "Lootbox definition must not be null");
         return;
     }
-    UI_LootboxInfo* page = FetchTyped(ResourcedUI(), &UIResourced::lootboxInfo, "lootboxInfo", false);
+    UI_LootboxInfo* page = TypedScreen(ResourcedUI(), &UIResourced::lootboxInfo, "lootboxInfo", false);
     if (page == nullptr) {
         return;
     }
@@ -707,10 +693,7 @@ void InfoScript::RequestPermission(std::function<void()> accept, std::function<v
 }
 
 void InfoScript::HideOfflineEarningsInfo() {
-    if (auto* page = dynamic_cast<OfflineEarningsUIScript*>(
-            GetLazyScreen(LazyScreens::OfflineEarningsUI, false, false))) {
-        page->Close();
-    }
+    CloseLazyScreen(LazyScreens::OfflineEarningsUI);
 }
 
 void InfoScript::RewardOfflineEarningsDouble() {

@@ -193,6 +193,7 @@ protected:
 private:
     bool IsShowingInfoPage(bool withTutorial) const;
     void RequestLazyPage(LazyScreens screen);
+    void CloseLazyScreen(LazyScreens screen);
     InfoPopup* GetLazyScreen(LazyScreens screen, bool load, bool initialize);
     // Runs `open` once the card inspection has presented the card, or at once without an inspection.
     template <class Card>

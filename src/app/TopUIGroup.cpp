@@ -7,6 +7,7 @@
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
 #include "lib/AnimatorExtension.h"
+#include "lib/UtilityExtensions.h"
 
 namespace vyr {
 
@@ -17,11 +18,6 @@ void SetSprite(const engine::Ref<engine::Image>& image, const std::string& sprit
     }
 }
 
-void ShowObject(const engine::Ref<engine::GameObject>& object, bool show) {
-    if (object) {
-        object->SetActive(show);
-    }
-}
 } // namespace
 
 void TopUIGroup::Initialize(GameBehaviour& parent, GroupType type) {
@@ -56,9 +52,9 @@ void TopUIGroup::SetGroupType(GroupType type) {
 }
 
 void TopUIGroup::SetResistance(TowerType resistance) {
-    ShowObject(enemyRegular, resistance != TowerType::AB);
-    ShowObject(enemyArmored, resistance == TowerType::AB);
-    ShowObject(enemyFlying, resistance == TowerType::AIR);
+    UtilityExtensions::Show(enemyRegular, resistance != TowerType::AB);
+    UtilityExtensions::Show(enemyArmored, resistance == TowerType::AB);
+    UtilityExtensions::Show(enemyFlying, resistance == TowerType::AIR);
     if (!gameController || !gameController->artSettings) {
         return;
     }
@@ -77,7 +73,7 @@ void TopUIGroup::SetWaveNumber(int waveOneBased) {
 }
 
 void TopUIGroup::SetVisible(bool visible) {
-    ShowObject(visibilityNode, visible);
+    UtilityExtensions::Show(visibilityNode, visible);
 }
 
 void TopUIGroup::ApplyTheme(const Theme& theme) {

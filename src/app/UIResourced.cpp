@@ -95,10 +95,13 @@ InfoPopup* UIResourced::GetInstance(LazyScreens get, bool load, bool initialize)
         }
         return GetInstance<InfoPopup>(*loader, load, initialize);
     } catch (const std::exception& failure) {
-        DevLog::LogError(this, "Could not load LazyScreen {0}\n{1}", ToString(get),
-                         std::string(failure.what()));
+        LogLoadError(ToString(get), failure.what());
     }
     return nullptr;
+}
+
+void UIResourced::LogLoadError(const std::string& screen, const std::string& failure) {
+    DevLog::LogError(this, "Could not load LazyScreen {0}\n{1}", screen, failure);
 }
 
 void UIResourced::RequestPage(LazyScreens screen) {
@@ -121,9 +124,9 @@ void UIResourced::Close(LazyScreens screen) {
 
 engine::Transform* UIResourced::ResourceParentTransform() const {
     const vyr::GameController* controller = gameController.get();
-    if (controller != nullptr && controller->uiController && controller->uiController->inGameMenu &&
-        controller->uiController->inGameMenu->infoPages) {
-        return &controller->uiController->inGameMenu->infoPages->transform();
+    const InGameMenu* menu = controller != nullptr ? controller->Menu() : nullptr;
+    if (menu != nullptr && menu->infoPages) {
+        return &menu->infoPages->transform();
     }
     return transform().parent();
 }

@@ -10,6 +10,7 @@
 #include "lib/LazyInstance.h"
 #include "towers/UI_StatDetails.h"
 
+#include <exception>
 #include <map>
 #include <memory>
 #include <string>
@@ -81,6 +82,17 @@ public:
         return screen;
     }
 
+    // The typed form that logs a screen that cannot be made, like the id form, and gives nothing.
+    template <class T>
+    T* TryGetInstance(LazyPopup<T>& screenLoader, const std::string& name, bool load, bool initialize) {
+        try {
+            return GetInstance(screenLoader, load, initialize);
+        } catch (const std::exception& failure) {
+            LogLoadError(name, failure.what());
+        }
+        return nullptr;
+    }
+
     void RequestPage(LazyScreens screen);
     void RequestModal(LazyScreens screen);
     void Close(LazyScreens screen);
@@ -92,6 +104,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void LogLoadError(const std::string& screen, const std::string& failure);
+
     std::map<LazyScreens, std::unique_ptr<ILazyPopup>> loaders_;
 };
 

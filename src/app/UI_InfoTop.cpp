@@ -162,18 +162,18 @@ engine::Routine UI_InfoTop::_ShowHardCurrency(std::string value) {
 }
 
 void UI_InfoTop::OnMediumCurrencyButtonClick() {
-    if (gameController && Tutorial().HasUnlockedFreeGems()) {
-        BlockInteractionGenericButton();
-        PlayButtonSound();
-        OpenShopForCurrency(CurrencyType::Medium);
-    }
+    ClickCurrency(CurrencyType::Medium);
 }
 
 void UI_InfoTop::OnHardCurrencyButtonClick() {
+    ClickCurrency(CurrencyType::Hard);
+}
+
+void UI_InfoTop::ClickCurrency(CurrencyType type) {
     if (gameController && Tutorial().HasUnlockedFreeGems()) {
         BlockInteractionGenericButton();
         PlayButtonSound();
-        OpenShopForCurrency(CurrencyType::Hard);
+        OpenShopForCurrency(type);
     }
 }
 

@@ -73,6 +73,8 @@ protected:
     void OnDisable() override;
 
 private:
+    // Only once the tutorial has unlocked free gems: block, sound, then the shop at the currency.
+    void ClickCurrency(CurrencyType type);
     engine::Routine _ShowHardCurrency(std::string value);
     engine::ListenerId mediumListener_ = 0;
     // The game controller whose gem-change event the counter listens to.

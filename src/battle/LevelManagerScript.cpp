@@ -52,12 +52,7 @@ void LevelManagerScript::HandleSucceededWave(bool bossWave) {
 }
 
 TopUI* LevelManagerScript::FindTopUI() const {
-    const vyr::GameController* controller = gameController.get();
-    if (controller != nullptr && controller->uiController && controller->uiController->inGameMenu &&
-        controller->uiController->inGameMenu->topUI) {
-        return controller->uiController->inGameMenu->topUI.get();
-    }
-    return nullptr;
+    return gameController ? gameController->TopBar() : nullptr;
 }
 
 } // namespace vyr

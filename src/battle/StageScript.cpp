@@ -135,10 +135,8 @@ void StageScript::RestartInvasion() {
 }
 
 void StageScript::RefreshFightBossButton() const {
-    const vyr::GameController* controller = gameController.get();
-    if (controller != nullptr && controller->uiController && controller->uiController->inGameMenu &&
-        controller->uiController->inGameMenu->topUI) {
-        controller->uiController->inGameMenu->topUI->UpdateFightBossButtonVisibility();
+    if (TopUI* top = gameController ? gameController->TopBar() : nullptr) {
+        top->UpdateFightBossButtonVisibility();
     }
 }
 

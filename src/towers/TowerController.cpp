@@ -8,10 +8,8 @@
 namespace vyr {
 
 void TowerController::UpdateTowerTypes() {
-    const vyr::GameController* controller = gameController.get();
-    if (controller != nullptr && controller->uiController && controller->uiController->inGameMenu &&
-        controller->uiController->inGameMenu->topUI) {
-        controller->uiController->inGameMenu->topUI->UpdateFightBossButtonVisibility();
+    if (TopUI* top = gameController ? gameController->TopBar() : nullptr) {
+        top->UpdateFightBossButtonVisibility();
     }
 }
 

@@ -178,11 +178,8 @@ void TutorialController::SetBottomUITutorialTarget(engine::Transform* target) co
 }
 
 BottomGUIController* TutorialController::BottomGUI() const {
-    const vyr::GameController* controller = gameController.get();
-    if (controller != nullptr && controller->uiController && controller->uiController->inGameMenu) {
-        return controller->uiController->inGameMenu->bottomGUI.get();
-    }
-    return nullptr;
+    const InGameMenu* menu = gameController ? gameController->Menu() : nullptr;
+    return menu != nullptr ? menu->bottomGUI.get() : nullptr;
 }
 
 void TutorialController::SetTowerSpeedTutorialCompleted() {

@@ -370,10 +370,7 @@ TEST(InGameMenu, ReachingTheGoalMarksTheWorldMapButtonOnlyForANewlyAvailableIsla
 
 TEST(InGameMenu, ReachingTheGoalOpensTheGoalPageAfterTheRoundChangeDelay) {
     MenuWorld s;
-    engine::Resources::RegisterPrefab(
-        "UI/Goal", {"Goal", [](engine::GameObject& root) { root.AddComponent<vyrtest::TestPage>(); }});
-    s.registry->SetLoader(vyr::LazyScreens::GoalCompleted,
-                          std::make_unique<vyr::UIResourced::LazyPopup<vyrtest::TestPage>>("UI/Goal"));
+    s.RegisterScreen<vyrtest::TestPage>(vyr::LazyScreens::GoalCompleted, "UI/Goal");
     s.art->delayWaveOnRoundChange = 1.0f;
     s.menu->ReachedGoal();
     s.Seconds(0.9f);

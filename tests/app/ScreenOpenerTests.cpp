@@ -85,36 +85,6 @@ protected:
 struct PagesWorld : vyrtest::ScreenWorld {
     ~PagesWorld() { engine::Resources::Clear(); }
 
-    // A resident page under the pages holder, closed, with the show/hide animator.
-    template <class T>
-    T& AddResident(const std::string& name) {
-        auto& object = engine::RectTransform::Create(name, &pages->transform());
-        auto& page = object.AddComponent<T>();
-        if constexpr (std::is_base_of_v<vyr::InfoPopup, T>) {
-            page.animator = object.AddComponent<engine::Animator>();
-            page.animator->SetRuntimeAnimatorController(vyrtest::ShowHideController());
-        }
-        page.Initialize(*info);
-        object.SetActive(false);
-        return page;
-    }
-
-    template <class T>
-    void RegisterTemplate(const std::string& path) {
-        engine::Resources::RegisterPrefab(path, {path, [](engine::GameObject& root) {
-                                                     auto& page = root.AddComponent<T>();
-                                                     page.animator = root.AddComponent<engine::Animator>();
-                                                     page.animator->SetRuntimeAnimatorController(
-                                                         vyrtest::ShowHideController());
-                                                 }});
-    }
-
-    template <class T>
-    void RegisterScreen(LazyScreens id, const std::string& path) {
-        RegisterTemplate<T>(path);
-        registry->SetLoader(id, std::make_unique<UIResourced::LazyPopup<T>>(path));
-    }
-
     vyr::CardInspectAnimScript& AddInspection() {
         auto& inspection = AddResident<vyr::CardInspectAnimScript>("CardInspect");
         pages->cardInspect = inspection;

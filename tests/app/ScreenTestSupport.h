@@ -13,11 +13,13 @@
 #include "engine/Animator.h"
 #include "engine/Canvas.h"
 #include "engine/RectTransform.h"
+#include "engine/Resources.h"
 #include "engine/RuntimeAnimatorController.h"
 #include "tutorial/TutorialController.h"
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace vyrtest {
 
@@ -110,6 +112,38 @@ struct ScreenWorld : AppWorld {
         page.Initialize(*info);
         object.SetActive(false);
         return page;
+    }
+
+    // A resident page under the pages holder, closed, with the show/hide animator.
+    template <class T>
+    T& AddResident(const std::string& name) {
+        auto& object = engine::RectTransform::Create(name, &pages->transform());
+        auto& page = object.AddComponent<T>();
+        if constexpr (std::is_base_of_v<vyr::InfoPopup, T>) {
+            page.animator = object.AddComponent<engine::Animator>();
+            page.animator->SetRuntimeAnimatorController(ShowHideController());
+        }
+        page.Initialize(*info);
+        object.SetActive(false);
+        return page;
+    }
+
+    // A page template with the show/hide animator under `path`.
+    template <class T>
+    static void RegisterTemplate(const std::string& path) {
+        engine::Resources::RegisterPrefab(path, {path, [](engine::GameObject& root) {
+                                                     auto& page = root.AddComponent<T>();
+                                                     page.animator = root.AddComponent<engine::Animator>();
+                                                     page.animator->SetRuntimeAnimatorController(
+                                                         ShowHideController());
+                                                 }});
+    }
+
+    // The template and the registry's loader for a lazily loaded screen.
+    template <class T>
+    void RegisterScreen(vyr::LazyScreens id, const std::string& path) {
+        RegisterTemplate<T>(path);
+        registry->SetLoader(id, std::make_unique<vyr::UIResourced::LazyPopup<T>>(path));
     }
 
     void Frame(float seconds = 0.02f) { world.Step(seconds); }

@@ -17,24 +17,13 @@ using vyrtest::TestPage;
 
 struct LazyWorld : ScreenWorld {
     LazyWorld() {
-        for (const char* path : {"UI/RateUs", "UI/Offers", "UI/Leaderboard", "UI/PremiumInfo"}) {
-            engine::Resources::RegisterPrefab(
-                path, {path, [](engine::GameObject& root) {
-                           auto& page = root.AddComponent<TestPage>();
-                           page.animator = root.AddComponent<engine::Animator>();
-                           page.animator->SetRuntimeAnimatorController(vyrtest::ShowHideController());
-                       }});
-        }
-        Register(LazyScreens::RateUs, "UI/RateUs");
-        Register(LazyScreens::Offers, "UI/Offers");
-        Register(LazyScreens::Leaderboard, "UI/Leaderboard");
-        Register(LazyScreens::PremiumInfo, "UI/PremiumInfo");
+        RegisterScreen<TestPage>(LazyScreens::RateUs, "UI/RateUs");
+        RegisterScreen<TestPage>(LazyScreens::Offers, "UI/Offers");
+        RegisterScreen<TestPage>(LazyScreens::Leaderboard, "UI/Leaderboard");
+        RegisterScreen<TestPage>(LazyScreens::PremiumInfo, "UI/PremiumInfo");
     }
     ~LazyWorld() { engine::Resources::Clear(); }
 
-    void Register(LazyScreens id, const char* path) {
-        registry->SetLoader(id, std::make_unique<UIResourced::LazyPopup<TestPage>>(path));
-    }
     bool Loaded(LazyScreens id) const { return registry->GetLoader(id)->IsLoaded(); }
     TestPage* Live(LazyScreens id) const {
         return dynamic_cast<TestPage*>(registry->GetInstance(id, false, false));
@@ -144,13 +133,6 @@ TEST(UIResourced, CloseLeaderboardClosesALiveOne) {
 
 namespace {
 
-template <class Page>
-void RegisterScreen(LazyWorld& s, LazyScreens id, const std::string& path) {
-    engine::Resources::RegisterPrefab(path,
-                                      {path, [](engine::GameObject& root) { root.AddComponent<Page>(); }});
-    s.registry->SetLoader(id, std::make_unique<UIResourced::LazyPopup<Page>>(path));
-}
-
 TEST(UIResourced, CreepNoticesFollowTheWavesResistance) {
     struct Case {
         vyr::TowerType resistance;
@@ -160,9 +142,9 @@ TEST(UIResourced, CreepNoticesFollowTheWavesResistance) {
          {Case{vyr::TowerType::AIR, LazyScreens::EnemyAA}, Case{vyr::TowerType::AB, LazyScreens::EnemyAB},
           Case{vyr::TowerType::NONE, LazyScreens::EnemyInfo}}) {
         LazyWorld s;
-        RegisterScreen<vyr::TowerPickupUI>(s, LazyScreens::EnemyAA, "UI/EnemyAA");
-        RegisterScreen<vyr::TowerPickupUI>(s, LazyScreens::EnemyAB, "UI/EnemyAB");
-        RegisterScreen<vyr::EnemyInfoScript>(s, LazyScreens::EnemyInfo, "UI/EnemyInfo");
+        s.RegisterScreen<vyr::TowerPickupUI>(LazyScreens::EnemyAA, "UI/EnemyAA");
+        s.RegisterScreen<vyr::TowerPickupUI>(LazyScreens::EnemyAB, "UI/EnemyAB");
+        s.RegisterScreen<vyr::EnemyInfoScript>(LazyScreens::EnemyInfo, "UI/EnemyInfo");
         vyr::WaveInfo wave;
         wave.resistance = c.resistance;
         s.info->PushCreepInfo(wave);
@@ -176,7 +158,7 @@ TEST(UIResourced, CreepNoticesFollowTheWavesResistance) {
 TEST(UIResourced, TheRetryBossOfferWaitsForNoPackOffer) {
     for (const bool offerLive : {false, true}) {
         LazyWorld s;
-        RegisterScreen<vyr::RetryBossScript>(s, LazyScreens::RetryBoss, "UI/RetryBoss");
+        s.RegisterScreen<vyr::RetryBossScript>(LazyScreens::RetryBoss, "UI/RetryBoss");
         if (offerLive) {
             s.info->PushPackOffer();
         }

@@ -7,23 +7,6 @@
 
 namespace vyr {
 
-namespace {
-
-DateTime AddSeconds(DateTime time, float seconds) {
-    // Whole ticks first: a double cannot hold today's tick count to the tick.
-    const double span = static_cast<double>(seconds) * DateTime::TicksPerSecond;
-    const double room = static_cast<double>(DateTime::MaxTicks - time.Ticks());
-    if (!(span > -static_cast<double>(time.Ticks()))) {
-        return DateTime(0, time.Kind());
-    }
-    if (span >= room) {
-        return DateTime(DateTime::MaxTicks, time.Kind());
-    }
-    return DateTime(time.Ticks() + static_cast<std::int64_t>(std::llround(span)), time.Kind());
-}
-
-} // namespace
-
 DateTime InteractionBlocker::Now() const {
     return gameController != nullptr ? gameController->UtcNow() : DateTime();
 }
@@ -42,7 +25,7 @@ void InteractionBlocker::Block(InteractionBlockReason reason, float duration) {
     ++blockCount_;
     blockReason = reason;
     // Without a clock yet there is no time to count from: the block is already over.
-    blockTimeOut = gameController != nullptr ? AddSeconds(Now(), duration) : DateTime();
+    blockTimeOut = gameController != nullptr ? Now().AddSecondsClamped(duration) : DateTime();
     DevLog::Log(nullptr, "[Interaction] Blocking for {0} seconds (block reason: {1}, time out: {2})",
                 duration, reason, blockTimeOut);
     onBlock.Invoke(reason);

@@ -70,9 +70,7 @@ void PremiumCurrencyController::GainPremiumCurrency(const BigValue& amount, Reso
 DateTime PremiumCurrencyController::GetDailyDealEndTime() const {
     const DateTime start = state_ ? state_->dailyDealStartTimestamp : DateTime();
     const double hours = static_cast<double>(GameSettings().iapSettings().dailyDealSettings.refreshTime);
-    const auto ticks = static_cast<std::int64_t>(std::llround(hours * 3600.0 * DateTime::TicksPerSecond));
-    const std::int64_t end = start.Ticks() + std::max<std::int64_t>(0, ticks);
-    return DateTime(std::min(end, DateTime::MaxTicks), start.Kind());
+    return start.AddSecondsClamped(std::max(0.0, hours * 3600.0));
 }
 
 void PremiumCurrencyController::CalculateNextGiftTime() {

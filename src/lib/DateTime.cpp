@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <charconv>
+#include <cmath>
 #include <ctime>
 
 namespace vyr {
@@ -118,6 +119,27 @@ DateTime DateTime::FromUnixMilliseconds(std::int64_t milliseconds, DateTimeKind 
 
 std::int64_t DateTime::ToUnixMilliseconds() const {
     return (ticks_ - UnixEpochTicks) / (TicksPerSecond / 1000);
+}
+
+DateTime DateTime::AddTicksClamped(std::int64_t ticks) const {
+    if (ticks >= MaxTicks - ticks_) {
+        return DateTime(MaxTicks, kind_);
+    }
+    if (ticks <= -ticks_) {
+        return DateTime(0, kind_);
+    }
+    return DateTime(ticks_ + ticks, kind_);
+}
+
+DateTime DateTime::AddSecondsClamped(double seconds) const {
+    const double span = seconds * static_cast<double>(TicksPerSecond);
+    if (!(span > -static_cast<double>(ticks_))) {
+        return DateTime(0, kind_);
+    }
+    if (span >= static_cast<double>(MaxTicks - ticks_)) {
+        return DateTime(MaxTicks, kind_);
+    }
+    return DateTime(ticks_ + static_cast<std::int64_t>(std::llround(span)), kind_);
 }
 
 std::int64_t DateTime::ToBinary() const {

@@ -32,6 +32,11 @@ public:
     static DateTime FromUnixMilliseconds(std::int64_t milliseconds, DateTimeKind kind);
     std::int64_t ToUnixMilliseconds() const;
 
+    // This time moved by a span, held within [0, MaxTicks] instead of overflowing; the seconds are
+    // rounded to whole ticks (a double cannot hold today's tick count to the tick).
+    DateTime AddTicksClamped(std::int64_t ticks) const;
+    DateTime AddSecondsClamped(double seconds) const;
+
     std::int64_t Ticks() const { return ticks_; }
     DateTimeKind Kind() const { return kind_; }
 

@@ -18,9 +18,7 @@ void BonusPickupController::OnMoneyBagRewarded() {
     const RemoteController* remote = RemoteSettings();
     const float seconds = remote != nullptr ? remote->BonusPickupBalance().moneyBagCooldownTime : 0.0f;
     const DateTime now = BaseGameController::CurrentTime();
-    const auto ticks = static_cast<std::int64_t>(static_cast<double>(std::max(0.0f, seconds)) *
-                                                 static_cast<double>(DateTime::TicksPerSecond));
-    SetMoneyBagSpawnTime(DateTime(std::min(DateTime::MaxTicks, now.Ticks() + ticks), now.Kind()));
+    SetMoneyBagSpawnTime(now.AddSecondsClamped(std::max(0.0f, seconds)));
 }
 
 void BonusPickupController::SetRouletteBagSpawnTime(DateTime time) {

@@ -72,13 +72,11 @@ void PlayerController::AddLootboxName(const std::string& name) {
 }
 
 void PlayerController::AddLootbox(LootBoxType type) {
-    const LootBoxData& catalogue = GameSettings().lootboxes;
-    for (const LootboxDefinition& definition : catalogue.generic) {
-        if (definition.BoxType() == type) {
-            AddLootboxName(definition.Name());
-            return;
-        }
+    if (const LootboxDefinition* box = GameSettings().GetGenericLootbox(type)) {
+        AddLootboxName(box->Name());
+        return;
     }
+    const LootBoxData& catalogue = GameSettings().lootboxes;
     if (catalogue.giftBox.BoxType() == type) {
         AddLootboxName(catalogue.giftBox.Name());
     }

@@ -41,7 +41,7 @@ void TournamentController::StartNewTournament() {
     state = TournamentState{};
     state.timeStart = now;
     const std::int64_t length = std::max<std::int64_t>(0, NextTournamentLength(played == 0).ticks);
-    state.timeEnd = DateTime(std::min(DateTime::MaxTicks, now.Ticks() + length), now.Kind());
+    state.timeEnd = now.AddTicksClamped(length);
     contestants.clear();
     SetDirty();
     HandleUpdate();

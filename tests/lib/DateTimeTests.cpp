@@ -61,3 +61,29 @@ TEST_F(DateTimeTest, ParsesOffsetsAndRejectsWhatIsNotADate) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DateTimeTest, ClampedAddsStayWithinTheRangeInsteadOfOverflowing) {
+    const vyr::DateTime start(vyr::DateTime::UnixEpochTicks, vyr::DateTimeKind::Utc);
+    struct Case {
+        double seconds;
+        std::int64_t ticks;
+    };
+    const Case cases[] = {
+        {1.5, vyr::DateTime::UnixEpochTicks + 15'000'000},
+        {-1.0, vyr::DateTime::UnixEpochTicks - vyr::DateTime::TicksPerSecond},
+        {1e300, vyr::DateTime::MaxTicks},
+        {-1e300, 0},
+    };
+    for (const Case& c : cases) {
+        const vyr::DateTime moved = start.AddSecondsClamped(c.seconds);
+        EXPECT_EQ(moved.Ticks(), c.ticks) << c.seconds;
+        EXPECT_EQ(moved.Kind(), vyr::DateTimeKind::Utc);
+    }
+    EXPECT_EQ(start.AddTicksClamped(INT64_MAX).Ticks(), vyr::DateTime::MaxTicks);
+    EXPECT_EQ(start.AddTicksClamped(INT64_MIN).Ticks(), 0);
+    EXPECT_EQ(start.AddTicksClamped(7).Ticks(), vyr::DateTime::UnixEpochTicks + 7);
+}
+
+} // namespace

@@ -6,37 +6,13 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "lib/ISaveController.h"
+#include "support/MemoryStore.h"
 
 #include <map>
 #include <string>
 #include <variant>
 
 namespace vyrtest {
-
-// A store in memory that counts what is done to it.
-class MemoryStore : public vyr::ISaveController {
-public:
-    int initializeCalls = 0;
-    int saveCalls = 0;
-    std::map<std::string, int> writes; // SetString / SetInt / SetFloat per key
-
-    void Initialize(vyr::AbstractGameController*) override { ++initializeCalls; }
-    void Save() override { ++saveCalls; }
-    void DeleteAll() override { values_.clear(); }
-    void DeleteKey(const std::string& key) override { values_.erase(key); }
-    float GetFloat(const std::string& key, float defaultValue) const override;
-    int GetInt(const std::string& key, int defaultValue) const override;
-    std::string GetString(const std::string& key, const std::string& defaultValue) const override;
-    bool HasKey(const std::string& key) const override { return values_.count(key) != 0; }
-    void SetFloat(const std::string& key, float value) override;
-    void SetInt(const std::string& key, int value) override;
-    void SetString(const std::string& key, const std::string& value) override;
-
-    int TotalWrites() const;
-
-private:
-    std::map<std::string, std::variant<int, float, std::string>> values_;
-};
 
 // A game clock that tests move by hand.
 class SteppedClock : public vyr::IGameClock {

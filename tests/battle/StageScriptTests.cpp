@@ -4,34 +4,13 @@
 #include "engine/World.h"
 #include "lib/ISaveController.h"
 #include "meta/BaseIsland.h"
+#include "support/MemoryStore.h"
 
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
 
 namespace {
-
-// Texts only: records are stored as their XML text.
-class TextStore : public vyr::ISaveController {
-public:
-    void Initialize(vyr::AbstractGameController*) override {}
-    void Save() override {}
-    void DeleteAll() override { values_.clear(); }
-    void DeleteKey(const std::string& key) override { values_.erase(key); }
-    float GetFloat(const std::string&, float defaultValue) const override { return defaultValue; }
-    int GetInt(const std::string&, int defaultValue) const override { return defaultValue; }
-    std::string GetString(const std::string& key, const std::string& defaultValue) const override {
-        const auto found = values_.find(key);
-        return found == values_.end() ? defaultValue : found->second;
-    }
-    bool HasKey(const std::string& key) const override { return values_.count(key) != 0; }
-    void SetFloat(const std::string&, float) override {}
-    void SetInt(const std::string&, int) override {}
-    void SetString(const std::string& key, const std::string& value) override { values_[key] = value; }
-
-private:
-    std::map<std::string, std::string> values_;
-};
 
 struct StageFixture : ::testing::Test {
     engine::World world;
@@ -80,7 +59,7 @@ TEST_F(StageFixture, RestartInvasionStepsBackOnceAndRepeatsBeforeAFailedBoss) {
 
 TEST(StageScriptTest, CompletingAnIslandKeepsItsStateOrMakesAReachedOne) {
     engine::World world;
-    TextStore& saveGame = world.CreateGameObject("Save").AddComponent<TextStore>();
+    vyrtest::MemoryStore& saveGame = world.CreateGameObject("Save").AddComponent<vyrtest::MemoryStore>();
     const vyr::WorldMapSetup::IslandSetup fresh{"Stage_1", "Island_1"};
     const vyr::WorldMapSetup::IslandSetup known{"Stage_2", "Island_2"};
     vyr::BaseIsland::IslandState stored;

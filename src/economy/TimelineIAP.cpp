@@ -35,13 +35,14 @@ void TimelineIAP::HandleUpdate() {
     if (state.offerUntil.Ticks() != 0 &&
         state.offerUntil.Ticks() <= BaseGameController::CurrentTime().Ticks()) {
         state.currentOffer->status = PackOfferAvailability::TimedOut;
-        offerActive = false;
         SetDirty();
     }
 }
 
 bool TimelineIAP::IsOfferActive() const {
-    return offerActive && state.currentOffer && state.currentOffer->IsActive();
+    // Timed offers are started by the offer timeline's steps, which come with the store's own code;
+    // until then none runs.
+    return false;
 }
 
 void TimelineIAP::SetNextStep(DateTime time) {

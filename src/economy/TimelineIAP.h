@@ -33,7 +33,6 @@ protected:
 
 private:
     engine::ListenerId saveListener_ = 0;
-    bool offerActive = false;
 };
 
 } // namespace vyr

@@ -1,11 +1,10 @@
 #include "platform/Tweening.h"
 
 #include "engine/CallbackGuard.h"
-#include "engine/GameObject.h"
+#include "engine/HiddenHost.h"
 #include "engine/MonoBehaviour.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
-#include "engine/World.h"
 
 #include <algorithm>
 #include <vector>
@@ -194,13 +193,7 @@ protected:
 
 void EnsureRunner() {
     static engine::Ref<TweenRunner> runner;
-    engine::World* world = engine::World::Current();
-    if (world == nullptr || (runner && &runner->gameObject().world() == world)) {
-        return;
-    }
-    engine::GameObject& object = world->CreateGameObject("[Tweening]");
-    engine::Object::DontDestroyOnLoad(&object);
-    runner = &object.AddComponent<TweenRunner>();
+    engine::HiddenHost(runner, "[Tweening]");
 }
 
 template <class Action>

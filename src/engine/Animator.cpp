@@ -23,6 +23,11 @@ const std::vector<AnimatorControllerParameter>& NoParameters() {
     return none;
 }
 
+const std::string& NoStateName() {
+    static const std::string none;
+    return none;
+}
+
 } // namespace
 
 int Animator::StringToHash(std::string_view name) {
@@ -38,7 +43,8 @@ int Animator::StringToHash(std::string_view name) {
 void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimatorController> controller) {
     controller_ = std::move(controller);
     values_.clear();
-    currentState_.clear();
+    conditionSlots_.clear();
+    current_ = nullptr;
     stateTime_ = 0.0f;
     justEntered_ = false;
     if (!controller_) {
@@ -46,6 +52,12 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
     }
     for (const AnimatorControllerParameter& parameter : controller_->parameters) {
         values_.push_back({parameter.defaultFloat, parameter.defaultInt, parameter.defaultBool});
+    }
+    for (const AnimatorTransition& transition : controller_->transitions) {
+        std::vector<int>& slots = conditionSlots_.emplace_back();
+        for (const AnimatorCondition& condition : transition.conditions) {
+            slots.push_back(controller_->FindParameter(StringToHash(condition.parameter)));
+        }
     }
     const AnimatorState* start =
         controller_->defaultState.empty() ? nullptr : controller_->FindState(controller_->defaultState);
@@ -123,20 +135,15 @@ void Animator::ResetTrigger(int id) {
     SetBool(id, false);
 }
 
-const AnimatorState* Animator::CurrentState() const {
-    return controller_ && !currentState_.empty() ? controller_->FindState(currentState_) : nullptr;
-}
-
 const std::string& Animator::currentStateName() const {
-    return currentState_;
+    return current_ != nullptr ? current_->name : NoStateName();
 }
 
 float Animator::currentNormalizedTime() const {
-    const AnimatorState* state = CurrentState();
-    if (state == nullptr || state->clip.length <= 0.0f) {
+    if (current_ == nullptr || current_->clip.length <= 0.0f) {
         return 0.0f;
     }
-    return stateTime_ / state->clip.length;
+    return stateTime_ / current_->clip.length;
 }
 
 void Animator::Play(std::string_view stateName, float normalizedTime) {
@@ -149,19 +156,18 @@ void Animator::Play(std::string_view stateName, float normalizedTime) {
 }
 
 void Animator::Enter(const AnimatorState& state, float time) {
-    currentState_ = state.name;
+    // A state without a name counts as no state.
+    current_ = state.name.empty() ? nullptr : &state;
     stateTime_ = time;
     justEntered_ = true;
 }
 
-bool Animator::Holds(const AnimatorCondition& condition) const {
-    const int index = controller_->FindParameter(StringToHash(condition.parameter));
-    if (index < 0) {
+bool Animator::Holds(const AnimatorCondition& condition, int slot) const {
+    if (slot < 0) {
         return false;
     }
-    const Value& value = values_[static_cast<std::size_t>(index)];
-    const AnimatorControllerParameterType type =
-        controller_->parameters[static_cast<std::size_t>(index)].type;
+    const Value& value = values_[static_cast<std::size_t>(slot)];
+    const AnimatorControllerParameterType type = controller_->parameters[static_cast<std::size_t>(slot)].type;
     const float number =
         type == AnimatorControllerParameterType::Int ? static_cast<float>(value.integer) : value.number;
     switch (condition.mode) {
@@ -182,29 +188,31 @@ bool Animator::Holds(const AnimatorCondition& condition) const {
 }
 
 bool Animator::TryTransition() {
-    for (const AnimatorTransition& transition : controller_->transitions) {
-        if (!transition.from.empty() && transition.from != currentState_) {
+    const std::string& currentName = currentStateName();
+    for (std::size_t t = 0; t < controller_->transitions.size(); ++t) {
+        const AnimatorTransition& transition = controller_->transitions[t];
+        const std::vector<int>& slots = conditionSlots_[t];
+        if (!transition.from.empty() && transition.from != currentName) {
             continue;
         }
-        if (transition.to == currentState_ && !transition.canTransitionToSelf) {
+        if (transition.to == currentName && !transition.canTransitionToSelf) {
             continue;
         }
         if (transition.hasExitTime && currentNormalizedTime() < transition.exitTime) {
             continue;
         }
         bool holds = true;
-        for (const AnimatorCondition& condition : transition.conditions) {
-            holds = holds && Holds(condition);
+        for (std::size_t c = 0; c < transition.conditions.size(); ++c) {
+            holds = holds && Holds(transition.conditions[c], slots[c]);
         }
         const AnimatorState* target = controller_->FindState(transition.to);
         if (!holds || target == nullptr) {
             continue;
         }
-        for (const AnimatorCondition& condition : transition.conditions) {
-            const int index = controller_->FindParameter(StringToHash(condition.parameter));
-            if (controller_->parameters[static_cast<std::size_t>(index)].type ==
+        for (const int slot : slots) {
+            if (controller_->parameters[static_cast<std::size_t>(slot)].type ==
                 AnimatorControllerParameterType::Trigger) {
-                values_[static_cast<std::size_t>(index)].flag = false;
+                values_[static_cast<std::size_t>(slot)].flag = false;
             }
         }
         Enter(*target, 0.0f);
@@ -214,7 +222,7 @@ bool Animator::TryTransition() {
 }
 
 void Animator::Advance(float deltaTime) {
-    const AnimatorState* state = CurrentState();
+    const AnimatorState* state = current_;
     if (state == nullptr) {
         return;
     }
@@ -245,8 +253,8 @@ void Animator::LateUpdate() {
 
 void Animator::DescribeForSnapshot(std::string& line) const {
     line += " animator";
-    if (!currentState_.empty()) {
-        line += '[' + currentState_ + ']';
+    if (current_ != nullptr) {
+        line += '[' + current_->name + ']';
     }
     const auto& list = parameters();
     for (std::size_t i = 0; i < list.size(); ++i) {

@@ -73,15 +73,16 @@ private:
 
     // The parameter's index, or -1 after a warning when it is missing or of another type.
     int Slot(int id, AnimatorControllerParameterType type) const;
-    bool Holds(const AnimatorCondition& condition) const;
+    bool Holds(const AnimatorCondition& condition, int slot) const;
     bool TryTransition();
     void Enter(const AnimatorState& state, float time);
     void Advance(float deltaTime);
-    const AnimatorState* CurrentState() const;
-
     std::shared_ptr<const RuntimeAnimatorController> controller_;
     std::vector<Value> values_;
-    std::string currentState_;
+    // Per transition, the parameter index of each condition (-1 when it names no parameter).
+    std::vector<std::vector<int>> conditionSlots_;
+    // Null without a state; points into the controller, which we hold.
+    const AnimatorState* current_ = nullptr;
     float stateTime_ = 0.0f;
     bool justEntered_ = false;
 };

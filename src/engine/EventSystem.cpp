@@ -11,6 +11,8 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -136,11 +138,14 @@ SortKey KeyOf(const Canvas& canvas) {
             SortingLayer::GetLayerValueFromID(sorting.sortingLayerID()), sorting.sortingOrder()};
 }
 
-bool OnTop(const RaycastResult& a, const RaycastResult& b) {
-    const GameObject& objectA = *a.gameObject.get();
-    const GameObject& objectB = *b.gameObject.get();
-    const SortKey ka = KeyOf(*Canvas::Find(objectA));
-    const SortKey kb = KeyOf(*Canvas::Find(objectB));
+struct KeyedHit {
+    SortKey key;
+    RaycastResult result;
+};
+
+bool OnTop(const KeyedHit& a, const KeyedHit& b) {
+    const SortKey& ka = a.key;
+    const SortKey& kb = b.key;
     if (ka.overlay != kb.overlay) {
         return ka.overlay;
     }
@@ -150,24 +155,33 @@ bool OnTop(const RaycastResult& a, const RaycastResult& b) {
     if (ka.order != kb.order) {
         return ka.order > kb.order;
     }
-    return DrawnAfter(objectA.transform(), objectB.transform());
+    return DrawnAfter(a.result.gameObject->transform(), b.result.gameObject->transform());
 }
 
-bool HitsGraphic(const Graphic& graphic, Vector2 screen, Vector3& world) {
+// The graphic's canvas when the screen point hits the graphic, with the point on its rectangle.
+const Canvas* HitsGraphic(const Graphic& graphic, Vector2 screen, Vector3& world) {
     if (!graphic.raycastTarget) {
-        return false;
+        return nullptr;
     }
     const RectTransform* rect = graphic.rectTransform();
     const Canvas* canvas = graphic.canvas();
     if (rect == nullptr || canvas == nullptr || !CanvasGroup::AllowsRaycasts(graphic.gameObject())) {
-        return false;
+        return nullptr;
     }
     const Camera* camera = canvas->eventCamera();
-    if (!RectTransformUtility::RectangleContainsScreenPoint(*rect, screen, camera)) {
-        return false;
+    Vector3 point;
+    if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(*rect, screen, camera, point)) {
+        return nullptr;
     }
-    RectTransformUtility::ScreenPointToWorldPointInRectangle(*rect, screen, camera, world);
-    return graphic.IsRaycastLocationValid(screen, camera);
+    const Vector3 local = rect->InverseTransformPoint(point);
+    const Rect r = rect->rect();
+    const bool inside =
+        local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
+    if (!inside) {
+        return nullptr;
+    }
+    world = point;
+    return graphic.IsRaycastLocationValid(screen, camera) ? canvas : nullptr;
 }
 
 GameObject* CommonRoot(GameObject* a, GameObject* b) {
@@ -262,15 +276,20 @@ void EventSystem::Click(const GameObject& target, int pointerId) {
 
 void EventSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>& results) const {
     results.clear();
+    std::vector<KeyedHit> hits;
     for (Graphic* graphic : Graphic::ActiveGraphics()) {
         Vector3 world;
-        if (HitsGraphic(*graphic, screenPosition, world)) {
-            const Canvas& sorting = graphic->canvas()->sortingCanvas();
-            results.push_back({Ref<GameObject>(&graphic->gameObject()), screenPosition, world,
-                               sorting.sortingLayerID(), sorting.sortingOrder()});
+        if (const Canvas* canvas = HitsGraphic(*graphic, screenPosition, world)) {
+            const Canvas& sorting = canvas->sortingCanvas();
+            hits.push_back({KeyOf(*canvas),
+                            {Ref<GameObject>(&graphic->gameObject()), screenPosition, world,
+                             sorting.sortingLayerID(), sorting.sortingOrder()}});
         }
     }
-    std::sort(results.begin(), results.end(), OnTop);
+    std::sort(hits.begin(), hits.end(), OnTop);
+    for (KeyedHit& hit : hits) {
+        results.push_back(std::move(hit.result));
+    }
 }
 
 GameObject* EventSystem::ObjectUnder(Vector2 screenPosition) const {

@@ -40,10 +40,6 @@ void InvokeScheduler::Cancel(MonoBehaviour& owner, std::string_view methodName) 
     Compact();
 }
 
-bool InvokeScheduler::IsInvoking(const MonoBehaviour& owner) const {
-    return owner.invokeCount_ > 0;
-}
-
 bool InvokeScheduler::IsInvoking(const MonoBehaviour& owner, std::string_view methodName) const {
     return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& entry) {
         return !entry.cancelled && entry.owner == &owner && entry.methodName == methodName;

@@ -18,7 +18,6 @@ public:
     void Schedule(MonoBehaviour& owner, std::string_view methodName, float delay, float repeatRate);
     void Cancel(MonoBehaviour& owner);
     void Cancel(MonoBehaviour& owner, std::string_view methodName);
-    bool IsInvoking(const MonoBehaviour& owner) const;
     bool IsInvoking(const MonoBehaviour& owner, std::string_view methodName) const;
 
     // Calls every entry that is due, earliest first; a repeating entry is called at most once a frame.

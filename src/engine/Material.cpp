@@ -25,6 +25,12 @@ std::shared_ptr<Material> Material::CopyOf(const Material& source) {
     return copy;
 }
 
+std::shared_ptr<Material> Material::InstanceOf(const Material& source) {
+    auto copy = CopyOf(source);
+    copy->SetName(source.Name() + " (Instance)");
+    return copy;
+}
+
 int Material::mainColorId() {
     static const int id = Shader::PropertyToID("_Color");
     return id;

@@ -24,6 +24,8 @@ public:
     explicit Material(std::string name = "New Material");
     // A copy with the same name and properties.
     static std::shared_ptr<Material> CopyOf(const Material& source);
+    // A copy for one user, named after the source with " (Instance)".
+    static std::shared_ptr<Material> InstanceOf(const Material& source);
 
     // The main colour ("_Color").
     Color color() const { return GetColor(mainColorId()); }

@@ -1,9 +1,8 @@
 #include "engine/PersistentRoutines.h"
 
-#include "engine/GameObject.h"
+#include "engine/HiddenHost.h"
 #include "engine/MonoBehaviour.h"
 #include "engine/Ref.h"
-#include "engine/World.h"
 
 namespace engine {
 
@@ -16,25 +15,10 @@ Ref<RoutineHost>& Host() {
     return host;
 }
 
-RoutineHost* HostInCurrentWorld() {
-    World* world = World::Current();
-    if (world == nullptr) {
-        return nullptr;
-    }
-    RoutineHost* host = Host().get();
-    if (host == nullptr || &host->gameObject().world() != world) {
-        GameObject& object = world->CreateGameObject("[Routines]");
-        Object::DontDestroyOnLoad(&object);
-        host = &object.AddComponent<RoutineHost>();
-        Host() = host;
-    }
-    return host;
-}
-
 } // namespace
 
 Coroutine PersistentRoutines::Start(Routine routine) {
-    RoutineHost* host = HostInCurrentWorld();
+    RoutineHost* host = HiddenHost(Host(), "[Routines]");
     return host != nullptr ? host->StartCoroutine(std::move(routine)) : Coroutine();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/Physics2D.h"
 
+#include "engine/BoxCollider2D.h"
+#include "engine/CircleCollider2D.h"
 #include "engine/Collider2D.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -20,12 +22,19 @@ struct PhysicsScene {
     struct Contact {
         Collider2D* a;
         Collider2D* b;
-        friend bool operator==(const Contact&, const Contact&) = default;
     };
     enum class ChangeKind { Enter, Exit };
     struct Change {
         ChangeKind kind;
         Contact contact;
+    };
+    // A collider's place for one step, so the pair loop does not walk the transforms again.
+    struct Shape {
+        enum class Kind { Circle, Box, Other };
+        Kind kind = Kind::Other;
+        Vector2 centre;
+        Vector2 half;
+        float radius = 0.0f;
     };
 
     World* world = nullptr;
@@ -34,7 +43,8 @@ struct PhysicsScene {
     std::vector<Contact> contacts; // sorted
     std::vector<Contact> found;
     std::vector<Change> changes;
-    int stepping = 0; // while above 0 the scene is in use and is not freed
+    std::vector<Shape> shapes; // per collider, during a step
+    int stepping = 0;          // while above 0 the scene is in use and is not freed
 
     void Add(Collider2D& collider);
     void Remove(Collider2D& collider);
@@ -105,6 +115,43 @@ const std::vector<Collider2D*>& CurrentColliders() {
     return scene != nullptr ? scene->colliders : none;
 }
 
+PhysicsScene::Shape ShapeOf(const Collider2D& collider) {
+    using Kind = PhysicsScene::Shape::Kind;
+    if (const auto* circle = dynamic_cast<const CircleCollider2D*>(&collider)) {
+        return {Kind::Circle, circle->worldCenter(), {}, circle->worldRadius()};
+    }
+    if (const auto* box = dynamic_cast<const BoxCollider2D*>(&collider)) {
+        return {Kind::Box, box->worldCenter(), box->worldHalfSize(), 0.0f};
+    }
+    return {};
+}
+
+// The same sums as BoxCollider2D::OverlapCircle.
+bool BoxTouchesCircle(const PhysicsScene::Shape& box, const PhysicsScene::Shape& circle) {
+    const Vector2 nearest{std::clamp(circle.centre.x, box.centre.x - box.half.x, box.centre.x + box.half.x),
+                          std::clamp(circle.centre.y, box.centre.y - box.half.y, box.centre.y + box.half.y)};
+    return (circle.centre - nearest).sqrMagnitude() <= circle.radius * circle.radius;
+}
+
+// What a.Overlaps(b) answers, from the step's shapes.
+bool ShapesOverlap(const PhysicsScene::Shape& a, const PhysicsScene::Shape& b, const Collider2D& colliderA,
+                   const Collider2D& colliderB) {
+    using Kind = PhysicsScene::Shape::Kind;
+    if (a.kind == Kind::Other || b.kind == Kind::Other) {
+        return colliderA.Overlaps(colliderB);
+    }
+    if (a.kind == Kind::Circle && b.kind == Kind::Circle) {
+        const float reach = a.radius + b.radius;
+        return (b.centre - a.centre).sqrMagnitude() <= reach * reach;
+    }
+    if (a.kind == Kind::Box && b.kind == Kind::Box) {
+        const Vector2 d = b.centre - a.centre;
+        const Vector2 reach = a.half + b.half;
+        return std::fabs(d.x) <= reach.x && std::fabs(d.y) <= reach.y;
+    }
+    return a.kind == Kind::Box ? BoxTouchesCircle(a, b) : BoxTouchesCircle(b, a);
+}
+
 void Send(PhysicsScene::ChangeKind kind, Collider2D& a, Collider2D& b) {
     World& world = a.gameObject().world();
     if (kind == PhysicsScene::ChangeKind::Enter) {
@@ -146,12 +193,16 @@ void PhysicsScene::Remove(Collider2D& collider) {
 
 void PhysicsScene::Step() {
     found.clear();
+    shapes.clear();
+    for (const Collider2D* collider : colliders) {
+        shapes.push_back(ShapeOf(*collider));
+    }
     for (std::size_t i = 0; i < colliders.size(); ++i) {
         for (std::size_t j = i + 1; j < colliders.size(); ++j) {
             Collider2D& a = *colliders[i];
             Collider2D& b = *colliders[j];
             if ((a.isTrigger || b.isTrigger) && LayersTouch(a.gameObject().layer(), b.gameObject().layer()) &&
-                a.Overlaps(b)) {
+                ShapesOverlap(shapes[i], shapes[j], a, b)) {
                 found.push_back(Ordered(&a, &b));
             }
         }
@@ -179,7 +230,7 @@ void PhysicsScene::Step() {
                 continue;
             }
             const bool stillThere =
-                std::find(contacts.begin(), contacts.end(), change.contact) != contacts.end();
+                std::binary_search(contacts.begin(), contacts.end(), change.contact, Less);
             if (kind == ChangeKind::Exit || stillThere) {
                 Send(kind, *change.contact.a, *change.contact.b);
             }

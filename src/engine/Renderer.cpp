@@ -34,8 +34,7 @@ void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materia
 
 void Renderer::CopySlot(std::size_t slot) {
     if (!copied_[slot] && materials_[slot]) {
-        materials_[slot] = Material::CopyOf(*materials_[slot]);
-        materials_[slot]->SetName(materials_[slot]->Name() + " (Instance)");
+        materials_[slot] = Material::InstanceOf(*materials_[slot]);
         copied_[slot] = true;
     }
 }

@@ -31,45 +31,21 @@ bool SceneManager::RegisterScene(int buildIndex, std::string name, SceneBuilder 
 }
 
 void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
-    if (const Registered* scene = FindRegistered(name)) {
-        Enqueue(scene, mode, {});
-    } else {
-        Debug::LogError("Scene '" + std::string(name) +
-                        "' couldn't be loaded because it has not been registered.");
-    }
+    RequestLoad(FindRegistered(name), "Scene '" + std::string(name) + "'", mode, false);
 }
 
 void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
-    if (const Registered* scene = FindRegistered(buildIndex)) {
-        Enqueue(scene, mode, {});
-    } else {
-        Debug::LogError("Scene with build index " + std::to_string(buildIndex) +
-                        " couldn't be loaded because it has not been registered.");
-    }
+    RequestLoad(FindRegistered(buildIndex), "Scene with build index " + std::to_string(buildIndex), mode,
+                false);
 }
 
 AsyncOperation SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
-    const Registered* scene = FindRegistered(name);
-    if (scene == nullptr) {
-        Debug::LogError("Scene '" + std::string(name) +
-                        "' couldn't be loaded because it has not been registered.");
-        return {};
-    }
-    AsyncOperation operation = AsyncOperation::Begin();
-    Enqueue(scene, mode, operation);
-    return operation;
+    return RequestLoad(FindRegistered(name), "Scene '" + std::string(name) + "'", mode, true);
 }
 
 AsyncOperation SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
-    const Registered* scene = FindRegistered(buildIndex);
-    if (scene == nullptr) {
-        Debug::LogError("Scene with build index " + std::to_string(buildIndex) +
-                        " couldn't be loaded because it has not been registered.");
-        return {};
-    }
-    AsyncOperation operation = AsyncOperation::Begin();
-    Enqueue(scene, mode, operation);
-    return operation;
+    return RequestLoad(FindRegistered(buildIndex), "Scene with build index " + std::to_string(buildIndex),
+                       mode, true);
 }
 
 void SceneManager::SetAsyncLoadFrames(int frames) {
@@ -141,8 +117,15 @@ const SceneManager::Registered* SceneManager::FindRegistered(int buildIndex) con
     return it != registered_.end() ? &*it : nullptr;
 }
 
-void SceneManager::Enqueue(const Registered* scene, LoadSceneMode mode, const AsyncOperation& operation) {
+AsyncOperation SceneManager::RequestLoad(const Registered* scene, const std::string& what, LoadSceneMode mode,
+                                         bool async) {
+    if (scene == nullptr) {
+        Debug::LogError(what + " couldn't be loaded because it has not been registered.");
+        return {};
+    }
+    AsyncOperation operation = async ? AsyncOperation::Begin() : AsyncOperation{};
     requests_.push_back({scene->buildIndex, mode, operation, 0});
+    return operation;
 }
 
 void SceneManager::ProcessLoads() {

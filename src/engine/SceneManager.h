@@ -82,7 +82,10 @@ private:
 
     const Registered* FindRegistered(std::string_view name) const;
     const Registered* FindRegistered(int buildIndex) const;
-    void Enqueue(const Registered* scene, LoadSceneMode mode, const AsyncOperation& operation);
+    // Queues the load of a found scene (with an operation to follow when `async`); a missing one is a
+    // logged error about `what` and an empty operation.
+    AsyncOperation RequestLoad(const Registered* scene, const std::string& what, LoadSceneMode mode,
+                               bool async);
     // The frame loop's scene step: the loads asked for before it (later ones wait for the next frame).
     void ProcessLoads();
     bool AdvanceRequest(Request& request);

@@ -72,17 +72,25 @@ GameObject& World::CreateGameObject(std::string name, Transform* parent,
     return created;
 }
 
-GameObject& World::Instantiate(const Prefab& prefab, Transform* parent) {
+GameObject& World::BuildFromPrefab(std::shared_ptr<const Prefab> prefab, std::string name, Transform* parent,
+                                   const std::function<void(GameObject&)>& finish) {
     BeginBuild();
     GameObject& root =
-        CreateGameObject(prefab.name + "(Clone)", parent,
-                         prefab.makeTransform ? prefab.makeTransform() : std::make_unique<Transform>());
-    root.prefab_ = std::make_shared<const Prefab>(prefab);
-    if (prefab.build) {
-        ContainExceptions(&root, [&] { prefab.build(root); });
+        CreateGameObject(std::move(name), parent,
+                         prefab->makeTransform ? prefab->makeTransform() : std::make_unique<Transform>());
+    root.prefab_ = prefab;
+    if (prefab->build) {
+        ContainExceptions(&root, [&] { prefab->build(root); });
+    }
+    if (finish) {
+        finish(root);
     }
     EndBuild();
     return root;
+}
+
+GameObject& World::Instantiate(const Prefab& prefab, Transform* parent) {
+    return BuildFromPrefab(std::make_shared<const Prefab>(prefab), prefab.name + "(Clone)", parent, {});
 }
 
 GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
@@ -91,24 +99,16 @@ GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
                         &original);
         return nullptr;
     }
-    const std::shared_ptr<const Prefab> prefab = original.prefab_;
-    BeginBuild();
-    GameObject& root =
-        CreateGameObject(original.Name() + "(Clone)", parent,
-                         prefab->makeTransform ? prefab->makeTransform() : std::make_unique<Transform>());
-    root.prefab_ = prefab;
-    if (prefab->build) {
-        ContainExceptions(&root, [&] { prefab->build(root); });
-    }
-    root.SetName(original.Name() + "(Clone)");
-    root.SetTag(original.tag());
-    root.SetLayer(original.layer());
-    root.transform().SetLocalPosition(original.transform().localPosition());
-    root.transform().SetLocalRotation(original.transform().localRotation());
-    root.transform().SetLocalScale(original.transform().localScale());
-    root.SetActive(original.activeSelf());
-    EndBuild();
-    return &root;
+    return &BuildFromPrefab(original.prefab_, original.Name() + "(Clone)", parent,
+                            [&original](GameObject& root) {
+                                root.SetName(original.Name() + "(Clone)");
+                                root.SetTag(original.tag());
+                                root.SetLayer(original.layer());
+                                root.transform().SetLocalPosition(original.transform().localPosition());
+                                root.transform().SetLocalRotation(original.transform().localRotation());
+                                root.transform().SetLocalScale(original.transform().localScale());
+                                root.SetActive(original.activeSelf());
+                            });
 }
 
 std::size_t World::RoutineCount() const {

@@ -4,6 +4,7 @@
 #include "engine/Ref.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,6 +113,9 @@ private:
     bool RefreshActiveInHierarchy(GameObject& object);
     void BeginBuild() { ++buildDepth_; }
     void EndBuild();
+    // A new root built by the template; `finish` touches it up before its scripts wake.
+    GameObject& BuildFromPrefab(std::shared_ptr<const Prefab> prefab, std::string name, Transform* parent,
+                                const std::function<void(GameObject&)>& finish);
 
     // Destroys.
     void RequestDestroy(Object& object, float delay);

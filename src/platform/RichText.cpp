@@ -89,8 +89,7 @@ std::vector<std::string> RichText::InlineSprites() const {
 
 std::shared_ptr<engine::Material> RichText::fontMaterial() {
     if (!ownMaterial_ && fontSharedMaterial) {
-        ownMaterial_ = engine::Material::CopyOf(*fontSharedMaterial);
-        ownMaterial_->SetName(fontSharedMaterial->Name() + " (Instance)");
+        ownMaterial_ = engine::Material::InstanceOf(*fontSharedMaterial);
     }
     return ownMaterial_;
 }

@@ -1,11 +1,10 @@
 #include "platform/Tweening.h"
 
 #include "engine/CallbackGuard.h"
-#include "engine/GameObject.h"
+#include "engine/HiddenHost.h"
 #include "engine/MonoBehaviour.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
-#include "engine/World.h"
 
 #include <algorithm>
 #include <vector>
@@ -29,7 +28,6 @@ struct TweenCore {
     LoopType loopType = LoopType::Restart;
     bool ignoreTimeScale = false;
     bool autoKill = true;
-    bool hasTarget = false;
     std::shared_ptr<const engine::ObjectLife> target;
     std::function<void()> onComplete;
     std::function<void()> onUpdate;
@@ -153,7 +151,7 @@ void RestartCore(TweenCore& core) {
 
 // One tween's share of a frame.
 void Advance(TweenCore& core, float deltaTime) {
-    if (core.hasTarget && !(core.target && core.target->alive)) {
+    if (core.target && !core.target->alive) {
         core.killed = true; // its target is gone: no callbacks
         return;
     }
@@ -195,13 +193,7 @@ protected:
 
 void EnsureRunner() {
     static engine::Ref<TweenRunner> runner;
-    engine::World* world = engine::World::Current();
-    if (world == nullptr || (runner && &runner->gameObject().world() == world)) {
-        return;
-    }
-    engine::GameObject& object = world->CreateGameObject("[Tweening]");
-    engine::Object::DontDestroyOnLoad(&object);
-    runner = &object.AddComponent<TweenRunner>();
+    engine::HiddenHost(runner, "[Tweening]");
 }
 
 template <class Action>
@@ -273,7 +265,6 @@ Tween& Tween::SetUpdate(bool ignoreTimeScale) {
 
 Tween& Tween::SetTarget(const engine::Object* target) {
     if (core_) {
-        core_->hasTarget = target != nullptr;
         core_->target = target != nullptr ? target->Life() : nullptr;
     }
     return *this;
@@ -367,32 +358,32 @@ Tween Tweening::Add(std::shared_ptr<TweenCore> core) {
     return Tween(std::move(core));
 }
 
-Tween Tweening::To(std::function<float()> getter, std::function<void(float)> setter, float endValue,
-                   float duration) {
-    auto core = std::make_shared<ValueTween<float>>(std::move(getter), std::move(setter), endValue);
+template <class T>
+Tween Tweening::ValueTo(std::function<T()> getter, std::function<void(T)> setter, T endValue,
+                        float duration) {
+    auto core = std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), endValue);
     core->duration = duration;
     return Add(std::move(core));
+}
+
+Tween Tweening::To(std::function<float()> getter, std::function<void(float)> setter, float endValue,
+                   float duration) {
+    return ValueTo(std::move(getter), std::move(setter), endValue, duration);
 }
 
 Tween Tweening::To(std::function<engine::Vector2()> getter, std::function<void(engine::Vector2)> setter,
                    engine::Vector2 endValue, float duration) {
-    auto core = std::make_shared<ValueTween<engine::Vector2>>(std::move(getter), std::move(setter), endValue);
-    core->duration = duration;
-    return Add(std::move(core));
+    return ValueTo(std::move(getter), std::move(setter), endValue, duration);
 }
 
 Tween Tweening::To(std::function<engine::Vector3()> getter, std::function<void(engine::Vector3)> setter,
                    engine::Vector3 endValue, float duration) {
-    auto core = std::make_shared<ValueTween<engine::Vector3>>(std::move(getter), std::move(setter), endValue);
-    core->duration = duration;
-    return Add(std::move(core));
+    return ValueTo(std::move(getter), std::move(setter), endValue, duration);
 }
 
 Tween Tweening::To(std::function<engine::Color()> getter, std::function<void(engine::Color)> setter,
                    engine::Color endValue, float duration) {
-    auto core = std::make_shared<ValueTween<engine::Color>>(std::move(getter), std::move(setter), endValue);
-    core->duration = duration;
-    return Add(std::move(core));
+    return ValueTo(std::move(getter), std::move(setter), endValue, duration);
 }
 
 int Tweening::Kill(const TweenId& id, bool complete) {

@@ -113,6 +113,10 @@ public:
 
 private:
     static Tween Add(std::shared_ptr<detail::TweenCore> core);
+    // The one body behind the To overloads.
+    template <class T>
+    static Tween ValueTo(std::function<T()> getter, std::function<void(T)> setter, T endValue,
+                         float duration);
 };
 
 } // namespace platform

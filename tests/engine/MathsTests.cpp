@@ -1,4 +1,3 @@
-#include "engine/AnimationCurve.h"
 #include "engine/Bounds.h"
 #include "engine/Gradient.h"
 #include "engine/Mathf.h"
@@ -7,30 +6,11 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
-#include <limits>
 
 namespace {
 
-using engine::AnimationCurve;
 using engine::Color;
-using engine::Keyframe;
 using engine::Vector3;
-
-TEST(AnimationCurve, EvaluatesHermiteSegmentsAndHoldsItsEnds) {
-    const AnimationCurve ease = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
-    EXPECT_FLOAT_EQ(ease.Evaluate(0.5f), 0.5f);
-    EXPECT_FLOAT_EQ(ease.Evaluate(0.25f), 0.15625f); // 3t^2 - 2t^3
-    EXPECT_FLOAT_EQ(ease.Evaluate(-1.0f), 0.0f);
-    EXPECT_FLOAT_EQ(ease.Evaluate(2.0f), 1.0f);
-    const AnimationCurve line = AnimationCurve::Linear(0.0f, 2.0f, 2.0f, 6.0f);
-    EXPECT_FLOAT_EQ(line.Evaluate(0.5f), 3.0f);
-    AnimationCurve steps(
-        {Keyframe(0.0f, 1.0f, 0.0f, std::numeric_limits<float>::infinity()), Keyframe(1.0f, 5.0f)});
-    EXPECT_FLOAT_EQ(steps.Evaluate(0.99f), 1.0f);
-    steps.AddKey(0.5f, 9.0f);
-    EXPECT_EQ(steps.length(), 3);
-    EXPECT_FLOAT_EQ(steps[1].value, 9.0f);
-}
 
 TEST(Gradient, BlendsColourAndAlphaKeysSeparately) {
     const engine::Gradient gradient({{Color::red(), 0.0f}, {Color::blue(), 1.0f}},

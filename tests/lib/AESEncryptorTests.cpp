@@ -60,7 +60,9 @@ TEST(AESEncryptorTest, WrongKeyBadPaddingAndCutCiphertextAreErrors) {
     }
     EXPECT_EQ(wrongKeyErrors, 1);
     EXPECT_THROW(AESEncryptor::Decrypt(Bytes(cipher.begin(), cipher.end() - 1), &key), CryptoError);
-    EXPECT_THROW(AESEncryptor::Decrypt(Bytes(16, 0), &key), CryptoError);
+    // A fixed key: with a random one this block would decrypt to valid padding once in about 256 runs.
+    const AESKey fixed{Bytes(32, 7), Bytes(16, 9)};
+    EXPECT_THROW(AESEncryptor::Decrypt(Bytes(16, 0), &fixed), CryptoError);
     EXPECT_THROW(AESEncryptor::Encrypt(Bytes(1), AESKey{Bytes(20), Bytes(16)}), CryptoError);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/RuntimeAnimatorController.h"
 #include "tutorial/TutorialController.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -100,24 +101,23 @@ struct ScreenWorld : AppWorld {
         game->artSettings = art;
     }
 
-    // A resident page under the pages holder, closed.
+    // A resident test page under the pages holder, closed, on a canvas of its own.
     TestPage& AddPage(const std::string& name, int sortingOrder = 0) {
-        auto& object = engine::RectTransform::Create(name, &pages->transform());
-        auto& canvas = object.AddComponent<engine::Canvas>();
-        canvas.SetOverrideSorting(true);
-        canvas.SetSortingOrder(sortingOrder);
-        auto& page = object.AddComponent<TestPage>();
-        page.animator = object.AddComponent<engine::Animator>();
-        page.animator->SetRuntimeAnimatorController(ShowHideController());
-        page.Initialize(*info);
-        object.SetActive(false);
-        return page;
+        return AddResident<TestPage>(name, [sortingOrder](engine::GameObject& object) {
+            auto& canvas = object.AddComponent<engine::Canvas>();
+            canvas.SetOverrideSorting(true);
+            canvas.SetSortingOrder(sortingOrder);
+        });
     }
 
-    // A resident page under the pages holder, closed, with the show/hide animator.
+    // A resident page under the pages holder, closed, with the show/hide animator; `prepare` adds to
+    // the object before the page.
     template <class T>
-    T& AddResident(const std::string& name) {
+    T& AddResident(const std::string& name, const std::function<void(engine::GameObject&)>& prepare = {}) {
         auto& object = engine::RectTransform::Create(name, &pages->transform());
+        if (prepare) {
+            prepare(object);
+        }
         auto& page = object.AddComponent<T>();
         if constexpr (std::is_base_of_v<vyr::InfoPopup, T>) {
             page.animator = object.AddComponent<engine::Animator>();

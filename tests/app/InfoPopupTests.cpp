@@ -259,6 +259,26 @@ TEST(InfoPopup, APageOverAClosingPageThatClosesFirstLeavesNoStaleTop) {
     EXPECT_TRUE(queued.IsVisible()) << "queued pages no longer wait for ever";
 }
 
+TEST(InfoPopup, AClosingPageAskedForAgainWhileCoveredShowsOnceUncovered) {
+    ScreenWorld s;
+    TestPage& beneath = s.AddPage("Beneath");
+    beneath.closeDelay = 0.5f;
+    TestPage& above = s.AddPage("Above");
+    beneath.ShowModal(false);
+    s.Frame();
+    beneath.Close();
+    above.ShowModal(false);
+    beneath.ShowModal(false);
+    EXPECT_FALSE(beneath.IsClosePending());
+    EXPECT_EQ(beneath.over.get(), nullptr);
+    above.Close();
+    s.Seconds(1.0f);
+    EXPECT_TRUE(beneath.IsVisible());
+    EXPECT_EQ(s.info->infoStack.get(), &beneath);
+    EXPECT_EQ(StateOf(beneath), "Shown");
+    EXPECT_TRUE(s.game->IsInfoView());
+}
+
 TEST(InfoPopup, APageClosedWhileCoveredOpensAgainAtItsOwnOrder) {
     ScreenWorld s;
     TestPage& page = s.AddPage("Page", 5);

@@ -4,6 +4,7 @@
 #include "app/InfoPopup.h"
 #include "app/InfoScript.h"
 #include "app/MainGameScene.h"
+#include "app/TopUI.h"
 #include "battle/StageController.h"
 #include "battle/StageScript.h"
 #include "engine/Application.h"
@@ -426,8 +427,19 @@ TEST_F(GameFixture, CohortQueries) {
     EXPECT_EQ(game->RunsPlayed(), 2);
 }
 
-TEST_F(GameFixture, AResetRestartLeavesOneActiveStage) {
+TEST_F(GameFixture, AResetRestartLeavesOneActiveStageAndOneSetOfWaveIcons) {
     Start();
+    const auto activeIcons = [this] {
+        int active = 0;
+        const engine::Transform& strip = *game->TopBar()->spawnNodeGroups;
+        for (int i = 0; i < strip.childCount(); ++i) {
+            active += strip.GetChild(i)->gameObject().activeSelf() ? 1 : 0;
+        }
+        return active;
+    };
+    ASSERT_NE(game->TopBar(), nullptr);
+    const int icons = activeIcons();
+    ASSERT_GT(icons, 0);
     const auto activeStages = [this] {
         int active = 0;
         const engine::Transform& holder = game->stageController->transform();
@@ -443,9 +455,11 @@ TEST_F(GameFixture, AResetRestartLeavesOneActiveStage) {
     EXPECT_EQ(activeStages(), 1);
     ASSERT_TRUE(game->stageActive);
     EXPECT_NE(game->stageActive.get(), old.get());
+    EXPECT_EQ(activeIcons(), icons);
     Frames(1);
     EXPECT_FALSE(old) << "the old stage is released";
     EXPECT_EQ(activeStages(), 1);
+    EXPECT_EQ(game->TopBar()->spawnNodeGroups->childCount(), icons);
 }
 
 // A page on top of the stack that counts the back presses it receives.

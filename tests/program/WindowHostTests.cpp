@@ -3,6 +3,7 @@
 #include "WindowHost.h"
 #include "engine/Application.h"
 #include "engine/World.h"
+#include "support/ScopedEnv.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -16,32 +17,10 @@
 
 namespace {
 
-// Takes an environment variable away for the test's length.
-class UnsetVariable {
-public:
-    explicit UnsetVariable(const char* name) : name_(name) {
-        if (const char* value = std::getenv(name)) {
-            saved_ = value;
-        }
-        ::unsetenv(name);
-    }
-    ~UnsetVariable() {
-        if (saved_) {
-            ::setenv(name_, saved_->c_str(), 1);
-        }
-    }
-    UnsetVariable(const UnsetVariable&) = delete;
-    UnsetVariable& operator=(const UnsetVariable&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> saved_;
-};
-
 TEST(WindowHost, WithoutADisplayThereIsNoWindowAndTheReasonIsSaid) {
-    const UnsetVariable display("DISPLAY");
-    const UnsetVariable wayland("WAYLAND_DISPLAY");
-    const UnsetVariable driver("SDL_VIDEODRIVER");
+    const vyrtest::ScopedEnv display("DISPLAY", nullptr);
+    const vyrtest::ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    const vyrtest::ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
     std::string error;
     EXPECT_EQ(vyr::WindowHost::Open({}, error), nullptr);
     EXPECT_NE(error.find("no display"), std::string::npos) << error;

@@ -2,6 +2,8 @@
 
 #include "app/GameBehaviour.h"
 #include "battle/Wave.h"
+#include "engine/Ref.h"
+#include "engine/Transform.h"
 
 #include <vector>
 
@@ -22,6 +24,8 @@ public:
     engine::Ref<TowerController> towers;
     engine::Ref<StashUIController> stashUI;
     engine::Ref<BonusPickupController> bonusPickupController;
+    // The particle at the end of the current path; the stage places it where the path leaves the field.
+    engine::Ref<engine::Transform> endParticle;
     // A request to fight the boss is pending.
     bool progressToNextWaveRequested = false;
 

@@ -50,6 +50,11 @@ void Gradient::SetColorKeys(std::vector<GradientColorKey> keys) {
     SortByTime(colorKeys_);
 }
 
+void Gradient::AssignColorKeys(std::span<const GradientColorKey> keys) {
+    colorKeys_.assign(keys.begin(), keys.end());
+    SortByTime(colorKeys_);
+}
+
 void Gradient::SetAlphaKeys(std::vector<GradientAlphaKey> keys) {
     alphaKeys_ = std::move(keys);
     SortByTime(alphaKeys_);

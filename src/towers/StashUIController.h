@@ -20,9 +20,15 @@ public:
     // Shows the amount unless it is below 0.
     void UpdateMoney(const BigValue& amount);
     void RewardOfflineEarnings() { onRewardOfflineEarnings.Invoke(); }
+    // The money text shows only on stages that use money.
+    void SetMoneyVisible(bool visible) { moneyVisible_ = visible; }
+    bool MoneyVisible() const { return moneyVisible_; }
 
 protected:
     void OnInitialize() override {}
+
+private:
+    bool moneyVisible_ = true;
 };
 
 } // namespace vyr

@@ -1,0 +1,172 @@
+#include "battle/BaseStage.h"
+
+#include "app/ArtSettings.h"
+#include "app/GameController.h"
+#include "app/InGameMenu.h"
+#include "battle/LevelManagerScript.h"
+#include "battle/PathListScript.h"
+#include "battle/StageBalanceController.h"
+#include "engine/GameObject.h"
+#include "engine/Quaternion.h"
+#include "engine/Ray.h"
+#include "engine/RectTransform.h"
+#include "engine/SpriteRenderer.h"
+#include "lib/DevLog.h"
+#include "lib/MathUGUI.h"
+#include "towers/StashUIController.h"
+#include "towers/TowerBase.h"
+#include "towers/TowerSpotController.h"
+
+namespace vyr {
+
+PathListScript* BaseStage::CurrentPath() const {
+    return pathList.empty() ? nullptr : pathList.front().get();
+}
+
+void BaseStage::OnInitialize() {
+    InitializeBalance();
+    InitializeState();
+    InitializeBoard();
+    InitializePaths();
+    InitializeStashUI();
+    OnInitializeStageSpecific();
+    RaiseTowersToRouletteLevel();
+}
+
+void BaseStage::InitializeBalance() {
+    const CohortType cohort =
+        gameController->gameState ? gameController->gameState->cohort : CohortType::Control;
+    if (balanceController) {
+        currentBalance = balanceController->Init(cohort);
+    }
+}
+
+// A first visit's record is in the store, and the store written, before the frame ends.
+void BaseStage::InitializeState() {
+    baseState = TryLoadState(StageName());
+    if (baseState != nullptr) {
+        return;
+    }
+    baseState = CreateNewState();
+    if (baseState != nullptr) {
+        SaveState(StageName());
+        SaveGame().Save();
+    }
+}
+
+void BaseStage::InitializeBoard() {
+    if (!spots) {
+        return;
+    }
+    spots->Initialize(*this);
+    InitializeTowerSpots();
+    spots->RecalcUnlocked(true);
+}
+
+void BaseStage::InitializePaths() {
+    for (const auto* list : {&pathList, &visualPaths}) {
+        for (const engine::Ref<PathListScript>& path : *list) {
+            if (path) {
+                path->Initialize(*this);
+            }
+        }
+    }
+    PlacePathEndParticle();
+}
+
+// Where the last segment crosses the border of the level space, pointing back into it.
+void BaseStage::PlacePathEndParticle() const {
+    const PathListScript* path = CurrentPath();
+    LevelManagerScript* levelManager = gameController->levelManager.get();
+    const InGameMenu* menu = gameController->Menu();
+    if (path == nullptr || path->Length() < 2 || levelManager == nullptr || !levelManager->endParticle ||
+        menu == nullptr || !menu->levelSpace) {
+        return;
+    }
+    const engine::Bounds bounds = MathUGUI::GetBounds(*menu->levelSpace);
+    const engine::Vector3 end = path->EndPosition();
+    const engine::Vector3 back = (path->SecondToLastPosition() - end).normalized();
+    float distance = 0.0f;
+    if (!bounds.IntersectRay(engine::Ray(end, back), distance)) {
+        distance = 0.0f;
+    }
+    engine::Transform& particle = *levelManager->endParticle;
+    particle.SetPosition(end + back * distance);
+    particle.SetRotation(engine::Quaternion::LookRotation(engine::Vector3::forward(), back));
+}
+
+void BaseStage::InitializeStashUI() {
+    stashUI = gameController->levelManager ? gameController->levelManager->stashUI : nullptr;
+    if (!stashUI) {
+        return;
+    }
+    stashUI->Initialize(*this);
+    stashUI->SetMoneyVisible(UsesMoney());
+    InitializeStashUIStageTypeSpecific();
+}
+
+void BaseStage::RaiseTowersToRouletteLevel() {
+    if (!spots) {
+        return;
+    }
+    const int level = RouletteLevel();
+    for (TowerBase* tower : spots->GetUpgradableTowers(level)) {
+        tower->PushLevelUp(level - tower->data.level);
+    }
+}
+
+void BaseStage::HandleUpdate() {
+    if (spots) {
+        spots->HandleUnplacedTowers(false);
+    }
+    CheckTowerQueue();
+}
+
+void BaseStage::ResetPathColor() {
+    for (const auto* list : {&pathList, &visualPaths}) {
+        for (const engine::Ref<PathListScript>& path : *list) {
+            if (path) {
+                path->ResetPathColor();
+            }
+        }
+    }
+    const engine::Color pathColor =
+        gameController && gameController->artSettings ? ArtSettings().darkTheme.path : engine::Color::white();
+    for (const engine::Ref<engine::SpriteRenderer>& sprite : visualPathSprites) {
+        if (sprite) {
+            sprite->color = pathColor;
+        }
+    }
+}
+
+void BaseStage::SetPathColor(const engine::Color& pathColorOverride) {
+    for (const auto* list : {&pathList, &visualPaths}) {
+        for (const engine::Ref<PathListScript>& path : *list) {
+            if (path) {
+                path->SetPathColor(pathColorOverride);
+            }
+        }
+    }
+    for (const engine::Ref<engine::SpriteRenderer>& sprite : visualPathSprites) {
+        if (sprite) {
+            sprite->color = pathColorOverride;
+        }
+    }
+}
+
+void BaseStage::SaveTowerSetup() {
+    if (!loadedTowers) {
+        DevLog::LogWarning(this, "Not saving the tower setup, towers were not loaded yet");
+        return;
+    }
+    if (spots) {
+        spots->SaveTowerSetup(false);
+    }
+}
+
+void BaseStage::LoadTowerSetup() {
+    LoadTowerSetupStageTypeSpecific();
+    loadedTowers = true;
+}
+
+} // namespace vyr

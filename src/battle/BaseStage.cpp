@@ -5,6 +5,7 @@
 #include "app/InGameMenu.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/PathListScript.h"
+#include "battle/RouletteButtonScript.h"
 #include "battle/StageBalanceController.h"
 #include "engine/GameObject.h"
 #include "engine/Quaternion.h"
@@ -13,9 +14,11 @@
 #include "engine/SpriteRenderer.h"
 #include "lib/DevLog.h"
 #include "lib/MathUGUI.h"
+#include "lib/SetTextCore.h"
 #include "towers/StashUIController.h"
 #include "towers/TowerBase.h"
 #include "towers/TowerSpotController.h"
+#include "towers/TrashScript.h"
 
 namespace vyr {
 
@@ -95,13 +98,28 @@ void BaseStage::PlacePathEndParticle() const {
     particle.SetRotation(engine::Quaternion::LookRotation(engine::Vector3::forward(), back));
 }
 
+// The shared stash bar moves its parts to this stage's anchors.
 void BaseStage::InitializeStashUI() {
     stashUI = gameController->levelManager ? gameController->levelManager->stashUI : nullptr;
     if (!stashUI) {
         return;
     }
     stashUI->Initialize(*this);
-    stashUI->SetMoneyVisible(UsesMoney());
+    const auto place = [](engine::Component* part, const engine::Ref<engine::Transform>& anchor) {
+        if (part != nullptr && anchor) {
+            part->transform().SetPosition(anchor->position());
+        }
+    };
+    place(stashUI->trashcan.get(), positionTrash);
+    place(stashUI->buttonRoulette.get(), positionRoulette);
+    place(stashUI->txtMoney.get(), positionMoney);
+    if (stashUI->txtMoney) {
+        stashUI->txtMoney->gameObject().SetActive(UsesMoney());
+    }
+    if (stashUI->redflash) {
+        stashUI->redflash->SetPosition(transform().position());
+    }
+    stashUI->UpdateRouletteLevel(RouletteLevel());
     InitializeStashUIStageTypeSpecific();
 }
 

@@ -47,6 +47,9 @@ public:
     int TowersBought() const { return towersBought_; }
     // The current invasion's waves followed by the next one's (2 x its wave count).
     virtual std::vector<Wave> GenerateWavesForTopUI(const StageScript& stage) const;
+    // True while the stash has room, else only when two stash towers share kind and level (a merge
+    // inside the stash is possible).
+    bool CheckForValidMoves() const;
     // Asks for the boss; a second call before it is served does nothing. Hides the fight-boss button.
     void RequestProgressToNextWave();
 

@@ -7,6 +7,7 @@
 #include "app/InfoScript.h"
 #include "app/TopUI.h"
 #include "app/UIController.h"
+#include "battle/LevelManagerScript.h"
 #include "battle/StageBalanceController.h"
 #include "battle/StageCamera.h"
 #include "battle/StageController.h"
@@ -19,7 +20,9 @@
 #include "towers/StashBorderScript.h"
 #include "towers/StashUIController.h"
 #include "towers/TowerSpotController.h"
+#include "towers/TrashScript.h"
 #include "tutorial/DirectedPlacementScript.h"
+#include "tutorial/TutorialController.h"
 
 #include <algorithm>
 #include <charconv>
@@ -127,6 +130,7 @@ void StageScript::InitializeTowerSpots() {
 
 void StageScript::InitializeStashUIStageTypeSpecific() {
     stashUI->UpdateMoney(state.money);
+    stashUI->UpdateRouletteCost(GetRoulettePrice());
 }
 
 void StageScript::OnInitializeStageSpecific() {
@@ -239,6 +243,35 @@ void StageScript::HandleTutorial() {
     if (!gameController || !gameController->IsInfoView()) {
         HandleAllStageTutorials();
     }
+}
+
+void StageScript::HandleAllStageTutorials() {
+    TutorialController* tutorial = gameController->tutorialController.get();
+    const LevelManagerScript* levelManager = gameController->levelManager.get();
+    if (tutorial == nullptr || levelManager == nullptr) {
+        return;
+    }
+    const StashUIController* stash = levelManager->stashUI.get();
+    const bool neverTrashed = stash == nullptr || !stash->trashcan || stash->trashcan->ThrashCounter() == 0;
+    const TutorialStage step = tutorial->CurrentTutorial();
+    const bool onTrashStep = step == TutorialStage::TRASHCAN;
+    if (static_cast<int>(step) < static_cast<int>(TutorialStage::PLAYING4) || !neverTrashed) {
+        if (onTrashStep) {
+            tutorial->EndTrashcanTutorial();
+        }
+        return;
+    }
+    if (!tutorial->IsTutorial() && !onTrashStep && spots && spots->IsStashFull() && !IsShowingInfoPage()) {
+        if (!levelManager->CheckForValidMoves()) {
+            tutorial->StartTrashcanTutorial();
+        }
+    } else if (tutorial->IsTutorial() && onTrashStep && levelManager->CheckForValidMoves()) {
+        tutorial->EndTrashcanTutorial();
+    }
+}
+
+bool StageScript::IsShowingInfoPage() const {
+    return gameController->infoBox && gameController->infoBox->IsShowingInfoPage();
 }
 
 void StageScript::ShowTutorialHand(engine::Transform& from, engine::Transform& to) {

@@ -190,7 +190,7 @@ public:
 
     // Counts the start information down and, unless an information view is open, runs the stage's
     // tutorial checks.
-    void HandleTutorial();
+    virtual void HandleTutorial();
     // Nothing on a regular stage; the automatic-spawn event stage hands out towers here.
     virtual void HandleOfflineActions() {}
     // The board's step, drag feedback, the stash border, then the wave time unless the level manager is
@@ -233,12 +233,15 @@ protected:
     virtual void InitializeCamera();
     // Hooked to the game-init event; the goal's unlocks come with the waves' own code.
     virtual void HandleAchievementUnlocks() {}
-    virtual void HandleAllStageTutorials() {}
+    // The trash-can tutorial: from step PLAYING4 on, while no tower was ever trashed, it starts when a
+    // full stash leaves no valid move and ends once there is one again.
+    virtual void HandleAllStageTutorials();
     // Tells the stash bar when a tower is dragged or the stash is full; comes with tower buying.
     virtual void UpdateTowerDragState() {}
 
 private:
     void GrantIslandChest();
+    bool IsShowingInfoPage() const;
     engine::Routine DelayedInitialization();
     engine::Routine CheckOfferOnceRunning();
     void RefreshFightBossButton() const;

@@ -4,8 +4,11 @@
 #include "towers/TowerType.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace vyr {
+
+class TowerCardState;
 
 // A tower standing on a tower spot; pooled by the tower controller. Its saved record is the value of
 // the stage record's tower setup (spot name to tower).
@@ -32,6 +35,11 @@ public:
     };
 
     TowerData data;
+    // The active tower card the tower is bound to.
+    std::shared_ptr<TowerCardState> card;
+
+    // The bound card's tower kind; NONE without a card.
+    TowerType Type() const;
 
     // Raises the merge level by that many levels; the level-up look comes with the tower's own code.
     void PushLevelUp(int levels) { data.level += levels; }

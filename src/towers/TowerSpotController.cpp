@@ -3,6 +3,7 @@
 #include "battle/StageScript.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
+#include "towers/TowerBase.h"
 #include "towers/TowerLocationScript.h"
 
 namespace vyr {
@@ -57,6 +58,15 @@ void TowerSpotController::UnlockAllTowerSpots() {
         }
         spot->Unlock(false);
     }
+}
+
+bool TowerSpotController::IsStashFull() const {
+    for (const engine::Ref<TowerLocationScript>& spot : unlockedSpotsStash) {
+        if (spot && !spot->CurrentTower) {
+            return false;
+        }
+    }
+    return true;
 }
 
 TowerLocationScript* TowerSpotController::GetSpot(const std::string& id) const {

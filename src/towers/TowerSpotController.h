@@ -48,6 +48,8 @@ public:
     void RecalcUnlocked(bool forced);
     void UnlockDefaultSpots();
     void UnlockAllTowerSpots();
+    // No unlocked stash spot is free.
+    bool IsStashFull() const;
     // The spot of that name; none when the stage has none.
     TowerLocationScript* GetSpot(const std::string& id) const;
     // The towers on any spot whose level is below the roulette level, in spot order.

@@ -2,19 +2,28 @@
 #include "app/AppTestSupport.h"
 #include "app/GameController.h"
 #include "app/GameSettings.h"
+#include "battle/LevelManagerScript.h"
+#include "battle/RouletteButtonScript.h"
 #include "battle/StageBalanceController.h"
 #include "battle/StageController.h"
 #include "battle/StageScript.h"
 #include "battle/WaveUIController.h"
+#include "cards/CardState.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/World.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
+#include "lib/SetTextUI.h"
 #include "meta/BaseIsland.h"
 #include "meta/PlayerController.h"
 #include "support/MemoryStore.h"
+#include "towers/StashUIController.h"
+#include "towers/TowerBase.h"
+#include "towers/TowerLocationScript.h"
 #include "towers/TowerSpotController.h"
+#include "towers/TrashScript.h"
+#include "tutorial/TutorialController.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -169,15 +178,33 @@ protected:
     }
 };
 
-engine::Prefab StagePrefab(const std::string& name, bool traced) {
-    return engine::Prefab{name, [traced](engine::GameObject& root) {
+engine::Prefab StagePrefab(const std::string& stageName, bool traced) {
+    return engine::Prefab{stageName, [traced](engine::GameObject& root) {
                               auto& balance = root.AddComponent<vyr::StageBalanceController>();
                               balance.stageBalanceA.startMoneyPlayer = 40;
                               vyr::StageScript& stage = traced ? root.AddComponent<TracedStage>()
                                                                : root.AddComponent<vyr::StageScript>();
                               stage.balanceController = balance;
-                              stage.spots = engine::GameObject::Create("TowerSpots", &root.transform())
+                              auto& board = engine::GameObject::Create("TowerSpots", &root.transform())
                                                 .AddComponent<vyr::TowerSpotController>();
+                              for (const char* name : {"Stash1", "Stash2"}) {
+                                  auto& spot = engine::GameObject::Create(name, &board.transform())
+                                                   .AddComponent<vyr::TowerLocationScript>();
+                                  spot.isStash = true;
+                                  board.spotsStash.emplace_back(spot);
+                                  board.spotsTowerAll.emplace_back(spot);
+                                  board.spotsDefaultUnlock.emplace_back(spot);
+                              }
+                              stage.spots = board;
+                              const auto anchor = [&root](const char* name, engine::Vector3 at) {
+                                  engine::GameObject& object =
+                                      engine::GameObject::Create(name, &root.transform());
+                                  object.transform().SetPosition(at);
+                                  return engine::Ref<engine::Transform>(object.transform());
+                              };
+                              stage.positionTrash = anchor("Trash", {-2, -7, 0});
+                              stage.positionRoulette = anchor("Roulette", {2, -7, 0});
+                              stage.positionMoney = anchor("Money", {0, -7, 0});
                           }};
 }
 
@@ -189,6 +216,8 @@ struct StageCoreFixture : ::testing::Test {
     vyr::StageController* stages = nullptr;
     std::vector<std::string> trace;
     std::vector<std::string> warnings;
+    std::vector<std::string> prices;
+    vyr::StashUIController* stash = nullptr;
     vyr::DevLog::LogHook::Token warningToken;
 
     StageCoreFixture() {
@@ -217,10 +246,41 @@ struct StageCoreFixture : ::testing::Test {
             stages->stages.emplace_back(object.GetComponent<vyr::StageScript>());
         }
         stages->Initialize(*game);
+        MakeLevelManager();
         warningToken = vyr::DevLog::OnLogWarning().Add(
             [this](const engine::Object*, std::string_view line) { warnings.emplace_back(line); });
     }
     ~StageCoreFixture() override { vyr::DevLog::OnLogWarning().Remove(warningToken); }
+
+    // The level manager's stash bar with its trash, buy button, money text and red flash.
+    void MakeLevelManager() {
+        auto& levelManager =
+            app.world.CreateGameObject("LevelManager").AddComponent<vyr::LevelManagerScript>();
+        stash = &app.world.CreateGameObject("Stash").AddComponent<vyr::StashUIController>();
+        stash->trashcan = app.world.CreateGameObject("Trash").AddComponent<vyr::TrashScript>();
+        stash->buttonRoulette = app.world.CreateGameObject("Buy").AddComponent<vyr::RouletteButtonScript>();
+        stash->txtMoney = app.world.CreateGameObject("Money").AddComponent<vyr::SetTextUI>();
+        stash->redflash = app.world.CreateGameObject("RedFlash").transform();
+        stash->onRouletteCostChange.AddListener([this](std::string text) { prices.push_back(text); });
+        levelManager.stashUI = *stash;
+        levelManager.Initialize(*game);
+        game->levelManager = levelManager;
+        game->tutorialController =
+            app.world.CreateGameObject("Tutorial").AddComponent<vyr::TutorialController>();
+    }
+    // A tower of that kind and level standing on the stash spot.
+    void PlaceTower(vyr::StageScript& stage, const char* spot, vyr::TowerType type, int level) {
+        auto& tower = app.world.CreateGameObject("Tower").AddComponent<vyr::TowerBase>();
+        tower.card = std::make_shared<vyr::TowerCardState>();
+        tower.card->towerType = type;
+        tower.data.level = level;
+        stage.spots->GetSpot(spot)->CurrentTower = tower;
+    }
+    void SetStep(vyr::TutorialStage step) {
+        vyr::TutorialState state = game->tutorialController->State();
+        state.currentTutorial = step;
+        game->tutorialController->SetState(state);
+    }
 
     vyr::StageScript& Start(const std::string& name) {
         vyr::StageScript* stage = stages->ActivateLevel(name);
@@ -247,9 +307,10 @@ struct StageCoreFixture : ::testing::Test {
 
 TEST_F(StageCoreFixture, InitialisationRunsInItsFixedOrderAndPlacesTowersOneFrameLater) {
     vyr::StageScript& stage = Start("Stage_3");
-    EXPECT_EQ(trace, (std::vector<std::string>{"TryLoadState", "CreateNewState", "InitializeTowerSpots",
-                                               "UpdateDynamicHealth", "OnInitializeDependants",
-                                               "InitializeCamera", "FinializeInitialization"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"TryLoadState", "CreateNewState", "InitializeTowerSpots",
+                                        "InitializeStashUI", "UpdateDynamicHealth", "OnInitializeDependants",
+                                        "InitializeCamera", "FinializeInitialization"}));
     EXPECT_FALSE(stage.loadedTowers);
     EXPECT_EQ(stage.StageNumber(), 3);
     EXPECT_TRUE(stage.IsLastStage);
@@ -322,6 +383,35 @@ TEST_F(StageCoreFixture, StagesAreFoundByIdAndCountedWhenVisited) {
     EXPECT_FALSE(stages->GetStageState(game->worldSetup->islands[1], true));
     EXPECT_TRUE(stages->GetStageState(game->worldSetup->islands[1], false));
     EXPECT_FALSE(stages->GetStageState(game->worldSetup->islands[2], false));
+}
+
+TEST_F(StageCoreFixture, TheStashBarMovesToTheStagesAnchorsAndShowsItsPrice) {
+    vyr::StageScript& stage = Start("Stage_2");
+    EXPECT_EQ(stash->trashcan->transform().position(), (engine::Vector3{-2, -7, 0}));
+    EXPECT_EQ(stash->buttonRoulette->transform().position(), (engine::Vector3{2, -7, 0}));
+    EXPECT_EQ(stash->txtMoney->transform().position(), (engine::Vector3{0, -7, 0}));
+    EXPECT_TRUE(stash->txtMoney->gameObject().activeSelf()) << "a regular stage uses money";
+    EXPECT_EQ(prices, std::vector<std::string>{stage.GetRoulettePrice().ValueString()});
+    EXPECT_EQ(stage.spots->unlockedSpotsStash.size(), 2u) << "the default spots are open";
+}
+
+TEST_F(StageCoreFixture, TheTrashCanTutorialStartsWithoutAValidMoveAndEndsWithOne) {
+    vyr::StageScript& stage = Start("Stage_2");
+    SetStep(vyr::TutorialStage::PLAYING4);
+    PlaceTower(stage, "Stash1", vyr::TowerType::SPLASH, 1);
+    PlaceTower(stage, "Stash2", vyr::TowerType::SLOW, 1);
+    stage.HandleTutorial();
+    EXPECT_EQ(game->tutorialController->CurrentTutorial(), vyr::TutorialStage::TRASHCAN);
+
+    PlaceTower(stage, "Stash2", vyr::TowerType::SPLASH, 1);
+    stage.HandleTutorial();
+    EXPECT_EQ(game->tutorialController->CurrentTutorial(), vyr::TutorialStage::PLAYING4)
+        << "a merge is possible";
+
+    SetStep(vyr::TutorialStage::PLAYING1);
+    PlaceTower(stage, "Stash2", vyr::TowerType::SLOW, 1);
+    stage.HandleTutorial();
+    EXPECT_EQ(game->tutorialController->CurrentTutorial(), vyr::TutorialStage::PLAYING1) << "too early";
 }
 
 TEST_F(StageCoreFixture, IsTypeOfMatchesTheExactClassOnly) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace vyr {
 
@@ -73,6 +74,12 @@ void CheckBalance(const Checker& check, const StageBalance& balance, const std::
     check.Require(balance.timeEnemyInterval > 0.0f, field + ".timeEnemyInterval",
                   "the spawn interval must be above 0 seconds, found " +
                       std::to_string(balance.timeEnemyInterval));
+    for (const auto& [name, zeroes] : {std::pair{"lifeFirstRoundAddZeroes", balance.lifeFirstRoundAddZeroes},
+                                       std::pair{"lifeAddZeroes", balance.lifeAddZeroes}}) {
+        // Added to a big number's exponent as it stands, which must stay a multiple of 3.
+        check.Require(zeroes >= 0 && zeroes % 3 == 0, field + "." + name,
+                      "expected a multiple of 3 of 0 or more, found " + std::to_string(zeroes));
+    }
     check.Require(balance.invasionWaveCount >= 3, field + ".invasionWaveCount",
                   "an invasion needs at least three waves, found " +
                       std::to_string(balance.invasionWaveCount));

@@ -127,7 +127,7 @@ struct StageLayout {
     // Throws SettingsLoadError for what would break play: a name other than the file's stage, no path,
     // a path of fewer than two points, a segment of length 0, a teleporter without destinations or with
     // an unknown one, a spot name twice or an unlock list naming no spot, no enemy kinds, a spawn
-    // interval of 0 or less, fewer than three waves per invasion.
+    // interval of 0 or less, fewer than three waves per invasion, health zeroes that are no multiple of 3.
     void Validate(const std::filesystem::path& file, const std::string& stageName) const;
 };
 

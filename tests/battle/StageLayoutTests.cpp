@@ -1,5 +1,7 @@
 #include "app/SettingsLoadError.h"
 #include "battle/StageLayout.h"
+#include "lib/JsonRecordReader.h"
+#include "support/UnknownFields.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -65,6 +67,8 @@ TEST(StageLayoutTest, EachBadLayoutIsRejectedNamingFileStageAndField) {
          "stageBalanceA.invasionWaveCount"},
         {"no path", [](StageLayout& l) { l.paths.clear(); }, "paths"},
         {"unlock list naming no spot", [](StageLayout& l) { l.spotsUnlock = {"Stash9"}; }, "spotsUnlock[0]"},
+        {"health zeroes off the big numbers' steps",
+         [](StageLayout& l) { l.stageBalanceA.lifeAddZeroes = 2; }, "stageBalanceA.lifeAddZeroes"},
         {"another stage's name", [](StageLayout& l) { l.name = "Stage_3"; }, "name"},
     };
     for (const Case& c : cases) {
@@ -76,10 +80,14 @@ TEST(StageLayoutTest, EachBadLayoutIsRejectedNamingFileStageAndField) {
     }
 }
 
-TEST(StageLayoutTest, TheShippedStagesLoadAndEachHasItsOwnPath) {
+TEST(StageLayoutTest, TheShippedStagesLoadNameOnlyKnownFieldsAndEachHasItsOwnPath) {
     std::vector<std::vector<engine::Vector3>> shapes;
     for (const char* name : {"Stage_1", "Stage_2", "Stage_3", "Stage_4", "Stage_5"}) {
         const StageLayout layout = StageLayout::Read(VYR_CONTENT_DIR, name);
+        const auto file = std::filesystem::path(VYR_CONTENT_DIR) / StageLayout::FileOf(name);
+        EXPECT_EQ(vyrtest::UnknownFields::Of<StageLayout>(vyr::JsonRecordReader::ParseFile(file)),
+                  std::vector<std::string>{})
+            << name;
         std::vector<engine::Vector3> shape;
         for (const StageLayout::Point& point : layout.paths.front().points) {
             shape.push_back(point.position);

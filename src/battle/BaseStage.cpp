@@ -66,14 +66,19 @@ void BaseStage::InitializeBoard() {
     spots->RecalcUnlocked(true);
 }
 
-void BaseStage::InitializePaths() {
+template <class Action>
+void BaseStage::ForEachPath(Action action) const {
     for (const auto* list : {&pathList, &visualPaths}) {
         for (const engine::Ref<PathListScript>& path : *list) {
             if (path) {
-                path->Initialize(*this);
+                action(*path);
             }
         }
     }
+}
+
+void BaseStage::InitializePaths() {
+    ForEachPath([this](PathListScript& path) { path.Initialize(*this); });
     PlacePathEndParticle();
 }
 
@@ -141,13 +146,7 @@ void BaseStage::HandleUpdate() {
 }
 
 void BaseStage::ResetPathColor() {
-    for (const auto* list : {&pathList, &visualPaths}) {
-        for (const engine::Ref<PathListScript>& path : *list) {
-            if (path) {
-                path->ResetPathColor();
-            }
-        }
-    }
+    ForEachPath([](PathListScript& path) { path.ResetPathColor(); });
     const engine::Color pathColor =
         gameController && gameController->artSettings ? ArtSettings().darkTheme.path : engine::Color::white();
     for (const engine::Ref<engine::SpriteRenderer>& sprite : visualPathSprites) {
@@ -158,13 +157,7 @@ void BaseStage::ResetPathColor() {
 }
 
 void BaseStage::SetPathColor(const engine::Color& pathColorOverride) {
-    for (const auto* list : {&pathList, &visualPaths}) {
-        for (const engine::Ref<PathListScript>& path : *list) {
-            if (path) {
-                path->SetPathColor(pathColorOverride);
-            }
-        }
-    }
+    ForEachPath([&pathColorOverride](PathListScript& path) { path.SetPathColor(pathColorOverride); });
     for (const engine::Ref<engine::SpriteRenderer>& sprite : visualPathSprites) {
         if (sprite) {
             sprite->color = pathColorOverride;

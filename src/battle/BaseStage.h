@@ -88,6 +88,9 @@ protected:
     virtual void CheckTowerQueue() {}
 
 private:
+    // Every present path of pathList, then of visualPaths.
+    template <class Action>
+    void ForEachPath(Action action) const;
     void InitializeBalance();
     void InitializeState();
     void InitializeBoard();

@@ -143,9 +143,14 @@ void StageScript::OnInitializeStageSpecific() {
     FinializeInitialization();
 }
 
-void StageScript::UpdateDynamicHealth() {
+// A stage can be set up before the application controller has its settings (tools, tests).
+const GameSettings* StageScript::SettingsIfAny() {
     const vyr::AppController* app = BaseGameController::AppController();
-    const vyr::GameSettings* settings = app != nullptr ? app->GameSettings() : nullptr;
+    return app != nullptr ? app->GameSettings() : nullptr;
+}
+
+void StageScript::UpdateDynamicHealth() {
+    const vyr::GameSettings* settings = SettingsIfAny();
     if (const GameBalance* balance = settings != nullptr ? settings->gameBalanceUsed : nullptr) {
         dynamicHealth = balance->dynamicHealth;
     }
@@ -204,8 +209,7 @@ void StageScript::GrantIslandChest() {
         return;
     }
     const std::string boxName = island->islandID + "_Box";
-    const vyr::AppController* app = BaseGameController::AppController();
-    const vyr::GameSettings* settings = app != nullptr ? app->GameSettings() : nullptr;
+    const vyr::GameSettings* settings = SettingsIfAny();
     if (settings == nullptr || settings->lootboxes.FindBox(boxName) == nullptr) {
         return;
     }

@@ -22,6 +22,7 @@ class Transform;
 namespace vyr {
 
 class DirectedPlacementScript;
+class GameSettings;
 class StashBorderScript;
 enum class CardID : std::int32_t;
 // Where a roulette upgrade came from; its values come with the roulette's own code.
@@ -240,6 +241,7 @@ protected:
     virtual void UpdateTowerDragState() {}
 
 private:
+    static const vyr::GameSettings* SettingsIfAny();
     void GrantIslandChest();
     bool IsShowingInfoPage() const;
     engine::Routine DelayedInitialization();

@@ -26,6 +26,13 @@ void LevelManagerScript::OnInitialize() {
     }
 }
 
+void LevelManagerScript::HandleUpdate() {
+    if (!gameController) {
+        return;
+    }
+    isOnHold_ = gameController->GameOnHoldOrTutorial() || !gameController->DidUnlockFirstTower();
+}
+
 std::vector<Wave> LevelManagerScript::GenerateWavesForTopUI(const StageScript& stage) const {
     return std::vector<Wave>(static_cast<std::size_t>(2 * std::max(0, stage.InvasionWaveCount())),
                              Wave::NONE);

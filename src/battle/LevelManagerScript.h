@@ -36,8 +36,11 @@ public:
     // component yet, so only the spawning state counts.
     bool DidEndWave() const { return waveState_ != WaveState::Spawning; }
     WaveState CurrentWaveState() const { return waveState_; }
-    // The wave machine's step; spawning and fighting come with the creeps.
-    void HandleUpdate() override {}
+    // The wave machine's step: waves are held while the game is on hold, a tutorial step runs or the
+    // first tower is not yet unlocked; spawning and fighting come with the creeps.
+    void HandleUpdate() override;
+    // Waves are held; the stage counts wave time only while this is false.
+    bool IsOnHold() const { return isOnHold_; }
     // Refreshes the top bar: the whole bar after a boss wave, the group marks after another wave.
     void HandleSucceededWave(bool bossWave);
     // Fights the failed boss wave again.
@@ -61,6 +64,7 @@ private:
     TopUI* FindTopUI() const;
 
     int towersBought_ = 0;
+    bool isOnHold_ = false;
     WaveState waveState_ = WaveState::Preparing;
 };
 

@@ -181,7 +181,11 @@ void StageScript::FinializeInitialization() {
         gameController->stageController->UpdateStagesVisited();
     }
     WorstFunctionNameEver();
-    gameController->onGameInit.AddListener([this] { HandleAchievementUnlocks(); });
+    gameController->onGameInit.AddListener([self = engine::Ref<StageScript>(this)] {
+        if (self) {
+            self->HandleAchievementUnlocks();
+        }
+    });
     gameController->UpdateStageID();
     StartCoroutine(DelayedInitialization());
 }
@@ -232,7 +236,7 @@ void StageScript::HandleUpdate() {
     if (stashBorder) {
         stashBorder->HandleUpdate();
     }
-    if (gameController && gameController->GameOnHold()) {
+    if (gameController->levelManager && gameController->levelManager->IsOnHold()) {
         return;
     }
     const double frameTime = engine::Time::deltaTime();

@@ -2,6 +2,7 @@
 
 #include "battle/BaseStage.h"
 #include "battle/DynamicHealth.h"
+#include "battle/GoalType.h"
 #include "battle/WaveReward.h"
 #include "engine/Event.h"
 #include "lib/BigValue.h"
@@ -127,6 +128,7 @@ public:
     float delayInfo = 0.0f;
     engine::Event<int> onStageGoalWaveChanged;
     engine::Event<float> onStageProgressChanged;
+    engine::Event<GoalType> onStageGoalTypeChanged;
     // The drag state last handed to the stash bar.
     bool wasDraggingTower = false;
     bool wasStashFull = false;

@@ -22,6 +22,7 @@
 #include "towers/TowerBase.h"
 #include "towers/TowerLocationScript.h"
 #include "towers/TowerSpotController.h"
+#include "towers/TowerStateController.h"
 #include "towers/TrashScript.h"
 #include "tutorial/TutorialController.h"
 
@@ -412,6 +413,30 @@ TEST_F(StageCoreFixture, TheTrashCanTutorialStartsWithoutAValidMoveAndEndsWithOn
     PlaceTower(stage, "Stash2", vyr::TowerType::SLOW, 1);
     stage.HandleTutorial();
     EXPECT_EQ(game->tutorialController->CurrentTutorial(), vyr::TutorialStage::PLAYING1) << "too early";
+}
+
+TEST_F(StageCoreFixture, WaveTimeCountsWhileTheLevelManagerHoldsNoWaves) {
+    vyr::StageScript& stage = Start("Stage_2");
+    auto& towerStates = app.world.CreateGameObject("TowerStates").AddComponent<vyr::TowerStateController>();
+    towerStates.towerStates.resize(1);
+    towerStates.towerStates[0].Unlock();
+    game->towerStateController = towerStates;
+    const auto frame = [&] {
+        app.world.Step(0.25f);
+        game->levelManager->HandleUpdate();
+        stage.HandleUpdate();
+    };
+    frame();
+    frame();
+    EXPECT_DOUBLE_EQ(stage.state.timeSpentStored, 0.5);
+    EXPECT_DOUBLE_EQ(stage.state.timeSpentStage, 0.5);
+    stage.state.reachedGoal = true;
+    frame();
+    EXPECT_DOUBLE_EQ(stage.state.timeSpentStored, 0.75);
+    EXPECT_DOUBLE_EQ(stage.state.timeSpentStage, 0.5) << "stage time stops at the goal";
+    game->gameState->isPaused = true;
+    frame();
+    EXPECT_DOUBLE_EQ(stage.state.timeSpentStored, 0.75) << "held while the game is on hold";
 }
 
 TEST_F(StageCoreFixture, IsTypeOfMatchesTheExactClassOnly) {

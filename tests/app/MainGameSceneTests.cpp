@@ -225,6 +225,22 @@ TEST(MainGameScene, ANegativeAnimationLengthStopsTheStartUpNamingTheField) {
     EXPECT_EQ(world.GameObjectCount(), 0u) << "nothing is built";
 }
 
+TEST(MainGameScene, ABadStageLayoutStopsTheStartUpBeforeAnythingIsBuilt) {
+    const vyrtest::TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "scenes");
+    std::filesystem::copy(std::filesystem::path(VYR_CONTENT_DIR) / "settings", folder.Path() / "settings");
+    std::ofstream(folder.Path() / vyr::MainGameScene::DescriptionFile) << R"({"stages": ["Stage_7"]})";
+    engine::World world;
+    try {
+        vyr::MainGameScene::Build(folder.Path());
+        ADD_FAILURE() << "no error";
+    } catch (const vyr::SettingsLoadError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("stages/Stage_7.json: the settings file is missing", 0), 0u)
+            << e.what();
+    }
+    EXPECT_EQ(world.GameObjectCount(), 0u) << "nothing is built";
+}
+
 } // namespace
 
 namespace {

@@ -19,7 +19,8 @@ HideMe::HideMe() {
 }
 
 void HideMe::HideAtEndOfFrame(engine::MonoBehaviour& owner) {
-    if (owner.gameObject().activeInHierarchy()) {
+    // Nothing to hide on an inactive object, nor on one that is going away.
+    if (owner.gameObject().activeInHierarchy() && !owner.gameObject().IsBeingDestroyed()) {
         owner.StartCoroutine(HideAfterDrawing(&owner.gameObject()));
     }
 }

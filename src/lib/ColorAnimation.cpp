@@ -11,12 +11,13 @@ void ColorAnimation::Start() {
 }
 
 void ColorAnimation::InstantiateMaterial() {
+    // Also without a renderer: the animation must drive the property `colorName` names.
+    colorID = engine::Shader::PropertyToID(colorName);
     if (!renderer) {
         _update = material;
         return;
     }
     matArray = renderer->materials();
-    colorID = engine::Shader::PropertyToID(colorName);
     if (!material) {
         _update = matArray.at(static_cast<std::size_t>(nullMaterialID));
         return;

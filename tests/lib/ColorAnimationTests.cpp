@@ -83,6 +83,15 @@ TEST_F(ColorAnimationFixture, WithoutStopItKeepsWritingUntilStopped) {
     EXPECT_EQ(Current(), Color::red());
 }
 
+TEST_F(ColorAnimationFixture, WithoutARendererTheSceneMaterialIsAnimated) {
+    animation.renderer = nullptr;
+    animation.colorName = "_Glow";
+    animation.InstantiateMaterial();
+    EXPECT_EQ(animation._update, glow);
+    animation.StartAnim(Color::blue(), Color::blue());
+    EXPECT_EQ(glow->GetColor("_Glow"), Color::blue());
+}
+
 TEST_F(ColorAnimationFixture, AGivenMaterialIsCopiedForTheAnimation) {
     animation.colorName = "_TintColor";
     const std::shared_ptr<engine::Material> copy = animation.InstantiateMaterial(*base);

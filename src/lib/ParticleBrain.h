@@ -25,12 +25,10 @@ public:
     virtual void SetupForBursting();
 
     engine::MinMaxGradient StartGradient() const { return main().startColor; }
-    void SetStartGradient(const engine::MinMaxGradient& gradient) const { main().startColor = gradient; }
+    void SetStartGradient(const engine::MinMaxGradient& gradient) { main().startColor = gradient; }
     engine::Color StartColor() const { return main().startColor.color; }
     // Replaces the start colour by this one colour.
-    void SetStartColor(const engine::Color& color) const {
-        main().startColor = engine::MinMaxGradient(color);
-    }
+    void SetStartColor(const engine::Color& color) { main().startColor = engine::MinMaxGradient(color); }
 };
 
 } // namespace vyr

@@ -5,6 +5,7 @@
 #include "engine/World.h"
 #include "lib/CameraShake.h"
 #include "lib/CameraShakeArray.h"
+#include "lib/JsonRecordReader.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +124,18 @@ TEST_F(ShakeFixture, APresetOutsideTheArrayIsAnErrorAndNothingShakes) {
     presets.Shake(0);
     EXPECT_TRUE(shake.isRunning);
     EXPECT_EQ(shake.data.name, "small");
+}
+
+TEST(CameraShakePresetTest, PresetsReadFromSettings) {
+    const auto preset = vyr::JsonRecordReader::Read<CameraShake::ShakeData>(vyr::JsonRecordReader::Parse(
+        R"({"name": "boss", "shakeAmount": 3, "shakeDuration": 0.5, "smooth": true,
+            "wobbleX": {"range": {"min": -0.5, "max": 0.5}}})"));
+    EXPECT_EQ(preset.name, "boss");
+    EXPECT_FLOAT_EQ(preset.shakeDuration, 0.5f);
+    EXPECT_TRUE(preset.smooth);
+    EXPECT_FLOAT_EQ(preset.smoothAngleDelta, 5.0f); // missing fields keep their defaults
+    EXPECT_FLOAT_EQ(preset.wobbleX.range.min, -0.5f);
+    EXPECT_FLOAT_EQ(preset.wobbleY.range.min, -1.0f);
 }
 
 } // namespace

@@ -63,7 +63,7 @@ int Program::Run(std::ostream& out, std::ostream& err) {
     engine::Application::SetVersion(VYR_VERSION);
     const std::uint32_t seed = ChooseSeed();
     engine::Random::InitState(seed);
-    RunWorld(seed, out);
+    const int result = RunWorld(seed, out);
     // The stores write into the preferences until their objects are gone with the world.
     const bool saved = engine::PlayerPrefs::Save();
     lock_.reset();
@@ -71,12 +71,12 @@ int Program::Run(std::ostream& out, std::ostream& err) {
         err << "vyr: the last save failed: the preferences file in "
             << engine::Application::persistentDataPath()
             << " could not be written (the file saved before is kept)\n";
-        return 1;
+        return result != 0 ? result : 1;
     }
-    return 0;
+    return result;
 }
 
-void Program::RunWorld(std::uint32_t seed, std::ostream& out) {
+int Program::RunWorld(std::uint32_t seed, std::ostream& out) {
     engine::World world;
     platform::MainThreadQueue mainThreadQueue;
     mainThreadQueue.AttachTo(world);
@@ -114,6 +114,8 @@ void Program::RunWorld(std::uint32_t seed, std::ostream& out) {
         << static_cast<double>(stepped) * std::min(options_.frameTime, engine::Time::maximumDeltaTime())
         << " s of game time)" << std::endl;
     mainThreadQueue.Detach();
+    // A start-up that failed (bad settings, a start-up that never became ready) asked to quit with an error.
+    return engine::Application::exitCode();
 }
 
 void Program::WriteStartLine(std::uint32_t seed, std::ostream& out) const {

@@ -27,13 +27,13 @@ public:
     using SetUp = std::function<void(engine::World&, platform::MainThreadQueue&)>;
     void SetWorldSetUp(SetUp setUp) { setUp_ = std::move(setUp); }
 
-    // Writes one line when the run starts and one when it quits; the exit code: 0, or 1 when the data
-    // folder cannot be used or the last save at quit failed.
+    // Writes one line when the run starts and one when it quits; the exit code: the game's own
+    // (Application::Quit), else 1 when the data folder cannot be used or the last save at quit failed.
     int Run(std::ostream& out, std::ostream& err);
 
 private:
     bool PrepareDataFolder(std::ostream& err);
-    void RunWorld(std::uint32_t seed, std::ostream& out);
+    int RunWorld(std::uint32_t seed, std::ostream& out);
     void WriteStartLine(std::uint32_t seed, std::ostream& out) const;
     std::uint32_t ChooseSeed() const;
     long long FramesToRun() const;

@@ -168,39 +168,31 @@ struct Damage {
 };
 
 const std::vector<Damage>& Damages() {
+    // What goodFile holds; most damage costs nothing of it.
+    const std::map<std::string, PlayerPrefsFile::Value> whole = {
+        {"LaunchCount", 7}, {"Poziupw", std::string("PROGRESS")}, {"Volume", 0.5f}};
     static const std::vector<Damage> damages = {
         {"CRLF line ends",
-         "vyr-prefs 1\r\ni LaunchCount 7\r\ns Poziupw PROGRESS\r\nf Volume 0.5\r\nend 3\r\n",
-         {{"LaunchCount", 7}, {"Poziupw", std::string("PROGRESS")}, {"Volume", 0.5f}},
-         false},
+         "vyr-prefs 1\r\ni LaunchCount 7\r\ns Poziupw PROGRESS\r\nf Volume 0.5\r\nend 3\r\n", whole, false},
         {"a bad integer",
          "vyr-prefs 1\ni LaunchCount seven\ns Poziupw PROGRESS\nf Volume 0.5\nend 3\n",
          {{"Poziupw", std::string("PROGRESS")}, {"Volume", 0.5f}},
          true},
         {"a line of another tool",
-         "vyr-prefs 1\ni LaunchCount 7\n# edited by hand\ns Poziupw PROGRESS\nf Volume 0.5\nend 3\n",
-         {{"LaunchCount", 7}, {"Poziupw", std::string("PROGRESS")}, {"Volume", 0.5f}},
+         "vyr-prefs 1\ni LaunchCount 7\n# edited by hand\ns Poziupw PROGRESS\nf Volume 0.5\nend 3\n", whole,
          true},
-        {"no end line",
-         "vyr-prefs 1\ni LaunchCount 7\ns Poziupw PROGRESS\nf Volume 0.5\n",
-         {{"LaunchCount", 7}, {"Poziupw", std::string("PROGRESS")}, {"Volume", 0.5f}},
-         true},
+        {"no end line", "vyr-prefs 1\ni LaunchCount 7\ns Poziupw PROGRESS\nf Volume 0.5\n", whole, true},
         {"cut off inside a line",
          "vyr-prefs 1\ni LaunchCount 7\ns Poziupw PROGRESS\nf Volu",
          {{"LaunchCount", 7}, {"Poziupw", std::string("PROGRESS")}},
          true},
-        {"a wrong count",
-         "vyr-prefs 1\ni LaunchCount 7\ns Poziupw PROGRESS\nf Volume 0.5\nend 4\n",
-         {{"LaunchCount", 7}, {"Poziupw", std::string("PROGRESS")}, {"Volume", 0.5f}},
+        {"a wrong count", "vyr-prefs 1\ni LaunchCount 7\ns Poziupw PROGRESS\nf Volume 0.5\nend 4\n", whole,
          true},
         {"a key twice",
-         "vyr-prefs 1\ni LaunchCount 7\ni LaunchCount 8\ns Poziupw PROGRESS\nf Volume 0.5\nend 4\n",
-         {{"LaunchCount", 7}, {"Poziupw", std::string("PROGRESS")}, {"Volume", 0.5f}},
+         "vyr-prefs 1\ni LaunchCount 7\ni LaunchCount 8\ns Poziupw PROGRESS\nf Volume 0.5\nend 4\n", whole,
          true},
         {"text after the end",
-         "vyr-prefs 1\ni LaunchCount 7\ns Poziupw PROGRESS\nf Volume 0.5\nend 3\ni Extra 1\n",
-         {{"LaunchCount", 7}, {"Poziupw", std::string("PROGRESS")}, {"Volume", 0.5f}},
-         true},
+         "vyr-prefs 1\ni LaunchCount 7\ns Poziupw PROGRESS\nf Volume 0.5\nend 3\ni Extra 1\n", whole, true},
     };
     return damages;
 }

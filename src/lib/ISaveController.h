@@ -90,11 +90,10 @@ public:
     bool GetBool(const std::string& key, bool defaultValue) const;
     void SetBool(const std::string& key, bool value);
 
+private:
     // Where the unreadable text of a record is kept before the record is replaced: the first free
     // "<key>.unreadable-<n>".
     std::string UnreadableRecordKey(const std::string& key) const;
-
-private:
     // Remembers the text a record could not be read from (logged once per text).
     void NoteUnreadableRecord(const std::string& key, const char* recordName, const std::string& text) const;
     // Before the record under `key` is written: keeps the text noted for it, if it is still stored.

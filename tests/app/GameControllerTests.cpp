@@ -304,6 +304,26 @@ TEST_F(GameFixture, ThePeriodicSaveComesEveryIntervalAndRecordsTheTimeOnline) {
               vyr::BaseGameController::CurrentTime());
 }
 
+TEST_F(GameFixture, OnlyTheEndOfAPauseIsLoggedAsUnpaused) {
+    const vyrtest::LogCapture log;
+    Start();
+    const auto unpaused = [&log] {
+        const std::vector<std::string> lines = log.Texts(engine::LogType::Log);
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("game unpaused") != std::string::npos;
+        });
+    };
+    ASSERT_TRUE(game->IsStarted());
+    EXPECT_EQ(unpaused(), 0) << "nothing was paused at start";
+    game->UnpauseGame();
+    EXPECT_EQ(unpaused(), 0);
+    game->PauseGame();
+    EXPECT_TRUE(game->IsNotRunning());
+    game->UnpauseGame();
+    EXPECT_FALSE(game->IsNotRunning());
+    EXPECT_EQ(unpaused(), 1);
+}
+
 TEST_F(GameFixture, GameTimeRunsOnlyWhileTheGameRuns) {
     struct Case {
         const char* name;

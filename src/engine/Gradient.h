@@ -29,7 +29,7 @@ public:
     void SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys);
     const std::vector<GradientColorKey>& colorKeys() const { return colorKeys_; }
     void SetColorKeys(std::vector<GradientColorKey> keys);
-    // Copies into the storage already held, so a key list that does not grow allocates nothing.
+    // The same into the storage it already has: no allocation once it has held that many keys.
     void AssignColorKeys(std::span<const GradientColorKey> keys);
     const std::vector<GradientAlphaKey>& alphaKeys() const { return alphaKeys_; }
     void SetAlphaKeys(std::vector<GradientAlphaKey> keys);

@@ -3,32 +3,38 @@
 #include "engine/Color.h"
 #include "engine/Gradient.h"
 
+#include <array>
 #include <vector>
 
 namespace vyr {
 
-// Colour keys that travel along a gradient: new keys enter at the front and move toward time 1,
-// where they stop or fall off. At most MaximumKeys stay; moving allocates nothing.
+// Colour keys that travel along a gradient from time 0 towards 1. The oldest key rests at 1 until the
+// next one arrives and takes its place, so the far end shows the colour that reached it last. At most
+// 8 keys stay after each Move.
 class AnimatedGradient {
 public:
-    static constexpr std::size_t MaximumKeys = 8;
+    static constexpr const char* RecordName = "AnimatedGradient";
+    static constexpr std::size_t MaxKeys = 8;
 
-    AnimatedGradient() { keys_.reserve(MaximumKeys + 1); }
-
-    float speedFactor = 1.0f;
-    // The result of the last Move; its alpha keys are left as they are.
+    // Its colour keys are written; its alpha keys are left alone.
     engine::Gradient gradient;
+    float speedFactor = 1.0f;
+    // Newest first.
+    std::vector<engine::GradientColorKey> entries;
 
-    // Inserts a key at the front of the list.
     void Add(const engine::Color& color, float time);
-    // Every key advances by speedFactor x speed; the first key to pass 1 stops there, later ones go.
     void Move(float speed);
-    // Empties the key list; the gradient changes at the next Move.
-    void Clear() { keys_.clear(); }
-    std::size_t KeyCount() const { return keys_.size(); }
+    // The gradient keeps its keys until the next Move with keys.
+    void Clear() { entries.clear(); }
+
+    template <class V>
+    void Visit(V& v) {
+        v("speedFactor", speedFactor);
+    }
 
 private:
-    std::vector<engine::GradientColorKey> keys_;
+    // The keys as the gradient gets them: times past the end read as the end, as a gradient holds them.
+    std::array<engine::GradientColorKey, MaxKeys> written_{};
 };
 
 } // namespace vyr

@@ -82,12 +82,12 @@ TEST_F(PathFixture, FlowingColoursFeedTheLineAndAFixedColourStopsThem) {
     path.colors = {engine::Color::red(), engine::Color::blue()};
     path.useAnimatedGradient = true;
     path.SetupAnimatedGradient();
-    EXPECT_EQ(path.gradient.KeyCount(), 1u);
+    EXPECT_EQ(path.gradient.entries.size(), 1u);
     for (int i = 0; i < 20; ++i) {
         world.Step(0.1f);
     }
-    EXPECT_LE(path.gradient.KeyCount(), vyr::AnimatedGradient::MaximumKeys);
-    EXPECT_GT(path.gradient.KeyCount(), 1u);
+    EXPECT_LE(path.gradient.entries.size(), vyr::AnimatedGradient::MaxKeys);
+    EXPECT_GT(path.gradient.entries.size(), 1u);
     path.SetPathColor(engine::Color::green());
     EXPECT_FALSE(path.enabled());
     EXPECT_EQ(path.line->startColor(), engine::Color::green());

@@ -79,6 +79,7 @@
 #include "towers/TowerStateController.h"
 #include "tutorial/TutorialController.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
@@ -281,6 +282,19 @@ void CheckPageAnimation(const MainGameScene::PageAnimation& lengths) {
     }
 }
 
+// Every island's stage must be one of the scene's stages, or the world map would lead nowhere.
+void CheckIslandStages(const MainGameScene::Description& description) {
+    for (std::size_t i = 0; i < description.islands.size(); ++i) {
+        const std::string& stage = description.islands[i].stageID;
+        if (std::find(description.stages.begin(), description.stages.end(), stage) ==
+            description.stages.end()) {
+            throw SettingsLoadError(MainGameScene::DescriptionFile, "field 'islands[" + std::to_string(i) +
+                                                                        "].stageID': '" + stage +
+                                                                        "' names no stage of 'stages'");
+        }
+    }
+}
+
 void FillSaveList(GameController& c) {
     c.callSaveData = {engine::Ref<PersistedGameBehaviour<>>(c.tutorialController.get()),
                       engine::Ref<PersistedGameBehaviour<>>(c.tournament.get()),
@@ -296,6 +310,7 @@ GameController& MainGameScene::Build(const std::filesystem::path& contentFolder)
     // Everything is read before the first object exists, so a bad file builds nothing.
     const Description description = SettingsFile::Read<Description>(contentFolder, DescriptionFile);
     CheckPageAnimation(description.pageAnimation);
+    CheckIslandStages(description);
     ArtSettingsData art = ArtSettings::ReadContent(contentFolder);
     std::vector<StageLayout> stageLayouts;
     for (const std::string& stage : description.stages) {

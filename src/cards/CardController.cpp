@@ -2,11 +2,13 @@
 
 #include "app/GameController.h"
 #include "app/GameSettings.h"
+#include "app/SettingsLoadError.h"
 #include "app/UIController.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageController.h"
 #include "battle/StageScript.h"
 #include "cards/AllySetup.h"
+#include "cards/CardCatalogue.h"
 #include "cards/CardLevelUpRequirement.h"
 #include "cards/DropResult.h"
 #include "cards/ItemCardSetup.h"
@@ -105,6 +107,66 @@ void CardController::CardSet::SetCohort(CohortType /*cohort*/) {
 
 CardController::CardController() {
     RegisterInvokable("RetryAnalyticsRecount", &CardController::RetryAnalyticsRecount);
+}
+
+void CardController::ApplyCatalogue(const CardCatalogue& catalogue) {
+    availableCards.clear();
+    availableTowerCards.clear();
+    availableAllies.clear();
+    const auto add = [this](std::shared_ptr<const CardSetup> setup) {
+        if (FindDefinition(setup->cardID) != nullptr) {
+            throw SettingsLoadError(CardCatalogue::ContentFile,
+                                    "the card " + EnumNameOrNumber(setup->cardID) + " is defined twice");
+        }
+        availableCards.push_back(std::move(setup));
+    };
+    for (const CardSetup& setup : catalogue.cards) {
+        add(std::make_shared<CardSetup>(setup));
+    }
+    for (const auto& setup : catalogue.moneyCards) {
+        add(std::make_shared<ItemMultiplierCardSetup>(setup));
+    }
+    for (const auto& setup : catalogue.gemCards) {
+        add(std::make_shared<ItemValueCardSetup>(setup));
+    }
+    for (const auto& setup : catalogue.mediumCurrencyCards) {
+        add(std::make_shared<ItemRandomMinMaxCardSetup>(setup));
+    }
+    for (const TowerSetup& setup : catalogue.towers) {
+        auto tower = std::make_shared<TowerSetup>(setup);
+        add(tower);
+        availableTowerCards.push_back(std::move(tower));
+    }
+    for (const AllySetup& setup : catalogue.allies) {
+        auto ally = std::make_shared<AllySetup>(setup);
+        add(ally);
+        availableAllies.push_back(std::move(ally));
+    }
+    const auto build = [this](const char* field, const std::vector<CardID>& ids) {
+        std::vector<const CardSetup*> group;
+        for (const CardID id : ids) {
+            const CardSetup* setup = FindDefinition(id);
+            if (setup == nullptr) {
+                throw SettingsLoadError(CardCatalogue::ContentFile, std::string("field '") + field +
+                                                                        "': " + EnumNameOrNumber(id) +
+                                                                        " has no definition");
+            }
+            group.push_back(setup);
+        }
+        return CardSet(std::move(group));
+    };
+    commonCards = build("commonCards", catalogue.commonCards);
+    rareCards = build("rareCards", catalogue.rareCards);
+    epicCards = build("epicCards", catalogue.epicCards);
+    legendaryCards = build("legendaryCards", catalogue.legendaryCards);
+    stcCards = build("stcCards", catalogue.stcCards);
+    poisonCards = build("poisonCards", catalogue.poisonCards);
+    freezeCards = build("freezeCards", catalogue.freezeCards);
+    splashCards = build("splashCards", catalogue.splashCards);
+    abCards = build("abCards", catalogue.abCards);
+    antiAirCards = build("antiAirCards", catalogue.antiAirCards);
+    allyCards = build("allyCards", catalogue.allyCards);
+    towerMaxStats = catalogue.towerMaxStats;
 }
 
 CardType CardController::GetCardType(CardID id) {

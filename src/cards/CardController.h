@@ -24,6 +24,7 @@
 namespace vyr {
 
 class AllySetup;
+struct CardCatalogue;
 class GameController;
 class TowerSetup;
 struct DropResult;
@@ -106,6 +107,10 @@ public:
     CardID testCard = CardID::INVALID;
 
     CardController();
+
+    // Takes the designer data over; throws SettingsLoadError when a set names a card without a
+    // definition or a definition is there twice.
+    void ApplyCatalogue(const CardCatalogue& catalogue);
 
     // Decoding identities.
     static CardType GetCardType(CardID id);

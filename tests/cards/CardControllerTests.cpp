@@ -8,6 +8,7 @@
 #include "cards/LootDropTable.h"
 #include "engine/GameObject.h"
 #include "lib/XmlUtility.h"
+#include "platform/AppAnalytics.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -409,6 +410,25 @@ TEST_F(CollectionFixture, TheLevelUpFlagIsCheckedTheFrameAfterTheCollectionIsWri
     EXPECT_FALSE(cards.HasLevelUpAvailable()) << "not before the next frame";
     world.app.world.Step(0.02f);
     EXPECT_TRUE(cards.HasLevelUpAvailable());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CollectionFixture, TheCardCountsAreReportedOnceTheGameRuns) {
+    CardController::analyticsRecountRequested = true;
+    world.Initialize();
+    EXPECT_TRUE(CardController::analyticsRecountRequested) << "not running yet: retried later";
+    EXPECT_FALSE(platform::AppAnalytics::UserProperty("Card_Count_Rare"));
+    world.game.gameState->isStarted = true;
+    for (int i = 0; i < 10; ++i) {
+        world.app.world.Step(0.05f);
+    }
+    EXPECT_FALSE(CardController::analyticsRecountRequested);
+    EXPECT_EQ(platform::AppAnalytics::UserProperty("Card_Count_Common"), "1");
+    EXPECT_EQ(platform::AppAnalytics::UserProperty("Card_Total_Common"), "1");
+    EXPECT_EQ(platform::AppAnalytics::UserProperty("Card_Count_Rare"), "0");
 }
 
 } // namespace

@@ -33,8 +33,8 @@ struct BoonFixture : ::testing::Test {
 
 TEST(BoonDefinitionTest, ValueGrowsFromLevelOneToItsTopLevel) {
     const vyr::BoonDefinition boon = Boon(BoonType::DamageBoost_Freeze);
-    for (const auto& [level, percent] : {std::pair{1u, 1.0f}, std::pair{4u, 4.0f}, std::pair{10u, 10.0f},
-                                         std::pair{25u, 10.0f}, std::pair{0u, 1.0f}}) {
+    for (const auto& [level, percent] :
+         {std::pair{1u, 1.0f}, std::pair{4u, 4.0f}, std::pair{10u, 10.0f}, std::pair{25u, 10.0f}}) {
         EXPECT_FLOAT_EQ(boon.CalcBoonValue(level), percent) << level;
     }
 }

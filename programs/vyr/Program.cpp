@@ -100,7 +100,8 @@ int Program::RunWorld(std::uint32_t seed, std::ostream& out) {
     out << "vyr quit after " << stepped << " frames (" << static_cast<double>(stepped) * options_.frameTime
         << " s)" << std::endl;
     mainThreadQueue.Detach();
-    return 0;
+    // A start-up that failed (bad settings, a start-up that never became ready) asked to quit with an error.
+    return engine::Application::exitCode();
 }
 
 bool Program::PrepareDataFolder(std::ostream& err) {

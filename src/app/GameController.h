@@ -83,6 +83,9 @@ public:
     static constexpr const char* SAVE_PlayerLevel = "PlayerLevel";
     static constexpr const char* WorldMapScene = "WorldMap";
 
+    // Game seconds the start-up waits for the application controller before it gives up.
+    static constexpr double StartupReadyTimeout = 5.0;
+
     static constexpr int layerTowers = 8;
     static constexpr int layerEnemies = 9;
     static constexpr int layerProjectiles = 10;
@@ -318,6 +321,8 @@ private:
     void AdvanceStarterPackButton();
     // Start-up stages.
     engine::Routine WaitForStartup();
+    // Logs what of the application controller is not ready and quits with an error.
+    void GiveUpStartup() const;
     void SetupStage();
     void SetupLanguage();
     void ManualStart();
@@ -326,6 +331,8 @@ private:
     void ReadMergeHint();
     void SetBoostButtons();
     void InitializeRestartComponents();
+    // Deactivates the active stage and destroys it.
+    void ReleaseActiveStage();
     void InitializeUIController();
     // The stage, level manager and automatic merging handed to the bars and menus.
     void ConnectBars();

@@ -356,7 +356,7 @@ bool MainGameScene::Register(engine::SceneManager& scenes, int buildIndex,
                 }
             } catch (const std::exception& e) {
                 DevLog::LogError(nullptr, std::string("[Game] The game scene cannot start: ") + e.what());
-                engine::Application::Quit();
+                engine::Application::Quit(1);
             }
         });
 }

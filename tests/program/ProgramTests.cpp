@@ -92,6 +92,25 @@ TEST(Program, AQuitRequestFromTheGameEndsTheRunEarly) {
     engine::Application::Reset();
 }
 
+TEST(Program, AGameThatQuitsWithAnErrorEndsWithItsExitCode) {
+    engine::Application::Reset();
+    const std::filesystem::path folder = TempFolder("error");
+    vyr::ProgramOptions options;
+    options.dataDir = folder.string();
+    options.seconds = 100.0;
+    options.frameTime = 0.1f;
+    vyr::Program program(options);
+    program.SetWorldSetUp([](engine::World& world, platform::MainThreadQueue&) {
+        world.Scenes().RegisterScene(0, "Boot", [](engine::World&) { engine::Application::Quit(1); });
+    });
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(program.Run(out, err), 1);
+    EXPECT_NE(out.str().find("vyr quit after"), std::string::npos) << "the quit path still runs";
+    std::filesystem::remove_all(folder);
+    engine::Application::Reset();
+}
+
 TEST(Program, ADataFolderThatCannotBeMadeIsAClearError) {
     const std::filesystem::path folder = TempFolder("blocked");
     std::filesystem::create_directories(folder);

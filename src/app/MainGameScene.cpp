@@ -26,6 +26,7 @@
 #include "cards/AllyOverviewUI.h"
 #include "cards/AllyUnlockUI.h"
 #include "cards/BoonController.h"
+#include "cards/CardCatalogue.h"
 #include "cards/CardComparisonUIController.h"
 #include "cards/CardController.h"
 #include "cards/CardInspectAnimScript.h"
@@ -316,6 +317,7 @@ GameController& MainGameScene::Build(const std::filesystem::path& contentFolder)
     for (const std::string& stage : description.stages) {
         stageLayouts.push_back(StageLayout::Read(contentFolder, stage));
     }
+    const CardCatalogue cardCatalogue = CardCatalogue::ReadContent(contentFolder);
 
     // The root stays inactive until it is complete: the controller wakes with its components in place.
     engine::GameObject& root = engine::GameObject::Create("GameController");
@@ -325,6 +327,7 @@ GameController& MainGameScene::Build(const std::filesystem::path& contentFolder)
     static_cast<ArtSettingsData&>(artSettings) = std::move(art);
     controller.artSettings = artSettings;
     AddComponents(root, controller, description, std::move(stageLayouts));
+    controller.cardController->ApplyCatalogue(cardCatalogue);
     FillSaveList(controller);
     engine::GameObject& canvas = AddInterface(controller, description);
     canvas.SetActive(true);

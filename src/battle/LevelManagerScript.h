@@ -4,6 +4,7 @@
 #include "battle/Wave.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
+#include "towers/TowerType.h"
 
 #include <vector>
 
@@ -55,6 +56,8 @@ public:
     bool CheckForValidMoves() const;
     // Asks for the boss; a second call before it is served does nothing. Hides the fight-boss button.
     void RequestProgressToNextWave();
+    // A newly won tower family: the active stage sells it next unless a next tower is already set.
+    void PushNextTowerType(TowerType type);
 
 protected:
     // Reads the towers-bought counter and initialises the tower pool and the bonus pickups.

@@ -74,7 +74,7 @@ StageController::LoadEventStageState(TournamentType type, const std::string& sta
 }
 
 void StageController::ConvertAllStageSpots(GameController& gameController,
-                                           const std::vector<std::shared_ptr<TowerCardState>>& activeSlots) {
+                                           std::span<const std::shared_ptr<TowerCardState>> activeSlots) {
     const WorldMapSetup* world = gameController.worldSetup.get();
     if (world == nullptr) {
         return;

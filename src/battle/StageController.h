@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,7 @@ public:
     // Save upgrade of 1.4 and older: binds every stored tower of a legacy kind to the index of the
     // first active slot of that kind (-1 and a warning when there is none). The caller writes the store.
     static void ConvertAllStageSpots(GameController& gameController,
-                                     const std::vector<std::shared_ptr<TowerCardState>>& activeSlots);
+                                     std::span<const std::shared_ptr<TowerCardState>> activeSlots);
 
 protected:
     void OnInitialize() override {}

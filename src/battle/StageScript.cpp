@@ -11,6 +11,7 @@
 #include "battle/StageBalanceController.h"
 #include "battle/StageCamera.h"
 #include "battle/StageController.h"
+#include "cards/CardController.h"
 #include "economy/TimelineIAP.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -55,9 +56,10 @@ void StageScript::StageState::HandleWaveMinutes() {
     timeSpentStored = static_cast<double>(static_cast<float>(restMilliseconds * 0.001));
 }
 
+// The card collection's roulette level; 1 without a collection, as without the roulette card.
 int StageScript::RouletteLevel() const {
-    // The roulette card's level joins with the card collection's roulette query; without the card it is 1.
-    return 1;
+    const CardController* cards = gameController ? gameController->cardController.get() : nullptr;
+    return cards != nullptr ? cards->GetRouletteLevel() : 1;
 }
 
 void StageScript::SetRouletteLevel(int /*level*/) {

@@ -45,9 +45,9 @@ TEST_F(ConvertFixture, LegacyTowersAreBoundToTheFirstActiveSlotOfTheirKind) {
     const auto token = vyr::DevLog::OnLogWarning().Add(
         [&warnings](const engine::Object*, std::string_view line) { warnings.emplace_back(line); });
 
-    vyr::StageController::ConvertAllStageSpots(
-        *game,
-        {nullptr, Slot(vyr::TowerType::SPLASH), Slot(vyr::TowerType::SLOW), Slot(vyr::TowerType::SLOW)});
+    const std::vector<std::shared_ptr<vyr::TowerCardState>> slots = {
+        nullptr, Slot(vyr::TowerType::SPLASH), Slot(vyr::TowerType::SLOW), Slot(vyr::TowerType::SLOW)};
+    vyr::StageController::ConvertAllStageSpots(*game, slots);
     vyr::DevLog::OnLogWarning().Remove(token);
 
     const auto converted = app.saveGame->GetObject<vyr::StageScript::StageState>("Stage_2");

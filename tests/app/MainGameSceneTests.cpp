@@ -279,6 +279,39 @@ TEST(MainGameScene, ANegativeAnimationLengthStopsTheStartUpNamingTheField) {
     EXPECT_EQ(world.GameObjectCount(), 0u) << "nothing is built";
 }
 
+TEST(MainGameScene, AnIslandWithoutItsStageStopsTheStartUp) {
+    const vyrtest::TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "scenes");
+    std::ofstream(folder.Path() / vyr::MainGameScene::DescriptionFile)
+        << R"({"stages": ["Stage_1"], "islands": [{"stageID": "Stage_1"}, {"stageID": "Stage_2"}]})";
+    engine::World world;
+    try {
+        vyr::MainGameScene::Build(folder.Path());
+        ADD_FAILURE() << "no error";
+    } catch (const vyr::SettingsLoadError& e) {
+        EXPECT_NE(std::string(e.what()).find("field 'islands[1].stageID': 'Stage_2' names no stage"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(world.GameObjectCount(), 0u);
+}
+
+TEST(MainGameScene, ABadStageLayoutStopsTheStartUpBeforeAnythingIsBuilt) {
+    const vyrtest::TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "scenes");
+    std::filesystem::copy(std::filesystem::path(VYR_CONTENT_DIR) / "settings", folder.Path() / "settings");
+    std::ofstream(folder.Path() / vyr::MainGameScene::DescriptionFile) << R"({"stages": ["Stage_7"]})";
+    engine::World world;
+    try {
+        vyr::MainGameScene::Build(folder.Path());
+        ADD_FAILURE() << "no error";
+    } catch (const vyr::SettingsLoadError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("stages/Stage_7.json: the settings file is missing", 0), 0u)
+            << e.what();
+    }
+    EXPECT_EQ(world.GameObjectCount(), 0u) << "nothing is built";
+}
+
 } // namespace
 
 namespace {

@@ -334,42 +334,67 @@ void SceneRenderer::DrawLine(const engine::LineRenderer& line) {
     const auto world = [&](std::size_t i) {
         return line.useWorldSpace ? points[i] : t.TransformPoint(points[i]);
     };
-    const std::size_t segments = line.loop ? points.size() : points.size() - 1;
+    const std::size_t count = points.size();
+    const std::size_t segments = line.loop ? count : count - 1;
     float total = 0.0f;
     for (std::size_t i = 0; i < segments; ++i) {
-        total += (world((i + 1) % points.size()) - world(i)).magnitude();
+        total += (world((i + 1) % count) - world(i)).magnitude();
     }
+    // Each point in window pixels with its colour and half width (measured across the camera's view).
     const Vector3 up = worldCamera_->transform().up();
+    strip_.clear();
     float walked = 0.0f;
-    for (std::size_t i = 0; i < segments; ++i) {
-        const Vector3 a = world(i);
-        const Vector3 b = world((i + 1) % points.size());
-        const float length = (b - a).magnitude();
-        const float ta = total > 0.0f ? walked / total : 0.0f;
-        walked += length;
-        const float tb = total > 0.0f ? walked / total : 1.0f;
-        const Vertex sa = ToWindow(worldCamera_, a, line.colorGradient.Evaluate(ta));
-        const Vertex sb = ToWindow(worldCamera_, b, line.colorGradient.Evaluate(tb));
-        // Widths in pixels at both ends, measured across the camera's view.
-        const auto pixels = [&](const Vector3& p, const Vertex& s, float width) {
-            const Vertex o = ToWindow(worldCamera_, p + up * width, Color::white());
-            return std::hypot(o.x - s.x, o.y - s.y);
-        };
-        const float wa = pixels(a, sa, line.startWidth + (line.endWidth - line.startWidth) * ta) * 0.5f;
-        const float wb = pixels(b, sb, line.startWidth + (line.endWidth - line.startWidth) * tb) * 0.5f;
-        const float dx = sb.x - sa.x;
-        const float dy = sb.y - sa.y;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) {
+            walked += (world(i) - world(i - 1)).magnitude();
+        }
+        const float along = total > 0.0f ? std::min(1.0f, walked / total) : 0.0f;
+        const Vector3 p = world(i);
+        const float width = line.startWidth + (line.endWidth - line.startWidth) * along;
+        const Vertex centre = ToWindow(worldCamera_, p, line.colorGradient.Evaluate(along));
+        const Vertex edge = ToWindow(worldCamera_, p + up * width, Color::white());
+        strip_.push_back({centre, 0.0f, 0.0f, std::hypot(edge.x - centre.x, edge.y - centre.y) * 0.5f});
+    }
+    // Joins are mitred: a point's offset runs along the mean of its segments' normals, lengthened so the
+    // line keeps its width (up to twice at sharp corners).
+    const auto normalOf = [&](std::size_t from, std::size_t to, float& nx, float& ny) {
+        const float dx = strip_[to].centre.x - strip_[from].centre.x;
+        const float dy = strip_[to].centre.y - strip_[from].centre.y;
         const float d = std::hypot(dx, dy);
-        if (d <= 0.0f) {
+        if (d <= 1e-4f) {
+            return false;
+        }
+        nx = -dy / d;
+        ny = dx / d;
+        return true;
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        float ax = 0.0f;
+        float ay = 0.0f;
+        float bx = 0.0f;
+        float by = 0.0f;
+        const bool hasBefore = (i > 0 || line.loop) && normalOf((i + count - 1) % count, i, ax, ay);
+        const bool hasAfter = (i + 1 < count || line.loop) && normalOf(i, (i + 1) % count, bx, by);
+        float mx = (hasBefore ? ax : 0.0f) + (hasAfter ? bx : 0.0f);
+        float my = (hasBefore ? ay : 0.0f) + (hasAfter ? by : 0.0f);
+        const float m = std::hypot(mx, my);
+        if (m <= 1e-4f) {
             continue;
         }
-        const float nx = -dy / d;
-        const float ny = dx / d;
-        const auto shifted = [](const Vertex& v, float x, float y) {
-            return Vertex{v.x + x, v.y + y, v.color};
-        };
-        AddQuad({shifted(sa, nx * wa, ny * wa), shifted(sa, -nx * wa, -ny * wa),
-                 shifted(sb, -nx * wb, -ny * wb), shifted(sb, nx * wb, ny * wb)});
+        mx /= m;
+        my /= m;
+        const float cosine = hasAfter ? mx * bx + my * by : mx * ax + my * ay;
+        const float scale = strip_[i].half / std::max(0.5f, cosine);
+        strip_[i].nx = mx * scale;
+        strip_[i].ny = my * scale;
+    }
+    const auto shifted = [](const StripPoint& p, float sign) {
+        return Vertex{p.centre.x + p.nx * sign, p.centre.y + p.ny * sign, p.centre.color};
+    };
+    for (std::size_t i = 0; i < segments; ++i) {
+        const StripPoint& a = strip_[i];
+        const StripPoint& b = strip_[(i + 1) % count];
+        AddQuad({shifted(a, 1.0f), shifted(a, -1.0f), shifted(b, -1.0f), shifted(b, 1.0f)});
     }
     Flush(nullptr);
 }

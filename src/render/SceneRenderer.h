@@ -41,6 +41,13 @@ private:
         Kind kind = Kind::Image;
     };
     using Quad = std::array<Vertex, 4>; // bottom-left, top-left, top-right, bottom-right
+    // A point of a line in window pixels and its offset to one edge.
+    struct StripPoint {
+        Vertex centre;
+        float nx = 0.0f;
+        float ny = 0.0f;
+        float half = 0.0f;
+    };
 
     void Collect(const engine::World& world);
     void CollectComponent(const engine::Component& component);
@@ -64,6 +71,7 @@ private:
     float height_ = 0.0f;
     std::vector<Item> items_;
     std::vector<Vertex> vertices_;
+    std::vector<StripPoint> strip_;
     std::vector<TextLayout::Line> lines_;
     std::vector<engine::Particle> particles_;
     std::string plain_;

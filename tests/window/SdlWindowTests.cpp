@@ -4,6 +4,8 @@
 #include "app/MainGameScene.h"
 #include "app/StartScene.h"
 #include "app/UIController.h"
+#include "battle/PathListScript.h"
+#include "battle/StageScript.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/EventSystem.h"
@@ -14,11 +16,14 @@
 #include "engine/RectTransform.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
+#include "engine/SpriteRegistry.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "render/SceneRenderer.h"
 #include "support/TempFolder.h"
+#include "towers/TowerLocationScript.h"
+#include "towers/TowerSpotController.h"
 #include "window/SdlWindow.h"
 
 #include <SDL.h>
@@ -76,6 +81,29 @@ void WindowPoint(const engine::Camera& camera, engine::Vector3 world, int& x, in
     y = height - 1 - static_cast<int>(screen.y);
 }
 
+// How far along the line its point lies, as a fraction of the line's length.
+float LengthFraction(const engine::LineRenderer& line, int point) {
+    float total = 0.0f;
+    float upTo = 0.0f;
+    for (int i = 0; i + 1 < line.positionCount(); ++i) {
+        const float length = (line.GetPosition(i + 1) - line.GetPosition(i)).magnitude();
+        total += length;
+        upTo += i < point ? length : 0.0f;
+    }
+    return total > 0.0f ? upTo / total : 0.0f;
+}
+
+// Whether a world point lies on a spot's marker (drawn over the path), with a margin.
+bool NearASpot(const vyr::StageScript& stage, engine::Vector3 at) {
+    for (const auto& spot : stage.spots->spotsTowerAll) {
+        const engine::Vector3 p = spot->transform().position();
+        if (std::abs(p.x - at.x) < 0.7f && std::abs(p.y - at.y) < 0.7f) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The window rectangle of an interface object on the overlay canvas.
 void WindowRect(const engine::GameObject& object, int& left, int& top, int& right, int& bottom) {
     std::array<engine::Vector3, 4> corners;
@@ -112,19 +140,29 @@ TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
         ASSERT_NE(game, nullptr);
         ASSERT_TRUE(game->IsStarted());
 
-        // A path and a tower on the battlefield, drawn by the world's renderers.
-        engine::GameObject& path = world.CreateGameObject("Path");
-        auto& line = path.AddComponent<engine::LineRenderer>();
-        line.SetPositionCount(2);
-        line.SetPositions(std::vector<engine::Vector3>{{-2.0f, -1.0f, 0.0f}, {2.0f, -1.0f, 0.0f}});
-        line.startWidth = line.endWidth = 0.4f;
-        line.SetStartColor(engine::Color(1.0f, 0.0f, 0.0f));
-        line.SetEndColor(engine::Color(0.0f, 0.0f, 1.0f));
+        // The stage brings its paths and spots; towers have no templates yet, so a stand-in tower sprite
+        // stands on the first spot.
+        vyr::StageScript* stage = game->stageActive.get();
+        ASSERT_TRUE(stage != nullptr && !stage->pathList.empty() && stage->spots);
+        const engine::LineRenderer& line = *stage->pathList.front()->line;
+        ASSERT_GE(line.positionCount(), 2);
+        // Two spots well inside the battlefield: one stays empty, the other gets the tower.
+        const engine::Camera* camera = engine::Camera::allCameras().front();
+        std::vector<const vyr::TowerLocationScript*> visible;
+        for (const auto& candidate : stage->spots->spotsTowerAll) {
+            const engine::Vector3 screen = camera->WorldToScreenPoint(candidate->transform().position());
+            if (!candidate->isStash && screen.x > 60 && screen.x < width - 60 && screen.y > 220 &&
+                screen.y < height - 190) {
+                visible.push_back(candidate.get());
+            }
+        }
+        ASSERT_GE(visible.size(), 2u);
+        const vyr::TowerLocationScript& spot = *visible[0];
         engine::GameObject& tower = world.CreateGameObject("Tower");
-        tower.transform().SetPosition({1.0f, 1.5f, 0.0f});
+        tower.transform().SetPosition(visible[1]->transform().position());
         auto& sprite = tower.AddComponent<engine::SpriteRenderer>();
         sprite.color = engine::Color(0.0f, 1.0f, 0.0f);
-        sprite.SetSortingOrder(1);
+        sprite.size = {0.6f, 0.6f};
         for (int frame = 0; frame < 3; ++frame) {
             world.Step(1.0f / 60.0f);
             renderer.Render(world, *window);
@@ -133,15 +171,30 @@ TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
         ASSERT_TRUE(window->ReadPixels(picture.pixels));
         window->SaveScreenshot((folder.Path().parent_path() / "vyr-window-test.bmp").string());
 
-        const engine::Camera* camera = engine::Camera::allCameras().front();
-        int x = 0;
-        int y = 0;
-        WindowPoint(*camera, {-1.95f, -1.0f, 0.0f}, x, y);
-        EXPECT_TRUE(Near(picture.At(x, y), 250, 0, 5)) << "the path starts red at " << x << "," << y;
-        WindowPoint(*camera, {1.95f, -1.0f, 0.0f}, x, y);
-        EXPECT_TRUE(Near(picture.At(x, y), 5, 0, 250)) << "the path ends blue at " << x << "," << y;
-        WindowPoint(*camera, {1.0f, 1.5f, 0.0f}, x, y);
-        EXPECT_TRUE(Near(picture.At(x, y), 0, 255, 0)) << "the tower at " << x << "," << y;
+        const auto byte = [](float v) { return static_cast<int>(std::lround(v * 255.0f)); };
+        const auto shows = [&](engine::Vector3 at, const engine::Color& c) {
+            int x = 0;
+            int y = 0;
+            WindowPoint(*camera, at, x, y);
+            return Near(picture.At(x, y), byte(c.r), byte(c.g), byte(c.b));
+        };
+        // Every point of the path that is on screen shows the line's colour there.
+        int seen = 0;
+        for (int i = 0; i < line.positionCount(); ++i) {
+            const engine::Vector3 at = line.transform().TransformPoint(line.GetPosition(i));
+            const engine::Vector3 screen = camera->WorldToScreenPoint(at);
+            if (screen.x < 2 || screen.x > width - 3 || screen.y < 160 || screen.y > height - 130 ||
+                NearASpot(*stage, at)) {
+                continue; // off screen or under the bars
+            }
+            ++seen;
+            EXPECT_TRUE(shows(at, line.colorGradient.Evaluate(LengthFraction(line, i))))
+                << "path point " << i;
+        }
+        EXPECT_GT(seen, 2) << "the path crosses the battlefield";
+        EXPECT_TRUE(shows(spot.transform().position(), engine::SpriteRegistry::Get("TowerSpot").color))
+            << "a tower spot";
+        EXPECT_TRUE(shows(tower.transform().position(), sprite.color)) << "the tower over its spot";
 
         // The top bar at the top of the window in its colour, with the level label in white on it.
         const engine::Transform* topBar = game->uiController->transform().Find("InGameMenu/TopUI");
@@ -155,7 +208,6 @@ TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
         EXPECT_EQ(upper, 0);
         // The theme colours the bar; a point between the level button and the wave icons shows it.
         const engine::Color bar = top->GetComponent<engine::Image>()->color();
-        const auto byte = [](float v) { return static_cast<int>(std::lround(v * 255.0f)); };
         EXPECT_TRUE(Near(picture.At(width / 4, (upper + lower) / 2), byte(bar.r), byte(bar.g), byte(bar.b)))
             << "the top bar's colour";
         const engine::Transform* level = top->transform().Find("WorldMap/Level");

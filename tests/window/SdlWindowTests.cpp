@@ -169,7 +169,8 @@ TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
             window->Present();
         }
         ASSERT_TRUE(window->ReadPixels(picture.pixels));
-        window->SaveScreenshot((folder.Path().parent_path() / "vyr-window-test.bmp").string());
+        // Kept in the test's working folder (the build's tests folder) for a person to look at.
+        window->SaveScreenshot("vyr-window-test.bmp");
 
         const auto byte = [](float v) { return static_cast<int>(std::lround(v * 255.0f)); };
         const auto shows = [&](engine::Vector3 at, const engine::Color& c) {

@@ -153,7 +153,7 @@ TEST_F(CustomSaveHandlerTest, DeleteAllStoresAnEmptyDictionary) {
     store->Save();
     store->DeleteAll();
     const Bytes xml = StoredXml();
-    EXPECT_EQ(std::string(xml.begin(), xml.end()), "\xEF\xBB\xBF<dictionary />\n");
+    EXPECT_EQ(std::string(xml.begin(), xml.end()), "\xEF\xBB\xBF<dictionary />");
     EXPECT_FALSE(NewStore()->HasKey("a"));
 }
 
@@ -162,6 +162,8 @@ TEST_F(CustomSaveHandlerTest, CountersBooleansAndNumberTexts) {
     EXPECT_EQ(store->IncrementCounter("GameCount", 5), 6);
     EXPECT_EQ(store->GetInt("GameCount", 0), 6);
     EXPECT_EQ(store->IncrementCounter("LaunchCount", 0), 1);
+    store->SetInt("Runs", 2147483647);
+    EXPECT_EQ(store->IncrementCounter("Runs", 0), -2147483647 - 1); // wraps, as the format's reference
 
     struct BoolCase {
         const char* stored;
@@ -232,7 +234,9 @@ TEST_F(CustomSaveHandlerTest, ObjectThatCannotBeWrittenKeepsTheStoredOne) {
     auto store = NewStore();
     store->SetObject("spot", vyrtest::Spot{"good", 1});
     vyrtest::LogCapture log;
-    store->SetObject("spot", vyrtest::Spot{std::string("b\0d", 3), 2});
+    vyrtest::StageState unwritable;
+    unwritable.kind = static_cast<vyrtest::Kind>(9); // a kind without a name
+    store->SetObject("spot", unwritable);
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "[VYR]: Could not save Object to spot \nException: "));
     EXPECT_EQ(store->GetObject<vyrtest::Spot>("spot"), (vyrtest::Spot{"good", 1}));
 }
@@ -330,21 +334,23 @@ TEST_F(CustomSaveHandlerTest, AlteredGzipCommentStillReads) {
     EXPECT_EQ(NewStore()->GetString("a", ""), "1");
 }
 
-TEST_F(CustomSaveHandlerTest, FailedWriteLeavesTheOldSaveInPlaceAndStaysChanged) {
+TEST_F(CustomSaveHandlerTest, ATextXmlCannotHoldNeverStopsTheSaves) {
     auto store = NewStore();
     store->SetString("a", "good");
     store->Save();
-    const std::string before = Stored();
     vyrtest::LogCapture log;
-    store->SetString("a", std::string("b\0d", 3)); // a text XML cannot carry
-    store->Save();
-    EXPECT_EQ(Stored(), before);
-    EXPECT_TRUE(store->HasChanges());
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Error on Serialization: "));
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "could not be written"));
-    store->SetString("a", "better");
+    store->SetString("PlayerName", std::string("b\0\x01"
+                                               "d",
+                                               4));
     store->Save();
     EXPECT_FALSE(store->HasChanges());
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "\"PlayerName\" holds characters XML cannot hold"));
+    const Bytes xml = StoredXml();
+    EXPECT_EQ(std::string(xml.begin(), xml.end()).find("&#"), std::string::npos);
+    EXPECT_EQ(NewStore()->GetString("PlayerName", ""), "b\xEF\xBF\xBD\xEF\xBF\xBD"
+                                                       "d");
+    store->SetString("a", "better");
+    store->Save();
     EXPECT_EQ(NewStore()->GetString("a", ""), "better");
 }
 

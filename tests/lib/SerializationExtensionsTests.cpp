@@ -38,8 +38,18 @@ TEST(Base64Test, StandardAlphabetWithPadding) {
 
 TEST(Base64Test, RejectsTextThatIsNotBase64) {
     for (const char* bad :
-         {"Zg", "Zg=", "Z===", "Zg==Zg==", "Zm9v\n", "Zm 9", "Zm9-", "Zm9_", "=Zm9", "Zg=a", "****"}) {
+         {"Zg", "Zg=", "Z===", "Zg==Zg==", "Zm 9", "Zm9-", "Zm9_", "=Zm9", "Zg=a", "****"}) {
         EXPECT_THROW(SerializationExtensions::FromStringBase64(bad), std::invalid_argument) << bad;
+    }
+}
+
+TEST(Base64Test, BlanksAnywhereAreSkipped) {
+    EXPECT_TRUE(SerializationExtensions::FromStringBase64(" \r\n").empty());
+    for (const char* spaced : {"Zm9v\n", " Zm9vYmE=", "Zm9v\r\nYmE=", "Zm\t9vYm E=", "Zm9vYmE=\n\n"}) {
+        const Bytes read = SerializationExtensions::FromStringBase64(spaced);
+        EXPECT_EQ(std::string(read.begin(), read.end()),
+                  std::string_view(spaced).find("Ym") == std::string_view::npos ? "foo" : "fooba")
+            << spaced;
     }
 }
 
@@ -120,7 +130,6 @@ TEST(PipelineTest, ReadFailuresGiveTheDefault) {
         {"not whole blocks", SerializationExtensions::ToStringBase64(BytesOf("abc")), &key},
         {"not gzip", notGzip, &key},
         {"bad CRC-32", badCrc, &key},
-        {"malformed XML", malformedXml, &key},
         {"XML without a dictionary", noDictionary, &key},
     };
     vyrtest::LogCapture log;
@@ -133,6 +142,14 @@ TEST(PipelineTest, ReadFailuresGiveTheDefault) {
     EXPECT_TRUE(log.Lines().empty()); // no messages for read failures
     EXPECT_TRUE((SerializationExtensions::DeserializeFromBase64<std::optional<TextDictionary>>(
         good, std::nullopt, true, &key)));
+
+    // XML that breaks off inside the dictionary is the dictionary's own read error.
+    const auto cut = SerializationExtensions::DeserializeFromBase64<std::optional<TextDictionary>>(
+        malformedXml, std::nullopt, true, &key);
+    ASSERT_TRUE(cut);
+    EXPECT_TRUE(cut->empty());
+    EXPECT_TRUE(cut->HadReadError());
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "[SDIC] Read Exception "));
 }
 
 TEST(PipelineTest, ByteArrayWithCompressedSetOnBytesThatAreNotGzip) {
@@ -164,7 +181,8 @@ TEST(PipelineTest, AFileIsNotEmptiedByAValueThatCannotBeWritten) {
     const auto file = folder.Path() / "slot.dat";
     SerializationExtensions::SerializeToFile(TextDictionary{{"k", "v"}}, file, true, nullptr);
     vyrtest::LogCapture log;
-    const TextDictionary unwritable = {{"k", std::string(1, '\0')}};
+    const vyr::SerializableDictionary<std::string, vyrtest::Kind> unwritable = {
+        {"k", static_cast<vyrtest::Kind>(9)}};
     EXPECT_THROW(SerializationExtensions::SerializeToFile(unwritable, file, true, nullptr),
                  vyr::RecordWriteError);
     EXPECT_EQ(SerializationExtensions::DeserializeFromFile<TextDictionary>(file, true, nullptr)->at("k"),

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <benchmark/benchmark.h>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -23,6 +25,53 @@ void BM_BigValueAdd(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BigValueAdd);
+
+// Normal-form values spread over many exponents (0 to 90, so the gaps stay inside the step limit), seeded.
+std::vector<BigValue> SpreadOperands() {
+    std::mt19937_64 random(14);
+    std::uniform_real_distribution<double> mantissa(1.0, 1000.0);
+    std::uniform_int_distribution<int> group(0, 30);
+    std::vector<BigValue> values;
+    for (int n = 0; n < 1024; ++n) {
+        BigValue v(mantissa(random));
+        v.SetCoreExponent(3 * group(random));
+        values.push_back(v);
+    }
+    return values;
+}
+
+void BM_BigValueAddSpread(benchmark::State& state) {
+    const auto values = SpreadOperands();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        BigValue sum = values[i % values.size()] + values[(i + 7) % values.size()];
+        benchmark::DoNotOptimize(sum);
+        ++i;
+    }
+}
+BENCHMARK(BM_BigValueAddSpread);
+
+void BM_BigValueSubtract(benchmark::State& state) {
+    const auto values = Operands();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        BigValue difference = values[i % values.size()] - values[(i + 3) % values.size()];
+        benchmark::DoNotOptimize(difference);
+        ++i;
+    }
+}
+BENCHMARK(BM_BigValueSubtract);
+
+void BM_BigValueSubtractSpread(benchmark::State& state) {
+    const auto values = SpreadOperands();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        BigValue difference = values[i % values.size()] - values[(i + 7) % values.size()];
+        benchmark::DoNotOptimize(difference);
+        ++i;
+    }
+}
+BENCHMARK(BM_BigValueSubtractSpread);
 
 void BM_BigValueMultiply(benchmark::State& state) {
     const auto values = Operands();
@@ -56,5 +105,55 @@ void BM_BigValueValueString(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BigValueValueString);
+
+// Display texts over a mix of magnitudes: fractions, negatives, whole numbers below 1000 and every
+// exponent group up to the infinite one, seeded.
+std::vector<BigValue> TextOperands() {
+    std::mt19937_64 random(15);
+    std::uniform_real_distribution<double> mantissa(1.0, 1000.0);
+    std::uniform_int_distribution<int> group(1, 104);
+    std::vector<BigValue> values;
+    for (int n = 0; n < 1024; ++n) {
+        switch (n % 4) {
+        case 0:
+            values.emplace_back(mantissa(random) / 1000.0);
+            break;
+        case 1:
+            values.emplace_back(-mantissa(random) * 1e6);
+            break;
+        case 2:
+            values.emplace_back(mantissa(random));
+            break;
+        default: {
+            BigValue v(mantissa(random));
+            v.SetCoreExponent(3 * group(random));
+            values.push_back(v);
+        }
+        }
+    }
+    return values;
+}
+
+void BM_BigValueValueStringMix(benchmark::State& state) {
+    const auto values = TextOperands();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        std::string text = values[i % values.size()].ValueString();
+        benchmark::DoNotOptimize(text);
+        ++i;
+    }
+}
+BENCHMARK(BM_BigValueValueStringMix);
+
+void BM_BigValueValueStringDecimalMix(benchmark::State& state) {
+    const auto values = TextOperands();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        std::string text = values[i % values.size()].ValueStringDecimal();
+        benchmark::DoNotOptimize(text);
+        ++i;
+    }
+}
+BENCHMARK(BM_BigValueValueStringDecimalMix);
 
 } // namespace

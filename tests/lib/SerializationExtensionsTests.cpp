@@ -190,3 +190,64 @@ TEST(PipelineTest, AFileIsNotEmptiedByAValueThatCannotBeWritten) {
 }
 
 } // namespace
+
+namespace {
+
+// A fixed save game: plain numbers, texts with every character the XML text form escapes or replaces,
+// empty texts, and records as Base64 XML.
+TextDictionary FixedSaveGame() {
+    TextDictionary data;
+    for (int n = 0; n < 60; ++n) {
+        data["counter_" + std::to_string(n)] = std::to_string(n * 37 - 500);
+    }
+    data["name"] = "A & B <c> \"d\" 'e'\r\nf\tg \xC3\xA9\xE2\x82\xAC";
+    data["odd"] = std::string("x\0y\x01z\xEF\xBF\xBE", 8);
+    data["empty"] = "";
+    data[""] = "no key";
+    data["blanks"] = "  \n ";
+    data["crlf\r\nkey"] = "]]> &amp;";
+    for (int n = 0; n < 12; ++n) {
+        vyrtest::StageState stage;
+        stage.version = n;
+        stage.money = 1234.5 * n;
+        stage.title = "stage " + std::to_string(n) + (n % 2 ? " <boss>" : "");
+        stage.spots = {vyrtest::Spot{"left", n}, vyrtest::Spot{"right & up", n + 1}};
+        data["Stage_" + std::to_string(n)] =
+            SerializationExtensions::SerializeToBase64(stage, false, nullptr);
+    }
+    return data;
+}
+
+// The gzip member inside the encrypted form, with its modification time set to 0.
+Bytes TimelessGzip(const Bytes& encrypted, const AESKey& key) {
+    Bytes gzip = AESEncryptor::Decrypt(encrypted, &key);
+    std::fill(gzip.begin() + 4, gzip.begin() + 8, std::uint8_t{0});
+    return gzip;
+}
+
+TEST(PipelineTest, TheEncodeOfAFixedSaveGameStaysTheSameByteForByte) {
+    AESKey key;
+    for (std::uint8_t n = 0; n < 32; ++n) {
+        key.key.push_back(n);
+    }
+    for (std::uint8_t n = 0; n < 16; ++n) {
+        key.iv.push_back(static_cast<std::uint8_t>(255 - n));
+    }
+    vyrtest::LogCapture log;
+    const TextDictionary data = FixedSaveGame();
+    const Bytes xml = SerializationExtensions::SerializeToByteArray(data, false, nullptr);
+    const Bytes encoded = SerializationExtensions::SerializeToByteArray(data, true, &key);
+    const Bytes gzip = TimelessGzip(encoded, key);
+    // Pinned from the encoder before its fast path.
+    EXPECT_EQ(xml.size(), 15335u);
+    EXPECT_EQ(SerializationExtensions::GetMD5asBase64(xml), "Tzodn3E+UU98b2ZpBIA9sw==");
+    EXPECT_EQ(SerializationExtensions::GetMD5asBase64(gzip), "Mgj9NKW4JWXxIknhn5tgAQ==");
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "\"odd\""));
+    // The same bytes again, as the stored text.
+    EXPECT_EQ(SerializationExtensions::FromStringBase64(
+                  SerializationExtensions::SerializeToBase64(data, true, &key))
+                  .size(),
+              encoded.size());
+}
+
+} // namespace

@@ -32,6 +32,11 @@ public:
 
     template <class T>
     static void ObjectToXMLStream(const T& obj, Bytes& file) {
+        if constexpr (requires { obj.WriteXmlText(file); }) {
+            if (obj.WriteXmlText(file)) {
+                return;
+            }
+        }
         pugi::xml_document document;
         SerializeToXML(obj, document);
         Write(document, file);

@@ -3,7 +3,9 @@
 #include "lib/SerializationExtensions.h"
 #include "support/LogCapture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -228,6 +230,74 @@ TEST(SerializableDictionaryTest, WriteErrorIsLoggedAndFailsTheWholeValue) {
     EXPECT_EQ(vyr::SerializationExtensions::SerializeToBase64(kinds, false, nullptr), "");
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "[VYR]: [SDIC] Write Exception "));
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "Error on Serialization: "));
+}
+
+} // namespace
+
+namespace {
+
+// Takes the document path: a derived dictionary may write more, so it never writes its text straight.
+class ThroughTheDocument : public TextDictionary {};
+
+std::string RandomText(std::mt19937_64& random) {
+    static const std::string pieces[] = {"a",
+                                         "Z",
+                                         "0",
+                                         "+",
+                                         "/",
+                                         "=",
+                                         " ",
+                                         "\t",
+                                         "\n",
+                                         "\r",
+                                         "&",
+                                         "<",
+                                         ">",
+                                         "\"",
+                                         "'",
+                                         "]]>",
+                                         "\xC3\xA9",
+                                         "\xEF\xBB\xBF",
+                                         "\xEF\xBF\xBD",
+                                         "\xEF\xBF\xBE",
+                                         "\xEF\xBF\xBF",
+                                         "\xEF\xBF",
+                                         "\x01",
+                                         "\x1F",
+                                         "\x7F",
+                                         std::string(1, '\0'),
+                                         "\x80",
+                                         "\xFF",
+                                         "&amp;",
+                                         "&#13;"};
+    std::string text;
+    const auto length = random() % 12;
+    for (std::size_t n = 0; n < length; ++n) {
+        text += pieces[random() % std::size(pieces)];
+    }
+    return text;
+}
+
+TEST(SerializableDictionaryTest, TheStraightTextIsTheDocumentsText) {
+    std::mt19937_64 random(12);
+    for (int round = 0; round < 300; ++round) {
+        TextDictionary straight;
+        ThroughTheDocument document;
+        for (auto count = random() % 8; count > 0; --count) {
+            const std::string key = RandomText(random);
+            const std::string value = RandomText(random);
+            straight.emplace(key, value);
+            document.emplace(key, value);
+        }
+        vyrtest::LogCapture straightLog;
+        const std::string text = XmlText(straight);
+        const auto straightWarnings = straightLog.Texts(engine::LogType::Warning);
+        straightLog.Clear();
+        // Same iteration order: the same keys inserted into the same kind of table.
+        ASSERT_TRUE(std::equal(straight.begin(), straight.end(), document.begin(), document.end()));
+        EXPECT_EQ(text, XmlText(document));
+        EXPECT_EQ(straightLog.Texts(engine::LogType::Warning), straightWarnings);
+    }
 }
 
 } // namespace

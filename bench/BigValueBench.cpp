@@ -26,11 +26,12 @@ void BM_BigValueAdd(benchmark::State& state) {
 }
 BENCHMARK(BM_BigValueAdd);
 
-// Normal-form values spread over many exponents (0 to 90, so the gaps stay inside the step limit), seeded.
-std::vector<BigValue> SpreadOperands() {
+// Normal-form values spread over the exponents from 0 to 3 x `groups`, seeded. With 100 groups (up to
+// 10^300) most gaps go beyond the step limit; with 30 (up to 10^90) every gap stays inside it.
+std::vector<BigValue> SpreadOperands(int groups) {
     std::mt19937_64 random(14);
     std::uniform_real_distribution<double> mantissa(1.0, 1000.0);
-    std::uniform_int_distribution<int> group(0, 30);
+    std::uniform_int_distribution<int> group(0, groups);
     std::vector<BigValue> values;
     for (int n = 0; n < 1024; ++n) {
         BigValue v(mantissa(random));
@@ -40,16 +41,23 @@ std::vector<BigValue> SpreadOperands() {
     return values;
 }
 
-void BM_BigValueAddSpread(benchmark::State& state) {
-    const auto values = SpreadOperands();
+template <bool Add>
+void SpreadMix(benchmark::State& state) {
+    const auto values = SpreadOperands(static_cast<int>(state.range(0)));
     std::size_t i = 0;
     for (auto _ : state) {
-        BigValue sum = values[i % values.size()] + values[(i + 7) % values.size()];
-        benchmark::DoNotOptimize(sum);
+        const BigValue& a = values[i % values.size()];
+        const BigValue& b = values[(i + 7) % values.size()];
+        BigValue result = Add ? a + b : a - b;
+        benchmark::DoNotOptimize(result);
         ++i;
     }
 }
-BENCHMARK(BM_BigValueAddSpread);
+
+void BM_BigValueAddSpread(benchmark::State& state) {
+    SpreadMix<true>(state);
+}
+BENCHMARK(BM_BigValueAddSpread)->Arg(100)->Arg(30);
 
 void BM_BigValueSubtract(benchmark::State& state) {
     const auto values = Operands();
@@ -63,15 +71,9 @@ void BM_BigValueSubtract(benchmark::State& state) {
 BENCHMARK(BM_BigValueSubtract);
 
 void BM_BigValueSubtractSpread(benchmark::State& state) {
-    const auto values = SpreadOperands();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        BigValue difference = values[i % values.size()] - values[(i + 7) % values.size()];
-        benchmark::DoNotOptimize(difference);
-        ++i;
-    }
+    SpreadMix<false>(state);
 }
-BENCHMARK(BM_BigValueSubtractSpread);
+BENCHMARK(BM_BigValueSubtractSpread)->Arg(100)->Arg(30);
 
 void BM_BigValueMultiply(benchmark::State& state) {
     const auto values = Operands();

@@ -4,6 +4,7 @@
 #include "lib/Exponent.h"
 #include "lib/TextFormat.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -99,6 +100,42 @@ std::int64_t WrapSubtract(std::int64_t a, std::int64_t b) {
         exponent = WrapSubtract(exponent, 1);
         CountStep(steps);
     }
+}
+
+// 10^-n for n from 0 to 100 (each within a few parts in 10^16).
+constexpr std::array<double, kSafetyLimit + 1> NegativePowersOfTen() {
+    std::array<double, kSafetyLimit + 1> powers{};
+    double p = 1.0;
+    for (double& power : powers) {
+        power = p;
+        p /= 10.0;
+    }
+    return powers;
+}
+
+constexpr std::array<double, kSafetyLimit + 1> kNegativePowersOfTen = NegativePowersOfTen();
+
+// The aligning steps from `low` up to `high` (low below high), at most the step limit.
+int Clamped(std::int64_t high, std::int64_t low) {
+    const std::uint64_t gap = static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low);
+    return gap < static_cast<std::uint64_t>(kSafetyLimit) ? static_cast<int>(gap) : kSafetyLimit;
+}
+
+// Whether `aligned`, divided by 10 once per aligning step from `alignedExponent` up to `exponent`,
+// is certain to end below a quarter of `value`'s last place, so that value minus it is value itself
+// (a quarter: below a power of two the places are half as wide). Each division is exact to one part
+// in 2^53, so 1.01 covers all of them; zero, subnormal and non-finite values never vanish.
+bool VanishesAgainst(double aligned, std::int64_t exponent, std::int64_t alignedExponent, double value) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value) & ~(std::uint64_t{1} << 63);
+    const std::uint64_t biased = bits >> 52;
+    if (biased <= 52 || biased >= 0x7FF) {
+        return false;
+    }
+    const double lastPlace = std::bit_cast<double>((biased - 52) << 52);
+    const double bound = std::fabs(aligned) *
+                         kNegativePowersOfTen[static_cast<std::size_t>(Clamped(exponent, alignedExponent))] *
+                         1.01;
+    return bound < lastPlace * 0.25;
 }
 
 std::int32_t HashOf(double v) {
@@ -221,6 +258,16 @@ void BigValue::SubtractValue(const BigValue& v) {
     int steps = safety;
     if (exponent != alignedExponent) {
         steps = 0;
+        if (alignedExponent < exponent && VanishesAgainst(alignedValue, exponent, alignedExponent, value)) {
+            // The divisions would leave a value that cannot change this one: only their count shows.
+            const int skipped = Clamped(exponent, alignedExponent);
+            alignedExponent = WrapAdd(alignedExponent, skipped);
+            alignedValue = 0.0;
+            steps = skipped;
+            if (steps >= kSafetyLimit) {
+                LogSafety();
+            }
+        }
         while (alignedExponent < exponent && steps < kSafetyLimit) {
             alignedValue /= 10.0;
             alignedExponent = WrapAdd(alignedExponent, 1);

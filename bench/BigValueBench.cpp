@@ -15,14 +15,21 @@ std::array<BigValue, 8> Operands() {
             BigValue(0.25), BigValue(-4e6),  BigValue(7.5e30),    BigValue(3e3)};
 }
 
-void BM_BigValueAdd(benchmark::State& state) {
-    const auto values = Operands();
+// One sum or difference per round, of each value with the one `offset` places on.
+template <bool Add, class Values>
+void Pairs(benchmark::State& state, const Values& values, std::size_t offset) {
     std::size_t i = 0;
     for (auto _ : state) {
-        BigValue sum = values[i % values.size()] + values[(i + 3) % values.size()];
-        benchmark::DoNotOptimize(sum);
+        const BigValue& a = values[i % values.size()];
+        const BigValue& b = values[(i + offset) % values.size()];
+        BigValue result = Add ? a + b : a - b;
+        benchmark::DoNotOptimize(result);
         ++i;
     }
+}
+
+void BM_BigValueAdd(benchmark::State& state) {
+    Pairs<true>(state, Operands(), 3);
 }
 BENCHMARK(BM_BigValueAdd);
 
@@ -41,37 +48,18 @@ std::vector<BigValue> SpreadOperands(int groups) {
     return values;
 }
 
-template <bool Add>
-void SpreadMix(benchmark::State& state) {
-    const auto values = SpreadOperands(static_cast<int>(state.range(0)));
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const BigValue& a = values[i % values.size()];
-        const BigValue& b = values[(i + 7) % values.size()];
-        BigValue result = Add ? a + b : a - b;
-        benchmark::DoNotOptimize(result);
-        ++i;
-    }
-}
-
 void BM_BigValueAddSpread(benchmark::State& state) {
-    SpreadMix<true>(state);
+    Pairs<true>(state, SpreadOperands(static_cast<int>(state.range(0))), 7);
 }
 BENCHMARK(BM_BigValueAddSpread)->Arg(100)->Arg(30);
 
 void BM_BigValueSubtract(benchmark::State& state) {
-    const auto values = Operands();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        BigValue difference = values[i % values.size()] - values[(i + 3) % values.size()];
-        benchmark::DoNotOptimize(difference);
-        ++i;
-    }
+    Pairs<false>(state, Operands(), 3);
 }
 BENCHMARK(BM_BigValueSubtract);
 
 void BM_BigValueSubtractSpread(benchmark::State& state) {
-    SpreadMix<false>(state);
+    Pairs<false>(state, SpreadOperands(static_cast<int>(state.range(0))), 7);
 }
 BENCHMARK(BM_BigValueSubtractSpread)->Arg(100)->Arg(30);
 
@@ -97,14 +85,19 @@ void BM_BigValueCompare(benchmark::State& state) {
 }
 BENCHMARK(BM_BigValueCompare);
 
-void BM_BigValueValueString(benchmark::State& state) {
-    const auto values = Operands();
+// One display text per round, over the given values.
+template <std::string (BigValue::*Text)() const, class Values>
+void Texts(benchmark::State& state, const Values& values) {
     std::size_t i = 0;
     for (auto _ : state) {
-        std::string text = values[i % values.size()].ValueString();
+        std::string text = (values[i % values.size()].*Text)();
         benchmark::DoNotOptimize(text);
         ++i;
     }
+}
+
+void BM_BigValueValueString(benchmark::State& state) {
+    Texts<&BigValue::ValueString>(state, Operands());
 }
 BENCHMARK(BM_BigValueValueString);
 
@@ -137,24 +130,12 @@ std::vector<BigValue> TextOperands() {
 }
 
 void BM_BigValueValueStringMix(benchmark::State& state) {
-    const auto values = TextOperands();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        std::string text = values[i % values.size()].ValueString();
-        benchmark::DoNotOptimize(text);
-        ++i;
-    }
+    Texts<&BigValue::ValueString>(state, TextOperands());
 }
 BENCHMARK(BM_BigValueValueStringMix);
 
 void BM_BigValueValueStringDecimalMix(benchmark::State& state) {
-    const auto values = TextOperands();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        std::string text = values[i % values.size()].ValueStringDecimal();
-        benchmark::DoNotOptimize(text);
-        ++i;
-    }
+    Texts<&BigValue::ValueStringDecimal>(state, TextOperands());
 }
 BENCHMARK(BM_BigValueValueStringDecimalMix);
 

@@ -89,6 +89,15 @@ void BM_SaveGameEncode(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveGameEncode)->Unit(benchmark::kMillisecond);
 
+// The XML step alone.
+void BM_SaveGameXml(benchmark::State& state) {
+    const SaveData data = RealisticSaveGame();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(vyr::SerializationExtensions::SerializeToByteArray(data, false, nullptr));
+    }
+}
+BENCHMARK(BM_SaveGameXml)->Unit(benchmark::kMicrosecond);
+
 // The floor the encode is measured against: deflate at level 9 and AES over the same XML bytes.
 void BM_SaveGameDeflateAndAesOnly(benchmark::State& state) {
     const vyr::Bytes xml =

@@ -425,3 +425,32 @@ TEST_F(CustomSaveHandlerTest, ResetChangeFlagAndSaveOnDestroy) {
 }
 
 } // namespace
+
+namespace {
+
+// Damage after some items: what was whole is kept, and the stored text is copied aside before the
+// first write, so the rest of it is never lost.
+TEST_F(CustomSaveHandlerTest, SaveGameDamagedAfterSomeItemsKeepsThemAndIsBackedUp) {
+    const std::string a = "<item><key><string>a</string></key><value><string>1</string></value></item>";
+    const std::string b = "<item><key><string>b</string></key><value><string>2</string></value></item>";
+    for (const std::string& tail : {std::string("<item><key><string>c</string></key><val"),
+                                    std::string("<note>kept by a newer version</note>") + b + "</dictionary>",
+                                    std::string("stray text") + b + "</dictionary>"}) {
+        SCOPED_TRACE(tail);
+        PlayerPrefs::DeleteAll();
+        NewStore(); // loads the key
+        const std::string xml = "\xEF\xBB\xBF<dictionary>" + a + tail;
+        StoreEncoded(Bytes(xml.begin(), xml.end()));
+        const std::string stored = Stored();
+        vyrtest::LogCapture log;
+        auto store = NewStore();
+        EXPECT_EQ(store->GetString("a", ""), "1");
+        EXPECT_FALSE(store->HasKey("c"));
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, "[SDIC] Read Exception "));
+        store->SetString("d", "4");
+        store->Save();
+        EXPECT_EQ(PlayerPrefs::GetString("Poziupw.unreadable-1"), stored);
+    }
+}
+
+} // namespace

@@ -192,7 +192,7 @@ bool AppControllerScene::Register(engine::SceneManager& scenes, int buildIndex,
                                         DevLog::LogError(nullptr, std::string("[App] The application scene "
                                                                               "cannot start: ") +
                                                                       e.what());
-                                        engine::Application::Quit();
+                                        engine::Application::Quit(1);
                                     }
                                 });
 }

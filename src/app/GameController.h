@@ -83,6 +83,9 @@ public:
     static constexpr const char* SAVE_PlayerLevel = "PlayerLevel";
     static constexpr const char* WorldMapScene = "WorldMap";
 
+    // Game seconds the start-up waits for the application controller before it gives up.
+    static constexpr double StartupReadyTimeout = 5.0;
+
     static constexpr int layerTowers = 8;
     static constexpr int layerEnemies = 9;
     static constexpr int layerProjectiles = 10;
@@ -202,6 +205,12 @@ public:
     void HandleApplicationPause();
     bool HasPendingDelayedCalls() const { return !onNextFrame_.empty(); }
 
+    // Stage money: to the active stage when it uses money, else to the saved record of the player's
+    // current stage; then to the money summed over all stages, with the money sound.
+    void GainMoney(const BigValue& amount);
+    // The active stage's price of the next tower bought, times the multiplier; 0 without a stage.
+    BigValue GetRoulettePrice(float multiplier = 1.0f) const;
+
     void SetCalculationsDirty(bool dirty);
     void SetStashDirty(bool dirty);
     void SetRouletteDirty(bool dirty);
@@ -312,6 +321,8 @@ private:
     void AdvanceStarterPackButton();
     // Start-up stages.
     engine::Routine WaitForStartup();
+    // Logs what of the application controller is not ready and quits with an error.
+    void GiveUpStartup() const;
     void SetupStage();
     void SetupLanguage();
     void ManualStart();
@@ -320,6 +331,8 @@ private:
     void ReadMergeHint();
     void SetBoostButtons();
     void InitializeRestartComponents();
+    // Deactivates the active stage and destroys it.
+    void ReleaseActiveStage();
     void InitializeUIController();
     // The stage, level manager and automatic merging handed to the bars and menus.
     void ConnectBars();

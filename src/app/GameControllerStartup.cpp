@@ -16,6 +16,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "meta/AchievementController.h"
@@ -88,8 +89,15 @@ void GameController::Awake() {
 }
 
 engine::Routine GameController::WaitForStartup() {
-    co_await engine::WaitUntil([] { return BaseAppController::HasInstance(); });
-    co_await engine::WaitUntil([] { return AppController() != nullptr && AppController()->Initialized; });
+    const double deadline = engine::Time::unscaledTime() + StartupReadyTimeout;
+    co_await engine::WaitUntil([deadline] {
+        return (AppController() != nullptr && AppController()->Initialized) ||
+               engine::Time::unscaledTime() >= deadline;
+    });
+    if (AppController() == nullptr || !AppController()->Initialized) {
+        GiveUpStartup();
+        co_return;
+    }
     Trace("WaitForRemoteSettings");
     if (RemoteController* remote = RemoteSettings()) {
         co_await remote->WaitUntilReady();
@@ -100,6 +108,15 @@ engine::Routine GameController::WaitForStartup() {
         app->SetKeepLoadingScreenUp(false);
     }
     SetupStage();
+}
+
+void GameController::GiveUpStartup() const {
+    const char* missing = AppController() == nullptr
+                              ? "the application controller does not exist (its scene \"AppController\" "
+                                "did not load)"
+                              : "the application controller exists but never became ready";
+    DevLog::LogError(this, "[Game] The start-up gave up after {0} s: {1}", StartupReadyTimeout, missing);
+    engine::Application::Quit(1);
 }
 
 void GameController::ConvertOldFirstLaunchCounters() {
@@ -327,11 +344,23 @@ void GameController::InitializeStashUI() {
     }
 }
 
+void GameController::ReleaseActiveStage() {
+    if (!stageActive) {
+        return;
+    }
+    engine::GameObject& old = stageActive->gameObject();
+    stageActive.reset();
+    old.SetActive(false);
+    engine::Object::Destroy(&old);
+}
+
 void GameController::LoadStage() {
     Trace("LoadStage");
     if (!playerController || !stageController) {
         return;
     }
+    // Only one stage is ever active: a restart's new copy replaces the old one.
+    ReleaseActiveStage();
     stageActive = stageController->ActivateLevel(playerController->LoadStage());
     if (stageActive) {
         stageActive->gameObject().SetActive(true);

@@ -42,7 +42,7 @@ void GameSettings::Init(CohortType type) {
         DevLog::LogWarning(this, "[VYR][Balance] Cohort " + EnumNameOrNumber(type) +
                                      " is using a balance that is null, using control as fallback");
     } else {
-        DevLog::Log(this, "[VYR][Balance] Using " + gameBalanceUsed->name);
+        DevLog::Log(this, "[VYR][Balance] Using {0}", gameBalanceUsed->name);
     }
     adSettings.boostTimersUsed = adSettings.boostTimersA;
 }

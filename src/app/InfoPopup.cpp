@@ -100,10 +100,10 @@ void InfoPopup::ResetTriggers() {
 }
 
 void InfoPopup::RequestPage() {
-    DevLog::Log(this, "[InfoPopup] Requested " + gameObject().Name());
+    DevLog::Log(this, "[InfoPopup] Requested {0}", gameObject().Name());
     if (over) {
-        DevLog::Log(this,
-                    "Info Page: " + gameObject().Name() + " was already open, this might lead to problems.");
+        DevLog::Log(this, "Info Page: {0} was already open, this might lead to problems.",
+                    gameObject().Name());
         // An open page keeps its place in the stack; only a stale link of a closed page is dropped.
         if (!isVisible) {
             if (over->under == this) {
@@ -130,8 +130,11 @@ engine::Routine InfoPopup::_ShowInfoPopup() {
             gameController->OpenInfoBox();
         }
         co_await engine::NextFrame{};
-        OpenPage();
-        co_return;
+        // A page stacked during that frame goes first: this one waits until it has closed.
+        if (!OtherPageOnTop()) {
+            OpenPage();
+            co_return;
+        }
     }
     while (WaitForConditions()) {
         co_await engine::WaitForSeconds(0.1f);
@@ -140,10 +143,19 @@ engine::Routine InfoPopup::_ShowInfoPopup() {
 }
 
 void InfoPopup::ShowModal(bool hideUI) {
-    DevLog::Log(this, "[InfoPopup] Show Modal " + gameObject().Name());
+    DevLog::Log(this, "[InfoPopup] Show Modal {0}", gameObject().Name());
+    InfoScript* info = InfoUI();
+    if (info != nullptr && info->IsCovered(*this)) {
+        // Already open beneath another page: it keeps its place and shows again once uncovered.
+        if (CancelPendingClose()) {
+            isModalHidden = true;
+        }
+        isRequested = true;
+        return;
+    }
     CancelPendingClose();
     isRequested = true;
-    if (InfoScript* info = InfoUI()) {
+    if (info != nullptr) {
         info->ShowModal(*this, hideUI);
     }
     gameObject().SetActive(true);
@@ -205,6 +217,8 @@ void InfoPopup::SetClosed() {
     isVisible = false;
     StopAllCoroutines();
     ResetTriggers();
+    // A page closed while covered still has order 0; it opens again at its own order.
+    SetOverrideRenderSorting(true);
     gameObject().SetActive(false);
     if (under) {
         PopOutOfInfoStack(*this);
@@ -260,27 +274,41 @@ void InfoPopup::UnhideFromUnder(InfoPopup& closed) {
         if (!under) {
             DevLog::LogError(this, gameObject().Name() + " was not expecting: " + closed.gameObject().Name());
         } else {
-            DevLog::Log(this, gameObject().Name() + " was expecting: " + under->gameObject().Name() +
-                                  " not: " + closed.gameObject().Name());
+            DevLog::Log(this, "{0} was expecting: {1} not: {2}", gameObject().Name(),
+                        under->gameObject().Name(), closed.gameObject().Name());
         }
         return;
     }
-    if (!isRequested) {
-        under.reset();
-        HandleModalClosing();
-        return;
-    }
-    if (InfoScript* info = InfoUI()) {
-        InfoPopup* top = info->infoStack.get();
-        if (top == nullptr || top == &closed || !top->gameObject().activeInHierarchy()) {
-            info->infoStack = *this;
-        }
-    }
+    TakeStackTopFrom(closed);
     under.reset();
+    if (!isRequested) {
+        // Still closing: it stays the top until its own close ends, which clears the stack.
+        if (!IsClosePending()) {
+            HandleModalClosing();
+        }
+        return;
+    }
     SetOverrideRenderSorting(true);
     if (isModalHidden) {
         TriggerShow();
     }
+}
+
+void InfoPopup::TakeStackTopFrom(const InfoPopup& closed) {
+    InfoScript* info = InfoUI();
+    if (info == nullptr) {
+        return;
+    }
+    const InfoPopup* top = info->infoStack.get();
+    if (top == nullptr || top == &closed || !top->gameObject().activeInHierarchy()) {
+        info->infoStack = *this;
+    }
+}
+
+bool InfoPopup::OtherPageOnTop() const {
+    const InfoScript* info = InfoUI();
+    const InfoPopup* top = info != nullptr ? info->infoStack.get() : nullptr;
+    return top != nullptr && top != this && top->IsRequestedOrVisible();
 }
 
 void InfoPopup::TriggerHide() {

@@ -98,6 +98,10 @@ protected:
 private:
     // A page asked to open again while its delayed close runs stays open.
     bool CancelPendingClose();
+    // Uncovered by `closed`: this page becomes the stack top unless another live page is.
+    void TakeStackTopFrom(const InfoPopup& closed);
+    // Another requested or visible page is the stack top.
+    bool OtherPageOnTop() const;
     engine::ListenerId endOfObjectListener_ = 0;
 };
 

@@ -202,9 +202,8 @@ bool InfoScript::CanPushInfo() const {
 void InfoScript::OpenInfoBox(bool withFlair, InfoPopup* showPage) {
     if (showPage != nullptr) {
         if (infoStack && infoStack->IsRequestedOrVisible()) {
-            DevLog::Log(this, "InfoStack: " + infoStack->gameObject().Name() +
-                                  " open when opening new screen: " + std::to_string(GetModalCount()) +
-                                  " pages in stack.");
+            DevLog::Log(this, "InfoStack: {0} open when opening new screen: {1} pages in stack.",
+                        infoStack->gameObject().Name(), GetModalCount());
         }
         infoStack = showPage;
     }
@@ -225,7 +224,8 @@ void InfoScript::CloseInfoBox(bool withFlair) {
 }
 
 void InfoScript::ShowModal(InfoPopup& incoming, bool shouldHide) {
-    if (infoStack == &incoming) {
+    // A page already in the chain is never linked again: that would close the chain into a loop.
+    if (infoStack == &incoming || IsCovered(incoming)) {
         return;
     }
     if (infoStack) {
@@ -258,6 +258,19 @@ void InfoScript::HideBackgrounds(bool withFlair) {
     if (withFlair && backgroundFlair) {
         backgroundFlair->SetActive(false);
     }
+}
+
+bool InfoScript::IsCovered(const InfoPopup& page) const {
+    if (!infoStack) {
+        return false;
+    }
+    for (const InfoPopup* beneath = infoStack->over.get(); beneath != nullptr;
+         beneath = beneath->over.get()) {
+        if (beneath == &page) {
+            return true;
+        }
+    }
+    return false;
 }
 
 int InfoScript::GetModalCount() const {

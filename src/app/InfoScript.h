@@ -102,6 +102,8 @@ public:
     void OpenInfoBox(bool withFlair, InfoPopup* showPage);
     void CloseInfoBox(bool withFlair);
     void ShowModal(InfoPopup& incoming, bool shouldHide);
+    // The page is in the stack beneath the top page.
+    bool IsCovered(const InfoPopup& page) const;
     void ShowBackground();
     void ShowBackgroundFlair();
     void HideBackgrounds(bool withFlair);

@@ -24,6 +24,7 @@
 #include "cards/AllyOverviewUI.h"
 #include "cards/AllyUnlockUI.h"
 #include "cards/BoonController.h"
+#include "cards/CardCatalogue.h"
 #include "cards/CardComparisonUIController.h"
 #include "cards/CardController.h"
 #include "cards/CardInspectAnimScript.h"
@@ -303,6 +304,7 @@ GameController& MainGameScene::Build(const std::filesystem::path& contentFolder)
     const Description description = SettingsFile::Read<Description>(contentFolder, DescriptionFile);
     CheckPageAnimation(description.pageAnimation);
     ArtSettingsData art = ArtSettings::ReadContent(contentFolder);
+    const CardCatalogue cardCatalogue = CardCatalogue::ReadContent(contentFolder);
 
     // The root stays inactive until it is complete: the controller wakes with its components in place.
     engine::GameObject& root = engine::GameObject::Create("GameController");
@@ -312,6 +314,7 @@ GameController& MainGameScene::Build(const std::filesystem::path& contentFolder)
     static_cast<ArtSettingsData&>(artSettings) = std::move(art);
     controller.artSettings = artSettings;
     AddComponents(root, controller, description);
+    controller.cardController->ApplyCatalogue(cardCatalogue);
     FillSaveList(controller);
     engine::GameObject& canvas = AddInterface(controller, description);
     canvas.SetActive(true);
@@ -353,7 +356,7 @@ bool MainGameScene::Register(engine::SceneManager& scenes, int buildIndex,
                 }
             } catch (const std::exception& e) {
                 DevLog::LogError(nullptr, std::string("[Game] The game scene cannot start: ") + e.what());
-                engine::Application::Quit();
+                engine::Application::Quit(1);
             }
         });
 }

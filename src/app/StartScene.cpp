@@ -32,7 +32,7 @@ bool StartScene::Register(engine::SceneManager& scenes, int buildIndex, std::fil
             Build(folder);
         } catch (const std::exception& e) {
             DevLog::LogError(nullptr, std::string("[App] The start scene cannot start: ") + e.what());
-            engine::Application::Quit();
+            engine::Application::Quit(1);
         }
     });
 }

@@ -66,7 +66,22 @@ void TopUI::RefreshDifficultyBadge() {
     }
 }
 
+void TopUI::DestroyWaveGroups() {
+    for (auto* row : {&groups, &groupsNextRound}) {
+        for (const engine::Ref<TopUIGroup>& group : *row) {
+            if (group) {
+                // Gone from the strip at once; the object itself goes at the end of the frame.
+                group->gameObject().SetActive(false);
+                engine::Object::Destroy(&group->gameObject());
+            }
+        }
+        row->clear();
+    }
+}
+
 void TopUI::CreateWaveGroups() {
+    // Every restart initialises the bar again: the icons of the last game go first.
+    DestroyWaveGroups();
     const int count = stage ? std::max(0, stage->InvasionWaveCount()) : 0;
     groups = CreateRow(count);
     groupsNextRound = CreateRow(count);

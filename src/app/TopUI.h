@@ -82,6 +82,7 @@ protected:
 
 private:
     void CreateWaveGroups();
+    void DestroyWaveGroups();
     std::vector<engine::Ref<TopUIGroup>> CreateRow(int count);
     static void UpdateWaveGroup(TopUIGroup& group, int waveOneBased, TowerType resistance, bool isBoss);
     // The badge's text is localised: it is set again when the language changes.

@@ -55,4 +55,11 @@ TopUI* LevelManagerScript::FindTopUI() const {
     return gameController ? gameController->TopBar() : nullptr;
 }
 
+void LevelManagerScript::PushNextTowerType(TowerType type) {
+    StageScript* stage = gameController ? gameController->stageActive.get() : nullptr;
+    if (stage != nullptr && stage->state.nextTower == TowerType::NONE) {
+        stage->state.nextTower = type;
+    }
+}
+
 } // namespace vyr

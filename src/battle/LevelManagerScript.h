@@ -2,6 +2,7 @@
 
 #include "app/GameBehaviour.h"
 #include "battle/Wave.h"
+#include "towers/TowerType.h"
 
 #include <vector>
 
@@ -45,6 +46,8 @@ public:
     virtual std::vector<Wave> GenerateWavesForTopUI(const StageScript& stage) const;
     // Asks for the boss; a second call before it is served does nothing. Hides the fight-boss button.
     void RequestProgressToNextWave();
+    // A newly won tower family: the active stage sells it next unless a next tower is already set.
+    void PushNextTowerType(TowerType type);
 
 protected:
     // Reads the towers-bought counter and initialises the tower pool and the bonus pickups.

@@ -10,6 +10,7 @@ struct ApplicationState {
     std::string dataPath = Application::DefaultDataPath();
     std::string version;
     bool quitRequested = false;
+    int exitCode = 0;
     std::vector<std::string> openedUrls;
     std::string systemLanguage = "English";
     int sleepTimeout = SleepTimeout::SystemSetting;
@@ -46,11 +47,17 @@ void Application::SetVersion(std::string version) {
     State().version = std::move(version);
 }
 
-void Application::Quit() {
+void Application::Quit(int exitCode) {
     State().quitRequested = true;
+    if (exitCode != 0) {
+        State().exitCode = exitCode;
+    }
 }
 bool Application::isQuitRequested() {
     return State().quitRequested;
+}
+int Application::exitCode() {
+    return State().exitCode;
 }
 
 void Application::OpenURL(std::string url) {

@@ -25,8 +25,10 @@ public:
     static const std::string& version();
     static void SetVersion(std::string version);
 
-    static void Quit();
+    // A non-zero code is an error; it stays the program's exit code even when a plain quit follows.
+    static void Quit(int exitCode = 0);
     static bool isQuitRequested();
+    static int exitCode();
 
     static void OpenURL(std::string url);
     // Every address asked for, oldest first.

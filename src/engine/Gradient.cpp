@@ -6,9 +6,17 @@ namespace engine {
 
 namespace {
 
+// Stable and allocation-free (an insertion sort): gradients hold a handful of keys.
 template <class Key>
 void SortByTime(std::vector<Key>& keys) {
-    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        const Key key = keys[i];
+        std::size_t j = i;
+        for (; j > 0 && key.time < keys[j - 1].time; --j) {
+            keys[j] = keys[j - 1];
+        }
+        keys[j] = key;
+    }
 }
 
 // The value of a key list at t: the two neighbouring keys blended, or the next key for fixed mode.
@@ -47,6 +55,11 @@ void Gradient::SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<Grad
 
 void Gradient::SetColorKeys(std::vector<GradientColorKey> keys) {
     colorKeys_ = std::move(keys);
+    SortByTime(colorKeys_);
+}
+
+void Gradient::AssignColorKeys(std::span<const GradientColorKey> keys) {
+    colorKeys_.assign(keys.begin(), keys.end());
     SortByTime(colorKeys_);
 }
 

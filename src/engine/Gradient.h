@@ -2,6 +2,7 @@
 
 #include "engine/Color.h"
 
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -28,6 +29,8 @@ public:
     void SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys);
     const std::vector<GradientColorKey>& colorKeys() const { return colorKeys_; }
     void SetColorKeys(std::vector<GradientColorKey> keys);
+    // The same into the storage it already has: no allocation once it has held that many keys.
+    void AssignColorKeys(std::span<const GradientColorKey> keys);
     const std::vector<GradientAlphaKey>& alphaKeys() const { return alphaKeys_; }
     void SetAlphaKeys(std::vector<GradientAlphaKey> keys);
 

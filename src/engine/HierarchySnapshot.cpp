@@ -67,13 +67,20 @@ std::string HierarchySnapshot::Of(const Scene& scene) {
 
 std::string HierarchySnapshot::Of(const World& world) {
     std::string out;
-    const SceneManager& scenes = world.Scenes();
-    for (int i = 0; i < scenes.sceneCount(); ++i) {
-        const Scene scene = scenes.GetSceneAt(i);
+    const auto describe = [&out](const Scene& scene) {
         out += "# ";
         out += scene.name();
         out += '\n';
         out += Of(scene);
+    };
+    const SceneManager& scenes = world.Scenes();
+    for (int i = 0; i < scenes.sceneCount(); ++i) {
+        describe(scenes.GetSceneAt(i));
+    }
+    // The overlay canvas and the loading screen live there.
+    const Scene keptAlive = scenes.KeptAliveScene();
+    if (!keptAlive.GetRootGameObjects().empty()) {
+        describe(keptAlive);
     }
     return out;
 }

@@ -29,7 +29,8 @@ public:
     static std::string Of(const GameObject& root);
     // Every root object of the scene, in order.
     static std::string Of(const Scene& scene);
-    // Every loaded scene, each headed by "# <name>".
+    // Every loaded scene, each headed by "# <name>", then the kept-alive objects under
+    // "# DontDestroyOnLoad" when there are any.
     static std::string Of(const World& world);
 
     // Helpers for the components' parts.

@@ -18,6 +18,20 @@ struct ObjectLife {
     bool alive = true;
 };
 
+// Editor flags of an object: nothing at run time reads them, tools and tests do.
+enum class HideFlags : unsigned {
+    None = 0,
+    HideInHierarchy = 1,
+    HideInInspector = 2,
+    DontSaveInEditor = 4,
+    NotEditable = 8,
+    DontSaveInBuild = 16,
+    DontUnloadUnusedAsset = 32,
+};
+constexpr HideFlags operator|(HideFlags a, HideFlags b) {
+    return static_cast<HideFlags>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
+
 // Base of every engine object: a name and an instance id that is unique for the process.
 // Destroy, Instantiate and DontDestroyOnLoad live here so that every script reaches them unqualified.
 class Object {
@@ -33,6 +47,8 @@ public:
     // False once the object has really been destroyed (a pending Destroy still reads as alive).
     bool IsAlive() const { return life_->alive; }
     const std::shared_ptr<ObjectLife>& Life() const { return life_; }
+    HideFlags hideFlags() const { return hideFlags_; }
+    void SetHideFlags(HideFlags flags) { hideFlags_ = flags; }
 
     // Destroys a game object (with its children) or a component at the end of the frame, or
     // `delay` seconds of scaled time later. A null object is ignored.
@@ -68,6 +84,7 @@ private:
     std::string name_;
     int instanceId_;
     std::shared_ptr<ObjectLife> life_;
+    HideFlags hideFlags_ = HideFlags::None;
 };
 
 } // namespace engine

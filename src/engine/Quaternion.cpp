@@ -105,6 +105,14 @@ Quaternion Quaternion::normalized() const {
     return n > 1e-9f ? Quaternion{x / n, y / n, z / n, w / n} : identity();
 }
 
+Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta) {
+    const float angle = Angle(from, to);
+    if (angle <= 0.0f) {
+        return to;
+    }
+    return Slerp(from, to, std::min(1.0f, maxDegreesDelta / angle));
+}
+
 Vector3 Quaternion::eulerAngles() const {
     const float m12 = 2.0f * (y * z - w * x);
     const float m02 = 2.0f * (x * z + w * y);

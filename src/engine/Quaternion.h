@@ -29,6 +29,8 @@ struct Quaternion {
     static float Angle(const Quaternion& a, const Quaternion& b);
     // t is clamped to [0, 1].
     static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
+    // Turns `from` towards `to` by at most `maxDegreesDelta` degrees.
+    static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta);
 
     // Each angle in [0, 360).
     Vector3 eulerAngles() const;

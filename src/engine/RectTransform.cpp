@@ -1,6 +1,8 @@
 #include "engine/RectTransform.h"
 
+#include "engine/CallbackGuard.h"
 #include "engine/GameObject.h"
+#include "engine/UIBehaviour.h"
 #include "engine/World.h"
 
 #include <cassert>
@@ -14,6 +16,8 @@ namespace {
 struct SavedPosition {
     RectTransform* rect;
     Vector2 anchored;
+    Vector2 size;
+    bool resized = false;
 };
 
 // Reused by every layout change (they nest when a restore changes nothing but positions).
@@ -23,10 +27,20 @@ std::vector<SavedPosition>& Scratch() {
 }
 
 void CollectAnchored(RectTransform& rect, std::vector<SavedPosition>& saved) {
-    saved.push_back({&rect, rect.anchoredPosition()});
+    saved.push_back({&rect, rect.anchoredPosition(), rect.rect().size()});
     for (int i = 0; i < rect.childCount(); ++i) {
         if (auto* child = dynamic_cast<RectTransform*>(rect.GetChild(i))) {
             CollectAnchored(*child, saved);
+        }
+    }
+}
+
+void NotifyDimensionsChanged(RectTransform& rect) {
+    // By index: a listener may add components, and layout changes must not allocate.
+    const GameObject& object = rect.gameObject();
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        if (auto* behaviour = dynamic_cast<UIBehaviour*>(&object.GetComponentAt(i))) {
+            ContainExceptions(behaviour, [behaviour] { behaviour->OnRectTransformDimensionsChange(); });
         }
     }
 }
@@ -104,6 +118,14 @@ void RectTransform::ChangeLayout(Change change) {
     // Parents come before their children, so each anchor reference is measured in the new parent rectangle.
     for (std::size_t i = first; i < saved.size(); ++i) {
         saved[i].rect->SetAnchoredPosition(saved[i].anchored);
+        saved[i].resized = saved[i].rect->rect().size() != saved[i].size;
+    }
+    // Told once every position is back; a listener may change the layout again (that nests above `end`).
+    const std::size_t end = saved.size();
+    for (std::size_t i = first; i < end; ++i) {
+        if (saved[i].resized) {
+            NotifyDimensionsChanged(*saved[i].rect);
+        }
     }
     saved.resize(first);
 }

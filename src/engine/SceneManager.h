@@ -52,6 +52,8 @@ public:
     // The loaded scenes, not counting the one that holds the objects kept alive.
     int sceneCount() const;
     Scene GetSceneAt(int index) const;
+    // The scene that holds the objects kept alive with DontDestroyOnLoad ("DontDestroyOnLoad").
+    Scene KeptAliveScene() const { return Scene(this, keptAliveHandle); }
 
     // Raised after a scene's objects have woken, with the scene and the way it was loaded.
     Event<Scene, LoadSceneMode> sceneLoaded;

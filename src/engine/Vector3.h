@@ -40,6 +40,10 @@ struct Vector3 {
     static Vector3 Lerp(Vector3 a, Vector3 b, float t);
     static Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t);
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta);
+    // One critically damped step towards `target` taking about `smoothTime` seconds; `velocity` carries
+    // the state from step to step.
+    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
+                              float maxSpeed, float deltaTime);
     static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 
     constexpr Vector3 operator-() const { return {-x, -y, -z}; }

@@ -11,6 +11,8 @@ namespace vyr {
 // A value that wanders randomly inside its range.
 class MutatingFloat {
 public:
+    static constexpr const char* RecordName = "MutatingFloat";
+
     MutatingFloat() = default;
     MutatingFloat(float aMin, float aMax) : range(aMin, aMax) {}
     MutatingFloat(float aMin, float aMax, float aStepFactor) : range(aMin, aMax), mutation(aStepFactor) {}

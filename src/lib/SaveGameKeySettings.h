@@ -20,7 +20,8 @@ struct SaveGameKeySettings {
         v("SaveKey", SaveKey);
     }
 
-    // Reads ContentFile under the content folder; throws JsonReadError when it is missing or malformed.
+    // Reads ContentFile under the content folder; throws JsonReadError, naming the file and the field,
+    // when it is missing or malformed, when AppKey is empty or not Base64, or when SaveKey is empty.
     static SaveGameKeySettings Load(const std::filesystem::path& contentFolder);
 };
 

@@ -11,6 +11,7 @@
 #include <string>
 
 namespace engine {
+class Collider;
 class Collider2D;
 class Material;
 class Transform;
@@ -33,6 +34,7 @@ class ValueEvent : public engine::DesignerEvent<const BigValue&> {};
 class ValueChangedEvent : public engine::DesignerEvent<const BigValue&, const BigValue&> {};
 class ScorePositionEvent : public engine::DesignerEvent<const ScorePosition&> {};
 class OnCaseChange : public engine::DesignerEvent<StringCaseUtility::StringCases> {};
+class ColliderEvent : public engine::DesignerEvent<engine::Collider*> {};
 class Collider2DEvent : public engine::DesignerEvent<engine::Collider2D*> {};
 
 } // namespace vyr

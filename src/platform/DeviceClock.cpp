@@ -15,12 +15,6 @@ std::int64_t SystemUtc() {
         .count();
 }
 
-std::int64_t Monotonic() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
 std::int64_t LocalOffset() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -30,8 +24,21 @@ std::int64_t LocalOffset() {
 
 } // namespace
 
+std::int64_t DeviceClock::SystemMonotonicMilliseconds() {
+#ifdef CLOCK_BOOTTIME
+    // The steady clock stops while the device sleeps; time away in the background must count.
+    timespec now{};
+    if (clock_gettime(CLOCK_BOOTTIME, &now) == 0) {
+        return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+    }
+#endif
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 DeviceClock::Sources DeviceClock::Sources::System() {
-    return Sources{&SystemUtc, &Monotonic, &LocalOffset};
+    return Sources{&SystemUtc, &DeviceClock::SystemMonotonicMilliseconds, &LocalOffset};
 }
 
 DeviceClock& DeviceClock::Instance() {
@@ -47,13 +54,12 @@ void DeviceClock::Reset(Sources sources) {
     sources_ = std::move(sources);
     startUtc_ = sources_.systemUtcMilliseconds();
     startMonotonic_ = sources_.monotonicMilliseconds();
-    floor_ = 0;
 }
 
 std::int64_t DeviceClock::UtcNowMilliseconds() const {
     const std::int64_t elapsed =
         std::max<std::int64_t>(0, sources_.monotonicMilliseconds() - startMonotonic_);
-    return std::max(startUtc_ + elapsed, floor_);
+    return startUtc_ + elapsed;
 }
 
 std::int64_t DeviceClock::LocalNowMilliseconds() const {
@@ -61,7 +67,11 @@ std::int64_t DeviceClock::LocalNowMilliseconds() const {
 }
 
 void DeviceClock::RaiseFloor(std::int64_t utcMilliseconds) {
-    floor_ = std::max(floor_, utcMilliseconds);
+    // Holding the reading at the mark would stop the clock until real time caught up with it.
+    const std::int64_t now = UtcNowMilliseconds();
+    if (utcMilliseconds > now) {
+        startUtc_ += utcMilliseconds - now;
+    }
 }
 
 float DeviceClock::ClampFrameTime(float seconds) {

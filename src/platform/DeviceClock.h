@@ -7,13 +7,13 @@ namespace platform {
 
 // The device's clock of timestamps. The system's UTC time is read once, at start, and then advanced by
 // the monotonic clock, so changing the system time while the game runs moves nothing. It never reads
-// earlier than the highest time this installation has saved (RaiseFloor).
+// earlier than the highest time this installation has saved, and it always runs (RaiseFloor).
 class DeviceClock {
 public:
     // Where the clock reads its raw times from; tests put in their own.
     struct Sources {
         std::function<std::int64_t()> systemUtcMilliseconds;   // wall clock, milliseconds since 1970 UTC
-        std::function<std::int64_t()> monotonicMilliseconds;   // steady, any origin
+        std::function<std::int64_t()> monotonicMilliseconds;   // steady, any origin, counts time asleep
         std::function<std::int64_t()> localOffsetMilliseconds; // local time minus UTC
         static Sources System();
     };
@@ -26,21 +26,23 @@ public:
 
     explicit DeviceClock(Sources sources);
 
-    // Starts over from the given sources: the system time is read again and the floor dropped.
+    // Starts over from the given sources: the system time is read again and any raise dropped.
     void Reset(Sources sources);
     // Milliseconds since 1970 UTC.
     std::int64_t UtcNowMilliseconds() const;
     // The device's local wall time, for local notifications.
     std::int64_t LocalNowMilliseconds() const;
-    // The clock reads no earlier than this from now on.
+    // The clock reads no earlier than this from now on: a mark ahead of the clock moves its base up to
+    // the mark, and the clock runs on from there at normal speed.
     void RaiseFloor(std::int64_t utcMilliseconds);
+    // The system's monotonic reading in milliseconds: one that counts suspended time where there is one.
+    static std::int64_t SystemMonotonicMilliseconds();
     static float ClampFrameTime(float seconds);
 
 private:
     Sources sources_;
     std::int64_t startUtc_ = 0;
     std::int64_t startMonotonic_ = 0;
-    std::int64_t floor_ = 0;
 };
 
 } // namespace platform

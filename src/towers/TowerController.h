@@ -7,6 +7,8 @@
 
 namespace vyr {
 
+class TowerCardState;
+
 // The kinds of enemy a tower can hit, as flags.
 enum class TowerDamageType : std::int32_t { Ground = 1, Air = 2 };
 
@@ -22,6 +24,12 @@ public:
     // Refreshes the pooled towers' types after a card change (the pool comes with the towers' own code)
     // and lets the boss badge follow.
     void UpdateTowerTypes();
+    // Moves the placed towers of one card over to the card that replaced it in its slot (the pool
+    // comes with the towers' own code).
+    void SwapActiveTypes(const TowerCardState& oldCard, const TowerCardState& newCard) {
+        static_cast<void>(oldCard);
+        static_cast<void>(newCard);
+    }
 
 protected:
     void OnInitialize() override {}

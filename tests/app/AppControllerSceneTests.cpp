@@ -213,6 +213,23 @@ TEST_F(SceneFixture, ABadDescriptionStopsTheStartWithTheFileAndField) {
     }
 }
 
+TEST_F(SceneFixture, ABadSaveGameKeyStopsTheStartWithAnErrorExit) {
+    vyrtest::TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "scenes");
+    std::filesystem::create_directories(folder.Path() / "settings");
+    std::filesystem::copy_file(std::filesystem::path(VYR_CONTENT_DIR) / "scenes/AppController.json",
+                               folder.Path() / "scenes/AppController.json");
+    std::ofstream(folder.Path() / "settings/SaveGameKeySettings.json") << R"({"AppKey": ""})";
+    vyr::AppControllerScene::Register(scenes, 2, folder.Path());
+    vyrtest::LogCapture log;
+    vyr::BaseAppController::LoadAppController();
+    Frames(1);
+    EXPECT_EQ(vyr::BaseAppController::Instance(), nullptr);
+    EXPECT_TRUE(engine::Application::isQuitRequested());
+    EXPECT_NE(engine::Application::exitCode(), 0);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "SaveGameKeySettings.json: field 'AppKey'"));
+}
+
 TEST_F(SceneFixture, MissingKeySettingsNameTheirFile) {
     vyrtest::TempFolder folder;
     std::filesystem::create_directories(folder.Path() / "scenes");

@@ -4,6 +4,8 @@
 #include "app/InfoPopup.h"
 #include "app/InfoScript.h"
 #include "app/MainGameScene.h"
+#include "app/TopUI.h"
+#include "battle/StageController.h"
 #include "battle/StageScript.h"
 #include "engine/Application.h"
 #include "lib/ISaveController.h"
@@ -302,6 +304,26 @@ TEST_F(GameFixture, ThePeriodicSaveComesEveryIntervalAndRecordsTheTimeOnline) {
               vyr::BaseGameController::CurrentTime());
 }
 
+TEST_F(GameFixture, OnlyTheEndOfAPauseIsLoggedAsUnpaused) {
+    const vyrtest::LogCapture log;
+    Start();
+    const auto unpaused = [&log] {
+        const std::vector<std::string> lines = log.Texts(engine::LogType::Log);
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("game unpaused") != std::string::npos;
+        });
+    };
+    ASSERT_TRUE(game->IsStarted());
+    EXPECT_EQ(unpaused(), 0) << "nothing was paused at start";
+    game->UnpauseGame();
+    EXPECT_EQ(unpaused(), 0);
+    game->PauseGame();
+    EXPECT_TRUE(game->IsNotRunning());
+    game->UnpauseGame();
+    EXPECT_FALSE(game->IsNotRunning());
+    EXPECT_EQ(unpaused(), 1);
+}
+
 TEST_F(GameFixture, GameTimeRunsOnlyWhileTheGameRuns) {
     struct Case {
         const char* name;
@@ -390,7 +412,28 @@ TEST_F(GameFixture, TheClockNeverReadsBehindTheLastSavedTimeOnline) {
                               vyr::DateTimeKind::Utc);
     app.saveGame->WriteTimestamp("lastTimeOnline", later);
     Start();
-    EXPECT_GE(vyr::BaseGameController::CurrentTime().Ticks(), later.Ticks());
+    const vyr::DateTime started = vyr::BaseGameController::CurrentTime();
+    EXPECT_GE(started.Ticks(), later.Ticks());
+    // The clock runs on from the mark: a button's short block ends, not an hour later.
+    game->interactionBlocker.Block(vyr::InteractionBlockReason::GenericButtonPress, 0.5f);
+    device.Advance(2.0);
+    EXPECT_EQ(vyr::BaseGameController::CurrentTime().Ticks() - started.Ticks(),
+              2 * vyr::DateTime::TicksPerSecond);
+    EXPECT_FALSE(game->interactionBlocker.Blocked());
+}
+
+TEST_F(GameFixture, AStartUpThatNeverBecomesReadyGivesUpWithAnError) {
+    vyrtest::LogCapture log;
+    Build();
+    Frames(static_cast<int>(vyr::GameController::StartupReadyTimeout / frame) - 1);
+    EXPECT_FALSE(engine::Application::isQuitRequested()) << "a slow start-up is given its few seconds";
+    Frames(2);
+    EXPECT_FALSE(game->IsStarted());
+    EXPECT_TRUE(engine::Application::isQuitRequested());
+    EXPECT_EQ(engine::Application::exitCode(), 1);
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Error, "the application controller exists but never became ready"));
+    EXPECT_TRUE(trace.empty());
 }
 
 TEST_F(GameFixture, CohortQueries) {
@@ -402,6 +445,41 @@ TEST_F(GameFixture, CohortQueries) {
     game->Restart(true);
     EXPECT_EQ(game->Cohort(), vyr::CohortType::Control) << "a reset restart discards the state";
     EXPECT_EQ(game->RunsPlayed(), 2);
+}
+
+TEST_F(GameFixture, AResetRestartLeavesOneActiveStageAndOneSetOfWaveIcons) {
+    Start();
+    const auto activeIcons = [this] {
+        int active = 0;
+        const engine::Transform& strip = *game->TopBar()->spawnNodeGroups;
+        for (int i = 0; i < strip.childCount(); ++i) {
+            active += strip.GetChild(i)->gameObject().activeSelf() ? 1 : 0;
+        }
+        return active;
+    };
+    ASSERT_NE(game->TopBar(), nullptr);
+    const int icons = activeIcons();
+    ASSERT_GT(icons, 0);
+    const auto activeStages = [this] {
+        int active = 0;
+        const engine::Transform& holder = game->stageController->transform();
+        for (int i = 0; i < holder.childCount(); ++i) {
+            const engine::GameObject& child = holder.GetChild(i)->gameObject();
+            active += child.activeSelf() && child.GetComponent<vyr::StageScript>() != nullptr ? 1 : 0;
+        }
+        return active;
+    };
+    ASSERT_EQ(activeStages(), 1);
+    const engine::Ref<vyr::StageScript> old = game->stageActive;
+    game->Restart(true);
+    EXPECT_EQ(activeStages(), 1);
+    ASSERT_TRUE(game->stageActive);
+    EXPECT_NE(game->stageActive.get(), old.get());
+    EXPECT_EQ(activeIcons(), icons);
+    Frames(1);
+    EXPECT_FALSE(old) << "the old stage is released";
+    EXPECT_EQ(activeStages(), 1);
+    EXPECT_EQ(game->TopBar()->spawnNodeGroups->childCount(), icons);
 }
 
 // A page on top of the stack that counts the back presses it receives.

@@ -207,6 +207,115 @@ TEST(InfoPopup, APageForcedClosedWhileWaitingNeverOpens) {
     EXPECT_EQ(s.info->infoStack.get(), &blocker) << "the open page stays the top";
 }
 
+TEST(InfoPopup, ShowModalOnACoveredPageKeepsTheChainAsItIs) {
+    // The back key reaching the quit page while a page the back key cannot close covers it.
+    ScreenWorld s;
+    TestPage& quit = s.AddPage("Quit");
+    TestPage& cover = s.AddPage("Cover");
+    cover.canCloseWithBackButton = false;
+    quit.ShowModal(false);
+    cover.ShowModal(true);
+    quit.ShowModal(false);
+    EXPECT_EQ(quit.over.get(), nullptr) << "never linked over the page that covers it";
+    EXPECT_EQ(quit.under.get(), &cover);
+    EXPECT_EQ(cover.over.get(), &quit);
+    EXPECT_EQ(s.info->infoStack.get(), &cover);
+    EXPECT_EQ(s.info->GetModalCount(), 2);
+    EXPECT_EQ(quit.opened, 1);
+    cover.ForceClose();
+    s.Seconds(0.3f);
+    EXPECT_EQ(s.info->infoStack.get(), &quit);
+    EXPECT_EQ(StateOf(quit), "Shown");
+    quit.Close();
+    s.Seconds(0.3f);
+    EXPECT_FALSE(quit.IsVisible());
+    EXPECT_EQ(s.info->infoStack.get(), nullptr);
+    EXPECT_FALSE(s.game->IsInfoView());
+}
+
+TEST(InfoPopup, APageOverAClosingPageThatClosesFirstLeavesNoStaleTop) {
+    ScreenWorld s;
+    TestPage& beneath = s.AddPage("Beneath");
+    beneath.closeDelay = 0.5f;
+    TestPage& above = s.AddPage("Above");
+    above.closeDelay = 0.1f;
+    beneath.ShowModal(false);
+    s.Frame();
+    beneath.Close();
+    above.ShowModal(false);
+    EXPECT_EQ(above.over.get(), &beneath);
+    above.Close();
+    s.Seconds(0.15f);
+    EXPECT_FALSE(above.IsVisible());
+    EXPECT_EQ(s.info->infoStack.get(), &beneath) << "the page still closing is the top";
+    s.Seconds(0.5f);
+    EXPECT_FALSE(beneath.IsVisible());
+    EXPECT_EQ(s.info->infoStack.get(), nullptr);
+    EXPECT_FALSE(s.game->IsInfoView()) << "the game advances again";
+    EXPECT_FALSE(s.info->IsVisible());
+    TestPage& queued = s.AddPage("Queued");
+    queued.RequestPage();
+    s.Seconds(0.3f);
+    EXPECT_TRUE(queued.IsVisible()) << "queued pages no longer wait for ever";
+}
+
+TEST(InfoPopup, AClosingPageAskedForAgainWhileCoveredShowsOnceUncovered) {
+    ScreenWorld s;
+    TestPage& beneath = s.AddPage("Beneath");
+    beneath.closeDelay = 0.5f;
+    TestPage& above = s.AddPage("Above");
+    beneath.ShowModal(false);
+    s.Frame();
+    beneath.Close();
+    above.ShowModal(false);
+    beneath.ShowModal(false);
+    EXPECT_FALSE(beneath.IsClosePending());
+    EXPECT_EQ(beneath.over.get(), nullptr);
+    above.Close();
+    s.Seconds(1.0f);
+    EXPECT_TRUE(beneath.IsVisible());
+    EXPECT_EQ(s.info->infoStack.get(), &beneath);
+    EXPECT_EQ(StateOf(beneath), "Shown");
+    EXPECT_TRUE(s.game->IsInfoView());
+}
+
+TEST(InfoPopup, APageClosedWhileCoveredOpensAgainAtItsOwnOrder) {
+    ScreenWorld s;
+    TestPage& page = s.AddPage("Page", 5);
+    TestPage& cover = s.AddPage("Cover", 7);
+    page.ShowModal(false);
+    cover.ShowModal(false);
+    EXPECT_EQ(SortingOrder(page), 0);
+    page.ForceClose();
+    EXPECT_EQ(SortingOrder(page), 5);
+    cover.Close();
+    s.Seconds(0.3f);
+    page.ShowModal(false);
+    EXPECT_EQ(SortingOrder(page), 5);
+}
+
+TEST(InfoPopup, APageStackedWhileAQueuedPageWaitsItsFrameStaysOnTop) {
+    ScreenWorld s;
+    TestPage& queued = s.AddPage("Queued");
+    TestPage& stacked = s.AddPage("Stacked");
+    queued.RequestPage();
+    stacked.ShowModal(false);
+    s.Frame();
+    EXPECT_EQ(queued.opened, 0) << "the queued page waits for the stacked one";
+    EXPECT_EQ(s.info->infoStack.get(), &stacked);
+    stacked.Close();
+    s.Seconds(0.3f);
+    EXPECT_FALSE(stacked.IsVisible());
+    s.Seconds(0.12f);
+    EXPECT_TRUE(queued.IsVisible());
+    EXPECT_EQ(s.info->infoStack.get(), &queued);
+    EXPECT_TRUE(s.game->IsInfoView());
+    queued.Close();
+    s.Seconds(0.3f);
+    EXPECT_EQ(s.info->infoStack.get(), nullptr);
+    EXPECT_FALSE(s.game->IsInfoView());
+}
+
 TEST(InfoPopup, BackKeyTable) {
     struct Case {
         const char* what;

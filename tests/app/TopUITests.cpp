@@ -140,6 +140,25 @@ TEST(TopUI, NumbersTheCurrentAndTheNextInvasion) {
                   "  WorldMap" + r + " image\n" + "  Goal" + r + " image\n");
 }
 
+TEST(TopUI, TheStripHoldsOneSetOfIconsAfterARestart) {
+    TopWorld s;
+    s.Start(3, 1);
+    const engine::Ref<vyr::TopUIGroup> old = s.top->groups.front();
+    s.top->Initialize(*s.menu); // a game-over restart initialises the bar again
+    const auto active = [&s] {
+        int count = 0;
+        for (int i = 0; i < s.top->spawnNodeGroups->childCount(); ++i) {
+            count += s.top->spawnNodeGroups->GetChild(i)->gameObject().activeSelf() ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(active(), 6);
+    EXPECT_EQ(s.top->groups.size(), 3u);
+    s.Frame();
+    EXPECT_FALSE(old);
+    EXPECT_EQ(s.top->spawnNodeGroups->childCount(), 6);
+}
+
 TEST(TopUI, TheGoalWaveIsMarkedAsBossInBothRows) {
     TopWorld s;
     s.stage->goalWave = 5;

@@ -69,6 +69,19 @@ TEST(Application, QuitAndOpenUrlAreOnlyRecorded) {
     EXPECT_TRUE(Application::openedURLs().empty());
 }
 
+TEST(Application, AnErrorQuitKeepsItsExitCode) {
+    Application::Reset();
+    EXPECT_EQ(Application::exitCode(), 0);
+    Application::Quit();
+    EXPECT_EQ(Application::exitCode(), 0);
+    Application::Quit(1);
+    Application::Quit(); // a plain quit after the error does not hide it
+    EXPECT_TRUE(Application::isQuitRequested());
+    EXPECT_EQ(Application::exitCode(), 1);
+    Application::Reset();
+    EXPECT_EQ(Application::exitCode(), 0);
+}
+
 TEST(Application, SettingsKeepWhatTheProgramSets) {
     Application::Reset();
     EXPECT_EQ(Application::sleepTimeout(), engine::SleepTimeout::SystemSetting);

@@ -60,4 +60,19 @@ TEST_F(SnapshotFixture, TheWorldSnapshotListsEveryLoadedScene) {
     EXPECT_NE(text.find("# Menu\nTitle\n"), std::string::npos) << text;
 }
 
+TEST_F(SnapshotFixture, TheWorldSnapshotListsTheKeptAliveObjectsLast) {
+    world.Scenes().RegisterScene(0, "Menu", [](engine::World&) { engine::GameObject::Create("Title"); });
+    world.Scenes().LoadScene("Menu");
+    Frame();
+    EXPECT_EQ(HierarchySnapshot::Of(world).find("DontDestroyOnLoad"), std::string::npos)
+        << "no heading while nothing is kept alive";
+    engine::GameObject& overlay = engine::GameObject::Create("OverlayCanvas");
+    engine::GameObject::Create("LoadingScreen", &overlay.transform());
+    engine::Object::DontDestroyOnLoad(&overlay);
+    world.Scenes().LoadScene("Menu");
+    Frame();
+    EXPECT_EQ(HierarchySnapshot::Of(world),
+              "# Menu\nTitle\n# DontDestroyOnLoad\nOverlayCanvas\n  LoadingScreen\n");
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/DeviceClock.h"
 
 #include <cstdint>
+#include <ctime>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,15 +27,42 @@ TEST(DeviceClock, AdvancesWithTheMonotonicClockOnly) {
     EXPECT_EQ(clock.UtcNowMilliseconds(), 1'700'000'003'000);
 }
 
-TEST(DeviceClock, NeverReadsBehindTheFloor) {
+TEST(DeviceClock, ARaisedMarkIsNeverReadBehindAndTheClockRunsOnFromIt) {
     FakeDevice device;
     platform::DeviceClock clock(device.Sources());
-    clock.RaiseFloor(1'700'000'060'000);
-    clock.RaiseFloor(1'600'000'000'000); // a lower floor changes nothing
-    EXPECT_EQ(clock.UtcNowMilliseconds(), 1'700'000'060'000);
+    device.monotonic += 1'000;
+    clock.RaiseFloor(1'700'003'600'000); // the last save was an hour ahead of this clock
+    clock.RaiseFloor(1'600'000'000'000); // a lower mark changes nothing
+    EXPECT_EQ(clock.UtcNowMilliseconds(), 1'700'003'600'000);
+    device.monotonic += 250;
+    EXPECT_EQ(clock.UtcNowMilliseconds(), 1'700'003'600'250) << "the clock runs at once, not an hour later";
     device.monotonic += 120'000;
-    EXPECT_EQ(clock.UtcNowMilliseconds(), 1'700'000'120'000);
+    EXPECT_EQ(clock.UtcNowMilliseconds(), 1'700'003'720'250);
 }
+
+TEST(DeviceClock, AMarkBehindTheClockChangesNothing) {
+    FakeDevice device;
+    platform::DeviceClock clock(device.Sources());
+    device.monotonic += 5'000;
+    clock.RaiseFloor(1'700'000'004'000);
+    EXPECT_EQ(clock.UtcNowMilliseconds(), 1'700'000'005'000);
+}
+
+#ifdef CLOCK_BOOTTIME
+TEST(DeviceClock, TheSystemMonotonicClockCountsTimeAsleep) {
+    // Read between two readings of the clock that goes on while the device is suspended.
+    const auto boottime = [] {
+        timespec now{};
+        clock_gettime(CLOCK_BOOTTIME, &now);
+        return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+    };
+    const std::int64_t before = boottime();
+    const std::int64_t reading = platform::DeviceClock::Sources::System().monotonicMilliseconds();
+    const std::int64_t after = boottime();
+    EXPECT_LE(before, reading);
+    EXPECT_LE(reading, after);
+}
+#endif
 
 TEST(DeviceClock, LocalTimeAddsTheDeviceOffset) {
     FakeDevice device;

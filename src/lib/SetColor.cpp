@@ -1,0 +1,10 @@
+#include "lib/SetColor.h"
+
+namespace vyr {
+
+SetColor::SetColor() {
+    RegisterInvokable("SetActive", [this] { SetActive(); });
+    RegisterInvokable("SetInactive", &SetColor::SetInactive);
+}
+
+} // namespace vyr

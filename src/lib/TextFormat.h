@@ -114,8 +114,8 @@ public:
     static std::string ToString(std::int64_t value, std::string_view format, const Culture& culture);
     static std::string ToString(std::uint64_t value, std::string_view format, const Culture& culture);
 
-    // "F<decimals>" (or "N<decimals>" with grouping) of one value, with no format text to read. Values
-    // below 9e15 in "F0", "F2", "N0", "N2" take a short path with the same texts.
+    // "F<decimals>" (or "N<decimals>" with grouping) of one value, with no format text to read. "F0" and
+    // "N0" below 9e15, "F2" and "N2" below 7e13 take a short path with the same texts.
     static std::string ToFixed(double value, int decimals, bool grouping, const Culture& culture);
     // The whole number `units` printed with the point before its last `decimals` digits (12345 with 2
     // is 123.45), grouped when asked, a minus sign when negative and not zero, then `suffix`. Takes 0

@@ -300,23 +300,33 @@ TEST_F(CustomSaveHandlerTest, SaveGameWrittenWithAnotherKeyReadsEmpty) {
     EXPECT_EQ(PlayerPrefs::GetString("Poziupw.unreadable-1"), written);
 }
 
+// A read that stops early (a key twice, an element that is not an item, stray text, XML that breaks
+// off) keeps what was whole, and the stored text is copied aside before the first write, so the rest
+// of it is never lost.
 TEST_F(CustomSaveHandlerTest, PartlyReadableSaveGameKeepsItsEntriesAndIsBackedUp) {
-    NewStore(); // loads the key
-    const std::string xml = "\xEF\xBB\xBF<dictionary>"
-                            "<item><key><string>a</string></key><value><string>1</string></value></item>"
-                            "<item><key><string>a</string></key><value><string>2</string></value></item>"
-                            "<item><key><string>b</string></key><value><string>3</string></value></item>"
-                            "</dictionary>";
-    StoreEncoded(Bytes(xml.begin(), xml.end()));
-    const std::string stored = Stored();
-    vyrtest::LogCapture log;
-    auto store = NewStore();
-    EXPECT_EQ(store->GetString("a", ""), "1");
-    EXPECT_FALSE(store->HasKey("b"));
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "[SDIC] Read Exception "));
-    store->SetString("c", "4");
-    store->Save();
-    EXPECT_EQ(PlayerPrefs::GetString("Poziupw.unreadable-1"), stored);
+    const std::string a = "<item><key><string>a</string></key><value><string>1</string></value></item>";
+    const std::string b = "<item><key><string>b</string></key><value><string>3</string></value></item>";
+    const std::string twice = "<item><key><string>a</string></key><value><string>2</string></value></item>";
+    for (const std::string& tail :
+         {twice + b + "</dictionary>", std::string("<item><key><string>c</string></key><val"),
+          std::string("<note>kept by a newer version</note>") + b + "</dictionary>",
+          std::string("stray text") + b + "</dictionary>"}) {
+        SCOPED_TRACE(tail);
+        PlayerPrefs::DeleteAll();
+        NewStore(); // loads the key
+        const std::string xml = "\xEF\xBB\xBF<dictionary>" + a + tail;
+        StoreEncoded(Bytes(xml.begin(), xml.end()));
+        const std::string stored = Stored();
+        vyrtest::LogCapture log;
+        auto store = NewStore();
+        EXPECT_EQ(store->GetString("a", ""), "1");
+        EXPECT_FALSE(store->HasKey("b"));
+        EXPECT_FALSE(store->HasKey("c"));
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, "[SDIC] Read Exception "));
+        store->SetString("d", "4");
+        store->Save();
+        EXPECT_EQ(PlayerPrefs::GetString("Poziupw.unreadable-1"), stored);
+    }
 }
 
 TEST_F(CustomSaveHandlerTest, AlteredGzipCommentStillReads) {
@@ -422,35 +432,6 @@ TEST_F(CustomSaveHandlerTest, ResetChangeFlagAndSaveOnDestroy) {
     engine::Object::Destroy(quiet);
     world.Step(1.0f / 60);
     EXPECT_EQ(NewStore()->GetString("a", ""), "2");
-}
-
-} // namespace
-
-namespace {
-
-// Damage after some items: what was whole is kept, and the stored text is copied aside before the
-// first write, so the rest of it is never lost.
-TEST_F(CustomSaveHandlerTest, SaveGameDamagedAfterSomeItemsKeepsThemAndIsBackedUp) {
-    const std::string a = "<item><key><string>a</string></key><value><string>1</string></value></item>";
-    const std::string b = "<item><key><string>b</string></key><value><string>2</string></value></item>";
-    for (const std::string& tail : {std::string("<item><key><string>c</string></key><val"),
-                                    std::string("<note>kept by a newer version</note>") + b + "</dictionary>",
-                                    std::string("stray text") + b + "</dictionary>"}) {
-        SCOPED_TRACE(tail);
-        PlayerPrefs::DeleteAll();
-        NewStore(); // loads the key
-        const std::string xml = "\xEF\xBB\xBF<dictionary>" + a + tail;
-        StoreEncoded(Bytes(xml.begin(), xml.end()));
-        const std::string stored = Stored();
-        vyrtest::LogCapture log;
-        auto store = NewStore();
-        EXPECT_EQ(store->GetString("a", ""), "1");
-        EXPECT_FALSE(store->HasKey("c"));
-        EXPECT_TRUE(log.Contains(engine::LogType::Error, "[SDIC] Read Exception "));
-        store->SetString("d", "4");
-        store->Save();
-        EXPECT_EQ(PlayerPrefs::GetString("Poziupw.unreadable-1"), stored);
-    }
 }
 
 } // namespace

@@ -109,11 +109,13 @@ bool LevelManagerScript::DidEndWave() const {
 }
 
 bool LevelManagerScript::CanContinueWaves() const {
-    return true;
+    const WaveUIController* ui = WaveUI();
+    return ui == nullptr || ui->CanContinueWaves();
 }
 
 bool LevelManagerScript::CanContinueIndicators() const {
-    return true;
+    const WaveUIController* ui = WaveUI();
+    return ui == nullptr || ui->CanContinueIndicators();
 }
 
 void LevelManagerScript::SetTowersSpawned(int count) {
@@ -176,15 +178,56 @@ void LevelManagerScript::HandleUpdate() {
 }
 
 void LevelManagerScript::PrepareNewWave() {
-    // Filled in once the stage's wave operations are in.
+    ChangeState(LevelState::Preparing);
+    const StageScript* stage = Stage();
+    if (stage == nullptr || gameController == nullptr) {
+        return;
+    }
+    const float interval = stage->currentBalance ? stage->currentBalance->timeWaveInterval : 0.0f;
+    if (!stage->RepeatCurrentWave()) {
+        timerDelayWaveNext = gameController->GameTime() + interval;
+    } else if (std::isinf(timerDelayWaveNext) && !skippedCurrentWave) {
+        // Repeated waves follow each other without the pause.
+        timerDelayWaveNext = gameController->GameTime() + interval;
+    }
 }
 
 void LevelManagerScript::HandlePreparing() {
-    // Filled in once the stage's wave operations are in.
+    if (!AreIndicatorsReady() || OnHoldOrTutorial()) {
+        isOnHold_ = true;
+        return;
+    }
+    isOnHold_ = false;
+    const float now = gameController->GameTime();
+    if (now > timerDelayWaveNext && now > delayWave) {
+        StartNewWave();
+    }
 }
 
 void LevelManagerScript::StartNewWave() {
-    // Filled in once the stage's wave operations are in.
+    ChangeState(LevelState::Spawning);
+    ++spawnRound_;
+    StageScript* stage = Stage();
+    if (stage == nullptr) {
+        return;
+    }
+    const int wave = stage->WaveAllOneBased();
+    WaveUIController* ui = WaveUI();
+    if (stage->IsBossWave()) {
+        if (ui != nullptr) {
+            ui->StartBossWave(wave);
+        }
+    } else if (!stage->RepeatCurrentWave()) {
+        farmWaveStartShown = false;
+        if (ui != nullptr) {
+            ui->StartWave(wave);
+        }
+    } else if (!farmWaveStartShown) {
+        farmWaveStartShown = true;
+        if (ui != nullptr) {
+            ui->StartWave(wave);
+        }
+    }
 }
 
 bool LevelManagerScript::HonourProgressRequest() {
@@ -217,7 +260,33 @@ void LevelManagerScript::HandleFighting() {
 }
 
 void LevelManagerScript::HandleSucceededWave() {
-    // Filled in once the stage's wave operations are in.
+    StageScript* stage = Stage();
+    const bool bossWave = stage != nullptr && stage->IsBossWave();
+    const bool repeating = stage != nullptr && stage->RepeatCurrentWave();
+    PrepareNewWave();
+    WaveUIController* ui = WaveUI();
+    TopUI* topUI = FindTopUI();
+    if (bossWave) {
+        if (ui != nullptr) {
+            ui->SucceededBossWave();
+        }
+        stage->CompleteRound();
+        if (topUI != nullptr) {
+            topUI->AnimateBarAndUpdateWaveGroups();
+        }
+    } else if (!skippedCurrentWave && !repeating && ui != nullptr) {
+        ui->SucceededWave();
+    }
+    skippedCurrentWave = false;
+    if (stage != nullptr) {
+        stage->ClearWave();
+    }
+    if (gameController->rateUsController) {
+        gameController->rateUsController->HandleRateUs();
+    }
+    if (!bossWave && topUI != nullptr) {
+        topUI->UpdateWaveGroupsActiveness();
+    }
 }
 
 void LevelManagerScript::RequestProgressToNextWave() {
@@ -231,9 +300,8 @@ void LevelManagerScript::RequestProgressToNextWave() {
 }
 
 void LevelManagerScript::MarkFailed(engine::Vector3 position) {
+    // The spawner sees the state and places no more creeps of the failed wave.
     ChangeState(LevelState::FailedWave);
-    // A wave that fails while its creeps still come stops coming.
-    abortSpawning = true;
     static_cast<void>(position);
     if (cameraShake) {
         cameraShake->Shake();
@@ -243,17 +311,72 @@ void LevelManagerScript::MarkFailed(engine::Vector3 position) {
     }
 }
 
-void LevelManagerScript::FailWave(engine::Vector3 /*position*/) {
-    // Filled in once the stage's wave operations are in.
+void LevelManagerScript::FailWave(engine::Vector3 position) {
+    if (currentState_ == LevelState::FailedWave) {
+        return;
+    }
+    StageScript* stage = Stage();
+    const bool bossWave = stage != nullptr && stage->IsBossWave();
+    if (stage != nullptr) {
+        stage->AddWaveLoss();
+        stage->FailWave();
+        if (stage->dynamicHealth.enableDynamicLossAdjustment) {
+            stage->AdjustDynamicHealth();
+        }
+    }
+    MarkFailed(position);
+    if (!bossWave && gameController && gameController->CanPushKickstartRV()) {
+        offerKickstart = true;
+        return;
+    }
+    RestartInvasion();
 }
 
-void LevelManagerScript::FailBossWave(engine::Vector3 /*position*/, float /*percentageLeft*/,
-                                      const BigValue& /*lifeLeft*/) {
-    // Filled in once the stage's wave operations are in.
+void LevelManagerScript::FailBossWave(engine::Vector3 position, float percentageLeft,
+                                      const BigValue& lifeLeft) {
+    const StageScript* stage = Stage();
+    const vyr::AdSettings& ads = AdSettings();
+    const bool firstStageTooEarly = stage != nullptr && stage->IsFirstStage() &&
+                                    gameController->invasionCurrent() + 1 < ads.invasionActivateRetryBoss;
+    const IAdController* adController = AdController();
+    const bool offered = !firstStageTooEarly && adController != nullptr &&
+                         adController->IsIncentivizedAvailable() && ads.percentageBossRetryTrigger.Test();
+    if (!offered) {
+        FailWave(position);
+        return;
+    }
+    engine::Debug::Log("percentageLeft: " + std::to_string(percentageLeft));
+    if (percentageLeft <= ads.percentageBossRemainingLife.chance && !retryBoss) {
+        if (currentState_ == LevelState::FailedWave) {
+            return;
+        }
+        healthLastBoss = lifeLeft;
+        MarkFailed(position);
+        if (StageScript* active = Stage()) {
+            active->AddWaveLoss();
+        }
+        return;
+    }
+    retryBoss = false;
+    FailWave(position);
 }
 
 void LevelManagerScript::HandleFailedWave() {
-    // Filled in once the stage's wave operations are in.
+    if (!CanContinueWaves()) {
+        return;
+    }
+    gameController->HapticFeedback(GameSettings().hapticSettings.failedWave);
+    const StageScript* stage = Stage();
+    if (stage != nullptr && stage->IsBossWave()) {
+        PushRetryBoss();
+    } else if (offerKickstart) {
+        PushKickstart();
+    } else {
+        if (WaveUIController* ui = WaveUI()) {
+            ui->FailedWave();
+        }
+        PrepareNewWave();
+    }
 }
 
 void LevelManagerScript::PushKickstart() {
@@ -270,11 +393,36 @@ void LevelManagerScript::PushKickstart() {
 }
 
 void LevelManagerScript::PushRetryBoss() {
-    // Filled in once the stage's wave operations are in.
+    ChangeState(LevelState::RetryBoss);
+    const StageScript* stage = Stage();
+    const vyr::AdSettings& ads = AdSettings();
+    float ratio = 0.0f;
+    if (ads.useSetBossRetryLifepercentage) {
+        ratio = ads.percentageBossRetryLife.chance;
+    } else if (stage != nullptr) {
+        ratio = (healthLastBoss / stage->GetEnemyHealth()).ToFloat();
+    }
+    const std::string text = std::to_string(static_cast<long long>(std::floor(ratio * 100.0f)));
+    gameController->PushRetryBossBonus(text);
+    const InfoScript* info = gameController->infoBox.get();
+    if (info == nullptr || !info->IsScreenLoaded(LazyScreens::RetryBoss)) {
+        RestartInvasion();
+    }
 }
 
 void LevelManagerScript::RetryBossWave() {
-    // Filled in once the stage's wave operations are in.
+    ChangeState(LevelState::Fighting);
+    retryBoss = true;
+    StageScript* stage = Stage();
+    if (stage == nullptr) {
+        return;
+    }
+    const int count = GameSettings().GetEnemyWaveCount(stage->Invasion());
+    const BigValue full = stage->GetBossHealth(stage->GetEnemyHealth(TowerType::NONE, true), count);
+    if (AdSettings().useSetBossRetryLifepercentage) {
+        healthLastBoss = full * BigValue(static_cast<double>(AdSettings().percentageBossRetryLife.chance));
+    }
+    SpawnBoss(count, healthLastBoss, full);
 }
 
 void LevelManagerScript::RestartInvasion() {
@@ -285,11 +433,12 @@ void LevelManagerScript::RestartInvasion() {
 }
 
 void LevelManagerScript::OnEnemyDeath(CreepScript& /*enemy*/, EnemyDeathReason /*reason*/) {
-    // Filled in once the stage's wave operations are in.
+    // Kills drop bonus bags once the bonus pickups can drop them (their HandleKilledEnemy).
 }
 
 bool LevelManagerScript::CanStartSpawning() const {
-    return gameController && gameController->IsStarted() && !gameController->GameOnHold() &&
+    return gameController && Stage() != nullptr && gameController->IsStarted() &&
+           !gameController->GameOnHold() &&
            !(gameController->tutorialController && gameController->tutorialController->IsTutorial()) &&
            currentState_ == LevelState::Spawning && CanContinueIndicators();
 }
@@ -298,12 +447,54 @@ bool LevelManagerScript::SpawningHeld() const {
     return isOnHold_ || OnHoldOrTutorial();
 }
 
-bool LevelManagerScript::SpawningStopped() const {
-    return abortSpawning || currentState_ != LevelState::Spawning;
+bool LevelManagerScript::SpawningStopped(unsigned round) const {
+    return abortSpawning || currentState_ != LevelState::Spawning || round != spawnRound_;
 }
 
 engine::Routine LevelManagerScript::EnemySpawner() {
-    co_return;
+    for (;;) {
+        if (!CanStartSpawning()) {
+            co_await engine::WaitForSeconds(2.5f);
+            continue;
+        }
+        StageScript* stage = Stage();
+        const unsigned round = spawnRound_;
+        const Wave kind = GetWaveResistance(stage);
+        const bool bossWave = stage->IsBossWave();
+        PushEnemyInfo(kind, bossWave);
+        if (abortSpawning) {
+            abortSpawning = false;
+        } else {
+            const int count = GameSettings().GetEnemyWaveCount(stage->Invasion());
+            enemyHealthCached = stage->GetEnemyHealth(kind.resistance, bossWave);
+            if (bossWave) {
+                enemyHealthCached = stage->GetBossHealth(enemyHealthCached, count);
+                SpawnBoss(count, enemyHealthCached, enemyHealthCached);
+            } else {
+                for (int made = 0; made < count;) {
+                    // A failure or an abort ends the wave's spawning; the failure keeps its state.
+                    if (SpawningStopped(round)) {
+                        break;
+                    }
+                    if (SpawningHeld()) {
+                        co_await engine::WaitForSeconds(0.5f);
+                        continue;
+                    }
+                    SpawnEnemy(kind, enemyHealthCached, enemyHealthCached);
+                    ++made;
+                    co_await engine::WaitForSeconds(Stage() && Stage()->currentBalance
+                                                        ? Stage()->currentBalance->timeEnemyInterval
+                                                        : 0.0f);
+                }
+            }
+            abortSpawning = false;
+        }
+        // A wave that failed while spawning keeps its failure.
+        if (currentState_ == LevelState::Spawning && round == spawnRound_) {
+            ChangeState(LevelState::Fighting);
+        }
+        co_await engine::WaitForSeconds(2.5f);
+    }
 }
 
 void LevelManagerScript::PushEnemyInfo(const Wave& kind, bool isBoss) {
@@ -381,9 +572,48 @@ int LevelManagerScript::Mod(int num, int modulus) {
 }
 
 Wave LevelManagerScript::GetWaveType(int invasion, int waveTotal) const {
-    static_cast<void>(invasion);
-    static_cast<void>(waveTotal);
-    return Wave::NONE;
+    const StageScript* stage = Stage();
+    if (stage == nullptr || !stage->currentBalance) {
+        return Wave::NONE;
+    }
+    if (std::optional<Wave> fixed = stage->GetFixedSpawnFor(waveTotal, invasion)) {
+        return *fixed;
+    }
+    if (waveTotal == 1) {
+        return Wave::NONE;
+    }
+    const StageBalance& balance = *stage->currentBalance;
+    const int W = balance.waveFirstTypeEnemyUnlock;
+    const int I = std::max(1, balance.intervalWaveTypeEnemyUnlock);
+    const int O = balance.offsetWaveEnemy;
+    const float S = balance.seedWave;
+    const std::vector<Wave> types = stage->EnemyTypes();
+    const int K = static_cast<int>(types.size());
+    if (K == 0) {
+        return Wave::NONE;
+    }
+    const int A = GetInvasionFromWaveCount(W) - invasion + waveTotal - W;
+    const int base = W > waveTotal ? 1 : 2;
+    const int span = base + (A / I > 0 ? A / I : 0);
+    const bool unlockPick = (W < waveTotal && A > W) ? (A % I == 0) : (W == waveTotal);
+    if (unlockPick && span <= K) {
+        return types[static_cast<std::size_t>(span - 1)];
+    }
+    long long d = 0;
+    if (waveTotal >= 1) {
+        const float ratio =
+            std::pow(static_cast<float>(O) / static_cast<float>(waveTotal), static_cast<float>(invasion));
+        d = waveTotal + static_cast<long long>(invasion) * static_cast<long long>(std::floor(ratio));
+    }
+    if (waveTotal % std::max(1, balance.seedIntervalA) == 0) {
+        d = static_cast<long long>(std::floor(S * 6.0f * static_cast<float>(d)));
+    }
+    if (waveTotal % std::max(1, balance.seedIntervalB) == 0) {
+        d = static_cast<long long>(std::floor(S * static_cast<float>(d)));
+    }
+    const int choices = std::min(span, K);
+    const long long index = ((d % choices) + choices) % choices;
+    return types[static_cast<std::size_t>(index)];
 }
 
 std::vector<Wave> LevelManagerScript::GenerateInvasionTrack(const StageScript* forStage) const {

@@ -171,11 +171,14 @@ private:
     // Spawner checks: the wave may be placed now, and its creeps may keep coming.
     bool CanStartSpawning() const;
     bool SpawningHeld() const;
-    bool SpawningStopped() const;
+    // A failure, an abort or a newer wave ends the placing of this round's creeps.
+    bool SpawningStopped(unsigned round) const;
 
     LevelState currentState_ = LevelState::None;
     bool isOnHold_ = false;
     int towersSpawned_ = 0;
+    // Counts the waves started, so the spawner knows its creeps belong to the current one.
+    unsigned spawnRound_ = 0;
     engine::Coroutine enemiesSpawning_;
     std::vector<CreepScript*> creepBuffer_;
     std::vector<engine::Collider2D*> colliderBuffer_;

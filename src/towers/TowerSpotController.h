@@ -61,8 +61,10 @@ public:
     // Reads the stage record's tower setup. Towers are set on their spots by the level manager's
     // placing; until then the board holds the setup as read.
     void LoadTowerSetup(bool placeInitialTowers, bool tryToLoadOldData);
+    // Names of towers kept in the setup without a spot; a load hands them back to the board.
+    static constexpr const char* LostTowerPrefix = "_lost_";
     // Writes the board's setup into the stage record: what it holds, so a setup no spot took yet is
-    // never lost.
+    // never lost, and the towers still waiting for a stash spot as lost ones.
     void SaveTowerSetup(bool shouldReport);
     const std::optional<TowerSetup>& HeldSetup() const { return heldSetup_; }
     // Spawns kept towers onto free spots; the board keeps none apart from its held setup yet.
@@ -79,6 +81,7 @@ protected:
 
 private:
     std::optional<TowerSetup>* StageSetup() const;
+    void KeepQueuedTowers(std::optional<TowerSetup>& setup) const;
 
     std::optional<TowerSetup> heldSetup_;
     bool unlockedDirty_ = true;

@@ -66,6 +66,10 @@ bool CreepScript::HasDotAttacher() const {
                        [](const engine::Ref<AttacherScript>& a) { return a && a->type == TowerType::DOT; });
 }
 
+const ArtSettings* CreepScript::Art() const {
+    return gameController ? gameController->artSettings.get() : nullptr;
+}
+
 LevelManagerScript* CreepScript::levelManager() const {
     return gameController ? gameController->levelManager.get() : nullptr;
 }
@@ -78,11 +82,13 @@ void CreepScript::Initialize(EnemyPool& parent) {
 void CreepScript::OnInitialize() {
     // A return sequence still waiting from the last life must not hide this one.
     ++life_;
+    deathHandled_ = false;
     if (returning_) {
         StopCoroutine(returning_);
         returning_ = {};
     }
-    const EnemyVisual* visual = gameController ? ArtSettings().GetEnemyVisual(state.resistance) : nullptr;
+    const vyr::ArtSettings* art = Art();
+    const EnemyVisual* visual = art != nullptr ? art->GetEnemyVisual(state.resistance) : nullptr;
     const engine::Color base = visual != nullptr ? visual->colourBase : engine::Color::white();
     SetColorBase(base);
     state.colourCreep = base;
@@ -209,7 +215,8 @@ void CreepScript::Damage(const BigValue& amount, TowerType type, bool& resisted)
     if (state.isDead || amount <= BigValue(0.0)) {
         return;
     }
-    const TowerColor* towerColour = gameController ? ArtSettings().GetTowerColor(type) : nullptr;
+    const vyr::ArtSettings* art = Art();
+    const TowerColor* towerColour = art != nullptr ? art->GetTowerColor(type) : nullptr;
     const engine::Color colour = towerColour != nullptr ? towerColour->colourBase : engine::Color::black();
     BigValue hit = amount;
     if (state.hasArmor) {
@@ -281,7 +288,6 @@ BigValue CreepScript::ComputeBounty(const BountyInputs& in) {
 }
 
 void CreepScript::RewardPlayer() {
-    state.hasRewarded = true;
     StageScript* stage = gameController ? gameController->stageActive.get() : nullptr;
     if (stage == nullptr || !stage->UsesMoney() || !stage->currentBalance) {
         return;
@@ -342,9 +348,10 @@ void CreepScript::Stun(float length) {
 
 void CreepScript::Die(EnemyDeathReason reason) {
     // A dead creep waits for its return; a second death would report it and return it twice.
-    if (state.isDead && state.hasRewarded) {
+    if (deathHandled_) {
         return;
     }
+    deathHandled_ = true;
     state.isDead = true;
     state.hasRewarded = true;
     if (reason == EnemyDeathReason::Killed) {
@@ -365,17 +372,17 @@ void CreepScript::Splash() {
     LevelManagerScript* manager = levelManager();
     EnemySplashManager* splashes = manager != nullptr ? manager->enemySplashes.get() : nullptr;
     SplashScript* splash = splashes != nullptr ? splashes->GetRandomSplash() : nullptr;
-    if (splash == nullptr) {
+    const vyr::ArtSettings* art = Art();
+    if (splash == nullptr || art == nullptr) {
         return;
     }
     splash->Initialize(*this);
     splash->SetPosition(Position());
-    const vyr::ArtSettings& art = ArtSettings();
-    float size = engine::Random::Range(art.sizeSplash.min, art.sizeSplash.max);
+    float size = engine::Random::Range(art->sizeSplash.min, art->sizeSplash.max);
     if (state.isBoss) {
-        size *= art.sizeBossSplash;
+        size *= art->sizeBossSplash;
     }
-    splash->Splash(art.timeSplashLife, state.colourCreep, size);
+    splash->Splash(art->timeSplashLife, state.colourCreep, size);
 }
 
 engine::Routine CreepScript::ReturnToPool(std::uint32_t life) {
@@ -451,8 +458,8 @@ void CreepScript::SetColorBase(const engine::Color& colour) {
 
 void CreepScript::DonArmor() {
     state.hasArmor = true;
-    if (gameController) {
-        SetColorBase(ArtSettings().enemyArmored.colorArmored);
+    if (const vyr::ArtSettings* art = Art()) {
+        SetColorBase(art->enemyArmored.colorArmored);
     }
 }
 

@@ -158,6 +158,8 @@ protected:
     void OnInitialize() override;
 
 private:
+    // None without a game controller or its art settings.
+    const vyr::ArtSettings* Art() const;
     engine::Routine ReturnToPool(std::uint32_t life);
     void ApplySortingLayer();
     void ShowDamage(const BigValue& amount, const engine::Color& colour, bool resisted);
@@ -165,6 +167,7 @@ private:
 
     // Counts lives, so a return sequence of an earlier life never touches a later one.
     std::uint32_t life_ = 0;
+    bool deathHandled_ = false;
     engine::Coroutine returning_;
 };
 

@@ -130,8 +130,8 @@ void LevelManagerScript::ChangeState(LevelState newState) {
 }
 
 void LevelManagerScript::DelayWave() {
-    if (gameController) {
-        delayWave = gameController->GameTime() + ArtSettings().delayWaveOnRoundChange;
+    if (gameController && gameController->artSettings) {
+        delayWave = gameController->GameTime() + gameController->artSettings->delayWaveOnRoundChange;
     }
 }
 

@@ -10,7 +10,9 @@
 
 namespace vyr {
 
+class AttacherManager;
 class BonusPickupController;
+class BulletManager;
 class StageScript;
 class StashUIController;
 class TopUI;
@@ -24,6 +26,9 @@ public:
     // The pool of towers on the board.
     engine::Ref<TowerController> towers;
     engine::Ref<StashUIController> stashUI;
+    // The bullet pools and the pools of effects on creeps.
+    engine::Ref<BulletManager> bullets;
+    engine::Ref<AttacherManager> attachers;
     engine::Ref<BonusPickupController> bonusPickupController;
     // The particle at the end of the current path; the stage places it where the path leaves the field.
     engine::Ref<engine::Transform> endParticle;

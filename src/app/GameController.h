@@ -42,6 +42,7 @@ class IAdController;
 class InGameMenu;
 class TopUI;
 class InfoScript;
+class CreepScript;
 class LevelManagerScript;
 class LocalizationChange;
 class MediumCurrencyController;
@@ -210,6 +211,12 @@ public:
     void GainMoney(const BigValue& amount);
     // The active stage's price of the next tower bought, times the multiplier; 0 without a stage.
     BigValue GetRoulettePrice(float multiplier = 1.0f) const;
+
+    // Battle calls: a lost wave sets the stage back and the top bar follows; a killed boss pays its gems
+    // where gems can be paid; the boss-retry popup opens with the boss's share of life left.
+    void RestartInvasion();
+    void RewardBossDefeat(const CreepScript& boss);
+    void PushRetryBossBonus(const std::string& bossHealth);
 
     void SetCalculationsDirty(bool dirty);
     void SetStashDirty(bool dirty);

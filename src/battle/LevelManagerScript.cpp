@@ -1,28 +1,135 @@
 #include "battle/LevelManagerScript.h"
 
+#include "app/ArtSettings.h"
 #include "app/GameController.h"
+#include "app/GameSettings.h"
 #include "app/InGameMenu.h"
+#include "app/InfoScript.h"
 #include "app/TopUI.h"
-#include "app/UIController.h"
+#include "battle/DamageController.h"
+#include "battle/EnemyController.h"
+#include "battle/EnemySplashManager.h"
+#include "battle/GameBalance.h"
+#include "battle/PathListScript.h"
 #include "battle/StageScript.h"
+#include "battle/WaveUIController.h"
+#include "cards/CardController.h"
+#include "engine/Collider2D.h"
+#include "engine/Debug.h"
+#include "engine/Physics2D.h"
+#include "lib/CameraShake.h"
+#include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "meta/BonusPickupController.h"
+#include "services/AdSettings.h"
+#include "services/IAdController.h"
+#include "services/RateUsController.h"
+#include "towers/StashUIController.h"
 #include "towers/TowerBase.h"
 #include "towers/TowerController.h"
 #include "towers/TowerLocationScript.h"
 #include "towers/TowerSpotController.h"
+#include "tutorial/TutorialController.h"
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 
 namespace vyr {
 
+namespace {
+
+const char* StateName(LevelManagerScript::LevelState state) {
+    using S = LevelManagerScript::LevelState;
+    switch (state) {
+    case S::None:
+        return "None";
+    case S::Preparing:
+        return "Preparing";
+    case S::Spawning:
+        return "Spawning";
+    case S::Fighting:
+        return "Fighting";
+    case S::FailedWave:
+        return "FailedWave";
+    case S::SucceededWave:
+        return "SucceededWave";
+    case S::Kickstart:
+        return "Kickstart";
+    case S::RetryBoss:
+        return "RetryBoss";
+    }
+    return "?";
+}
+
+} // namespace
+
 void LevelManagerScript::OnInitialize() {
-    towersBought_ = Preferences().GetInt(SAVE_TowersBought, 0);
-    if (towers) {
-        towers->Initialize(*this);
+    // Without a balance in force the buffers still hold the few creeps a test or tool makes.
+    const GameBalance* balance = GameSettings().gameBalanceUsed;
+    const std::size_t room =
+        static_cast<std::size_t>(std::max(0, balance != nullptr ? balance->maximumWaveEnemyCount : 0) + 5);
+    creepBuffer_.assign(room, nullptr);
+    colliderBuffer_.assign(room, nullptr);
+    towersSpawned_ = Preferences().GetInt(SAVE_TowersBought, 0);
+    for (GameBehaviour* child : std::initializer_list<GameBehaviour*>{
+             towers.get(), enemies.get(), damageVisuals.get(), resistanceVisuals.get(), rewardVisuals.get(),
+             enemySplashes.get()}) {
+        if (child != nullptr) {
+            child->Initialize(*this);
+        }
+    }
+    if (!enemiesSpawning_) {
+        enemiesSpawning_ = StartCoroutine(EnemySpawner());
     }
     if (bonusPickupController) {
         bonusPickupController->Initialize(*this);
+    }
+}
+
+StageScript* LevelManagerScript::Stage() const {
+    return gameController ? gameController->stageActive.get() : nullptr;
+}
+
+WaveUIController* LevelManagerScript::WaveUI() const {
+    const InGameMenu* menu = gameController ? gameController->Menu() : nullptr;
+    return menu != nullptr ? menu->waveUI.get() : nullptr;
+}
+
+TopUI* LevelManagerScript::FindTopUI() const {
+    return gameController ? gameController->TopBar() : nullptr;
+}
+
+bool LevelManagerScript::OnHoldOrTutorial() const {
+    return gameController && gameController->GameOnHoldOrTutorial();
+}
+
+bool LevelManagerScript::DidEndWave() const {
+    return currentState_ != LevelState::Spawning && (!enemies || enemies->ActiveCount() == 0);
+}
+
+bool LevelManagerScript::CanContinueWaves() const {
+    return true;
+}
+
+bool LevelManagerScript::CanContinueIndicators() const {
+    return true;
+}
+
+void LevelManagerScript::SetTowersSpawned(int count) {
+    towersSpawned_ = count;
+    Preferences().SetInt(SAVE_TowersBought, count);
+}
+
+void LevelManagerScript::ChangeState(LevelState newState) {
+    DevLog::Log(this, "[LevelManager] State Transition: {0} -> {1}", StateName(currentState_),
+                StateName(newState));
+    currentState_ = newState;
+}
+
+void LevelManagerScript::DelayWave() {
+    if (gameController) {
+        delayWave = gameController->GameTime() + ArtSettings().delayWaveOnRoundChange;
     }
 }
 
@@ -30,12 +137,87 @@ void LevelManagerScript::HandleUpdate() {
     if (!gameController) {
         return;
     }
-    isOnHold_ = gameController->GameOnHoldOrTutorial() || !gameController->DidUnlockFirstTower();
+    const bool held = OnHoldOrTutorial();
+    if (!held && enemies) {
+        enemies->HandleUpdate();
+    }
+    isOnHold_ = held || !gameController->DidUnlockFirstTower();
+    switch (currentState_) {
+    case LevelState::None:
+        PrepareNewWave();
+        break;
+    case LevelState::Preparing:
+        HandlePreparing();
+        break;
+    case LevelState::Spawning:
+        HandleSpawning();
+        break;
+    case LevelState::Fighting:
+        HandleFighting();
+        break;
+    case LevelState::FailedWave:
+        HandleFailedWave();
+        break;
+    case LevelState::SucceededWave:
+        if (!(gameController->tutorialController && gameController->tutorialController->CheckPlacement2())) {
+            HandleSucceededWave();
+        }
+        break;
+    case LevelState::Kickstart:
+    case LevelState::RetryBoss:
+        break;
+    }
+    if (bonusPickupController) {
+        bonusPickupController->HandleUpdate();
+    }
+    if (stashUI) {
+        stashUI->HandleUpdate();
+    }
 }
 
-std::vector<Wave> LevelManagerScript::GenerateWavesForTopUI(const StageScript& stage) const {
-    return std::vector<Wave>(static_cast<std::size_t>(2 * std::max(0, stage.InvasionWaveCount())),
-                             Wave::NONE);
+void LevelManagerScript::PrepareNewWave() {
+    // Filled in once the stage's wave operations are in.
+}
+
+void LevelManagerScript::HandlePreparing() {
+    // Filled in once the stage's wave operations are in.
+}
+
+void LevelManagerScript::StartNewWave() {
+    // Filled in once the stage's wave operations are in.
+}
+
+bool LevelManagerScript::HonourProgressRequest() {
+    if (!progressToNextWaveRequested) {
+        return false;
+    }
+    progressToNextWaveRequested = false;
+    skippedCurrentWave = true;
+    if (StageScript* stage = Stage()) {
+        stage->state.repeatCurrentWave = false;
+    }
+    if (currentState_ == LevelState::Spawning) {
+        abortSpawning = true;
+    }
+    if (enemies) {
+        enemies->KillAllEnemies();
+    }
+    return true;
+}
+
+void LevelManagerScript::HandleSpawning() {
+    HonourProgressRequest();
+}
+
+void LevelManagerScript::HandleFighting() {
+    HonourProgressRequest();
+    if (DidEndWave()) {
+        ChangeState(LevelState::SucceededWave);
+    }
+}
+
+void LevelManagerScript::HandleSucceededWave() {
+    // Filled in once the stage's wave operations are in.
 }
 
 void LevelManagerScript::RequestProgressToNextWave() {
@@ -48,21 +230,230 @@ void LevelManagerScript::RequestProgressToNextWave() {
     }
 }
 
-void LevelManagerScript::HandleSucceededWave(bool bossWave) {
-    waveState_ = WaveState::Succeeded;
-    TopUI* topUI = FindTopUI();
-    if (topUI == nullptr) {
-        return;
+void LevelManagerScript::MarkFailed(engine::Vector3 position) {
+    ChangeState(LevelState::FailedWave);
+    // A wave that fails while its creeps still come stops coming.
+    abortSpawning = true;
+    static_cast<void>(position);
+    if (cameraShake) {
+        cameraShake->Shake();
     }
-    if (bossWave) {
-        topUI->AnimateBarAndUpdateWaveGroups();
-    } else {
-        topUI->UpdateWaveGroupsActiveness();
+    if (enemies) {
+        enemies->KillAllEnemies();
     }
 }
 
+void LevelManagerScript::FailWave(engine::Vector3 /*position*/) {
+    // Filled in once the stage's wave operations are in.
+}
+
+void LevelManagerScript::FailBossWave(engine::Vector3 /*position*/, float /*percentageLeft*/,
+                                      const BigValue& /*lifeLeft*/) {
+    // Filled in once the stage's wave operations are in.
+}
+
+void LevelManagerScript::HandleFailedWave() {
+    // Filled in once the stage's wave operations are in.
+}
+
+void LevelManagerScript::PushKickstart() {
+    ChangeState(LevelState::Kickstart);
+    offerKickstart = false;
+    InfoScript* info = gameController->infoBox.get();
+    if (info != nullptr) {
+        info->PushKickstart();
+    }
+    // An offer that cannot show counts as declined, or the waves would stall here.
+    if (info == nullptr || !info->IsScreenLoaded(LazyScreens::Kickstart)) {
+        RestartInvasion();
+    }
+}
+
+void LevelManagerScript::PushRetryBoss() {
+    // Filled in once the stage's wave operations are in.
+}
+
+void LevelManagerScript::RetryBossWave() {
+    // Filled in once the stage's wave operations are in.
+}
+
+void LevelManagerScript::RestartInvasion() {
+    if (gameController) {
+        gameController->RestartInvasion();
+    }
+    PrepareNewWave();
+}
+
+void LevelManagerScript::OnEnemyDeath(CreepScript& /*enemy*/, EnemyDeathReason /*reason*/) {
+    // Filled in once the stage's wave operations are in.
+}
+
+bool LevelManagerScript::CanStartSpawning() const {
+    return gameController && gameController->IsStarted() && !gameController->GameOnHold() &&
+           !(gameController->tutorialController && gameController->tutorialController->IsTutorial()) &&
+           currentState_ == LevelState::Spawning && CanContinueIndicators();
+}
+
+bool LevelManagerScript::SpawningHeld() const {
+    return isOnHold_ || OnHoldOrTutorial();
+}
+
+bool LevelManagerScript::SpawningStopped() const {
+    return abortSpawning || currentState_ != LevelState::Spawning;
+}
+
+engine::Routine LevelManagerScript::EnemySpawner() {
+    co_return;
+}
+
+void LevelManagerScript::PushEnemyInfo(const Wave& kind, bool isBoss) {
+    if (isBoss || !gameController) {
+        return;
+    }
+    std::vector<WaveInfo>& infos = GameSettings().listWaveInfo;
+    for (std::size_t i = 0; i < infos.size(); ++i) {
+        WaveInfo& entry = infos[i];
+        if (entry.resistance != kind.resistance || entry.shownInfo) {
+            continue;
+        }
+        Preferences().SetInt(GameController::SAVE_EnemyInfoShown, static_cast<int>(i) + 1);
+        entry.Unlock(true);
+        if (gameController->infoBox) {
+            gameController->infoBox->PushCreepInfo(entry);
+        }
+    }
+}
+
+CreepScript* LevelManagerScript::SpawnEnemy(const Wave& data, const BigValue& maxLife,
+                                            const BigValue& startLife) {
+    if (!enemies) {
+        return nullptr;
+    }
+    CreepScript::State state;
+    state.ID = EnemyController::IDCount();
+    const StageScript* stage = Stage();
+    state.path = stage != nullptr ? stage->CurrentPath() : nullptr;
+    state.lifeCurrent = startLife;
+    state.lifeMaximum = maxLife;
+    state.resistance = data.resistance;
+    state.hasArmor = data.IsArmoredType();
+    state.isFlying = data.resistance == TowerType::AIR;
+    const EnemyType type = data.resistance == TowerType::AIR  ? EnemyType::Flying
+                           : data.resistance == TowerType::AB ? EnemyType::Armored
+                                                              : EnemyType::Grunt;
+    return enemies->Spawn(type, state);
+}
+
+CreepScript* LevelManagerScript::SpawnBoss(int enemiesToSpawn, const BigValue& healthStart,
+                                           const BigValue& healthMax) {
+    if (!enemies) {
+        return nullptr;
+    }
+    CreepScript::State state;
+    state.ID = EnemyController::IDCount();
+    const StageScript* stage = Stage();
+    state.path = stage != nullptr ? stage->CurrentPath() : nullptr;
+    state.resistance = TowerType::NONE;
+    state.multiplierWaveCount = enemiesToSpawn;
+    state.lifeCurrent = healthStart;
+    state.lifeMaximum = healthMax;
+    state.isBoss = true;
+    return enemies->Spawn(EnemyType::GruntBoss, state);
+}
+
+int LevelManagerScript::GetInvasionFromWaveCount(int wave) const {
+    const StageScript* stage = Stage();
+    const int perInvasion = stage != nullptr ? std::max(1, stage->InvasionWaveCount()) : 1;
+    int count = 0;
+    for (int a = 1; a < wave; a += perInvasion) {
+        ++count;
+    }
+    return count;
+}
+
+int LevelManagerScript::GetTotalWaves(const StageScript& forStage, int invasion) {
+    return 1 + invasion * forStage.InvasionWaveCount();
+}
+
+int LevelManagerScript::Mod(int num, int modulus) {
+    const int r = num % modulus;
+    return r < 0 ? r + modulus : r;
+}
+
+Wave LevelManagerScript::GetWaveType(int invasion, int waveTotal) const {
+    static_cast<void>(invasion);
+    static_cast<void>(waveTotal);
+    return Wave::NONE;
+}
+
+std::vector<Wave> LevelManagerScript::GenerateInvasionTrack(const StageScript* forStage) const {
+    const StageScript* stage = forStage != nullptr ? forStage : Stage();
+    std::vector<Wave> track;
+    if (stage == nullptr) {
+        return track;
+    }
+    const int invasion = stage->Invasion();
+    const int count = std::max(0, stage->InvasionWaveCount());
+    const int first = GetTotalWaves(*stage, invasion);
+    track.reserve(static_cast<std::size_t>(count));
+    for (int j = 0; j < count; ++j) {
+        track.push_back(GetWaveType(invasion, first + j));
+    }
+    return track;
+}
+
+Wave LevelManagerScript::GetWaveResistance(const StageScript* forStage) const {
+    const StageScript* stage = forStage != nullptr ? forStage : Stage();
+    const std::vector<Wave> track = GenerateInvasionTrack(stage);
+    if (track.empty() || stage == nullptr) {
+        return Wave::NONE;
+    }
+    const int wave = stage->Wave();
+    return wave >= 0 && wave < static_cast<int>(track.size()) ? track[static_cast<std::size_t>(wave)]
+                                                              : track.back();
+}
+
+std::vector<Wave> LevelManagerScript::GenerateWavesForTopUI(const StageScript& stage) const {
+    const int invasion = stage.Invasion();
+    const int count = std::max(0, stage.InvasionWaveCount());
+    std::vector<Wave> waves;
+    waves.reserve(static_cast<std::size_t>(2 * count));
+    for (int round = 0; round < 2; ++round) {
+        const int first = GetTotalWaves(stage, invasion + round);
+        for (int j = 0; j < count; ++j) {
+            waves.push_back(GetWaveType(invasion + round, first + j));
+        }
+    }
+    return waves;
+}
+
+int LevelManagerScript::GetCreepsInCircle(engine::Vector2 point, float radius) {
+    const int found = engine::Physics2D::OverlapCircleNonAlloc(
+        point, radius, std::span<engine::Collider2D*>(colliderBuffer_), 1 << GameController::layerEnemies);
+    for (int k = 0; k < found; ++k) {
+        creepBuffer_[static_cast<std::size_t>(k)] =
+            EnemyController::FindByCollider(colliderBuffer_[static_cast<std::size_t>(k)]);
+    }
+    return found;
+}
+
+void LevelManagerScript::PlaceTower(const std::string& position, const TowerBase::TowerData& data,
+                                    bool isLoaded) {
+    static_cast<void>(position);
+    static_cast<void>(data);
+    static_cast<void>(isLoaded);
+}
+
+void LevelManagerScript::PlaceTower(int position, TowerType type, int level, int id, bool isLoaded) {
+    static_cast<void>(position);
+    static_cast<void>(type);
+    static_cast<void>(level);
+    static_cast<void>(id);
+    static_cast<void>(isLoaded);
+}
+
 bool LevelManagerScript::CheckForValidMoves() const {
-    const StageScript* stage = gameController ? gameController->stageActive.get() : nullptr;
+    const StageScript* stage = Stage();
     const TowerSpotController* board = stage != nullptr ? stage->spots.get() : nullptr;
     if (board == nullptr || !board->IsStashFull()) {
         return true;
@@ -81,12 +472,8 @@ bool LevelManagerScript::CheckForValidMoves() const {
     return false;
 }
 
-TopUI* LevelManagerScript::FindTopUI() const {
-    return gameController ? gameController->TopBar() : nullptr;
-}
-
 void LevelManagerScript::PushNextTowerType(TowerType type) {
-    StageScript* stage = gameController ? gameController->stageActive.get() : nullptr;
+    StageScript* stage = Stage();
     if (stage != nullptr && stage->state.nextTower == TowerType::NONE) {
         stage->state.nextTower = type;
     }

@@ -10,7 +10,6 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
-#include <span>
 #include <vector>
 
 namespace vyr {
@@ -72,7 +71,7 @@ public:
     void ReleaseSpawnNodeInBuild() { spawnNode.reset(); }
     int ActiveCount() const { return static_cast<int>(active_.size()); }
     // The items handed out, in activation order.
-    std::span<const engine::Ref<T>> ActiveItems() const { return active_; }
+    const std::vector<engine::Ref<T>>& ActiveItems() const { return active_; }
     int InactiveCount() const { return static_cast<int>(inactive_.Count()); }
     bool IsActive(const T& item) const {
         return std::find(active_.begin(), active_.end(), &item) != active_.end();

@@ -51,6 +51,11 @@ public:
 
     void PlayKickstartAwardSound() const { PlayEffect(kickstartAwardSound); }
     void PlayMoneyEarnedSound() const { PlayEffect(moneyEarnedSound); }
+    // A creep killed: the boss sound for a boss.
+    static void PlayEnemyDeathSound(bool boss) {
+        PlayEffect(boss ? "sfx_boss_destroyed" : "sfx_enemy_destroyed");
+    }
+    static void PlayEnemyReachedEndSound() { PlayEffect("sfx_enemy_reached_the_end"); }
     // The popup sound of the type; any other value plays nothing.
     void PlayPopupSound(PopUpSoundType type) const;
 

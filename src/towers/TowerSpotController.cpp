@@ -1,6 +1,7 @@
 #include "towers/TowerSpotController.h"
 
 #include "battle/StageScript.h"
+#include "cards/CardState.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "towers/TowerBase.h"
@@ -117,6 +118,17 @@ void TowerSpotController::StartKickstartPremiumSpot() {
         }
     }
     SetUnlockedDirty();
+}
+
+float TowerSpotController::GetAddedMoneyBonus() const {
+    float sum = 0.0f;
+    for (const engine::Ref<TowerLocationScript>& spot : spotsTower) {
+        const TowerBase* tower = spot && spot->isUnlocked ? spot->CurrentTower.get() : nullptr;
+        if (tower != nullptr && tower->card) {
+            sum += tower->card->Money();
+        }
+    }
+    return sum / 100.0f;
 }
 
 } // namespace vyr

@@ -52,6 +52,9 @@ public:
     bool IsStashFull() const;
     // The spot of that name; none when the stage has none.
     TowerLocationScript* GetSpot(const std::string& id) const;
+    // The money statistics of the towers on unlocked plain board spots, summed and divided by 100; the
+    // creeps raise their bounty by it. Premium and stash spots do not count.
+    float GetAddedMoneyBonus() const;
     // The towers on any spot whose level is below the roulette level, in spot order.
     std::vector<TowerBase*> GetUpgradableTowers(int rouletteLevel) const;
 

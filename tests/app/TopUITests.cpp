@@ -35,7 +35,7 @@ public:
     bool eventStage = false;
     int InvasionWaveCount() const override { return wavesPerInvasion; }
     int StageEndWaveOneBased() const override { return goalWave; }
-    vyr::BigValue GetBossHealth() const override { return bossHealth; }
+    vyr::BigValue GetBossHealth(const vyr::BigValue&, int) const override { return bossHealth; }
     bool IsEventStage() const override { return eventStage; }
 };
 

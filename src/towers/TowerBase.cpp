@@ -535,6 +535,12 @@ void TowerBase::SetMovingToNewPosition(bool value) {
     UpdateSortingLayers();
 }
 
+void TowerBase::Update() {
+    if (gameController && IsRunning()) {
+        HandleUpdate();
+    }
+}
+
 void TowerBase::LateUpdate() {
     if (!updateScale) {
         return;

@@ -206,6 +206,8 @@ public:
 
 protected:
     void OnInitialize() override;
+    // The per-frame work runs while the game runs.
+    void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;

@@ -1,9 +1,11 @@
+#include "battle/PathPointScript.h"
 #include "engine/SortingGroup.h"
 #include "engine/SortingLayer.h"
 #include "engine/Text.h"
 #include "towers/TowerWorld.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -214,6 +216,117 @@ TEST_F(TowerFixture, AMovedTowerGlidesToItsNewSpotAndDoesNothingElseMeanwhile) {
     }
     EXPECT_FLOAT_EQ(tower.Position().x, 4.0f);
     EXPECT_FALSE(tower.movingToNewPosition);
+}
+
+} // namespace
+
+namespace {
+
+struct TargetingFixture : ::testing::Test {
+    vyrtest::TowerWorld w;
+    vyr::TowerLocationScript& board = w.Spot({0.0f, 0.0f, 0.0f});
+
+    // Three ground creeps in range, one armoured, one flying; the tower sees each entering.
+    vyr::TowerBase& TowerWith(vyr::TargetingType rule, std::vector<vyr::TowerType> targets, int targetCount) {
+        auto card = w.Card(vyr::TowerType::STC);
+        w.setups.back().targetingBehaviour = rule;
+        w.setups.back().targets = std::move(targets);
+        w.setups.back().stats.targetCount = targetCount;
+        vyr::TowerBase& tower = w.Spawn(board, card, 1);
+        for (vyr::CreepScript* creep : creeps) {
+            tower.AddCandidate(*creep);
+        }
+        return tower;
+    }
+    std::vector<int> Locked(const vyr::TowerBase& tower) const {
+        std::vector<int> ids;
+        for (const engine::Ref<vyr::CreepScript>& slot : tower.TargetsLockedOn()) {
+            ids.push_back(slot ? slot->ID() : 0);
+        }
+        return ids;
+    }
+
+    vyr::CreepScript& a = w.Creep({1.0f, 0.0f, 0.0f}, 100.0, 30.0f);                      // id 1
+    vyr::CreepScript& b = w.Creep({0.0f, 1.0f, 0.0f}, 100.0, 80.0f, vyr::TowerType::DOT); // id 2
+    vyr::CreepScript& c = w.Creep({-1.0f, 0.0f, 0.0f}, 100.0, 50.0f, vyr::TowerType::AB); // id 3
+    vyr::CreepScript& air = w.Creep({0.0f, -1.0f, 0.0f}, 100.0, 90.0f, vyr::TowerType::AIR);
+    std::vector<vyr::CreepScript*> creeps{&a, &b, &c, &air};
+};
+
+TEST_F(TargetingFixture, EachRuleLocksItsOrderAmongTheCandidates) {
+    c.state.lifeCurrent = vyr::BigValue(20.0);
+    struct Case {
+        vyr::TargetingType rule;
+        std::vector<vyr::TowerType> targets;
+        std::vector<int> locked;
+    };
+    for (const Case& t : std::vector<Case>{
+             {vyr::TargetingType::AttackFirst, {}, {2, 3, 1}},
+             {vyr::TargetingType::AttackLast, {}, {1, 3, 2}},
+             {vyr::TargetingType::AttackWeakest, {}, {3, 0, 0}},
+             {vyr::TargetingType::TargetsAsPriority, {vyr::TowerType::AB, vyr::TowerType::NONE}, {2, 3, 1}},
+             {vyr::TargetingType::AttackFirst, {vyr::TowerType::AIR}, {4, 0, 0}},
+             {vyr::TargetingType::None, {}, {0, 0, 0}},
+         }) {
+        vyr::TowerBase& tower = TowerWith(t.rule, t.targets, 3);
+        w.Frame(0.016f);
+        std::vector<int> got = Locked(tower);
+        if (t.rule == vyr::TargetingType::AttackWeakest) {
+            got.resize(1);
+            got.resize(3, 0);
+        }
+        EXPECT_EQ(got, t.locked) << static_cast<int>(t.rule);
+        tower.Despawn();
+    }
+}
+
+TEST_F(TargetingFixture, NotAffectedSkipsCreepsThatAlreadyCarryTheTowersEffectAndNoEffectMeansNoTarget) {
+    vyr::TowerBase& none = TowerWith(vyr::TargetingType::AttackNotAffected, {}, 3);
+    w.Frame(0.016f);
+    EXPECT_EQ(Locked(none), (std::vector<int>{0, 0, 0})) << "no slow, stun or damage over time";
+    none.Despawn();
+    auto card = w.Card(vyr::TowerType::SLOW);
+    w.setups.back().stats.slow = vyr::MinMaxFloat(0.5f, 0.5f);
+    w.setups.back().targetingBehaviour = vyr::TargetingType::AttackNotAffected;
+    vyr::TowerBase& slowing = w.Spawn(board, card, 1);
+    b.state.timeSlowCurrent = 1.0f;
+    for (vyr::CreepScript* creep : creeps) {
+        slowing.AddCandidate(*creep);
+    }
+    w.Frame(0.016f);
+    EXPECT_EQ(Locked(slowing), (std::vector<int>{3})) << "the furthest creep not yet slowed";
+}
+
+TEST_F(TargetingFixture, LockedCreepsLeaveTheirSlotWhenDeadProtectedOrOutOfTheCardsRange) {
+    vyr::TowerBase& tower = TowerWith(vyr::TargetingType::AttackFirst, {}, 3);
+    w.Frame(0.016f);
+    ASSERT_EQ(Locked(tower), (std::vector<int>{2, 3, 1}));
+    b.state.isDead = true;
+    c.SetPosition({-5.0f, 0.0f, 0.0f});
+    w.Frame(0.016f);
+    EXPECT_EQ(Locked(tower), (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(tower.Candidates().size(), 2u) << "the dead creep left the candidates, the far one stays";
+    c.SetPosition({-1.0f, 0.0f, 0.0f});
+    a.state.pathPoint->protectedPath = true;
+    w.Frame(0.016f);
+    EXPECT_EQ(Locked(tower), (std::vector<int>{3, 0, 0}));
+}
+
+TEST_F(TargetingFixture, ATowerOnASpotThatMayNotShootLocksButNeitherTurnsNorFires) {
+    board.allowedToShoot = false;
+    vyr::BulletController& pool = w.UseBullets<vyr::BulletScript>();
+    vyr::TowerBase& tower = TowerWith(vyr::TargetingType::AttackFirst, {}, 1);
+    for (int i = 0; i < 30; ++i) {
+        w.Frame(0.1f);
+    }
+    EXPECT_EQ(Locked(tower), (std::vector<int>{2}));
+    EXPECT_EQ(pool.ActiveCount(), 0);
+    board.allowedToShoot = true;
+    int volleys = 0;
+    tower.onFire.AddListener([&volleys] { ++volleys; });
+    w.Frame(0.1f);
+    EXPECT_EQ(volleys, 1) << "the timer had run out: it fires in the first frame it may";
+    EXPECT_EQ(tower.FireState(), vyr::TowerFireState::Charging);
 }
 
 } // namespace

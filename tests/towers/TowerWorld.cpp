@@ -1,5 +1,7 @@
 #include "towers/TowerWorld.h"
 
+#include "battle/PathPointScript.h"
+#include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/SortingLayer.h"
@@ -13,7 +15,9 @@ TowerWorld::TowerWorld()
       art(app.world.CreateGameObject("ArtSettings").AddComponent<vyr::ArtSettings>()),
       game(app.MakeGameController()),
       levelManager(app.world.CreateGameObject("LevelManager").AddComponent<vyr::LevelManagerScript>()),
-      towers(app.world.CreateGameObject("Towers").AddComponent<vyr::TowerController>()) {
+      towers(app.world.CreateGameObject("Towers").AddComponent<vyr::TowerController>()),
+      bullets(app.world.CreateGameObject("Bullets").AddComponent<vyr::BulletManager>()),
+      attachers(app.world.CreateGameObject("Attachers").AddComponent<vyr::AttacherManager>()) {
     engine::SortingLayer::SetLayers({"Default", "Towers", "Grabbed", "TowerUpgrade"});
     settings.gameBalanceUsed = &balance;
     appController.gameSettings = settings;
@@ -23,13 +27,34 @@ TowerWorld::TowerWorld()
     game.artSettings = art;
     game.levelManager = levelManager;
     levelManager.towers = towers;
-    levelManager.gameController = game;
+    levelManager.bullets = bullets;
+    levelManager.attachers = attachers;
     engine::GameObject& templ = app.world.Instantiate(
         engine::Prefab{"Tower", [](engine::GameObject& root) { root.AddComponent<vyr::TowerBase>(); }});
     templ.SetName("Tower");
     templ.SetActive(false);
     towers.prefab = templ.GetComponent<vyr::TowerBase>();
-    towers.Initialize(game);
+    levelManager.Initialize(game);
+}
+
+vyr::CreepScript& TowerWorld::Creep(engine::Vector3 position, double life, float progress,
+                                    vyr::TowerType resistance) {
+    engine::GameObject& object = app.world.CreateGameObject("Creep");
+    object.SetLayer(vyr::GameController::layerEnemies);
+    auto& collider = object.AddComponent<engine::CircleCollider2D>();
+    collider.radius = 0.2f;
+    auto& creep = object.AddComponent<vyr::CreepScript>();
+    creep.gameController = game;
+    creep.collider = collider;
+    creep.state.ID = ++creepsMade;
+    creep.state.lifeCurrent = vyr::BigValue(life);
+    creep.state.lifeMaximum = vyr::BigValue(life);
+    creep.state.distanceTraveled = progress;
+    creep.state.pointCurrent = 0;
+    creep.state.resistance = resistance;
+    creep.state.pathPoint = object.AddComponent<vyr::PathPointScript>();
+    creep.SetPosition(position);
+    return creep;
 }
 
 std::shared_ptr<vyr::TowerCardState> TowerWorld::Card(vyr::TowerType type, float damage, float speed) {

@@ -3,10 +3,16 @@
 #include "app/AppTestSupport.h"
 #include "app/ArtSettings.h"
 #include "app/GameSettings.h"
+#include "battle/CreepScript.h"
 #include "battle/GameBalance.h"
 #include "battle/LevelManagerScript.h"
 #include "cards/CardData.h"
 #include "cards/CardState.h"
+#include "engine/GameObject.h"
+#include "engine/Prefab.h"
+#include "towers/AttacherManager.h"
+#include "towers/BulletController.h"
+#include "towers/BulletManager.h"
 #include "towers/TowerBase.h"
 #include "towers/TowerController.h"
 #include "towers/TowerLocationScript.h"
@@ -27,6 +33,15 @@ struct TowerWorld {
     vyr::TowerLocationScript& Spot(engine::Vector3 position, bool stash = false);
     vyr::TowerBase& Spawn(vyr::TowerLocationScript& spot, const std::shared_ptr<vyr::TowerCardState>& card,
                           int level, int id = 1);
+    // A hand-placed creep on the enemy layer with a collider the area queries find.
+    vyr::CreepScript& Creep(engine::Vector3 position, double life = 100.0, float progress = 0.0f,
+                            vyr::TowerType resistance = vyr::TowerType::NONE);
+    // A bullet pool of that class, set as every kind's pool of the bullet manager.
+    template <class B>
+    vyr::BulletController& UseBullets(float speed = 5.0f, vyr::TowerType damageKind = vyr::TowerType::STC);
+    // An effect template of that class.
+    template <class A>
+    A& EffectTemplate(vyr::TowerType type, float life = 0.5f);
     // One engine frame; the game time follows unless the game is on hold.
     void Frame(float seconds);
 
@@ -41,6 +56,43 @@ struct TowerWorld {
     vyr::GameController& game;
     vyr::LevelManagerScript& levelManager;
     vyr::TowerController& towers;
+    vyr::BulletManager& bullets;
+    vyr::AttacherManager& attachers;
+    int creepsMade = 0;
 };
+
+template <class B>
+vyr::BulletController& TowerWorld::UseBullets(float speed, vyr::TowerType damageKind) {
+    engine::GameObject& templ =
+        app.world.Instantiate(engine::Prefab{"Bullet", [speed, damageKind](engine::GameObject& root) {
+                                                 auto& bullet = root.AddComponent<B>();
+                                                 bullet.MovementSpeed = speed;
+                                                 bullet.Type = damageKind;
+                                             }});
+    templ.SetActive(false);
+    auto& pool = app.world.CreateGameObject("Bullets").AddComponent<vyr::BulletController>();
+    pool.prefab = templ.GetComponent<B>();
+    pool.Initialize(bullets);
+    for (engine::Ref<vyr::BulletController>* kind :
+         {&bullets.stcBullets, &bullets.dotBullets, &bullets.slowBullets, &bullets.splashBullets,
+          &bullets.barageBullets, &bullets.dotPoolBullets, &bullets.dotInfestationBullets,
+          &bullets.splashMortarBullets, &bullets.slowDotBullets, &bullets.abBullets, &bullets.abSplashBullet,
+          &bullets.aaBullets, &bullets.aaLightning}) {
+        *kind = pool;
+    }
+    return pool;
+}
+
+template <class A>
+A& TowerWorld::EffectTemplate(vyr::TowerType type, float life) {
+    engine::GameObject& templ =
+        app.world.Instantiate(engine::Prefab{"Effect", [type, life](engine::GameObject& root) {
+                                                 auto& effect = root.AddComponent<A>();
+                                                 effect.type = type;
+                                                 effect.timeLife = life;
+                                             }});
+    templ.SetActive(false);
+    return *templ.GetComponent<A>();
+}
 
 } // namespace vyrtest

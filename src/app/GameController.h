@@ -228,6 +228,13 @@ public:
     void OnPremiumCurrencyChange();
     void OnPremiumCurrencyGained(const BigValue& amount);
     void HapticFeedback(vyr::HapticFeedback setting);
+    // The merge hint waits its full time again.
+    void ResetMergeInfoTimer();
+    // The active stage writes its board's tower setup into its record.
+    void SaveTowerSetup();
+    // Raised after a merge changed the board; the automatic merging listens.
+    engine::Event<> onTowerChanges;
+    void OnTowerChanges() { onTowerChanges.Invoke(); }
     void HapticToggled(bool state);
     void HandleFeedbackInit() {}
     void PopExperienceBar() {}

@@ -104,7 +104,7 @@ CreepScript* EnemyController::GetNextRicochetTarget(const TowerSetup* /*definiti
             continue;
         }
         for (const engine::Ref<CreepScript>& candidate : pool->ActiveEnemies()) {
-            if (!candidate || candidate->ID() == originalTarget.ID()) {
+            if (!candidate || candidate->IsDead() || candidate->ID() == originalTarget.ID()) {
                 continue;
             }
             const float progress = candidate->state.totalDistanceTraveled();

@@ -26,6 +26,8 @@
 #include "services/RateUsController.h"
 #include "towers/StashUIController.h"
 #include "towers/TowerBase.h"
+#include "towers/AttacherManager.h"
+#include "towers/BulletManager.h"
 #include "towers/TowerController.h"
 #include "towers/TowerLocationScript.h"
 #include "towers/TowerSpotController.h"
@@ -74,7 +76,7 @@ void LevelManagerScript::OnInitialize() {
     towersSpawned_ = Preferences().GetInt(SAVE_TowersBought, 0);
     for (GameBehaviour* child : std::initializer_list<GameBehaviour*>{
              towers.get(), enemies.get(), damageVisuals.get(), resistanceVisuals.get(), rewardVisuals.get(),
-             enemySplashes.get()}) {
+             enemySplashes.get(), bullets.get(), attachers.get()}) {
         if (child != nullptr) {
             child->Initialize(*this);
         }

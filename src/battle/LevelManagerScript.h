@@ -21,7 +21,9 @@ class Collider2D;
 
 namespace vyr {
 
+class AttacherManager;
 class BonusPickupController;
+class BulletManager;
 class CameraShake;
 class DamageController;
 class EnemyController;
@@ -56,6 +58,9 @@ public:
     engine::Ref<engine::Transform> endParticle;
     engine::Ref<TowerController> towers;
     engine::Ref<EnemyController> enemies;
+    // The bullet pools and the pools of effects on creeps.
+    engine::Ref<BulletManager> bullets;
+    engine::Ref<AttacherManager> attachers;
     // Numbers of plain hits, resisted hits and bounties.
     engine::Ref<DamageController> damageVisuals;
     engine::Ref<DamageController> resistanceVisuals;

@@ -30,6 +30,13 @@ public:
     std::string kickstartAwardSound;
     std::string moneyEarnedSound;
     std::array<std::string, 6> popupSounds;
+    std::string towerPickUpSound;
+    std::string towerPutDownSound;
+    std::string towerMergeSound;
+    std::string towerSwitchSound;
+    // A bullet's hit by its damage kind (by TowerType value), and the one for a resisted hit.
+    std::array<std::string, 9> bulletHitSounds;
+    std::string bulletResistedSound;
 
     engine::DesignerEvent<bool> onAudioEnabledChanged;
     engine::DesignerEvent<bool> onMusicEnabledChanged;
@@ -51,6 +58,13 @@ public:
     static void PlayEnemyReachedEndSound() { PlayEffect("sfx_enemy_reached_the_end"); }
     // The popup sound of the type; any other value plays nothing.
     void PlayPopupSound(PopUpSoundType type) const;
+
+    void PlayTowerPickUpSound() const { PlayEffect(towerPickUpSound); }
+    void PlayTowerPutDownSound() const { PlayEffect(towerPutDownSound); }
+    void PlayTowerMergeSound() const { PlayEffect(towerMergeSound); }
+    void PlayTowerSwitchSound() const { PlayEffect(towerSwitchSound); }
+    // The resisted sound for a resisted hit, else the kind's own.
+    void PlayBulletHitSound(int damageKind, bool resisted) const;
 
     void PlayButtonSound();
     // A music playlist plays.

@@ -158,8 +158,8 @@ float TowerSpotController::GetAddedMoneyBonus() const {
     float sum = 0.0f;
     for (const engine::Ref<TowerLocationScript>& spot : spotsTower) {
         const TowerBase* tower = spot && spot->isUnlocked ? spot->CurrentTower.get() : nullptr;
-        if (tower != nullptr && tower->card) {
-            sum += tower->card->Money();
+        if (tower != nullptr && tower->card()) {
+            sum += tower->card()->Money();
         }
     }
     return sum / 100.0f;

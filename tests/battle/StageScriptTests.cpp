@@ -272,8 +272,9 @@ struct StageCoreFixture : ::testing::Test {
     // A tower of that kind and level standing on the stash spot.
     void PlaceTower(vyr::StageScript& stage, const char* spot, vyr::TowerType type, int level) {
         auto& tower = app.world.CreateGameObject("Tower").AddComponent<vyr::TowerBase>();
-        tower.card = std::make_shared<vyr::TowerCardState>();
-        tower.card->towerType = type;
+        auto card = std::make_shared<vyr::TowerCardState>();
+        card->towerType = type;
+        tower.SetCard(card);
         tower.data.level = level;
         stage.spots->GetSpot(spot)->CurrentTower = tower;
     }

@@ -24,10 +24,10 @@
 #include "services/AdSettings.h"
 #include "services/IAdController.h"
 #include "services/RateUsController.h"
-#include "towers/StashUIController.h"
-#include "towers/TowerBase.h"
 #include "towers/AttacherManager.h"
 #include "towers/BulletManager.h"
+#include "towers/StashUIController.h"
+#include "towers/TowerBase.h"
 #include "towers/TowerController.h"
 #include "towers/TowerLocationScript.h"
 #include "towers/TowerSpotController.h"
@@ -75,8 +75,8 @@ void LevelManagerScript::OnInitialize() {
     colliderBuffer_.assign(room, nullptr);
     towersSpawned_ = Preferences().GetInt(SAVE_TowersBought, 0);
     for (GameBehaviour* child : std::initializer_list<GameBehaviour*>{
-             towers.get(), enemies.get(), damageVisuals.get(), resistanceVisuals.get(), rewardVisuals.get(),
-             enemySplashes.get(), bullets.get(), attachers.get()}) {
+             towers.get(), enemies.get(), bullets.get(), attachers.get(), damageVisuals.get(),
+             resistanceVisuals.get(), rewardVisuals.get(), enemySplashes.get()}) {
         if (child != nullptr) {
             child->Initialize(*this);
         }
@@ -671,17 +671,61 @@ int LevelManagerScript::GetCreepsInCircle(engine::Vector2 point, float radius) {
 
 void LevelManagerScript::PlaceTower(const std::string& position, const TowerBase::TowerData& data,
                                     bool isLoaded) {
-    static_cast<void>(position);
-    static_cast<void>(data);
-    static_cast<void>(isLoaded);
+    StageScript* stage = Stage();
+    const CardController* cards = gameController ? gameController->cardController.get() : nullptr;
+    if (stage == nullptr || cards == nullptr || !towers) {
+        return;
+    }
+    CardController::TowerCardStatePtr card = cards->GetActiveSlot(data.typeIndex, data.typeOld);
+    if (!card) {
+        DevLog::Log(this, "Could not load active tower for type: {0}", data.typeOld);
+        return;
+    }
+    TowerLocationScript* spot = nullptr;
+    if (stage->spots) {
+        for (const engine::Ref<TowerLocationScript>& candidate : stage->spots->spotsTowerAll) {
+            if (candidate && candidate->Name() == position) {
+                spot = candidate.get();
+                break;
+            }
+        }
+    }
+    // An unplaced tower stays in the board's held setup, which is what the next save writes.
+    if (spot == nullptr) {
+        if (position.starts_with(TowerSpotController::LostTowerPrefix)) {
+            DevLog::Log(this, "Tracking one Unplaced Tower in stage: '{0}'", stage->StageName());
+        } else {
+            DevLog::Log(this, "Tower location '{0}' not found in {1}!", position, stage->StageName());
+        }
+        return;
+    }
+    if (!stage->IsEventStage() && !spot->isPremium && !spot->isUnlocked) {
+        DevLog::Log(this, "Tracking one Unplaced Tower in stage: '{0}' for spot: '{1}'", stage->StageName(),
+                    position);
+        return;
+    }
+    towers->Spawn(*spot, std::move(card), std::max(data.level, cards->GetRouletteLevel()), data.id, isLoaded);
 }
 
 void LevelManagerScript::PlaceTower(int position, TowerType type, int level, int id, bool isLoaded) {
-    static_cast<void>(position);
-    static_cast<void>(type);
-    static_cast<void>(level);
-    static_cast<void>(id);
-    static_cast<void>(isLoaded);
+    StageScript* stage = Stage();
+    const CardController* cards = gameController ? gameController->cardController.get() : nullptr;
+    CardController::TowerCardStatePtr card = cards != nullptr ? cards->GetActiveSlot(type) : nullptr;
+    if (!card) {
+        engine::Debug::LogError("Old Savegame loading error, no towers available");
+        return;
+    }
+    if (stage == nullptr || !stage->IsFirstStage()) {
+        engine::Debug::LogError("Old Savegame loading error, Current Stage is not First:" +
+                                (stage != nullptr ? stage->StageName() : std::string()));
+        return;
+    }
+    const auto& spots = stage->spots ? stage->spots->spotsTower : TowerSpotController::Spots{};
+    if (position < 0 || position >= static_cast<int>(spots.size()) ||
+        !spots[static_cast<std::size_t>(position)] || !towers) {
+        return;
+    }
+    towers->Spawn(*spots[static_cast<std::size_t>(position)], std::move(card), level, id, isLoaded);
 }
 
 bool LevelManagerScript::CheckForValidMoves() const {

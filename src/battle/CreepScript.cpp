@@ -325,25 +325,32 @@ void CreepScript::RemoveArmor() {
     SetColorBase(state.colourCreep);
 }
 
-void CreepScript::Slow(float amount) {
-    if (state.resistance == TowerType::SLOW || IsStunSlowCooldownActive()) {
-        return;
-    }
-    state.slowAmount = amount;
-    state.timeSlowCurrent = gameController ? GameSettings().lengthSlowEnemy() : 0.0f;
+bool CreepScript::TakesSlowOrStun() const {
+    return state.resistance != TowerType::SLOW && !IsStunSlowCooldownActive();
+}
+
+void CreepScript::ProtectBoss() {
+    // A boss takes at most one slow or stun per protection period.
     if (state.isBoss && gameController) {
         state.slowStunResistanceCooldown = GameSettings().bossImmuneCooldown();
     }
 }
 
+void CreepScript::Slow(float amount) {
+    if (!TakesSlowOrStun()) {
+        return;
+    }
+    state.slowAmount = amount;
+    state.timeSlowCurrent = gameController ? GameSettings().lengthSlowEnemy() : 0.0f;
+    ProtectBoss();
+}
+
 void CreepScript::Stun(float length) {
-    if (state.resistance == TowerType::SLOW || IsStunSlowCooldownActive()) {
+    if (!TakesSlowOrStun()) {
         return;
     }
     state.timeStunCurrent = length;
-    if (state.isBoss && gameController) {
-        state.slowStunResistanceCooldown = GameSettings().bossImmuneCooldown();
-    }
+    ProtectBoss();
 }
 
 void CreepScript::Die(EnemyDeathReason reason) {

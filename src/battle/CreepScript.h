@@ -160,6 +160,8 @@ protected:
 private:
     // None without a game controller or its art settings.
     const vyr::ArtSettings* Art() const;
+    bool TakesSlowOrStun() const;
+    void ProtectBoss();
     engine::Routine ReturnToPool(std::uint32_t life);
     void ApplySortingLayer();
     void ShowDamage(const BigValue& amount, const engine::Color& colour, bool resisted);

@@ -22,18 +22,16 @@ std::array<EnemyPool*, 3> EnemyController::AllPools() const {
 
 void EnemyController::OnInitialize() {
     const EffectsController* effects = gameController ? gameController->effects.get() : nullptr;
-    if (grunts) {
-        grunts->deathEffect = effects != nullptr ? effects->gruntDeath : nullptr;
-        grunts->Initialize(*this);
-    }
-    if (flying) {
-        flying->deathEffect = effects != nullptr ? effects->flyingDeath : nullptr;
-        flying->Initialize(*this);
-    }
-    if (bosses) {
-        bosses->deathEffect = effects != nullptr ? effects->bossDeath : nullptr;
-        bosses->Initialize(*this);
-    }
+    const auto setUp = [this, effects](EnemyPool* pool,
+                                       engine::Ref<EnemyDeathParticleController> EffectsController::*burst) {
+        if (pool != nullptr) {
+            pool->deathEffect = effects != nullptr ? effects->*burst : nullptr;
+            pool->Initialize(*this);
+        }
+    };
+    setUp(grunts.get(), &EffectsController::gruntDeath);
+    setUp(flying.get(), &EffectsController::flyingDeath);
+    setUp(bosses.get(), &EffectsController::bossDeath);
     initialized_ = true;
 }
 

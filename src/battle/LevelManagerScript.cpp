@@ -517,15 +517,20 @@ void LevelManagerScript::PushEnemyInfo(const Wave& kind, bool isBoss) {
     }
 }
 
+CreepScript::State LevelManagerScript::NewCreepState() const {
+    CreepScript::State state;
+    state.ID = EnemyController::IDCount();
+    const StageScript* stage = Stage();
+    state.path = stage != nullptr ? stage->CurrentPath() : nullptr;
+    return state;
+}
+
 CreepScript* LevelManagerScript::SpawnEnemy(const Wave& data, const BigValue& maxLife,
                                             const BigValue& startLife) {
     if (!enemies) {
         return nullptr;
     }
-    CreepScript::State state;
-    state.ID = EnemyController::IDCount();
-    const StageScript* stage = Stage();
-    state.path = stage != nullptr ? stage->CurrentPath() : nullptr;
+    CreepScript::State state = NewCreepState();
     state.lifeCurrent = startLife;
     state.lifeMaximum = maxLife;
     state.resistance = data.resistance;
@@ -542,10 +547,7 @@ CreepScript* LevelManagerScript::SpawnBoss(int enemiesToSpawn, const BigValue& h
     if (!enemies) {
         return nullptr;
     }
-    CreepScript::State state;
-    state.ID = EnemyController::IDCount();
-    const StageScript* stage = Stage();
-    state.path = stage != nullptr ? stage->CurrentPath() : nullptr;
+    CreepScript::State state = NewCreepState();
     state.resistance = TowerType::NONE;
     state.multiplierWaveCount = enemiesToSpawn;
     state.lifeCurrent = healthStart;

@@ -172,6 +172,8 @@ private:
     void PushRetryBoss();
     void MarkFailed(engine::Vector3 position);
     void PushEnemyInfo(const Wave& kind, bool isBoss);
+    // The next creep number on the stage's current path.
+    CreepScript::State NewCreepState() const;
     engine::Routine EnemySpawner();
     // Spawner checks: the wave may be placed now, and its creeps may keep coming.
     bool CanStartSpawning() const;

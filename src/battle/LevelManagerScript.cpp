@@ -1,5 +1,6 @@
 #include "battle/LevelManagerScript.h"
 
+#include "app/ArtSettings.h"
 #include "app/GameController.h"
 #include "app/InGameMenu.h"
 #include "app/TopUI.h"
@@ -36,6 +37,21 @@ void LevelManagerScript::HandleUpdate() {
 std::vector<Wave> LevelManagerScript::GenerateWavesForTopUI(const StageScript& stage) const {
     return std::vector<Wave>(static_cast<std::size_t>(2 * std::max(0, stage.InvasionWaveCount())),
                              Wave::NONE);
+}
+
+void LevelManagerScript::DelayWave() {
+    if (gameController) {
+        delayWave = gameController->GameTime() + ArtSettings().delayWaveOnRoundChange;
+    }
+}
+
+Wave LevelManagerScript::GetWaveResistance(const StageScript& forStage) const {
+    const std::vector<Wave> track = GenerateWavesForTopUI(forStage);
+    if (track.empty()) {
+        return Wave::NONE;
+    }
+    const std::size_t index = static_cast<std::size_t>(std::max(0, forStage.Wave()));
+    return track[std::min(index, track.size() - 1)];
 }
 
 void LevelManagerScript::RequestProgressToNextWave() {

@@ -29,6 +29,8 @@ public:
     engine::Ref<engine::Transform> endParticle;
     // A request to fight the boss is pending.
     bool progressToNextWaveRequested = false;
+    // Game time before which no new wave starts.
+    float delayWave = 0.0f;
 
     // The states of the wave machine.
     enum class WaveState : int { Preparing = 0, Spawning = 1, Fighting = 2, Succeeded = 3, Failed = 4 };
@@ -49,6 +51,10 @@ public:
     // Back to preparing, so the current wave is played again.
     void RetryGroupWave() { waveState_ = WaveState::Preparing; }
     int TowersBought() const { return towersBought_; }
+    // Holds the next wave for the art settings' delayWaveOnRoundChange of game time.
+    void DelayWave();
+    // The kind of the stage's current wave; past the invasion's end its last kind.
+    virtual Wave GetWaveResistance(const StageScript& forStage) const;
     // The current invasion's waves followed by the next one's (2 x its wave count).
     virtual std::vector<Wave> GenerateWavesForTopUI(const StageScript& stage) const;
     // True while the stash has room, else only when two stash towers share kind and level (a merge

@@ -22,6 +22,14 @@ public:
         return BigValue();
     }
 
+    // The card's damage per second at the merge level; 0 without a card (the figures come with the
+    // towers' own code).
+    virtual BigValue GetTowerDPS(const TowerCardState* card, int level) const {
+        static_cast<void>(card);
+        static_cast<void>(level);
+        return BigValue();
+    }
+
     // Refreshes the pooled towers' types after a card change (the types come with the towers' own code)
     // and lets the boss badge follow.
     void UpdateTowerTypes();

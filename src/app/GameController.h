@@ -306,6 +306,11 @@ public:
     // controller, while retrieved purchases wait to be shown, while the wait-for-ad overlay is up and
     // while a scene loads.
     void OpenWorldMap();
+    // The boss-retry popup's buttons: the rewarded video whose reward fights the boss again, or the
+    // stage stepped back.
+    void AcceptRetryBossWave();
+    void RewardRetryBossWave();
+    void DeclineRetryBossWave();
     void GoToWorldMap();
     // Marks a newly unlocked stage on the world-map button (start-up).
     void ShowNewlyUnlockedStage();

@@ -124,6 +124,7 @@ public:
 
     // The kind of the stage's current wave (the last of the invasion's when the wave lies past it).
     Wave GetWaveResistance(const StageScript* forStage) const;
+    Wave GetWaveResistance(const StageScript& forStage) const { return GetWaveResistance(&forStage); }
     // The kinds of the current invasion's waves (none: the active stage).
     std::vector<Wave> GenerateInvasionTrack(const StageScript* forStage) const;
     // The current invasion's waves followed by the next one's (2 x its wave count).

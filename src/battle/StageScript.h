@@ -13,19 +13,29 @@
 #include "towers/TowerType.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 namespace engine {
+class AnimationCurve;
 class Transform;
-}
+} // namespace engine
 
 namespace vyr {
 
+class AchievementController;
+class CardController;
+class LevelManagerScript;
+class PlayerController;
+class RemoteController;
+struct ArtSettingsData;
 class DirectedPlacementScript;
+class TowerCardState;
 class GameSettings;
 class StashBorderScript;
+enum class WaveProgression : std::int32_t;
 enum class CardID : std::int32_t;
 // Where a roulette upgrade came from; its values come with the roulette's own code.
 enum class RouletteUpgradeSource : std::int32_t;
@@ -327,6 +337,34 @@ protected:
 
 private:
     static const vyr::GameSettings* SettingsIfAny();
+    // Only settings with a game balance in force.
+    static const vyr::GameSettings* BalancedSettingsIfAny();
+    // The neighbours, none while the stage stands without a game (tools, tests).
+    LevelManagerScript* LevelManager() const;
+    PlayerController* Player() const;
+    AchievementController* Achievements() const;
+    const WorldMapSetup* World() const;
+    RemoteController* RemoteIfAny() const;
+    // The art settings' delays; their defaults without art settings.
+    const ArtSettingsData& Art() const;
+    // The player's wave (0 without a player record).
+    int PlayerWave() const;
+    // The player wave follows the stage outside endless play and event stages.
+    void MovePlayerWave(int step);
+    void ClearBossWave();
+    void LogWaveStatus(WaveProgression status) const;
+    vyr::Wave WaveKind() const;
+    // Caps a goal wave at the end wave outside endless play.
+    int GoalBound(int wave) const;
+    engine::Routine _GrantBossChest();
+    engine::Routine _GrantStageCompleteChest();
+    engine::Routine PushNextInvasionVisual(bool shouldWait);
+    engine::Routine _MoveToWorldMap();
+    // Unlocked board spots without a tower.
+    int EmptyBoardSpots() const;
+    static std::shared_ptr<TowerCardState> LowerCardOfKind(CardController& cards, CardID legendary);
+    // The game balance's; a straight line without settings.
+    static const engine::AnimationCurve& InvasionCurve();
     void GrantIslandChest();
     bool IsShowingInfoPage() const;
     engine::Routine DelayedInitialization();

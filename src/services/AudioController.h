@@ -50,6 +50,14 @@ public:
     void MusicEnabled(bool enabled);
 
     void PlayKickstartAwardSound() const { PlayEffect(kickstartAwardSound); }
+    // The wave banners' sounds.
+    static void PlayGroupStartSound() { PlayEffect("sfx_Group_Start"); }
+    static void PlayWaveClearedSound() { PlayEffect("sfx_wave_defeated_succes"); }
+    static void PlayBossWaveClearedSound() { PlayEffect("sfx_boss_defeated_appear"); }
+    static void PlayRoundClearedSound() { PlayEffect("sfx_wave_completed"); }
+    static void PlayGroupFailedSound() { PlayEffect("sfx_group_failed"); }
+    static void PlayGroupClearedSound() { PlayEffect("sfx_group_defeated"); }
+    static void PlayCheckmarkFlySound() { PlayEffect("sfx_checkmark_fly"); }
     void PlayMoneyEarnedSound() const { PlayEffect(moneyEarnedSound); }
     // A creep killed: the boss sound for a boss.
     static void PlayEnemyDeathSound(bool boss) {

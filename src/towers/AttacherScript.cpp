@@ -65,21 +65,28 @@ void AttacherScript::Update() {
     }
 }
 
-bool AttacherScript::UpdateEffect() {
-    if (target) {
-        if (OnHold()) {
-            return true;
-        }
-        if (!TargetActive()) {
-            if (!canDetach) {
-                Deactive();
-                return false;
-            }
-        } else {
-            SetPosition(target->Position());
-        }
+bool AttacherScript::FollowTarget() {
+    if (!target) {
+        return true;
     }
-    HandleUpdateTime();
+    if (OnHold()) {
+        return false;
+    }
+    if (!TargetActive()) {
+        if (!canDetach) {
+            Deactive();
+            return false;
+        }
+        return true;
+    }
+    SetPosition(target->Position());
+    return true;
+}
+
+bool AttacherScript::UpdateEffect() {
+    if (FollowTarget()) {
+        HandleUpdateTime();
+    }
     return gameObject().activeSelf();
 }
 

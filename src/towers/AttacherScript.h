@@ -71,6 +71,8 @@ protected:
     // One frame; false once the effect has ended.
     virtual bool UpdateEffect();
     virtual void HandleUpdateTime();
+    // Follows the creep; false when the frame stops here (on hold with a creep, or ended with it).
+    bool FollowTarget();
     // The creep's object is still in play.
     bool TargetActive() const;
     bool OnHold() const;

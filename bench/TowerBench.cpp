@@ -22,6 +22,7 @@ void BM_TowerFrame(benchmark::State& state) {
     auto& stage = w.app.world.CreateGameObject("Stage_1").AddComponent<vyr::StageScript>();
     stage.currentBalance.emplace();
     stage.currentBalance->speedEnemy = 1.0f;
+    stage.gameController = w.game;
     w.game.stageActive = stage;
     for (const float x : {-10.0f, 1000.0f}) {
         auto& point =
@@ -39,9 +40,9 @@ void BM_TowerFrame(benchmark::State& state) {
         creeps.push_back(&creep);
     }
     // About 100 bullets stay in the air: 20 towers x 2 targets, a volley every 0.2 s (boosted),
-    // half a second in flight.
-    vyr::BulletController& stc = w.UseBullets<vyr::BulletSTCScript>(8.0f);
-    vyr::BulletController& splash = w.UseBullets<vyr::BulletSplashScript>(8.0f, vyr::TowerType::SPLASH);
+    // about a quarter of a second in flight.
+    vyr::BulletController& stc = w.UseBullets<vyr::BulletSTCScript>(14.0f);
+    vyr::BulletController& splash = w.UseBullets<vyr::BulletSplashScript>(14.0f, vyr::TowerType::SPLASH);
     w.bullets.splashBullets = splash;
     w.bullets.stcBullets = stc;
     std::vector<vyr::TowerBase*> towers;

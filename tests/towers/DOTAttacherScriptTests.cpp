@@ -1,6 +1,7 @@
 #include "towers/AttacherController.h"
 #include "towers/BulletDOTPoolScript.h"
 #include "towers/DOTAttacherScript.h"
+#include "towers/DOTInfestationAttacherScript.h"
 #include "towers/PoolAttacherScript.h"
 #include "towers/TowerWorld.h"
 
@@ -110,6 +111,48 @@ TEST_F(EffectFixture, ACreepCrossingAPoolGetsDamageOverTime) {
     w.Frame(0.25f);
     EXPECT_EQ(Life(), 990.0);
     EXPECT_EQ(pool->damage.ToDouble(), 20.0) << "the pool itself deals nothing";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EffectFixture, AnEndingInfestationSpreadsToNeighboursWithoutDamageOverTime) {
+    auto& templ = w.EffectTemplate<vyr::DOTInfestationAttacherScript>(vyr::TowerType::DOT, 0.2f);
+    auto& plainDot = w.EffectTemplate<vyr::DOTAttacherScript>(vyr::TowerType::DOT);
+    vyr::CreepScript& near1 = w.Creep({2.0f, 0.0f, 0.0f}, 1000.0);
+    vyr::CreepScript& near2 = w.Creep({1.0f, 1.5f, 0.0f}, 1000.0);
+    vyr::CreepScript& carrying = w.Creep({0.0f, 0.0f, 0.0f}, 1000.0);
+    vyr::CreepScript& far = w.Creep({6.0f, 0.0f, 0.0f}, 1000.0);
+    vyr::AttacherController* dots = w.attachers.GetPrefabPool(plainDot);
+    auto* dot = static_cast<vyr::DOTAttacherScript*>(dots->Spawn());
+    dot->Reset();
+    dot->target = carrying;
+    dot->damage = vyr::BigValue(1.0);
+    dot->dotSteps = 100;
+    dot->dotInterval = 100.0f;
+    dot->Initialize(*dots);
+    vyr::AttacherController* pool = w.attachers.GetPrefabPool(templ);
+    auto* infestation = static_cast<vyr::DOTInfestationAttacherScript*>(pool->Spawn());
+    infestation->Reset();
+    infestation->target = creep;
+    infestation->SetPosition(creep.Position());
+    infestation->damage = vyr::BigValue(60.0);
+    infestation->dotSteps = 2;
+    infestation->dotInterval = 0.2f;
+    infestation->splash = 2.0f;
+    infestation->Initialize(*pool);
+    // Ticks at 0.2 s (its life time) and 0.4 s, then it spreads.
+    w.Frame(0.25f);
+    w.Frame(0.25f);
+    EXPECT_EQ(Life(), 940.0) << "two ticks of 30";
+    EXPECT_EQ(near1.state.lifeCurrent.ToDouble(), 940.0) << "the whole damage at once";
+    EXPECT_EQ(near2.state.lifeCurrent.ToDouble(), 940.0);
+    EXPECT_EQ(carrying.state.lifeCurrent.ToDouble(), 1000.0) << "already carries damage over time";
+    EXPECT_EQ(far.state.lifeCurrent.ToDouble(), 1000.0);
+    EXPECT_TRUE(near1.HasDotAttacher()) << "and carries a new infestation";
+    EXPECT_TRUE(near2.HasDotAttacher());
+    EXPECT_FALSE(creep.HasDotAttacher()) << "the first one left its creep";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "towers/AttacherController.h"
+#include "towers/AttacherManager.h"
 
 namespace vyr {
 
@@ -96,6 +97,25 @@ void AttacherScript::HandleUpdateTime() {
     if (timeRemaining <= 0.0f) {
         Deactive();
     }
+}
+
+AttacherScript* AttacherScript::SpawnDotOn(AttacherScript& templ, CreepScript& creep,
+                                           engine::Vector3 at) const {
+    LevelManagerScript* manager = gameController ? gameController->levelManager.get() : nullptr;
+    AttacherController* pool =
+        manager != nullptr && manager->attachers ? manager->attachers->GetPrefabPool(templ) : nullptr;
+    AttacherScript* dot = pool != nullptr ? pool->Spawn() : nullptr;
+    if (dot == nullptr) {
+        return nullptr;
+    }
+    dot->Reset();
+    dot->target = creep;
+    dot->damage = damage;
+    dot->dotInterval = dotInterval;
+    dot->dotSteps = dotSteps;
+    dot->SetPosition(at);
+    dot->Initialize(*pool);
+    return dot;
 }
 
 int AttacherScript::GetCreepsInCircle() const {

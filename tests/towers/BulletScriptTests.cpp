@@ -1,5 +1,8 @@
+#include "battle/EnemyController.h"
+#include "battle/EnemyPool.h"
 #include "battle/PathListScript.h"
 #include "battle/PathPointScript.h"
+#include "engine/CircleCollider2D.h"
 #include "towers/BulletSTCScript.h"
 #include "towers/BulletSplashScript.h"
 #include "towers/TowerWorld.h"
@@ -109,6 +112,58 @@ TEST_F(BulletFixture, ASlowAndAStunLandUnlessResistedAndEndOnTime) {
         slowed.UpdateMovement();
     }
     EXPECT_FALSE(slowed.IsSlowed()) << "the balance's 1.5 seconds";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BulletFixture, ABounceFliesOnToTheNextLivingCreepAheadAndNeverToADyingOne) {
+    auto& enemies = w.app.world.CreateGameObject("Enemies").AddComponent<vyr::EnemyController>();
+    auto& grunts = w.app.world.CreateGameObject("Grunts").AddComponent<vyr::EnemyPool>();
+    engine::GameObject& templ =
+        w.app.world.Instantiate(engine::Prefab{"Grunt", [](engine::GameObject& root) {
+                                                   root.SetLayer(vyr::GameController::layerEnemies);
+                                                   root.AddComponent<engine::CircleCollider2D>().radius =
+                                                       0.2f;
+                                                   root.AddComponent<vyr::CreepScript>();
+                                                   root.AddComponent<vyr::PathPointScript>();
+                                               }});
+    templ.SetActive(false);
+    grunts.prefab = templ.GetComponent<vyr::CreepScript>();
+    enemies.grunts = grunts;
+    w.levelManager.enemies = enemies;
+    enemies.Initialize(w.levelManager);
+    auto grunt = [&](float x, float progress) -> vyr::CreepScript& {
+        vyr::CreepScript& creep = *grunts.Spawn();
+        creep.gameObject().SetActive(true);
+        creep.gameController = w.game;
+        creep.state = {};
+        creep.state.ID = ++w.creepsMade;
+        creep.state.lifeCurrent = vyr::BigValue(100.0);
+        creep.state.lifeMaximum = vyr::BigValue(100.0);
+        creep.state.pointCurrent = 0;
+        creep.state.distanceTraveled = progress;
+        creep.state.pathPoint = creep.GetComponent<vyr::PathPointScript>();
+        creep.SetPosition({x, 0.0f, 0.0f});
+        return creep;
+    };
+    vyr::CreepScript& first = grunt(1.0f, 10.0f);
+    vyr::CreepScript& dying = grunt(1.5f, 20.0f);
+    vyr::CreepScript& next = grunt(3.0f, 30.0f);
+    dying.state.isDead = true;
+    vyr::BulletController& pool = w.UseBullets<vyr::BulletSTCScript>(100.0f);
+    auto* bullet = pool.Spawn();
+    bullet->Fire(&definition, 1, {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, first, vyr::BigValue(10.0), 0.0f,
+                 vyr::BigValue(), 0, 0.0f, 0.0f, 0.0f, 1, 1);
+    bullet->Initialize(pool);
+    w.Frame(0.05f);
+    EXPECT_EQ(Life(first), 90.0);
+    ASSERT_EQ(pool.ActiveCount(), 1) << "one bounce";
+    EXPECT_EQ(pool.ActiveItems().front()->target.get(), &next);
+    w.Frame(0.05f);
+    EXPECT_EQ(Life(next), 90.0);
+    EXPECT_EQ(pool.ActiveCount(), 0) << "bounce 1 strikes two creeps";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "towers/AttacherController.h"
+#include "towers/AttacherManager.h"
 
 namespace vyr {
 
@@ -65,21 +66,28 @@ void AttacherScript::Update() {
     }
 }
 
-bool AttacherScript::UpdateEffect() {
-    if (target) {
-        if (OnHold()) {
-            return true;
-        }
-        if (!TargetActive()) {
-            if (!canDetach) {
-                Deactive();
-                return false;
-            }
-        } else {
-            SetPosition(target->Position());
-        }
+bool AttacherScript::FollowTarget() {
+    if (!target) {
+        return true;
     }
-    HandleUpdateTime();
+    if (OnHold()) {
+        return false;
+    }
+    if (!TargetActive()) {
+        if (!canDetach) {
+            Deactive();
+            return false;
+        }
+        return true;
+    }
+    SetPosition(target->Position());
+    return true;
+}
+
+bool AttacherScript::UpdateEffect() {
+    if (FollowTarget()) {
+        HandleUpdateTime();
+    }
     return gameObject().activeSelf();
 }
 
@@ -89,6 +97,25 @@ void AttacherScript::HandleUpdateTime() {
     if (timeRemaining <= 0.0f) {
         Deactive();
     }
+}
+
+AttacherScript* AttacherScript::SpawnDotOn(AttacherScript& templ, CreepScript& creep,
+                                           engine::Vector3 at) const {
+    LevelManagerScript* manager = gameController ? gameController->levelManager.get() : nullptr;
+    AttacherController* pool =
+        manager != nullptr && manager->attachers ? manager->attachers->GetPrefabPool(templ) : nullptr;
+    AttacherScript* dot = pool != nullptr ? pool->Spawn() : nullptr;
+    if (dot == nullptr) {
+        return nullptr;
+    }
+    dot->Reset();
+    dot->target = creep;
+    dot->damage = damage;
+    dot->dotInterval = dotInterval;
+    dot->dotSteps = dotSteps;
+    dot->SetPosition(at);
+    dot->Initialize(*pool);
+    return dot;
 }
 
 int AttacherScript::GetCreepsInCircle() const {

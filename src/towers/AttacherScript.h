@@ -71,6 +71,11 @@ protected:
     // One frame; false once the effect has ended.
     virtual bool UpdateEffect();
     virtual void HandleUpdateTime();
+    // Follows the creep; false when the frame stops here (on hold with a creep, or ended with it).
+    bool FollowTarget();
+    // A damage-over-time effect of the template on the creep with this effect's damage, interval and
+    // steps, placed at `at` and started; null without a pool for it.
+    AttacherScript* SpawnDotOn(AttacherScript& templ, CreepScript& creep, engine::Vector3 at) const;
     // The creep's object is still in play.
     bool TargetActive() const;
     bool OnHold() const;

@@ -16,20 +16,8 @@ void DOTAttacherScript::Initialize(AttacherController& parent) {
 }
 
 bool DOTAttacherScript::UpdateEffect() {
-    if (target) {
-        if (OnHold()) {
-            return true;
-        }
-        if (!TargetActive()) {
-            if (!canDetach) {
-                Deactive();
-                return false;
-            }
-        } else {
-            SetPosition(target->Position());
-        }
-    } else if (OnHold()) {
-        return true;
+    if ((!target && OnHold()) || !FollowTarget()) {
+        return gameObject().activeSelf();
     }
     if (!Tick()) {
         Deactive();

@@ -73,25 +73,15 @@ void DOTInfestationAttacherScript::Infest(CreepScript& creep, engine::Vector3 fr
     if (stun > 0.0f) {
         creep.Stun(stun);
     }
-    LevelManagerScript* manager = gameController ? gameController->levelManager.get() : nullptr;
-    if (creep.IsDead() || !attacherInfector || manager == nullptr || !manager->attachers) {
+    if (creep.IsDead() || !attacherInfector) {
         return;
     }
-    AttacherController* pool = manager->attachers->GetPrefabPool(*attacherInfector);
-    AttacherScript* next = pool != nullptr ? pool->Spawn() : nullptr;
-    if (next == nullptr) {
-        return;
+    // Placed where the infecting creep stands, not on the newly infected one.
+    if (AttacherScript* next = SpawnDotOn(*attacherInfector, creep, from)) {
+        next->splash = splash;
+        next->slow = slow;
+        next->stun = stun;
     }
-    next->Reset();
-    next->target = creep;
-    next->damage = damage;
-    next->dotInterval = dotInterval;
-    next->dotSteps = dotSteps;
-    next->splash = splash;
-    next->slow = slow;
-    next->stun = stun;
-    next->SetPosition(from);
-    next->Initialize(*pool);
 }
 
 } // namespace vyr

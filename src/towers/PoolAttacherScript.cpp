@@ -36,22 +36,9 @@ void PoolAttacherScript::Crossed(engine::Collider2D& other) {
 }
 
 void PoolAttacherScript::OnCreepCrossed(CreepScript& creep) {
-    LevelManagerScript* manager = gameController ? gameController->levelManager.get() : nullptr;
-    if (!attacher || manager == nullptr || !manager->attachers || creep.HasAttacher(attacher.get())) {
-        return;
+    if (attacher && !creep.HasAttacher(attacher.get())) {
+        SpawnDotOn(*attacher, creep, creep.Position());
     }
-    AttacherController* pool = manager->attachers->GetPrefabPool(*attacher);
-    AttacherScript* dot = pool != nullptr ? pool->Spawn() : nullptr;
-    if (dot == nullptr) {
-        return;
-    }
-    dot->Reset();
-    dot->target = creep;
-    dot->damage = damage;
-    dot->dotInterval = dotInterval;
-    dot->dotSteps = dotSteps;
-    dot->SetPosition(creep.Position());
-    dot->Initialize(*pool);
 }
 
 } // namespace vyr

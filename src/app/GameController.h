@@ -39,6 +39,7 @@ class GlobalMoneyController;
 class GotoScene;
 class HapticController;
 class IAdController;
+class ILootbox;
 class InGameMenu;
 class TopUI;
 class InfoScript;
@@ -251,6 +252,8 @@ public:
     bool IsRouletteDirty() const { return gameState && gameState->isRouletteDirty; }
     std::vector<CardID> GachaUpgradedTowers() const;
     bool HasLootboxToOpen() const;
+    // A gift box was claimed: the next gift time is computed again.
+    void OnFreeLootbox(const ILootbox& box);
     bool HasInternet() const;
     std::string PremiumCurrencyString() const;
     DateTime LastSeenOnline() const { return lastTimeOnlineTimestamp; }

@@ -13,6 +13,7 @@
 #include "app/UIController.h"
 #include "app/UIResourced.h"
 #include "battle/LevelManagerScript.h"
+#include "economy/PremiumCurrencyController.h"
 #include "economy/Purchaser.h"
 #include "economy/StarterPackButton.h"
 #include "economy/UI_Shop.h"
@@ -122,6 +123,13 @@ void GameController::PushPackOffer() {
 void GameController::PushReimbursement() {
     if (infoBox) {
         infoBox->PushReimbursement();
+    }
+}
+
+void GameController::OnFreeLootbox(const ILootbox& /*box*/) {
+    // The notification permission of timed boxes waits for the notification service's permission state.
+    if (premium) {
+        premium->CalculateNextGiftTime();
     }
 }
 

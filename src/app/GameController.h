@@ -254,6 +254,10 @@ public:
     bool HasLootboxToOpen() const;
     // A gift box was claimed: the next gift time is computed again.
     void OnFreeLootbox(const ILootbox& box);
+    // The rewarded video of the opening screen's extra cards; onSuccess runs when it rewards.
+    void ReceiveExtraLootboxCard(std::function<void()> onSuccess);
+    // The rewarded video of the shop's gift box; its reward queues a gift box.
+    void AcceptLootboxRV();
     bool HasInternet() const;
     std::string PremiumCurrencyString() const;
     DateTime LastSeenOnline() const { return lastTimeOnlineTimestamp; }

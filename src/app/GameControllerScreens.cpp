@@ -20,6 +20,7 @@
 #include "meta/BonusUIController.h"
 #include "meta/WorldMapButton.h"
 #include "meta/WorldMapSetup.h"
+#include "services/IAdController.h"
 #include "towers/TowerController.h"
 
 namespace vyr {
@@ -131,6 +132,39 @@ void GameController::OnFreeLootbox(const ILootbox& /*box*/) {
     if (premium) {
         premium->CalculateNextGiftTime();
     }
+}
+
+void GameController::ReceiveExtraLootboxCard(std::function<void()> onSuccess) {
+    IAdController* ads = AdController();
+    if (ads == nullptr || adWaitingFor != AdPlacement::INVALID) {
+        return;
+    }
+    OnLootboxExtraRVSuccessCallback = std::move(onSuccess);
+    ads->ShowIncentivized(
+        AdPlacement::ExtraCard,
+        [this](bool rewarded) {
+            if (rewarded) {
+                lastRVShown = AdPlacement::ExtraCard;
+                OnLootboxExtraRVSuccessCallback();
+            }
+        },
+        [](bool) {});
+}
+
+void GameController::AcceptLootboxRV() {
+    IAdController* ads = AdController();
+    if (ads == nullptr || adWaitingFor != AdPlacement::INVALID) {
+        return;
+    }
+    ads->ShowIncentivized(
+        AdPlacement::FreeLootbox,
+        [this](bool rewarded) {
+            if (rewarded && premium) {
+                lastRVShown = AdPlacement::FreeLootbox;
+                premium->ReceiveRVLootbox();
+            }
+        },
+        [](bool) {});
 }
 
 void GameController::PushLootboxOpen() {

@@ -22,6 +22,15 @@ void PlayerController::PlayerState::AddLootboxName(const std::string& boxname) {
     save_dirtyState = true;
 }
 
+namespace {
+
+// The queue text of a box: its identity, with the timed suffix when it was queued by the gift timer.
+std::string EntryOf(const ILootbox& box) {
+    return box.IsTimed() ? box.ID() + LootboxDefinition::TimedBoxSuffix : box.ID();
+}
+
+} // namespace
+
 BaseLootboxDefinition* PlayerController::PlayerState::GrabLootbox(GameSettingsData& settings) {
     if (!lootboxes || lootboxes->empty()) {
         DevLog::LogError(nullptr, "Could not find a valid box for null");
@@ -59,7 +68,7 @@ bool PlayerController::PlayerState::RemoveLootbox(const ILootbox& box) {
     if (!lootboxes) {
         return false;
     }
-    const std::string entry = box.IsTimed() ? box.ID() + LootboxDefinition::TimedBoxSuffix : box.ID();
+    const std::string entry = EntryOf(box);
     const auto found = std::find(lootboxes->begin(), lootboxes->end(), entry);
     if (found == lootboxes->end()) {
         return false;
@@ -162,6 +171,7 @@ bool PlayerController::GetRemoteBox(RemoteLootbox& box) {
     }
     box = std::move(*read);
     state_->openingResult = box.drops;
+    state_->openingBox = box.ID();
     return true;
 }
 
@@ -187,11 +197,28 @@ const std::optional<LootBoxResult>& PlayerController::OpeningResult() const {
     return state_ ? state_->openingResult : none;
 }
 
-void PlayerController::SetOpeningResult(std::optional<LootBoxResult> result) {
-    if (state_) {
-        state_->openingResult = std::move(result);
-        MarkChanged();
+LootBoxResult* PlayerController::OpeningResultFor(const ILootbox& box) {
+    if (!state_ || !state_->openingResult || (state_->openingBox && *state_->openingBox != box.ID())) {
+        return nullptr;
     }
+    return &*state_->openingResult;
+}
+
+void PlayerController::SetOpeningResult(std::optional<LootBoxResult> result, const ILootbox* box) {
+    if (!state_) {
+        return;
+    }
+    state_->openingBox = result && box != nullptr ? std::optional<std::string>(box->ID()) : std::nullopt;
+    state_->openingResult = std::move(result);
+    MarkChanged();
+}
+
+bool PlayerController::IsQueued(const ILootbox& box) const {
+    if (!state_ || !state_->lootboxes) {
+        return false;
+    }
+    const std::string entry = EntryOf(box);
+    return std::find(state_->lootboxes->begin(), state_->lootboxes->end(), entry) != state_->lootboxes->end();
 }
 
 int PlayerController::GetBoxCount(LootBoxType type) const {

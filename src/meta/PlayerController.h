@@ -40,6 +40,8 @@ public:
         int lossPercentageCountEvent = 0;
         // The roll of the box being opened; kept until it is claimed or given up.
         std::optional<LootBoxResult> openingResult;
+        // The queue entry the opening result was rolled for; a roll is never resumed for another box.
+        std::optional<std::string> openingBox;
         SerializableDictionary<LootBoxType, int> boxesOpenend;
         bool save_dirtyState = false; // never saved
 
@@ -59,6 +61,7 @@ public:
             v("lossPercentageCount", lossPercentageCount);
             v("lossPercentageCountEvent", lossPercentageCountEvent);
             v("openingResult", openingResult);
+            v("openingBox", openingBox);
             v("boxesOpenend", boxesOpenend);
         }
 
@@ -105,7 +108,11 @@ public:
     // Gives a box up that cannot be rolled; its name joins corruptedBoxes.
     void MarkCorruptedBox(const ILootbox& box);
     const std::optional<LootBoxResult>& OpeningResult() const;
-    void SetOpeningResult(std::optional<LootBoxResult> result);
+    // The opening result when it was rolled for this box (or for an unnamed one, as older saves hold).
+    LootBoxResult* OpeningResultFor(const ILootbox& box);
+    void SetOpeningResult(std::optional<LootBoxResult> result, const ILootbox* box);
+    // The box's entry (with its timed suffix) is in the queue.
+    bool IsQueued(const ILootbox& box) const;
     int GetBoxCount(LootBoxType type) const;
     int TotalBoxesOpened() const;
 

@@ -29,6 +29,7 @@ public:
     // The sound effects, set with the scene; an empty name plays nothing.
     std::string kickstartAwardSound;
     std::string moneyEarnedSound;
+    std::string lootboxOpenSound = "sfx_lootbox_basic";
     std::array<std::string, 6> popupSounds;
 
     engine::DesignerEvent<bool> onAudioEnabledChanged;
@@ -44,6 +45,10 @@ public:
 
     void PlayKickstartAwardSound() const { PlayEffect(kickstartAwardSound); }
     void PlayMoneyEarnedSound() const { PlayEffect(moneyEarnedSound); }
+    void PlayLootboxOpenSound() const { PlayEffect(lootboxOpenSound); }
+    // The opening screen holds the music while it shows.
+    void SetMusicPaused(bool paused) { musicPaused_ = paused; }
+    bool MusicPaused() const { return musicPaused_; }
     // The popup sound of the type; any other value plays nothing.
     void PlayPopupSound(PopUpSoundType type) const;
 
@@ -59,6 +64,8 @@ private:
     static void PlayEffect(const std::string& sound);
     bool ReadSwitch(const char* key) const;
     void WriteSwitch(const char* key, bool enabled);
+
+    bool musicPaused_ = false;
 };
 
 } // namespace vyr

@@ -4,6 +4,7 @@
 #include "app/GameController.h"
 #include "app/InGameMenu.h"
 #include "app/UIController.h"
+#include "battle/StageScript.h"
 #include "cards/CardID.h"
 
 #include <algorithm>
@@ -139,6 +140,17 @@ bool TutorialController::EndStep(TutorialStage step) {
 
 void TutorialController::EndBuyLootbox1() {
     EndStep(TutorialStage::BUYLOOTBOX1);
+}
+
+void TutorialController::StartBuyLootbox3() {
+    const StageScript* stage = gameController ? gameController->stageActive.get() : nullptr;
+    if (stage == nullptr || stage->StageNumber() != 1 || !IsCurrent(TutorialStage::OPENINGLOOTBOX1)) {
+        return;
+    }
+    EndStep(TutorialStage::OPENINGLOOTBOX1);
+    SaveData();
+    EndStep(TutorialStage::BUYLOOTBOX3);
+    SaveData();
 }
 
 void TutorialController::EndRouletteUpgrade1() {

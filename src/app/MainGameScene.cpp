@@ -11,16 +11,20 @@
 #include "app/ReimbursementController.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsLoadError.h"
+#include "app/SpriteSheet.h"
 #include "app/TopUI.h"
 #include "app/TopUIGroup.h"
 #include "app/TopUIGroupBar.h"
 #include "app/UIController.h"
+#include "app/UILayout.h"
 #include "app/UIResourced.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageBalanceController.h"
 #include "battle/StageCamera.h"
 #include "battle/StageController.h"
+#include "battle/StageLayout.h"
 #include "battle/StageScript.h"
+#include "battle/StageTemplate.h"
 #include "cards/AllyOverviewUI.h"
 #include "cards/AllyUnlockUI.h"
 #include "cards/BoonController.h"
@@ -43,8 +47,10 @@
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Object.h"
 #include "engine/Prefab.h"
 #include "engine/RectTransform.h"
 #include "engine/RuntimeAnimatorController.h"
@@ -78,6 +84,7 @@
 #include "towers/TowerStateController.h"
 #include "tutorial/TutorialController.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
@@ -91,23 +98,15 @@ T& Add(engine::GameObject& parent, const char* name) {
     return engine::GameObject::Create(name, &parent.transform()).AddComponent<T>();
 }
 
-// A stage: its balance, its tower spots and the stage itself.
-engine::Prefab StagePrefab(const std::string& name) {
-    return engine::Prefab{name, [](engine::GameObject& root) {
-                              auto& balance = root.AddComponent<StageBalanceController>();
-                              auto& stage = root.AddComponent<StageScript>();
-                              stage.balanceController = balance;
-                              stage.spots = Add<TowerSpotController>(root, "TowerSpots");
-                          }};
-}
-
 // Stage templates stay inactive; the stage controller activates a copy of the player's one.
-void AddStages(engine::GameObject& root, StageController& stages, const std::vector<std::string>& names) {
+void AddStages(engine::GameObject& root, StageController& stages, std::vector<StageLayout> layouts) {
     engine::GameObject& holder = engine::GameObject::Create("StageTemplates", &root.transform());
     holder.SetActive(false);
     engine::World& world = *engine::World::Current();
-    for (const std::string& name : names) {
-        engine::GameObject& object = world.Instantiate(StagePrefab(name), &holder.transform());
+    for (StageLayout& layout : layouts) {
+        const std::string name = layout.name;
+        engine::GameObject& object =
+            world.Instantiate(StageTemplate::Prefab(std::move(layout)), &holder.transform());
         object.SetName(name);
         stages.stages.emplace_back(object.GetComponent<StageScript>());
     }
@@ -121,13 +120,13 @@ void AddLevelManager(engine::GameObject& root, GameController& controller) {
     controller.levelManager = levelManager;
 }
 
-void AddComponents(engine::GameObject& root, GameController& c,
-                   const MainGameScene::Description& description) {
+void AddComponents(engine::GameObject& root, GameController& c, const MainGameScene::Description& description,
+                   std::vector<StageLayout> stageLayouts) {
     c.abTestController = Add<ABTestController>(root, "ABTestController");
     c.mainCamera = Add<engine::Camera>(root, "MainCamera");
     c.gameCamera = Add<StageCamera>(root, "StageCamera");
     c.stageController = Add<StageController>(root, "Stages");
-    AddStages(root, *c.stageController, description.stages);
+    AddStages(root, *c.stageController, std::move(stageLayouts));
     AddLevelManager(root, c);
     c.playerController = Add<PlayerController>(root, "Player");
     c.cardController = Add<CardController>(root, "Cards");
@@ -137,6 +136,11 @@ void AddComponents(engine::GameObject& root, GameController& c,
     c.tutorialController = Add<TutorialController>(root, "Tutorial");
     c.globalMoneyController = Add<GlobalMoneyController>(root, "GlobalMoney");
     c.inputModule = Add<TarnputModule>(root, "Input");
+    // Pointers reach the interface through the input module, which holds them back while input is blocked.
+    Add<engine::EventSystem>(root, "EventSystem")
+        .SetInputGate([input = engine::Ref<TarnputModule>(c.inputModule.get())] {
+            return !input || input->PassesPointerEvents();
+        });
     c.mediumCurrency = Add<MediumCurrencyController>(root, "MediumCurrency");
     c.premium = Add<PremiumCurrencyController>(root, "Gems");
     c.goToScene = Add<GotoScene>(root, "GotoScene");
@@ -194,6 +198,7 @@ void AddWorldMapButton(TopUI& top) {
 
 void AddTopBar(InGameMenu& menu) {
     auto& top = AddUI<TopUI>(menu, "TopUI");
+    top.barImage = top.gameObject().AddComponent<engine::Image>();
     top.groupBar = AddUI<TopUIGroupBar>(top, "GroupBar");
     top.groupBar->topUI = top;
     top.spawnNodeGroups = engine::RectTransform::Create("Groups", &top.transform()).transform();
@@ -226,8 +231,10 @@ engine::Animator& AddAnimator(engine::GameObject& object,
 void AddInfoView(InGameMenu& menu, GameController& c, const MainGameScene::PageAnimation& lengths) {
     const auto pageAnimator = MainGameScene::PageAnimator(lengths);
     auto& info = AddUI<InfoScript>(menu, "Info");
-    info._animator =
-        AddAnimator(engine::RectTransform::Create("Background", &info.transform()), pageAnimator);
+    engine::GameObject& background = engine::RectTransform::Create("Background", &info.transform());
+    info._animator = AddAnimator(background, pageAnimator);
+    info.backgroundImage = background.AddComponent<engine::Image>();
+    info.backgroundImage->SetEnabled(false);
     info.FindSceneLinks();
     auto& pages = AddUI<InfoPagesScript>(menu, "Pages");
     pages.uIResourced = AddUI<UIResourced>(pages, "UIResourced");
@@ -267,6 +274,7 @@ engine::GameObject& AddInterface(GameController& c, const MainGameScene::Descrip
     AddInfoView(menu, c, description.pageAnimation);
     AddTopBar(menu);
     menu.bottomGUI = AddUI<BottomGUIController>(menu, "BottomGUI");
+    menu.bottomGUI->background = menu.bottomGUI->gameObject().AddComponent<engine::Image>();
     menu.bonusUI = AddUI<BonusUIController>(*menu.bottomGUI, "BonusUI");
     menu.bottomGUI->bonusUI = menu.bonusUI;
     AddFoldOutMenu(menu);
@@ -288,6 +296,19 @@ void CheckPageAnimation(const MainGameScene::PageAnimation& lengths) {
     }
 }
 
+// Every island's stage must be one of the scene's stages, or the world map would lead nowhere.
+void CheckIslandStages(const MainGameScene::Description& description) {
+    for (std::size_t i = 0; i < description.islands.size(); ++i) {
+        const std::string& stage = description.islands[i].stageID;
+        if (std::find(description.stages.begin(), description.stages.end(), stage) ==
+            description.stages.end()) {
+            throw SettingsLoadError(MainGameScene::DescriptionFile, "field 'islands[" + std::to_string(i) +
+                                                                        "].stageID': '" + stage +
+                                                                        "' names no stage of 'stages'");
+        }
+    }
+}
+
 void FillSaveList(GameController& c) {
     c.callSaveData = {engine::Ref<PersistedGameBehaviour<>>(c.tutorialController.get()),
                       engine::Ref<PersistedGameBehaviour<>>(c.tournament.get()),
@@ -303,8 +324,15 @@ GameController& MainGameScene::Build(const std::filesystem::path& contentFolder)
     // Everything is read before the first object exists, so a bad file builds nothing.
     const Description description = SettingsFile::Read<Description>(contentFolder, DescriptionFile);
     CheckPageAnimation(description.pageAnimation);
+    CheckIslandStages(description);
     ArtSettingsData art = ArtSettings::ReadContent(contentFolder);
+    std::vector<StageLayout> stageLayouts;
+    for (const std::string& stage : description.stages) {
+        stageLayouts.push_back(StageLayout::Read(contentFolder, stage));
+    }
     const CardCatalogue cardCatalogue = CardCatalogue::ReadContent(contentFolder);
+    const UILayout::Description layout = UILayout::Read(contentFolder, LayoutFile);
+    const SpriteSheet::Description sprites = SpriteSheet::Read(contentFolder);
 
     // The root stays inactive until it is complete: the controller wakes with its components in place.
     engine::GameObject& root = engine::GameObject::Create("GameController");
@@ -313,10 +341,19 @@ GameController& MainGameScene::Build(const std::filesystem::path& contentFolder)
     auto& artSettings = Add<ArtSettings>(root, "ArtSettings");
     static_cast<ArtSettingsData&>(artSettings) = std::move(art);
     controller.artSettings = artSettings;
-    AddComponents(root, controller, description);
+    AddComponents(root, controller, description, std::move(stageLayouts));
     controller.cardController->ApplyCatalogue(cardCatalogue);
     FillSaveList(controller);
     engine::GameObject& canvas = AddInterface(controller, description);
+    try {
+        UILayout::Check(layout, canvas.transform(), LayoutFile);
+    } catch (const SettingsLoadError&) {
+        engine::Object::DestroyImmediate(&canvas);
+        engine::Object::DestroyImmediate(&root);
+        throw;
+    }
+    SpriteSheet::Register(sprites);
+    UILayout::Apply(layout, *canvas.GetComponent<engine::Canvas>());
     canvas.SetActive(true);
     root.SetActive(true);
     return controller;

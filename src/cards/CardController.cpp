@@ -647,9 +647,8 @@ void CardController::SetFallbackCards(CardID random, CardID newCard, CardID dupl
 }
 
 int CardController::StagesVisited() const {
-    return gameController && gameController->stageController
-               ? gameController->stageController->StagesVisited()
-               : 0;
+    return gameController && gameController->stageController ? gameController->stageController->StagesVisited
+                                                             : 0;
 }
 
 const CardController::CardSet& CardController::RaritySet(CardRarity rarity) const {

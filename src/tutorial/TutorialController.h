@@ -54,6 +54,11 @@ public:
     void EndSwitchTower2();
     // Ends the tower-boost step after the gift.
     void EndTowerBoost2(TowerBonusOverview* page);
+    // Unless a step runs or it is already the step, starts the trash-can step, pointing from the
+    // lowest-level tower on the board to the trash.
+    void StartTrashcanTutorial();
+    // At the trash-can step: hides the stage's hand and goes back to the step before it.
+    void EndTrashcanTutorial();
     // Feature tutorials opened by unlocks come with the tutorial's own step machine.
     void HandleUnlockedTutorials() {}
     void SetBottomUITutorialTarget(engine::Transform* target) const;

@@ -9,6 +9,7 @@
 #include "battle/StageScript.h"
 #include "engine/Application.h"
 #include "lib/ISaveController.h"
+#include "meta/PlayerController.h"
 #include "platform/DeviceClock.h"
 #include "support/LogCapture.h"
 #include "tutorial/TutorialController.h"
@@ -186,6 +187,19 @@ TEST_F(GameFixture, AStoredLastTimeOnlineThatIsNotAnIntegerCountsAsMissing) {
     const vyrtest::LogCapture log;
     Start();
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "last time online is unreadable"));
+    EXPECT_EQ(Count("start-up done"), 1);
+}
+
+TEST_F(GameFixture, ASavedStageThatNoLongerExistsFallsBackToTheFirstStage) {
+    vyr::PlayerController::PlayerState player;
+    player.currentStage = "Stage_42";
+    app.saveGame->SetObject(vyr::PlayerController::SAVE_PlayerID, player);
+    const vyrtest::LogCapture log;
+    Start();
+    ASSERT_TRUE(game->stageActive);
+    EXPECT_EQ(game->stageActive->StageName(), "Stage_1");
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Error, "No stage to load for Stage_42, loading Stage_1 instead"));
     EXPECT_EQ(Count("start-up done"), 1);
 }
 

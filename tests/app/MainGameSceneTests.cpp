@@ -24,7 +24,9 @@
 #include "economy/UI_Shop.h"
 #include "engine/Animator.h"
 #include "engine/Application.h"
+#include "engine/EventSystem.h"
 #include "engine/HierarchySnapshot.h"
+#include "engine/Image.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
@@ -225,6 +227,25 @@ TEST(MainGameScene, TheBackKeyClosesTheFoldOutMenuFirstThenAsksBeforeQuitting) {
     EXPECT_FALSE(s.game->IsInfoView());
 }
 
+TEST(MainGameScene, TheEventSystemsBackKeyIsTheGamesBackKeyAndTheDimBackgroundShowsWithThePage) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    ASSERT_TRUE(s.game && s.game->IsStarted());
+    engine::EventSystem* events = engine::EventSystem::current();
+    ASSERT_NE(events, nullptr) << "the game scene has an event system";
+    vyr::QuitConfirmationUI& quit = *s.Menu().infoPages->quitConfirmation;
+    const engine::Image& dim = *s.game->infoBox->backgroundImage;
+    EXPECT_FALSE(dim.enabled());
+    events->PressBackKey();
+    s.Frames(1);
+    EXPECT_TRUE(quit.IsVisible()) << "Escape in the window asks before quitting";
+    EXPECT_TRUE(dim.enabled());
+    events->PressBackKey();
+    s.Frames(10);
+    EXPECT_FALSE(quit.IsVisible());
+    EXPECT_FALSE(dim.enabled()) << "the background goes with the last page";
+}
+
 TEST(MainGameScene, TheQuitPageAndTheBackgroundPlayTheirOpenAndCloseAnimations) {
     const vyrtest::TempFolder folder;
     StartedScene s(folder.Path());
@@ -274,6 +295,39 @@ TEST(MainGameScene, ANegativeAnimationLengthStopsTheStartUpNamingTheField) {
         ADD_FAILURE() << "no error";
     } catch (const vyr::SettingsLoadError& e) {
         EXPECT_NE(std::string(e.what()).find("field 'pageAnimation.closeLength'"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(world.GameObjectCount(), 0u) << "nothing is built";
+}
+
+TEST(MainGameScene, AnIslandWithoutItsStageStopsTheStartUp) {
+    const vyrtest::TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "scenes");
+    std::ofstream(folder.Path() / vyr::MainGameScene::DescriptionFile)
+        << R"({"stages": ["Stage_1"], "islands": [{"stageID": "Stage_1"}, {"stageID": "Stage_2"}]})";
+    engine::World world;
+    try {
+        vyr::MainGameScene::Build(folder.Path());
+        ADD_FAILURE() << "no error";
+    } catch (const vyr::SettingsLoadError& e) {
+        EXPECT_NE(std::string(e.what()).find("field 'islands[1].stageID': 'Stage_2' names no stage"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(world.GameObjectCount(), 0u);
+}
+
+TEST(MainGameScene, ABadStageLayoutStopsTheStartUpBeforeAnythingIsBuilt) {
+    const vyrtest::TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "scenes");
+    std::filesystem::copy(std::filesystem::path(VYR_CONTENT_DIR) / "settings", folder.Path() / "settings");
+    std::ofstream(folder.Path() / vyr::MainGameScene::DescriptionFile) << R"({"stages": ["Stage_7"]})";
+    engine::World world;
+    try {
+        vyr::MainGameScene::Build(folder.Path());
+        ADD_FAILURE() << "no error";
+    } catch (const vyr::SettingsLoadError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("stages/Stage_7.json: the settings file is missing", 0), 0u)
             << e.what();
     }
     EXPECT_EQ(world.GameObjectCount(), 0u) << "nothing is built";

@@ -61,31 +61,36 @@ CardDropper::CardDropResult CardDropper::DropByCardID(GameController& gameContro
                                                       const DropCount& dropCount,
                                                       const LootDropTable& dropTable,
                                                       std::span<const vyr::CardID> ignoreIDs) {
-    CardController& cards = *gameController.cardController;
-    const vyr::CardID id = cards.ReplaceIfMaxLevel(data.cardID, &dropTable, ignoreIDs, 3);
-    CardDropResult result;
-    result.dropResult = DropResult(id, cards.GetCardValue(gameController, id));
-    result.amount = dropCount.GetDropCount(CardController::GetRarity(id));
-    return result;
+    const vyr::CardID id =
+        gameController.cardController->ReplaceIfMaxLevel(data.cardID, &dropTable, ignoreIDs, 3);
+    return Result(gameController, id, dropCount.GetDropCount(CardController::GetRarity(id)));
 }
 
 CardDropper::CardDropResult CardDropper::DropByRarity(GameController& gameController, const DropData& data,
                                                       const DropCount& dropCount,
                                                       const LootDropTable& dropTable,
                                                       std::span<const vyr::CardID> ignoreIDs) {
-    CardController& cards = *gameController.cardController;
-    CardRarity rarity = data.cardRarity;
-    if (rarity == CardRarity::DropTable) {
-        rarity = dropTable.GetRandomRarity();
-    } else if (rarity == CardRarity::DropTable_Tower_Duplicate) {
-        rarity = ToDuplicate(dropTable.GetRandomRarity());
-    }
+    const CardRarity rarity = ResolveRarity(data.cardRarity, dropTable);
     // The card itself is drawn without a table: the rarity is settled.
-    const vyr::CardID id = cards.GetRandomCard(rarity, nullptr, ignoreIDs);
+    const vyr::CardID id = gameController.cardController->GetRandomCard(rarity, nullptr, ignoreIDs);
+    return Result(gameController, id, dropCount.GetDropCount(rarity));
+}
+
+CardDropper::CardDropResult CardDropper::Result(GameController& gameController, vyr::CardID id, int copies) {
     CardDropResult result;
-    result.dropResult = DropResult(id, cards.GetCardValue(gameController, id));
-    result.amount = dropCount.GetDropCount(rarity);
+    result.dropResult = DropResult(id, gameController.cardController->GetCardValue(gameController, id));
+    result.amount = copies;
     return result;
+}
+
+CardRarity CardDropper::ResolveRarity(CardRarity rarity, const LootDropTable& table) {
+    if (rarity == CardRarity::DropTable) {
+        return table.GetRandomRarity();
+    }
+    if (rarity == CardRarity::DropTable_Tower_Duplicate) {
+        return ToDuplicate(table.GetRandomRarity());
+    }
+    return rarity;
 }
 
 CardRarity CardDropper::ToDuplicate(CardRarity rarity) {

@@ -86,6 +86,12 @@ public:
     // Plain and new rarities to their duplicate form; anything else is logged and gives
     // Common_Duplicate.
     static CardRarity ToDuplicate(CardRarity rarity);
+    // The table pseudo-rarities rolled on the table (the tower-duplicate one in its duplicate form);
+    // any other rarity is itself.
+    static CardRarity ResolveRarity(CardRarity rarity, const LootDropTable& table);
+
+private:
+    static CardDropResult Result(GameController& gameController, vyr::CardID id, int copies);
 };
 
 template <>

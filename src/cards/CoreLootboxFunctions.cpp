@@ -19,17 +19,6 @@ DropResult Drop(GameController& gameController, CardID id) {
     return DropResult(id, Cards(gameController).GetCardValue(gameController, id));
 }
 
-// A slot's rarity as the card draw takes it: the table pseudo-rarities rolled first.
-CardRarity ResolveSlotRarity(CardRarity rarity, const LootDropTable& table) {
-    if (rarity == CardRarity::DropTable) {
-        return table.GetRandomRarity();
-    }
-    if (rarity == CardRarity::DropTable_Tower_Duplicate) {
-        return CardDropper::ToDuplicate(table.GetRandomRarity());
-    }
-    return rarity;
-}
-
 } // namespace
 
 LootBoxResult CoreLootboxFunctions::OpenUsing(GameController& gameController,
@@ -65,7 +54,7 @@ std::vector<DropResult> CoreLootboxFunctions::DropRarities(GameController& gameC
     std::vector<DropResult> drops;
     for (const DropRarity& slot : addRarities) {
         for (int i = 0; i < slot.amount; ++i) {
-            const CardRarity rarity = ResolveSlotRarity(slot.rarity, table);
+            const CardRarity rarity = CardDropper::ResolveRarity(slot.rarity, table);
             drops.push_back(Drop(gameController, GetRandomCard(gameController, rarity, table)));
         }
     }

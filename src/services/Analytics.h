@@ -4,6 +4,7 @@
 #include "app/SessionAction.h"
 #include "cards/CardID.h"
 #include "cards/CardRarity.h"
+#include "cards/LootBoxType.h"
 #include "economy/KickstartType.h"
 #include "lib/DateTime.h"
 #include "services/CohortType.h"
@@ -65,6 +66,8 @@ public:
     static void LogRouletteUpgradeAvailable(int /*level*/) {}
     static void LogTowerUpgradeAvailable(const std::string& /*name*/, int /*level*/) {}
     static void LogActiveCardsChanged(const std::vector<CardID>& cards);
+    // A lootbox bought ("Gacha_Buy_Lootbox" with its type's name); where it was bought is not sent.
+    static void LogLootbox(LootBoxType type, bool fromShop);
     static const std::optional<AnalyticData>& Data() { return data; }
     static void Reset() { data.reset(); }
 

@@ -39,6 +39,7 @@ class GlobalMoneyController;
 class GotoScene;
 class HapticController;
 class IAdController;
+class ILootbox;
 class InGameMenu;
 class TopUI;
 class InfoScript;
@@ -265,6 +266,12 @@ public:
     bool IsRouletteDirty() const { return gameState && gameState->isRouletteDirty; }
     std::vector<CardID> GachaUpgradedTowers() const;
     bool HasLootboxToOpen() const;
+    // A gift box was claimed: the next gift time is computed again.
+    void OnFreeLootbox(const ILootbox& box);
+    // The rewarded video of the opening screen's extra cards; onSuccess runs when it rewards.
+    void ReceiveExtraLootboxCard(std::function<void()> onSuccess);
+    // The rewarded video of the shop's gift box; its reward queues a gift box.
+    void AcceptLootboxRV();
     bool HasInternet() const;
     std::string PremiumCurrencyString() const;
     DateTime LastSeenOnline() const { return lastTimeOnlineTimestamp; }

@@ -43,6 +43,7 @@
 #include "cards/CollectionUIController.h"
 #include "cards/LootboxOpeningScript.h"
 #include "cards/SwitchCardUI.h"
+#include "cards/UI_LootboxInfo.h"
 #include "economy/GlobalMoneyController.h"
 #include "economy/MediumCurrencyController.h"
 #include "economy/OldOfferController.h"
@@ -59,6 +60,7 @@
 #include "engine/Object.h"
 #include "engine/Prefab.h"
 #include "engine/RectTransform.h"
+#include "engine/Resources.h"
 #include "engine/RuntimeAnimatorController.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
@@ -403,10 +405,19 @@ GameController& MainGameScene::Build(const std::filesystem::path& contentFolder)
         throw;
     }
     SpriteSheet::Register(sprites);
+    RegisterLazyScreens();
     UILayout::Apply(layout, *canvas.GetComponent<engine::Canvas>());
     canvas.SetActive(true);
     root.SetActive(true);
     return controller;
+}
+
+void MainGameScene::RegisterLazyScreens() {
+    // The lootbox information popup: loaded when a box's picture is tapped, removed after it closes.
+    engine::Resources::RegisterPrefab("UI/LootboxInfo",
+                                      {"LootboxInfo",
+                                       [](engine::GameObject& root) { root.AddComponent<UI_LootboxInfo>(); },
+                                       [] { return std::make_unique<engine::RectTransform>(); }});
 }
 
 std::shared_ptr<const engine::RuntimeAnimatorController>

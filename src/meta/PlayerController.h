@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/GameBehaviour.h"
+#include "cards/LootBoxResult.h"
 #include "cards/LootBoxType.h"
+#include "lib/SerializableDictionary.h"
 #include "meta/ITournamentPlayer.h"
 
 #include <cstdint>
@@ -13,6 +15,11 @@ namespace vyr {
 
 // The player's progress record, saved as "PlayerState": the wave reached, the counters, the stage the
 // game scene loads next and the queue of lootboxes waiting to be opened.
+class BaseLootboxDefinition;
+class ILootbox;
+class RemoteLootbox;
+struct GameSettingsData;
+
 class PlayerController : public GameBehaviour, public ITournamentPlayer {
 public:
     struct PlayerState {
@@ -31,6 +38,11 @@ public:
         std::optional<std::vector<std::string>> corruptedBoxes;
         int lossPercentageCount = 0;
         int lossPercentageCountEvent = 0;
+        // The roll of the box being opened; kept until it is claimed or given up.
+        std::optional<LootBoxResult> openingResult;
+        // The queue entry the opening result was rolled for; a roll is never resumed for another box.
+        std::optional<std::string> openingBox;
+        SerializableDictionary<LootBoxType, int> boxesOpenend;
         bool save_dirtyState = false; // never saved
 
         template <class V>
@@ -48,11 +60,22 @@ public:
             v("corruptedBoxes", corruptedBoxes);
             v("lossPercentageCount", lossPercentageCount);
             v("lossPercentageCountEvent", lossPercentageCountEvent);
+            v("openingResult", openingResult);
+            v("openingBox", openingBox);
+            v("boxesOpenend", boxesOpenend);
         }
 
         // Appends a box to the queue; an empty name is ignored.
         void AddLootboxName(const std::string& boxname);
+        // The definition of the queue's head (the timed suffix stripped, the first Beginner box
+        // substituted, its timed flag set); a head that names no box is moved to invalidBoxes.
+        BaseLootboxDefinition* GrabLootbox(GameSettingsData& settings);
+        // Removes the box's entry and counts its type as opened; false when the entry is not queued.
+        bool RemoveLootbox(const ILootbox& box);
     };
+
+    // Queue entries longer than this are offer payloads, not box names.
+    static constexpr std::size_t MaxBoxNameLength = 180;
 
     static constexpr const char* SAVE_PlayerID = "PlayerState";
 
@@ -79,6 +102,24 @@ public:
     // Queues the catalogue's first box of the type (the gift box for Gift); nothing when there is none.
     void AddLootbox(LootBoxType type);
     const std::optional<PlayerState>& State() const { return state_; }
+
+    // The lootbox queue and the box being opened.
+    int LootboxQueueCount() const;
+    BaseLootboxDefinition* GrabLootbox();
+    // The queue's head as an offer box; its drops become the opening result (not marked for saving).
+    bool GetRemoteBox(RemoteLootbox& box);
+    // Claims the head: a gift box first tells the game controller; false when the box is not queued.
+    bool ConsumeLootbox(const ILootbox& box);
+    // Gives a box up that cannot be rolled; its name joins corruptedBoxes.
+    void MarkCorruptedBox(const ILootbox& box);
+    const std::optional<LootBoxResult>& OpeningResult() const;
+    // The opening result when it was rolled for this box (or for an unnamed one, as older saves hold).
+    LootBoxResult* OpeningResultFor(const ILootbox& box);
+    void SetOpeningResult(std::optional<LootBoxResult> result, const ILootbox* box);
+    // The box's entry (with its timed suffix) is in the queue.
+    bool IsQueued(const ILootbox& box) const;
+    int GetBoxCount(LootBoxType type) const;
+    int TotalBoxesOpened() const;
 
 protected:
     // Reads the record (a new one, marked changed, when there is none) and gives it a name.

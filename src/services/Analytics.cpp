@@ -111,6 +111,14 @@ void Analytics::LogRouletteUpgradeBought(int level) {
     platform::AppAnalytics::SetUserProperty("Cards_Roulette_Level", std::to_string(level));
 }
 
+void Analytics::LogLootbox(LootBoxType type, bool /*fromShop*/) {
+    try {
+        platform::AppAnalytics::LogEvent("Gacha_Buy_Lootbox", {{"Lootbox_Type", EnumNameOrNumber(type)}});
+    } catch (const std::exception&) {
+        // A report never stops a purchase.
+    }
+}
+
 void Analytics::LogActiveCardsChanged(const std::vector<CardID>& /*cards*/) {
     platform::AppAnalytics::LogEvent("Gacha_Deck_Change");
 }

@@ -4,6 +4,7 @@
 #include "app/SessionAction.h"
 #include "cards/CardID.h"
 #include "cards/CardRarity.h"
+#include "cards/LootBoxType.h"
 #include "economy/KickstartType.h"
 #include "lib/DateTime.h"
 #include "services/CohortType.h"
@@ -75,6 +76,8 @@ public:
     static void LogFtueBossDefeated(bool finished);
     static void LogDHCohort(const std::string& cohort);
     static void LogLossPercentageAmount(int count, bool eventStage);
+    // A lootbox bought ("Gacha_Buy_Lootbox" with its type's name); where it was bought is not sent.
+    static void LogLootbox(LootBoxType type, bool fromShop);
     static const std::optional<AnalyticData>& Data() { return data; }
     static void Reset() { data.reset(); }
 

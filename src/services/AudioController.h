@@ -29,6 +29,7 @@ public:
     // The sound effects, set with the scene; an empty name plays nothing.
     std::string kickstartAwardSound;
     std::string moneyEarnedSound;
+    std::string lootboxOpenSound = "sfx_lootbox_basic";
     std::array<std::string, 6> popupSounds;
     std::string towerPickUpSound;
     std::string towerPutDownSound;
@@ -64,6 +65,10 @@ public:
         PlayEffect(boss ? "sfx_boss_destroyed" : "sfx_enemy_destroyed");
     }
     static void PlayEnemyReachedEndSound() { PlayEffect("sfx_enemy_reached_the_end"); }
+    void PlayLootboxOpenSound() const { PlayEffect(lootboxOpenSound); }
+    // The opening screen holds the music while it shows.
+    void SetMusicPaused(bool paused) { musicPaused_ = paused; }
+    bool MusicPaused() const { return musicPaused_; }
     // The popup sound of the type; any other value plays nothing.
     void PlayPopupSound(PopUpSoundType type) const;
 
@@ -86,6 +91,8 @@ private:
     static void PlayEffect(const std::string& sound);
     bool ReadSwitch(const char* key) const;
     void WriteSwitch(const char* key, bool enabled);
+
+    bool musicPaused_ = false;
 };
 
 } // namespace vyr

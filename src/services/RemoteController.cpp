@@ -6,7 +6,9 @@
 #include "cards/ItemMultiplierCardSetup.h"
 #include "cards/ItemRandomMinMaxCardSetup.h"
 #include "cards/ItemValueCardSetup.h"
+#include "cards/LootBoxData.h"
 #include "engine/Debug.h"
+#include "lib/JsonRecordReader.h"
 #include "services/FirebaseCore.h"
 
 namespace vyr {
@@ -70,6 +72,21 @@ void RemoteController::SetData(RemoteData data) {
     }
     data_ = std::move(data);
     engine::Debug::Log("RemoteData data saved", this);
+    if (lootBoxData_ != nullptr) {
+        lootBoxData_->UpdateList();
+    }
+}
+
+void RemoteController::SetLootBoxData(LootBoxData* lootBoxData) {
+    lootBoxData_ = lootBoxData;
+    if (lootBoxData_ != nullptr) {
+        lootBoxData_->assetRemoteData = this;
+        lootBoxData_->UpdateList();
+    }
+}
+
+RemoteController::Lootboxes RemoteController::ReadLootboxes(std::string_view json) {
+    return JsonRecordReader::Read<Lootboxes>(JsonRecordReader::Parse(json));
 }
 
 void RemoteController::HandleDynamicHealth(DynamicHealth* dh) const {

@@ -4,6 +4,7 @@
 #include "app/BonusPickupSettings.h"
 #include "battle/BossReward.h"
 #include "battle/DynamicHealth.h"
+#include "cards/BaseLootboxDefinition.h"
 #include "cards/CardValues.h"
 #include "lib/BigValue.h"
 #include "meta/BonusPickupBalance.h"
@@ -11,17 +12,31 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace vyr {
 
 class ItemMultiplierCardSetup;
 class ItemRandomMinMaxCardSetup;
 class ItemValueCardSetup;
+struct LootBoxData;
 
 // The remote settings of the application scene: remote-configuration blocks over the defaults of the
 // settings, fetched when the services start.
 class RemoteController : public AppBehaviour, public IRemoteSettings {
 public:
+    // The remote "Lootboxes" block: box definitions that join the catalogue.
+    struct Lootboxes {
+        static constexpr const char* RecordName = "Lootboxes";
+        std::vector<BaseLootboxDefinition> set;
+
+        template <class V>
+        void Visit(V& v) {
+            v("set", set);
+        }
+    };
+
     // The remote blocks in force: the settings' defaults until a fetch replaces them.
     struct RemoteData {
         vyr::BonusPickupBalance bonusPickupBalance;
@@ -34,7 +49,16 @@ public:
         BigValue startingAirHealth = BigValue(20.0);
         // The dynamic-health cohort reported with every stage.
         std::string dhCohort;
+        // Gems per card of a reroll; -1 (no remote value) means the default price.
+        int rerollCost = -1;
+        Lootboxes lootboxes;
     };
+
+    // The box settings whose catalogue takes the remote boxes; each new data rebuilds it.
+    void SetLootBoxData(LootBoxData* lootBoxData);
+    // The "Lootboxes" block from its JSON text (engine field form, enumerations as numbers); throws
+    // JsonReadError naming the field when it does not fit.
+    static Lootboxes ReadLootboxes(std::string_view json);
 
     void SelfAssign(AppController& appController) override;
 
@@ -70,6 +94,7 @@ private:
     bool CanInitialize() const;
 
     RemoteData data_;
+    LootBoxData* lootBoxData_ = nullptr;
     bool initialized_ = false;
     bool fetchPending_ = false;
 };

@@ -72,6 +72,8 @@ class CountingLootbox : public vyr::LootboxOpeningScript {
 public:
     int overviews = 0;
     void UpdateOverview() override { ++overviews; }
+    // The openers' tests queue no box, which would close the real screen at once.
+    void OpenPage() override { vyr::InfoPopup::OpenPage(); }
 };
 
 class CountingMediumCurrency : public vyr::UI_MediumCurrency {

@@ -21,16 +21,19 @@
 #include "battle/CreepTemplates.h"
 #include "battle/DamageController.h"
 #include "battle/EnemyController.h"
+#include "battle/EnemyInfoScript.h"
 #include "battle/EnemyPool.h"
 #include "battle/EnemySplashController.h"
 #include "battle/EnemySplashManager.h"
 #include "battle/LevelManagerScript.h"
+#include "battle/RetryBossScript.h"
 #include "battle/StageBalanceController.h"
 #include "battle/StageCamera.h"
 #include "battle/StageController.h"
 #include "battle/StageLayout.h"
 #include "battle/StageScript.h"
 #include "battle/StageTemplate.h"
+#include "battle/WaveUIController.h"
 #include "cards/AllyOverviewUI.h"
 #include "cards/AllyUnlockUI.h"
 #include "cards/BoonController.h"
@@ -278,6 +281,58 @@ engine::Animator& AddAnimator(engine::GameObject& object,
     return animator;
 }
 
+// A text label under the parent.
+engine::Ref<SetTextCore> AddLabel(engine::GameObject& parent, const char* name) {
+    auto& object = engine::RectTransform::Create(name, &parent.transform());
+    auto& label = object.AddComponent<SetTextUI>();
+    label.textUI = object.AddComponent<engine::Text>();
+    return engine::Ref<SetTextCore>(label);
+}
+
+// The battle's popups, loaded when they are first asked for: the boss retry and the new-creep notice.
+void AddBattleScreens(UIResourced& screens, const MainGameScene::PageAnimation& lengths) {
+    const auto popup = [lengths](const char* path, std::function<void(engine::GameObject&)> parts) {
+        engine::Resources::RegisterPrefab(
+            path, {path, [lengths, parts = std::move(parts)](engine::GameObject& root) {
+                       parts(root);
+                       auto* page = root.GetComponent<InfoPopup>();
+                       page->animator = AddAnimator(root, MainGameScene::PageAnimator(lengths));
+                       page->closeDelay = lengths.closeLength;
+                   }});
+    };
+    popup("UI/RetryBoss", [](engine::GameObject& root) {
+        auto& page = root.AddComponent<RetryBossScript>();
+        page.buttonActive = engine::RectTransform::Create("Accept", &root.transform());
+        page.buttonOffline = engine::RectTransform::Create("Offline", &root.transform());
+    });
+    popup("UI/EnemyInfo", [](engine::GameObject& root) {
+        auto& page = root.AddComponent<EnemyInfoScript>();
+        page.CreepSprite =
+            engine::RectTransform::Create("Creep", &root.transform()).AddComponent<engine::Image>();
+        page.CreepTitle = AddLabel(root, "Title");
+        page.CreepInfo = AddLabel(root, "Info");
+    });
+    screens.SetLoader(LazyScreens::RetryBoss,
+                      std::make_unique<UIResourced::LazyPopup<RetryBossScript>>("UI/RetryBoss"));
+    screens.SetLoader(LazyScreens::EnemyInfo,
+                      std::make_unique<UIResourced::LazyPopup<EnemyInfoScript>>("UI/EnemyInfo"));
+}
+
+// The wave banners: hidden until a wave starts or ends.
+void AddWaveBanners(InGameMenu& menu) {
+    auto& waves = AddUI<WaveUIController>(menu, "WaveUI");
+    for (const auto& [banner, name] :
+         {std::pair{&waves.waveIndicator, "WaveIndicator"}, std::pair{&waves.bossIndicator, "BossIndicator"},
+          std::pair{&waves.waveCleared, "WaveCleared"}, std::pair{&waves.waveFailed, "WaveFailed"},
+          std::pair{&waves.bossCleared, "BossCleared"}}) {
+        engine::GameObject& object = engine::RectTransform::Create(name, &waves.transform());
+        object.SetActive(false);
+        *banner = object;
+    }
+    waves.waveIndicatorText = AddLabel(*waves.waveIndicator, "Number");
+    menu.waveUI = waves;
+}
+
 // The information view with its background, its pages holder, the lazily loaded screens and the quit
 // confirmation.
 void AddInfoView(InGameMenu& menu, GameController& c, const MainGameScene::PageAnimation& lengths) {
@@ -290,6 +345,7 @@ void AddInfoView(InGameMenu& menu, GameController& c, const MainGameScene::PageA
     info.FindSceneLinks();
     auto& pages = AddUI<InfoPagesScript>(menu, "Pages");
     pages.uIResourced = AddUI<UIResourced>(pages, "UIResourced");
+    AddBattleScreens(*pages.uIResourced, lengths);
     const auto page = [&]<class Page>(std::type_identity<Page>, const char* name) -> Page& {
         auto& resident = AddUI<Page>(pages, name);
         resident.animator = AddAnimator(resident.gameObject(), pageAnimator);
@@ -325,6 +381,7 @@ engine::GameObject& AddInterface(GameController& c, const MainGameScene::Descrip
     auto& menu = AddUI<InGameMenu>(ui, "InGameMenu");
     AddInfoView(menu, c, description.pageAnimation);
     AddTopBar(menu);
+    AddWaveBanners(menu);
     menu.bottomGUI = AddUI<BottomGUIController>(menu, "BottomGUI");
     menu.bottomGUI->background = menu.bottomGUI->gameObject().AddComponent<engine::Image>();
     menu.bonusUI = AddUI<BonusUIController>(*menu.bottomGUI, "BonusUI");

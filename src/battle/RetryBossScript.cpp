@@ -1,8 +1,7 @@
 #include "battle/RetryBossScript.h"
 
-#include "app/AppController.h"
 #include "app/GameController.h"
-#include "app/GameSettings.h"
+#include "battle/RetryGroup.h"
 #include "engine/Time.h"
 #include "services/AdSettings.h"
 #include "services/AudioController.h"
@@ -12,17 +11,6 @@
 
 namespace vyr {
 
-namespace {
-
-// The advertisement settings' popup length; 0 (no timer) without settings.
-float BonusPopupVisibleLength() {
-    const AppController* app = BaseGameController::AppController();
-    const GameSettings* settings = app != nullptr ? app->GameSettings() : nullptr;
-    return settings != nullptr ? settings->adSettings.lengthBonusPopUpVisible : 0.0f;
-}
-
-} // namespace
-
 void RetryBossScript::RequestPage() {
     throw std::invalid_argument("Supply bosshealth");
 }
@@ -30,7 +18,7 @@ void RetryBossScript::RequestPage() {
 void RetryBossScript::RequestPage(const std::string& bossHealth) {
     autoDeclineTimer = AutoDeclineOff;
     InfoPopup::RequestPage();
-    const float visible = BonusPopupVisibleLength();
+    const float visible = RetryGroup::BonusPopupVisibleLength();
     if (visible > 0.0f) {
         autoDeclineTimer = visible;
     }

@@ -9,16 +9,11 @@
 
 namespace vyr {
 
-namespace {
-
-// The advertisement settings' popup length; 0 (no timer) without settings.
-float BonusPopupVisibleLength() {
+float RetryGroup::BonusPopupVisibleLength() {
     const AppController* app = BaseGameController::AppController();
-    const GameSettings* settings = app != nullptr ? app->GameSettings() : nullptr;
+    const vyr::GameSettings* settings = app != nullptr ? app->GameSettings() : nullptr;
     return settings != nullptr ? settings->adSettings.lengthBonusPopUpVisible : 0.0f;
 }
-
-} // namespace
 
 void RetryGroup::OpenPage() {
     if (const vyr::AudioController* audio = audioController()) {

@@ -76,8 +76,9 @@ bool AchievementController::HandleWaveCounter(const StageScript& stage, int stag
     }
     bool granted = false;
     if (const GameBalance* balance = BalanceIfAny()) {
-        // The board's location unlock joins here once the board opens locations by wave.
-        granted = balance->waves.GetUnlock(stageNumber, waveZeroBased) == UnlockType::LOCATION;
+        // The wave's location unlock (GetUnlock) joins here once the board can open its next location;
+        // until then nothing is opened and nothing is reported as granted.
+        static_cast<void>(stageNumber);
         const WaveReward* reward = balance->waves.GetWaveReward(stage, waveZeroBased - 1, Remote());
         MediumCurrencyController* currency = gameController ? gameController->mediumCurrency.get() : nullptr;
         if (reward != nullptr && reward->type == WaveReward::Type::MediumCurrency && currency != nullptr) {

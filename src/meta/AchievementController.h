@@ -38,8 +38,7 @@ public:
     int GetNextRewardWave(const StageScript& stage, int waveZeroBased) const;
     const WaveReward* GetNextReward(const StageScript& stage, int rewardWave) const;
     int GetPreviousRewardWave(const StageScript& stage, int rewardWave) const;
-    // Once per wave passed: the wave's location unlock and its medium-currency reward; true when
-    // something was granted.
+    // Once per wave passed: the wave's medium-currency reward; true when it was granted.
     bool HandleWaveCounter(const StageScript& stage, int stageNumber, int waveZeroBased);
     // Once per boss count: its box when giveBox, the count recorded either way.
     void HandleBossCounter(bool giveBox);

@@ -11,6 +11,7 @@
 #include "app/TopUI.h"
 #include "app/UIController.h"
 #include "battle/LevelManagerScript.h"
+#include "battle/WaveUIController.h"
 #include "cards/AllyOverviewUI.h"
 #include "cards/AllyUnlockUI.h"
 #include "cards/CardComparisonUIController.h"
@@ -205,6 +206,20 @@ TEST(MainGameScene, TheStartUpLeavesTheTopBarShowingAndTheInformationViewClosed)
         << "the fold-out menu is closed";
     EXPECT_NE(snapshot.find(" text=\"1\"\n        ExclamationMark (inactive)\n"), std::string::npos)
         << "the world-map button shows the first island, without a mark: " << snapshot;
+}
+
+TEST(MainGameScene, TheBattlesBannersAndLazyPopupsAreInTheScene) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    vyr::InGameMenu& menu = s.Menu();
+    ASSERT_TRUE(menu.waveUI);
+    EXPECT_FALSE(menu.waveUI->AreIndicatorsVisible()) << "no banner before a wave";
+    menu.waveUI->StartWave(3);
+    EXPECT_FALSE(menu.waveUI->CanContinueIndicators());
+    s.game->infoBox->PushRetryBossInfo("50");
+    EXPECT_TRUE(s.game->infoBox->IsScreenLoaded(vyr::LazyScreens::RetryBoss));
+    s.game->infoBox->PushCreepInfo(engine::Color::white(), "Runner", "Fast");
+    EXPECT_TRUE(s.game->infoBox->IsScreenLoaded(vyr::LazyScreens::EnemyInfo));
 }
 
 TEST(MainGameScene, TheBackKeyClosesTheFoldOutMenuFirstThenAsksBeforeQuitting) {

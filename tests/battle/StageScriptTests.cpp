@@ -193,6 +193,17 @@ engine::Prefab StagePrefab(const std::string& stageName, bool traced) {
                           }};
 }
 
+// A game controller with its state, three islands with their stages and a player record.
+vyr::GameController& MakeIslandGame(vyrtest::AppWorld& app) {
+    vyr::GameController& game = app.MakeGameController();
+    game.gameState.emplace();
+    game.worldSetup = app.world.CreateGameObject("World").AddComponent<vyr::WorldMapSetup>();
+    game.worldSetup->islands = {{"Stage_1", "Island_1"}, {"Stage_2", "Island_2"}, {"Stage_3", "Island_3"}};
+    game.playerController = app.world.CreateGameObject("Player").AddComponent<vyr::PlayerController>();
+    game.playerController->Initialize(game);
+    return game;
+}
+
 // Three islands with their stages on the application controller's memory stores; Island_3 has a chest.
 struct StageCoreFixture : ::testing::Test {
     vyrtest::AppWorld app;
@@ -213,13 +224,7 @@ struct StageCoreFixture : ::testing::Test {
         settings.lootboxes.generic.push_back(chest);
         settings.lootboxes.UpdateList();
         appController.gameSettings = settings;
-        game = &app.MakeGameController();
-        game->gameState.emplace();
-        game->worldSetup = app.world.CreateGameObject("World").AddComponent<vyr::WorldMapSetup>();
-        game->worldSetup->islands = {
-            {"Stage_1", "Island_1"}, {"Stage_2", "Island_2"}, {"Stage_3", "Island_3"}};
-        game->playerController = app.world.CreateGameObject("Player").AddComponent<vyr::PlayerController>();
-        game->playerController->Initialize(*game);
+        game = &MakeIslandGame(app);
         stages = &app.world.CreateGameObject("Stages").AddComponent<vyr::StageController>();
         game->stageController = *stages;
         engine::GameObject& holder = app.world.CreateGameObject("Templates");
@@ -449,13 +454,7 @@ struct WaveFixture : ::testing::Test {
         settings.gameBalanceControl.emplace();
         settings.gameBalanceUsed = &*settings.gameBalanceControl;
         appController.gameSettings = settings;
-        game = &app.MakeGameController();
-        game->gameState.emplace();
-        game->worldSetup = app.world.CreateGameObject("World").AddComponent<vyr::WorldMapSetup>();
-        game->worldSetup->islands = {
-            {"Stage_1", "Island_1"}, {"Stage_2", "Island_2"}, {"Stage_3", "Island_3"}};
-        game->playerController = app.world.CreateGameObject("Player").AddComponent<vyr::PlayerController>();
-        game->playerController->Initialize(*game);
+        game = &MakeIslandGame(app);
         game->achievements = app.world.CreateGameObject("Achieve").AddComponent<vyr::AchievementController>();
         game->achievements->Initialize(*game);
         stage.gameController = *game;

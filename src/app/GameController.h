@@ -29,6 +29,7 @@ class AdRewardsController;
 class AdSettings;
 class AudioController;
 class AutoMergeController;
+class BaseLootboxDefinition;
 class BonusUIController;
 class BoonController;
 class BuildInfoRuntime;
@@ -274,9 +275,19 @@ public:
     void HandleActiveIapOffers();
     void CheckForReimbursement(bool firstTimePlaying);
     void HandleOldSaveGameConversions(const std::string& lastVersion);
-    void RescheduleNotifications();
     void HandlePress();
     void CancelDragging();
+
+    // Local notifications: each pass clears every kind's block and plans it again. `currentTime` is the
+    // device's local time; game-clock times are moved onto it.
+    void RescheduleNotifications();
+    void ScheduleComeBack(DateTime currentTime);
+    void ScheduleFreeLootboxNotification(DateTime currentTime);
+    void ScheduleStarterPackTimeoutReminders(DateTime currentTime);
+    void ScheduleMoneyBoosterNotification(DateTime currentTime);
+    void ScheduleOfflineEarningsCappedNotification(DateTime currentTime);
+    // A lootbox from the free gift: a timed one asks for the notification permission first.
+    void OnFreeLootbox(const BaseLootboxDefinition& chest);
 
     // Navigation.
     // The world-map button's label: the event's number on an event stage, else the stage's place on the

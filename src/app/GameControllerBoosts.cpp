@@ -50,10 +50,6 @@ void GameController::HandleOldSaveGameConversions(const std::string& /*lastVersi
     // The save-game upgrades by version come with their own code.
 }
 
-void GameController::RescheduleNotifications() {
-    // The planning of local notifications comes with its own code.
-}
-
 void GameController::HandlePress() {
     // Tower drags come with the towers' input code.
 }

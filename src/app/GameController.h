@@ -170,6 +170,7 @@ public:
     engine::Ref<engine::GameObject> objectBeingDragged;
     bool towerUpgrade = false;
     bool isAutoMerging = false;
+    float haxTime = 1.0f;
 
     engine::Event<std::string> onPremiumCurrencyChange;
     engine::Event<std::string> onPremiumCurrencyGained;
@@ -220,6 +221,10 @@ public:
     void HandleFeedbackInit() {}
     void PopExperienceBar() {}
     void KillSave() {}
+    // The developer menu's speed switch; no game logic reads it.
+    void StartHaxTime() { haxTime = 1.0f; }
+    void DoubleHaxTime() { haxTime = 2.0f; }
+    void StopHaxtime() { haxTime = -1.0f; }
 
     // Queries.
     bool IsWaitingForAd() const;

@@ -1,6 +1,6 @@
-// libFuzzer target: whatever the bytes, the save-game decoder gives an empty or a read dictionary and the
-// record readers give the default or a record; nothing crashes, hangs or trips a sanitizer. The first byte
-// picks the layer the rest is fed to.
+// libFuzzer target: whatever the bytes, the preferences-file reader keeps what reads, the save-game decoder
+// gives an empty or a read dictionary and the record readers give the default or a record; nothing crashes,
+// hangs or trips a sanitizer. The first byte picks the layer the rest is fed to.
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
@@ -100,6 +100,27 @@ void DecodeStoredSaveGame(const std::string& text) {
     }
 }
 
+// The preferences file as found on disk: what it reads writes and reads back whole, and the save game
+// in it goes on to the save-game decoder.
+void DecodePreferencesFile(const std::string& text) {
+    const auto contents = engine::PlayerPrefsFile::Decode(text);
+    if (!contents) {
+        return;
+    }
+    const std::string written = engine::PlayerPrefsFile::Encode(contents->values);
+    const auto again = engine::PlayerPrefsFile::Decode(written);
+    // Compared as text: a NaN read is not equal to itself.
+    if (!again || !again->problems.empty() || engine::PlayerPrefsFile::Encode(again->values) != written) {
+        Fail("what a preferences file read did not write and read back whole");
+    }
+    const auto save = contents->values.find("Poziupw");
+    if (save != contents->values.end()) {
+        if (const std::string* stored = std::get_if<std::string>(&save->second)) {
+            DecodeStoredSaveGame(*stored);
+        }
+    }
+}
+
 void DecodeDictionary(const vyr::Bytes& bytes, bool compressed) {
     const auto data = vyr::SerializationExtensions::DeserializeFromByteArray<std::optional<SaveData>>(
         bytes, std::nullopt, compressed, nullptr);
@@ -143,7 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const vyr::Bytes bytes(data + 1, data + size);
     const std::string text(bytes.begin(), bytes.end());
-    switch (data[0] % 5) {
+    switch (data[0] % 6) {
     case 0:
         DecodeStoredSaveGame(text);
         break;
@@ -155,6 +176,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     case 3:
         DecodeRecord(bytes);
+        break;
+    case 5:
+        DecodePreferencesFile(text);
         break;
     default:
         ReadJson(text);

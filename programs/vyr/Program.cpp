@@ -4,6 +4,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "platform/MainThreadQueue.h"
 
@@ -20,30 +21,37 @@ namespace vyr {
 
 namespace {
 
-// Set by SIGINT / SIGTERM: the run ends through the quit path instead of being killed.
+// Set by SIGINT, SIGTERM and SIGHUP: the run ends through the quit path (and saves) instead of being killed.
 volatile std::sig_atomic_t interrupted = 0;
 
 extern "C" void OnInterrupt(int) {
     interrupted = 1;
 }
 
-class InterruptGuard {
+// For the length of the run: the quit signals end it through the quit path, and a closed standard
+// output (SIGPIPE, e.g. `vyr | head -1`) only makes the writes fail, it never ends the game.
+class SignalGuard {
 public:
-    InterruptGuard() {
+    SignalGuard() {
         interrupted = 0;
-        previousInt_ = std::signal(SIGINT, OnInterrupt);
-        previousTerm_ = std::signal(SIGTERM, OnInterrupt);
+        for (Handler& handler : handlers_) {
+            handler.previous = std::signal(handler.signal, handler.signal == SIGPIPE ? SIG_IGN : OnInterrupt);
+        }
     }
-    ~InterruptGuard() {
-        std::signal(SIGINT, previousInt_);
-        std::signal(SIGTERM, previousTerm_);
+    ~SignalGuard() {
+        for (const Handler& handler : handlers_) {
+            std::signal(handler.signal, handler.previous);
+        }
     }
-    InterruptGuard(const InterruptGuard&) = delete;
-    InterruptGuard& operator=(const InterruptGuard&) = delete;
+    SignalGuard(const SignalGuard&) = delete;
+    SignalGuard& operator=(const SignalGuard&) = delete;
 
 private:
-    void (*previousInt_)(int);
-    void (*previousTerm_)(int);
+    struct Handler {
+        int signal;
+        void (*previous)(int);
+    };
+    Handler handlers_[4] = {{SIGINT, nullptr}, {SIGTERM, nullptr}, {SIGHUP, nullptr}, {SIGPIPE, nullptr}};
 };
 
 } // namespace
@@ -57,7 +65,14 @@ int Program::Run(std::ostream& out, std::ostream& err) {
     engine::Random::InitState(seed);
     const int result = RunWorld(seed, out);
     // The stores write into the preferences until their objects are gone with the world.
-    engine::PlayerPrefs::Save();
+    const bool saved = engine::PlayerPrefs::Save();
+    lock_.reset();
+    if (!saved) {
+        err << "vyr: the last save failed: the preferences file in "
+            << engine::Application::persistentDataPath()
+            << " could not be written (the file saved before is kept)\n";
+        return result != 0 ? result : 1;
+    }
     return result;
 }
 
@@ -71,11 +86,9 @@ int Program::RunWorld(std::uint32_t seed, std::ostream& out) {
     if (world.Scenes().sceneCountInBuildSettings() > 0) {
         world.Scenes().LoadScene(0);
     }
-    out << "vyr " << engine::Application::version() << " started: data folder "
-        << engine::Application::persistentDataPath() << ", seed " << seed << ", frame time "
-        << options_.frameTime << " s" << std::endl;
+    WriteStartLine(seed, out);
 
-    const InterruptGuard interruptGuard;
+    const SignalGuard signalGuard;
     const long long frames = FramesToRun();
     const auto started = std::chrono::steady_clock::now();
     long long stepped = 0;
@@ -97,24 +110,45 @@ int Program::RunWorld(std::uint32_t seed, std::ostream& out) {
     world.SendApplicationQuit();
     // As the engine does at quit: whatever the game left unsaved in the preferences is written now.
     engine::PlayerPrefs::Save();
-    out << "vyr quit after " << stepped << " frames (" << static_cast<double>(stepped) * options_.frameTime
-        << " s)" << std::endl;
+    out << "vyr quit after " << stepped << " frames ("
+        << static_cast<double>(stepped) * std::min(options_.frameTime, engine::Time::maximumDeltaTime())
+        << " s of game time)" << std::endl;
     mainThreadQueue.Detach();
     // A start-up that failed (bad settings, a start-up that never became ready) asked to quit with an error.
     return engine::Application::exitCode();
 }
 
+void Program::WriteStartLine(std::uint32_t seed, std::ostream& out) const {
+    out << "vyr " << engine::Application::version() << " started: data folder "
+        << engine::Application::persistentDataPath() << ", seed " << seed << ", frame time "
+        << options_.frameTime << " s";
+    if (options_.frameTime > engine::Time::maximumDeltaTime()) {
+        out << " (the game advances at most " << engine::Time::maximumDeltaTime()
+            << " s per frame, the engine's maximum frame time)";
+    }
+    out << std::endl;
+}
+
 bool Program::PrepareDataFolder(std::ostream& err) {
-    const std::string folder =
-        options_.dataDir.empty() ? engine::Application::DefaultDataPath() : options_.dataDir;
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    // Absolute, so that the folder named in the start line and in messages is unambiguous.
+    const std::filesystem::path folder = std::filesystem::absolute(
+        options_.dataDir.empty() ? engine::Application::DefaultDataPath() : options_.dataDir, error);
+    if (!error) {
+        std::filesystem::create_directories(folder, error);
+    }
     if (error || !std::filesystem::is_directory(folder, error)) {
-        err << "vyr: cannot use data folder '" << folder
+        err << "vyr: cannot use data folder '" << (folder.empty() ? options_.dataDir : folder.string())
             << "': " << (error ? error.message() : std::string("not a folder")) << "\n";
         return false;
     }
-    engine::Application::SetPersistentDataPath(folder);
+    std::string lockError;
+    lock_ = DataFolderLock::Acquire(folder, lockError);
+    if (!lock_) {
+        err << "vyr: " << lockError << "\n";
+        return false;
+    }
+    engine::Application::SetPersistentDataPath(folder.lexically_normal().string());
     engine::PlayerPrefs::Open(folder);
     return true;
 }

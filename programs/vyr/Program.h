@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataFolderLock.h"
 #include "ProgramOptions.h"
 
 #include <functional>
@@ -26,12 +27,14 @@ public:
     using SetUp = std::function<void(engine::World&, platform::MainThreadQueue&)>;
     void SetWorldSetUp(SetUp setUp) { setUp_ = std::move(setUp); }
 
-    // Writes one line when the run starts and one when it quits; the exit code.
+    // Writes one line when the run starts and one when it quits; the exit code: the game's own
+    // (Application::Quit), else 1 when the data folder cannot be used or the last save at quit failed.
     int Run(std::ostream& out, std::ostream& err);
 
 private:
     bool PrepareDataFolder(std::ostream& err);
     int RunWorld(std::uint32_t seed, std::ostream& out);
+    void WriteStartLine(std::uint32_t seed, std::ostream& out) const;
     std::uint32_t ChooseSeed() const;
     long long FramesToRun() const;
     // Frames that cover the seconds; -1 for none.
@@ -39,6 +42,7 @@ private:
 
     ProgramOptions options_;
     SetUp setUp_;
+    std::optional<DataFolderLock> lock_;
 };
 
 } // namespace vyr

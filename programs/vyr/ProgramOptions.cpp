@@ -1,8 +1,11 @@
 #include "ProgramOptions.h"
 
+#include "engine/Time.h"
+
 #include <charconv>
 #include <cmath>
 #include <set>
+#include <sstream>
 #include <string_view>
 
 namespace vyr {
@@ -11,6 +14,8 @@ namespace {
 
 constexpr float minFrameTime = 0.0001f;
 constexpr float maxFrameTime = 1.0f;
+// Frame counts are 64-bit; this bound leaves room for the arithmetic on them.
+constexpr double maxFrames = 4611686018427387904.0; // 2^62
 
 std::optional<double> ParseDouble(const std::string& text) {
     double value = 0.0;
@@ -66,6 +71,17 @@ std::string ApplyOption(const std::string& name, const std::string& value, Progr
     return {};
 }
 
+// Seconds that need more frames than can be counted are an error, whichever option came first.
+std::string CheckFrameCount(const char* name, const std::optional<double>& seconds, float frameTime) {
+    if (!seconds || *seconds / frameTime <= maxFrames) {
+        return {};
+    }
+    std::ostringstream text;
+    text << name << " " << *seconds << " is too long: at " << frameTime << " s per frame it is more than "
+         << maxFrames << " frames";
+    return text.str();
+}
+
 } // namespace
 
 ProgramOptions::ParseResult ProgramOptions::Parse(const std::vector<std::string>& arguments) {
@@ -108,20 +124,34 @@ ProgramOptions::ParseResult ProgramOptions::Parse(const std::vector<std::string>
             return result;
         }
     }
+    result.error = CheckFrameCount("--seconds", result.options.seconds, result.options.frameTime);
+    if (result.ok()) {
+        result.error = CheckFrameCount("--pause-after", result.options.pauseAfter, result.options.frameTime);
+    }
     return result;
 }
 
 std::string ProgramOptions::Usage() {
-    return "Usage: vyr [options]\n"
-           "Runs the game headless.\n"
-           "\n"
-           "  --data-dir DIR    folder for saved data (default: $XDG_DATA_HOME/vyr or ~/.local/share/vyr)\n"
-           "  --seconds S       run S seconds of game frames as fast as possible, then quit\n"
-           "                    (default: run in real time until the game quits or is interrupted)\n"
-           "  --pause-after S   send the game to the background after S seconds and bring it back\n"
-           "  --frame-time T    seconds per frame, from 0.0001 to 1 (default: 1/60)\n"
-           "  --seed N          seed of the shared random generator (default: a fresh one, printed)\n"
-           "  --help            show this text\n";
+    std::ostringstream text;
+    text << "Usage: vyr [options]\n"
+            "Runs the game headless.\n"
+            "\n"
+            "  --data-dir DIR    folder for saved data (default: $XDG_DATA_HOME/vyr or ~/.local/share/vyr);\n"
+            "                    one vyr program at a time may use a folder\n"
+            "  --seconds S       run S seconds of game frames as fast as possible, then quit\n"
+            "                    (default: run in real time until the game quits or is interrupted)\n"
+            "  --pause-after S   send the game to the background after S seconds and bring it back\n"
+            "  --frame-time T    seconds per frame, from 0.0001 to 1 (default: 1/60); a frame longer than\n"
+            "                    the engine's maximum frame time ("
+         << engine::Time::maximumDeltaTime()
+         << " s) advances the game by that maximum only\n"
+            "  --seed N          seed of the shared random generator (default: a fresh one, printed)\n"
+            "  --help            show this text\n"
+            "\n"
+            "SIGINT, SIGTERM and SIGHUP quit the game, which saves first.\n"
+            "Exit status: 0 when the game quit and its last save was written, 1 when the data folder\n"
+            "cannot be used (or is in use) or the last save failed, 2 for bad arguments.\n";
+    return text.str();
 }
 
 } // namespace vyr

@@ -4,6 +4,7 @@
 #include "app/GameController.h"
 #include "app/MainGameScene.h"
 #include "app/StartScene.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 
@@ -13,9 +14,15 @@
 
 namespace {
 
-// One line per notable moment of the run.
+// One line per notable moment of the run. A save whose preferences file could not be written says so
+// (the preferences keep the changes and the next save tries again).
 void PrintEvent(const vyr::GameController& game, const std::string& event) {
-    std::cout << "vyr: " << event << " at game time " << game.GameTime() << " s";
+    const bool failedSave = event == "saved" && engine::PlayerPrefs::HasUnsavedChanges();
+    std::cout << "vyr: " << (failedSave ? "save failed" : event) << " at game time " << game.GameTime()
+              << " s";
+    if (failedSave) {
+        std::cout << ": the preferences file could not be written, the one saved before is kept";
+    }
     if (event == "start-up done") {
         std::cout << " (launch " << game.LaunchCount() << ", runs " << game.RunsPlayed() << ", games "
                   << game.GameCount() << ")";

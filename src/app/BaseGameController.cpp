@@ -43,10 +43,11 @@ void BaseGameController::StartGame() {
 }
 
 void BaseGameController::UnpauseGame() {
-    if (gameState) {
+    // Starting, and every reward or closed overlay, unpauses: only an actual pause ending is worth a line.
+    if (gameState && gameState->isPaused) {
         gameState->isPaused = false;
+        DevLog::LogForced(this, "game unpaused");
     }
-    DevLog::LogForced(this, "game unpaused");
 }
 
 void BaseGameController::PauseGame() {

@@ -207,6 +207,12 @@ public:
     void HandleApplicationPause();
     bool HasPendingDelayedCalls() const { return !onNextFrame_.empty(); }
 
+    // Stage money: to the active stage when it uses money, else to the saved record of the player's
+    // current stage; then to the money summed over all stages, with the money sound.
+    void GainMoney(const BigValue& amount);
+    // The active stage's price of the next tower bought, times the multiplier; 0 without a stage.
+    BigValue GetRoulettePrice(float multiplier = 1.0f) const;
+
     void SetCalculationsDirty(bool dirty);
     void SetStashDirty(bool dirty);
     void SetRouletteDirty(bool dirty);

@@ -362,11 +362,18 @@ void GameController::LoadStage() {
     // Only one stage is ever active: a restart's new copy replaces the old one.
     ReleaseActiveStage();
     stageActive = stageController->ActivateLevel(playerController->LoadStage());
+    if (!stageActive) {
+        // A saved stage that no longer exists: play the first one rather than run without a stage.
+        const std::string fallback = stageController->stages.empty() || !stageController->stages.front()
+                                         ? StageController::GetRandomStage()
+                                         : stageController->stages.front()->StageName();
+        DevLog::LogError(this, "No stage to load for {0}, loading {1} instead", playerController->LoadStage(),
+                         fallback);
+        stageActive = stageController->ActivateLevel(fallback);
+    }
     if (stageActive) {
         stageActive->gameObject().SetActive(true);
         stageActive->Initialize(*this);
-    } else {
-        DevLog::LogError(this, "No stage to load for {0}", playerController->LoadStage());
     }
 }
 

@@ -20,10 +20,13 @@
 #include "battle/StageBalanceController.h"
 #include "battle/StageCamera.h"
 #include "battle/StageController.h"
+#include "battle/StageLayout.h"
 #include "battle/StageScript.h"
+#include "battle/StageTemplate.h"
 #include "cards/AllyOverviewUI.h"
 #include "cards/AllyUnlockUI.h"
 #include "cards/BoonController.h"
+#include "cards/CardCatalogue.h"
 #include "cards/CardComparisonUIController.h"
 #include "cards/CardController.h"
 #include "cards/CardInspectAnimScript.h"
@@ -77,6 +80,7 @@
 #include "towers/TowerStateController.h"
 #include "tutorial/TutorialController.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
@@ -90,23 +94,15 @@ T& Add(engine::GameObject& parent, const char* name) {
     return engine::GameObject::Create(name, &parent.transform()).AddComponent<T>();
 }
 
-// A stage: its balance, its tower spots and the stage itself.
-engine::Prefab StagePrefab(const std::string& name) {
-    return engine::Prefab{name, [](engine::GameObject& root) {
-                              auto& balance = root.AddComponent<StageBalanceController>();
-                              auto& stage = root.AddComponent<StageScript>();
-                              stage.balanceController = balance;
-                              stage.spots = Add<TowerSpotController>(root, "TowerSpots");
-                          }};
-}
-
 // Stage templates stay inactive; the stage controller activates a copy of the player's one.
-void AddStages(engine::GameObject& root, StageController& stages, const std::vector<std::string>& names) {
+void AddStages(engine::GameObject& root, StageController& stages, std::vector<StageLayout> layouts) {
     engine::GameObject& holder = engine::GameObject::Create("StageTemplates", &root.transform());
     holder.SetActive(false);
     engine::World& world = *engine::World::Current();
-    for (const std::string& name : names) {
-        engine::GameObject& object = world.Instantiate(StagePrefab(name), &holder.transform());
+    for (StageLayout& layout : layouts) {
+        const std::string name = layout.name;
+        engine::GameObject& object =
+            world.Instantiate(StageTemplate::Prefab(std::move(layout)), &holder.transform());
         object.SetName(name);
         stages.stages.emplace_back(object.GetComponent<StageScript>());
     }
@@ -120,13 +116,13 @@ void AddLevelManager(engine::GameObject& root, GameController& controller) {
     controller.levelManager = levelManager;
 }
 
-void AddComponents(engine::GameObject& root, GameController& c,
-                   const MainGameScene::Description& description) {
+void AddComponents(engine::GameObject& root, GameController& c, const MainGameScene::Description& description,
+                   std::vector<StageLayout> stageLayouts) {
     c.abTestController = Add<ABTestController>(root, "ABTestController");
     c.mainCamera = Add<engine::Camera>(root, "MainCamera");
     c.gameCamera = Add<StageCamera>(root, "StageCamera");
     c.stageController = Add<StageController>(root, "Stages");
-    AddStages(root, *c.stageController, description.stages);
+    AddStages(root, *c.stageController, std::move(stageLayouts));
     AddLevelManager(root, c);
     c.playerController = Add<PlayerController>(root, "Player");
     c.cardController = Add<CardController>(root, "Cards");
@@ -287,6 +283,19 @@ void CheckPageAnimation(const MainGameScene::PageAnimation& lengths) {
     }
 }
 
+// Every island's stage must be one of the scene's stages, or the world map would lead nowhere.
+void CheckIslandStages(const MainGameScene::Description& description) {
+    for (std::size_t i = 0; i < description.islands.size(); ++i) {
+        const std::string& stage = description.islands[i].stageID;
+        if (std::find(description.stages.begin(), description.stages.end(), stage) ==
+            description.stages.end()) {
+            throw SettingsLoadError(MainGameScene::DescriptionFile, "field 'islands[" + std::to_string(i) +
+                                                                        "].stageID': '" + stage +
+                                                                        "' names no stage of 'stages'");
+        }
+    }
+}
+
 void FillSaveList(GameController& c) {
     c.callSaveData = {engine::Ref<PersistedGameBehaviour<>>(c.tutorialController.get()),
                       engine::Ref<PersistedGameBehaviour<>>(c.tournament.get()),
@@ -302,7 +311,13 @@ GameController& MainGameScene::Build(const std::filesystem::path& contentFolder)
     // Everything is read before the first object exists, so a bad file builds nothing.
     const Description description = SettingsFile::Read<Description>(contentFolder, DescriptionFile);
     CheckPageAnimation(description.pageAnimation);
+    CheckIslandStages(description);
     ArtSettingsData art = ArtSettings::ReadContent(contentFolder);
+    std::vector<StageLayout> stageLayouts;
+    for (const std::string& stage : description.stages) {
+        stageLayouts.push_back(StageLayout::Read(contentFolder, stage));
+    }
+    const CardCatalogue cardCatalogue = CardCatalogue::ReadContent(contentFolder);
 
     // The root stays inactive until it is complete: the controller wakes with its components in place.
     engine::GameObject& root = engine::GameObject::Create("GameController");
@@ -311,7 +326,8 @@ GameController& MainGameScene::Build(const std::filesystem::path& contentFolder)
     auto& artSettings = Add<ArtSettings>(root, "ArtSettings");
     static_cast<ArtSettingsData&>(artSettings) = std::move(art);
     controller.artSettings = artSettings;
-    AddComponents(root, controller, description);
+    AddComponents(root, controller, description, std::move(stageLayouts));
+    controller.cardController->ApplyCatalogue(cardCatalogue);
     FillSaveList(controller);
     engine::GameObject& canvas = AddInterface(controller, description);
     canvas.SetActive(true);

@@ -14,6 +14,10 @@
 
 namespace vyr {
 
+class IRemoteSettings;
+class StageController;
+class StageScript;
+
 // The global balance of the game. It also carries copies of the stage-balance values (with the stage
 // balance's defaults) that only developer tools read; the battle reads those from the stage balance.
 class GameBalance {
@@ -80,11 +84,22 @@ public:
 
         // For stage 1 the unlocks of the first entry of that wave; NONE otherwise.
         UnlockType GetUnlock(int stage, int wave) const;
+        // The reward of reward wave k when waveZeroBased is one (the remote list's entry first); none
+        // for any other wave and before the start.
+        static const WaveReward* GetWaveReward(const WaveRewardPattern& pattern, int startWaveZeroBased,
+                                               int waveZeroBased, const IRemoteSettings* remoteSettings);
         // The first reward wave at or after waveZeroBased (the start itself up to it).
         static int GetRewardWave(const WaveRewardPattern& pattern, int startWaveZeroBased, int waveZeroBased);
         // The last reward wave before waveZeroBased; 0 up to the start.
         static int GetPreviousRewardWave(const WaveRewardPattern& pattern, int startWaveZeroBased,
                                          int waveZeroBased);
+        // The same over rewardPatternNormal for a stage: none, 2147483647 and 0 on event stages; the
+        // first reward wave is startOffset - 1 on the first stage, the stage's start wave + 1 elsewhere.
+        const WaveReward* GetWaveReward(const StageScript& stage, int waveZeroBased,
+                                        const IRemoteSettings* remoteSettings) const;
+        int GetRewardWave(const StageScript& stage, int waveZeroBased) const;
+        int GetPreviousRewardWave(const StageScript& stage, int waveZeroBased) const;
+        int FirstRewardWave(const StageScript& stage) const;
 
         template <class V>
         void Visit(V& v) {
@@ -116,6 +131,9 @@ public:
     // after experienceFlatAfter.
     BigValue GetTotalExperienceNeeded(int level) const;
     BigValue FlatTotalExperienceNeeded(int level) const;
+    // Developer aid: writes into dynamicMoney.stageName the name of stage number stageStart of the
+    // controller's list, or why there is none.
+    void FindCorrespondingStage(const StageController& stageController);
 
     template <class V>
     void Visit(V& v) {

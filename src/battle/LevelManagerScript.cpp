@@ -7,7 +7,10 @@
 #include "battle/StageScript.h"
 #include "lib/ISaveController.h"
 #include "meta/BonusPickupController.h"
+#include "towers/TowerBase.h"
 #include "towers/TowerController.h"
+#include "towers/TowerLocationScript.h"
+#include "towers/TowerSpotController.h"
 
 #include <algorithm>
 
@@ -21,6 +24,13 @@ void LevelManagerScript::OnInitialize() {
     if (bonusPickupController) {
         bonusPickupController->Initialize(*this);
     }
+}
+
+void LevelManagerScript::HandleUpdate() {
+    if (!gameController) {
+        return;
+    }
+    isOnHold_ = gameController->GameOnHoldOrTutorial() || !gameController->DidUnlockFirstTower();
 }
 
 std::vector<Wave> LevelManagerScript::GenerateWavesForTopUI(const StageScript& stage) const {
@@ -51,8 +61,35 @@ void LevelManagerScript::HandleSucceededWave(bool bossWave) {
     }
 }
 
+bool LevelManagerScript::CheckForValidMoves() const {
+    const StageScript* stage = gameController ? gameController->stageActive.get() : nullptr;
+    const TowerSpotController* board = stage != nullptr ? stage->spots.get() : nullptr;
+    if (board == nullptr || !board->IsStashFull()) {
+        return true;
+    }
+    const auto& stash = board->unlockedSpotsStash;
+    for (std::size_t i = 0; i < stash.size(); ++i) {
+        const TowerBase* first = stash[i] ? stash[i]->CurrentTower.get() : nullptr;
+        for (std::size_t j = i + 1; first != nullptr && j < stash.size(); ++j) {
+            const TowerBase* second = stash[j] ? stash[j]->CurrentTower.get() : nullptr;
+            if (second != nullptr && second->Type() == first->Type() &&
+                second->data.level == first->data.level) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 TopUI* LevelManagerScript::FindTopUI() const {
     return gameController ? gameController->TopBar() : nullptr;
+}
+
+void LevelManagerScript::PushNextTowerType(TowerType type) {
+    StageScript* stage = gameController ? gameController->stageActive.get() : nullptr;
+    if (stage != nullptr && stage->state.nextTower == TowerType::NONE) {
+        stage->state.nextTower = type;
+    }
 }
 
 } // namespace vyr

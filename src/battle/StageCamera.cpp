@@ -12,4 +12,14 @@ void StageCamera::OnInitialize() {
     }
 }
 
+void StageCamera::OverrideOrthographicSize(float orthographicSize, float aspectRatio) {
+    for (SizeOverride& existing : sizeOverrides_) {
+        if (existing.aspectRatio == aspectRatio) {
+            existing.orthographicSize = orthographicSize;
+            return;
+        }
+    }
+    sizeOverrides_.push_back({orthographicSize, aspectRatio});
+}
+
 } // namespace vyr

@@ -1,17 +1,23 @@
 #include "battle/StageController.h"
 
-#include "battle/StageScript.h"
+#include "app/GameController.h"
+#include "cards/CardState.h"
 #include "engine/GameObject.h"
+#include "engine/Quaternion.h"
+#include "lib/DevLog.h"
+#include "lib/EnumNames.h"
 #include "lib/ISaveController.h"
 
 namespace vyr {
 
+bool StageController::IsEventStageID(const std::string& stageID) {
+    return stageID.starts_with("Event");
+}
+
 StageScript* StageController::GetStage(const std::string& id) const {
-    for (const auto* list : {&stages, &eventStages}) {
-        for (const engine::Ref<StageScript>& stage : *list) {
-            if (stage && stage->StageName() == id) {
-                return stage.get();
-            }
+    for (const engine::Ref<StageScript>& stage : IsEventStageID(id) ? eventStages : stages) {
+        if (stage && stage->StageName() == id) {
+            return stage.get();
         }
     }
     return nullptr;
@@ -23,18 +29,80 @@ StageScript* StageController::ActivateLevel(const std::string& id) {
         return nullptr;
     }
     StageScript* stage = Instantiate(*stageTemplate, &transform());
-    if (stage != nullptr) {
-        stage->gameObject().SetName(stageTemplate->StageName());
+    if (stage == nullptr) {
+        return nullptr;
     }
+    stage->gameObject().SetName(stageTemplate->StageName());
+    stage->transform().SetPosition(engine::Vector3());
+    stage->transform().SetRotation(engine::Quaternion::identity());
+    stage->directedPlacement = directedPlacement;
     return stage;
 }
 
-int StageController::StagesVisited() const {
-    int visited = 0;
-    for (const engine::Ref<StageScript>& stage : stages) {
-        visited += stage && SaveGame().HasKey(stage->StageName()) ? 1 : 0;
+void StageController::UpdateStagesVisited() {
+    const WorldMapSetup* world = gameController ? gameController->worldSetup.get() : nullptr;
+    StagesVisited = 0;
+    if (world == nullptr) {
+        return;
     }
-    return visited;
+    for (const WorldMapSetup::IslandSetup& island : world->islands) {
+        StagesVisited += GetStageState(island, false) ? 1 : 0;
+    }
+}
+
+std::optional<StageScript::StageState>
+StageController::GetStageState(const WorldMapSetup::IslandSetup& island, bool skipCurrent) const {
+    const StageScript* active = gameController ? gameController->stageActive.get() : nullptr;
+    if (active != nullptr && island.stageID == active->StageName()) {
+        return skipCurrent ? std::nullopt : std::optional(active->state);
+    }
+    return LoadStageState(island, SaveGame());
+}
+
+std::optional<StageScript::StageState>
+StageController::LoadStageState(const WorldMapSetup::IslandSetup& island, const ISaveController& secureSave) {
+    return StageScript::LoadState<StageScript::StageState>(secureSave, island.stageID);
+}
+
+std::optional<StageScript::StageState>
+StageController::LoadEventStageState(TournamentType type, const std::string& stageName,
+                                     const ISaveController& secureSave) {
+    if (type != TournamentType::BossAutoSpawn) {
+        return std::nullopt;
+    }
+    return StageScript::LoadState<StageScript::StageState>(secureSave, stageName);
+}
+
+void StageController::ConvertAllStageSpots(GameController& gameController,
+                                           std::span<const std::shared_ptr<TowerCardState>> activeSlots) {
+    const WorldMapSetup* world = gameController.worldSetup.get();
+    if (world == nullptr) {
+        return;
+    }
+    ISaveController& saveGame = gameController.SaveGame();
+    for (const WorldMapSetup::IslandSetup& island : world->islands) {
+        std::optional<StageScript::StageState> stored = LoadStageState(island, saveGame);
+        if (!stored || !stored->towers) {
+            continue;
+        }
+        for (auto& [spot, tower] : *stored->towers) {
+            if (tower.typeOld == TowerType::NONE) {
+                continue;
+            }
+            tower.typeIndex = -1;
+            for (std::size_t i = 0; i < activeSlots.size(); ++i) {
+                if (activeSlots[i] && activeSlots[i]->towerType == tower.typeOld) {
+                    tower.typeIndex = static_cast<int>(i);
+                    break;
+                }
+            }
+            if (tower.typeIndex < 0) {
+                DevLog::LogWarning(nullptr, "Could not find index for " +
+                                                std::string(EnumToName(tower.typeOld).value_or("?")));
+            }
+        }
+        saveGame.SetObject(island.stageID, *stored);
+    }
 }
 
 } // namespace vyr

@@ -1,29 +1,57 @@
 #pragma once
 
 #include "app/GameBehaviour.h"
+#include "battle/StageScript.h"
 #include "engine/Ref.h"
+#include "meta/TournamentSettings.h"
+#include "meta/WorldMapSetup.h"
 
+#include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace vyr {
 
-class StageScript;
+class DirectedPlacementScript;
+class TowerCardState;
 
-// The stage templates of the main line and the events; makes the active stage from one of them.
+// The stage templates of the main line and the events; makes the active stage from one of them and
+// reads the records of the others.
 class StageController : public GameBehaviour {
 public:
+    // Handed to every stage it makes.
+    engine::Ref<DirectedPlacementScript> directedPlacement;
     // Each named by its scene object; the name is also the key of its record.
     std::vector<engine::Ref<StageScript>> stages;
     std::vector<engine::Ref<StageScript>> eventStages;
+    // Islands whose stage has a record (the active stage always counts).
+    int StagesVisited = 0;
 
-    // The template of that name; none when there is none.
+    // Event stage ids start with "Event".
+    static bool IsEventStageID(const std::string& stageID);
+    // The template of that name, among the event stages for an event id; none when there is none.
     StageScript* GetStage(const std::string& id) const;
-    // A new copy of the template of that name under this controller, named like the template; none when
-    // there is no such template. The caller initialises it.
+    // A new copy of the template of that name at the origin under this controller, named like the
+    // template and given the pointing hand; none when there is no such template. The caller initialises it.
     StageScript* ActivateLevel(const std::string& id);
-    // Stages of the main line that have a saved record.
-    int StagesVisited() const;
+    static std::string GetRandomStage() { return "Stage_1"; }
+    void TestForDuplicates() const {}
+
+    void UpdateStagesVisited();
+    // The active stage's live record (none with skipCurrent) for its island, else the stored one.
+    std::optional<StageScript::StageState> GetStageState(const WorldMapSetup::IslandSetup& island,
+                                                         bool skipCurrent) const;
+    static std::optional<StageScript::StageState> LoadStageState(const WorldMapSetup::IslandSetup& island,
+                                                                 const ISaveController& secureSave);
+    // The automatic-spawn event stage's record for that tournament type; none for other types.
+    static std::optional<StageScript::StageState>
+    LoadEventStageState(TournamentType type, const std::string& stageName, const ISaveController& secureSave);
+    // Save upgrade of 1.4 and older: binds every stored tower of a legacy kind to the index of the
+    // first active slot of that kind (-1 and a warning when there is none). The caller writes the store.
+    static void ConvertAllStageSpots(GameController& gameController,
+                                     std::span<const std::shared_ptr<TowerCardState>> activeSlots);
 
 protected:
     void OnInitialize() override {}

@@ -1,17 +1,34 @@
 #include "battle/StageScript.h"
 
+#include "app/AppController.h"
 #include "app/GameController.h"
+#include "app/GameSettings.h"
 #include "app/InGameMenu.h"
+#include "app/InfoScript.h"
 #include "app/TopUI.h"
 #include "app/UIController.h"
+#include "battle/LevelManagerScript.h"
 #include "battle/StageBalanceController.h"
+#include "battle/StageCamera.h"
+#include "battle/StageController.h"
+#include "cards/CardController.h"
+#include "economy/TimelineIAP.h"
+#include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "lib/DevLog.h"
 #include "meta/BaseIsland.h"
+#include "meta/PlayerController.h"
+#include "towers/StashBorderScript.h"
 #include "towers/StashUIController.h"
 #include "towers/TowerSpotController.h"
+#include "towers/TrashScript.h"
+#include "tutorial/DirectedPlacementScript.h"
+#include "tutorial/TutorialController.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <stdexcept>
 
 namespace vyr {
 
@@ -29,45 +46,257 @@ int StageScript::GetStageNumber(const std::string& stageName) {
     return error == std::errc() && end == digits.data() + digits.size() && !digits.empty() ? number : 0;
 }
 
-void StageScript::OnInitialize() {
-    stageNumber_ = GetStageNumber(StageName());
-    InitializeBalance();
-    InitializeState();
-    InitializeTowerSpots();
-    FinializeInitialization();
+void StageScript::StageState::HandleWaveMinutes() {
+    const double stored = std::max(0.0, timeSpentStored);
+    const double wholeMinutes = std::floor(stored / 60.0);
+    const int minutes = static_cast<int>(std::fmod(wholeMinutes, 60.0));
+    minutesSpentRound += minutes;
+    // The rest in milliseconds x 0.001, in single precision.
+    const double restMilliseconds = (stored - 60.0 * minutes) * 1000.0;
+    timeSpentStored = static_cast<double>(static_cast<float>(restMilliseconds * 0.001));
 }
 
-void StageScript::FinializeInitialization() {
-    gameController->UpdateStageID();
+// The card collection's roulette level; 1 without a collection, as without the roulette card.
+int StageScript::RouletteLevel() const {
+    const CardController* cards = gameController ? gameController->cardController.get() : nullptr;
+    return cards != nullptr ? cards->GetRouletteLevel() : 1;
 }
 
-void StageScript::InitializeBalance() {
-    const CohortType cohort =
-        gameController->gameState ? gameController->gameState->cohort : CohortType::Control;
-    if (balanceController) {
-        currentBalance = balanceController->Init(cohort);
-    }
+void StageScript::SetRouletteLevel(int /*level*/) {
+    throw std::logic_error("Roulette level in regular stages is read-only.");
 }
 
-void StageScript::InitializeState() {
-    if (std::optional<StageState> stored = LoadState<StageState>(SaveGame(), StageName())) {
-        state = std::move(*stored);
-        state.money.MakeSafe();
-        return;
-    }
-    state = StageState{};
-    state.money = BigValue(currentBalance ? static_cast<double>(currentBalance->startMoneyPlayer) : 0.0);
-}
-
-void StageScript::InitializeTowerSpots() {
-    if (spots) {
-        spots->Initialize(*this);
+void StageScript::SetLoggedStart(bool logged) {
+    if (state.loggedStart != logged) {
+        state.loggedStart = logged;
     }
 }
 
 int StageScript::InvasionWaveCount() const {
     return currentBalance ? currentBalance->invasionWaveCount : 0;
 }
+
+int StageScript::StageStartWave() const {
+    return currentBalance ? currentBalance->stageStartWave : 0;
+}
+
+int StageScript::StageEndWave() const {
+    return currentBalance ? currentBalance->stageEndWave : 0;
+}
+
+// ---- initialisation ----
+
+BaseStageState* StageScript::TryLoadState(const std::string& stageName) {
+    std::optional<StageState> stored = LoadState<StageState>(SaveGame(), stageName);
+    if (!stored) {
+        return nullptr;
+    }
+    state = std::move(*stored);
+    state.money.MakeSafe();
+    return &state;
+}
+
+// The player's towers move on from the island before: the new record holds its own copy of that
+// setup (never on an event stage).
+BaseStageState* StageScript::CreateNewState() {
+    state = StageState{};
+    state.money = BigValue(currentBalance ? static_cast<double>(currentBalance->startMoneyPlayer) : 0.0);
+    const WorldMapSetup* world = gameController->worldSetup.get();
+    const WorldMapSetup::IslandSetup* previous =
+        world ? world->GetPreviousIslandByStage(StageName()) : nullptr;
+    if (previous != nullptr && !IsEventStage()) {
+        if (std::optional<StageState> before = LoadState<StageState>(SaveGame(), previous->stageID)) {
+            state.towers = before->towers;
+        }
+    }
+    if (gameObject().activeInHierarchy() && enabled()) {
+        StartCoroutine(CheckOfferOnceRunning());
+    }
+    return &state;
+}
+
+engine::Routine StageScript::CheckOfferOnceRunning() {
+    co_await engine::WaitUntil([this] { return gameController && gameController->IsRunning(); });
+    const TimelineIAP* timeline = gameController->TimelineIAP();
+    if (timeline != nullptr && timeline->IsOfferActive()) {
+        if (gameController->infoBox) {
+            gameController->infoBox->PushPackOffer();
+        }
+    }
+}
+
+void StageScript::InitializeTowerSpots() {
+    spots->UnlockDefaultSpots();
+    spots->UnlockAllTowerSpots();
+}
+
+void StageScript::InitializeStashUIStageTypeSpecific() {
+    stashUI->UpdateMoney(state.money);
+    stashUI->UpdateRouletteCost(GetRoulettePrice());
+}
+
+void StageScript::OnInitializeStageSpecific() {
+    UpdateDynamicHealth();
+    stageNumber_ = GetStageNumber(StageName());
+    const WorldMapSetup* world = gameController->worldSetup.get();
+    IsLastStage = world != nullptr && world->GetNextIslandByStage(StageName()) == nullptr;
+    OnInitializeDependants();
+    InitializeCamera();
+    FinializeInitialization();
+}
+
+// A stage can be set up before the application controller has its settings (tools, tests).
+const GameSettings* StageScript::SettingsIfAny() {
+    const vyr::AppController* app = BaseGameController::AppController();
+    return app != nullptr ? app->GameSettings() : nullptr;
+}
+
+void StageScript::UpdateDynamicHealth() {
+    const vyr::GameSettings* settings = SettingsIfAny();
+    if (const GameBalance* balance = settings != nullptr ? settings->gameBalanceUsed : nullptr) {
+        dynamicHealth = balance->dynamicHealth;
+    }
+}
+
+void StageScript::OnInitializeDependants() {
+    if (stashBorder) {
+        stashBorder->Initialize(*this);
+    }
+}
+
+void StageScript::InitializeCamera() {
+    StageCamera* camera = gameController->gameCamera.get();
+    if (camera == nullptr) {
+        return;
+    }
+    if (overrideIphoneXSize) {
+        camera->OverrideOrthographicSize(iphoneXOrthographicSize, 2.15f);
+    }
+    if (override18_9Size) {
+        camera->OverrideOrthographicSize(override18_9SizeOrthographicSize, 2.0f);
+    }
+}
+
+void StageScript::FinializeInitialization() {
+    gameObject().SetActive(true);
+    if (!IsEventStage() && gameController->stageController) {
+        gameController->stageController->UpdateStagesVisited();
+    }
+    WorstFunctionNameEver();
+    gameController->onGameInit.AddListener([self = engine::Ref<StageScript>(this)] {
+        if (self) {
+            self->HandleAchievementUnlocks();
+        }
+    });
+    gameController->UpdateStageID();
+    StartCoroutine(DelayedInitialization());
+}
+
+// The towers go on the board one frame after the stage is set up.
+engine::Routine StageScript::DelayedInitialization() {
+    co_await engine::NextFrame{};
+    LoadTowerSetup();
+}
+
+void StageScript::WorstFunctionNameEver() {
+    if (gameController->gameCamera && cameraSocket) {
+        gameController->gameCamera->transform().SetPosition(cameraSocket->position());
+    }
+    if (!IsEventStage() && state.claimedIslandChest == 0) {
+        GrantIslandChest();
+    }
+}
+
+// Granted once per record; without such a box nothing happens and the test repeats at every load.
+void StageScript::GrantIslandChest() {
+    const WorldMapSetup* world = gameController->worldSetup.get();
+    const WorldMapSetup::IslandSetup* island = world ? world->GetIslandSetupByStage(StageName()) : nullptr;
+    if (island == nullptr || !gameController->playerController) {
+        return;
+    }
+    const std::string boxName = island->islandID + "_Box";
+    const vyr::GameSettings* settings = SettingsIfAny();
+    if (settings == nullptr || settings->lootboxes.FindBox(boxName) == nullptr) {
+        return;
+    }
+    gameController->playerController->AddLootboxName(boxName);
+    ++state.claimedIslandChest;
+    Save(false);
+}
+
+void StageScript::LoadTowerSetupStageTypeSpecific() {
+    if (spots) {
+        spots->LoadTowerSetup(true, false);
+    }
+}
+
+// ---- per frame ----
+
+void StageScript::HandleUpdate() {
+    BaseStage::HandleUpdate();
+    UpdateTowerDragState();
+    if (stashBorder) {
+        stashBorder->HandleUpdate();
+    }
+    if (gameController->levelManager && gameController->levelManager->IsOnHold()) {
+        return;
+    }
+    const double frameTime = engine::Time::deltaTime();
+    state.timeSpentStored += frameTime;
+    if (!state.reachedGoal) {
+        state.timeSpentStage += frameTime;
+    }
+}
+
+void StageScript::HandleTutorial() {
+    delayInfo = std::max(0.0f, delayInfo - engine::Time::deltaTime());
+    if (!gameController || !gameController->IsInfoView()) {
+        HandleAllStageTutorials();
+    }
+}
+
+void StageScript::HandleAllStageTutorials() {
+    TutorialController* tutorial = gameController->tutorialController.get();
+    const LevelManagerScript* levelManager = gameController->levelManager.get();
+    if (tutorial == nullptr || levelManager == nullptr) {
+        return;
+    }
+    const StashUIController* stash = levelManager->stashUI.get();
+    const bool neverTrashed = stash == nullptr || !stash->trashcan || stash->trashcan->ThrashCounter() == 0;
+    const TutorialStage step = tutorial->CurrentTutorial();
+    const bool onTrashStep = step == TutorialStage::TRASHCAN;
+    if (static_cast<int>(step) < static_cast<int>(TutorialStage::PLAYING4) || !neverTrashed) {
+        if (onTrashStep) {
+            tutorial->EndTrashcanTutorial();
+        }
+        return;
+    }
+    if (!tutorial->IsTutorial() && !onTrashStep && spots && spots->IsStashFull() && !IsShowingInfoPage()) {
+        if (!levelManager->CheckForValidMoves()) {
+            tutorial->StartTrashcanTutorial();
+        }
+    } else if (tutorial->IsTutorial() && onTrashStep && levelManager->CheckForValidMoves()) {
+        tutorial->EndTrashcanTutorial();
+    }
+}
+
+bool StageScript::IsShowingInfoPage() const {
+    return gameController->infoBox && gameController->infoBox->IsShowingInfoPage();
+}
+
+void StageScript::ShowTutorialHand(engine::Transform& from, engine::Transform& to) {
+    if (directedPlacement) {
+        directedPlacement->Setup(from, to);
+    }
+}
+
+void StageScript::HideTutorialHand() {
+    if (directedPlacement) {
+        directedPlacement->Hide();
+    }
+}
+
+// ---- money ----
 
 bool StageScript::SpendMoney(const BigValue& amount, bool crowdFunding) {
     static_cast<void>(crowdFunding);
@@ -85,13 +314,6 @@ void StageScript::GainMoney(const BigValue& amount) {
     state.EarnMoney(amount);
     if (stashUI) {
         stashUI->UpdateMoney(state.money);
-    }
-}
-
-void StageScript::HandleTutorial() {
-    delayInfo = std::max(0.0f, delayInfo - engine::Time::deltaTime());
-    if (!gameController || !gameController->IsInfoView()) {
-        HandleAllStageTutorials();
     }
 }
 
@@ -140,10 +362,21 @@ void StageScript::RefreshFightBossButton() const {
     }
 }
 
+// ---- saving ----
+
 void StageScript::Save(bool saveTowerSetup) {
-    // The record holds no tower setup yet: the towers on the board are not saved with it.
-    static_cast<void>(saveTowerSetup);
-    SaveGame().SetObject(StageName(), state);
+    if (saveTowerSetup) {
+        SaveTowerSetup();
+    }
+    SaveState(StageName());
+}
+
+void StageScript::SaveState(const std::string& id) {
+    if (baseState == nullptr) {
+        DevLog::Log(this, "[Stage] state is null, cannot save");
+        return;
+    }
+    SaveGame().SetObject(id, state);
 }
 
 } // namespace vyr

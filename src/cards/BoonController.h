@@ -1,17 +1,30 @@
 #pragma once
 
 #include "app/GameBehaviour.h"
+#include "cards/BoonCache.h"
+#include "towers/TowerType.h"
+
+#include <cstdint>
 
 namespace vyr {
 
-// The boons of the owned allies.
+struct BoonDefinition;
+
+// The boons of the owned allies, summed into one damage multiplier per tower family. Nothing is
+// saved: the allies' levels in the collection are the truth, and the sums are made again from them.
 class BoonController : public GameBehaviour {
 public:
+    BoonCache cache;
+
     // Recounts the owned allies and recomputes their boons.
-    void CalculateBoons() {}
+    void CalculateBoons();
+    // 1 for the families no boon raises (AB, AIR, BARAGE, NONE); DOTPOOL shares the poison boons.
+    float GetTowerDamageMultiplier(TowerType type) const;
+    float ActiveAllies() const { return static_cast<float>(cache.allyCount); }
+    void HandleBoon(const BoonDefinition& boon, std::uint32_t level);
 
 protected:
-    void OnInitialize() override { CalculateBoons(); }
+    void OnInitialize() override;
 };
 
 } // namespace vyr

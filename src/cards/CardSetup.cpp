@@ -1,6 +1,8 @@
 #include "cards/CardSetup.h"
 
+#include "cards/ItemCardSetup.h"
 #include "lib/DevLog.h"
+#include "services/LocalizationChange.h"
 
 #include <string>
 
@@ -17,6 +19,22 @@ CardRarity CardSetup::Rarity() const {
 
 std::string CardSetup::GetLocalizationKey() const {
     return EnumNameOrNumber(overrideNameWith != CardID::INVALID ? overrideNameWith : cardID);
+}
+
+std::string CardSetup::LocalizedName() const {
+    return LocalizationChange::Translate(nameKey());
+}
+
+std::string CardSetup::LocalizedInfo() const {
+    return LocalizationChange::Translate(infoKey());
+}
+
+vyr::ItemType CardSetup::GetItemType() const {
+    if (CardType() != vyr::CardType::ITEM) {
+        return vyr::ItemType::None;
+    }
+    const auto* item = dynamic_cast<const ItemCardSetup*>(this);
+    return item != nullptr ? item->itemType : vyr::ItemType::None;
 }
 
 } // namespace vyr

@@ -3,6 +3,7 @@
 #include "cards/CardID.h"
 #include "cards/CardRarity.h"
 #include "cards/CardType.h"
+#include "cards/ItemType.h"
 
 #include <string>
 
@@ -30,6 +31,10 @@ public:
     std::string GetLocalizationKey() const;
     std::string nameKey() const { return GetLocalizationKey() + "Name"; }
     std::string infoKey() const { return GetLocalizationKey() + "Info"; }
+    std::string LocalizedName() const;
+    std::string LocalizedInfo() const;
+    // The item card's kind; None for every other definition.
+    vyr::ItemType GetItemType() const;
 
     template <class V>
     void Visit(V& v) {

@@ -1,17 +1,28 @@
 #pragma once
 
 #include "cards/CardID.h"
+#include "cards/CardRarity.h"
 #include "cards/CardType.h"
+#include "cards/ItemType.h"
 #include "lib/BigValue.h"
+#include "services/CohortType.h"
+#include "towers/AttackType.h"
 #include "towers/TowerType.h"
+
+#include <cstdint>
 
 namespace vyr {
 
+class CardController;
 class CardSetup;
+class TowerSetup;
+class TowerStatistics;
 struct CardData;
+struct CardLevelUpRequirement;
 
 // The view through which the game asks about one card: its definition, its saved record (none when
-// not owned) and its highest level. States hold references; the collection owns what they point at.
+// not owned) and its highest level. States hold references; the collection owns what they point at,
+// so a level-up through a state changes the saved record itself.
 class CardState {
 public:
     CardState() = default;
@@ -24,22 +35,77 @@ public:
     CardData* data = nullptr;
     const CardSetup* definition = nullptr;
     vyr::CardType cardType = vyr::CardType::NONE;
+    // The collection that made the state: its settings, medium currency and dirty flag. Without it
+    // every card has the never-reached requirement.
+    CardController* collection = nullptr;
 
+    // The saved level (from 0 for tower, stash and roulette cards); 0 when not owned.
+    int Level() const;
     // The definition's identity, else the saved record's, else INVALID.
     CardID CardIDeither() const;
+    // Throw std::logic_error without a definition / without saved data.
+    CardID CardIDdefinition() const;
+    CardID CardIDdata() const;
     vyr::CardType Type() const { return cardType; }
-    // The saved level; 0 when not owned.
-    int Level() const;
+    // The definition's rarity; Common without one.
+    CardRarity GetRarity() const;
+    vyr::ItemType GetItemType() const;
+    // The saved level over maxLevel (0 when not owned).
+    float CurrentStep() const;
+
+    // The row of the level the card would reach next (saved level + 2, as the player counts);
+    // ERROR without a definition or saved data, none for cards without a table.
+    const CardLevelUpRequirement* GetLevelUpRequirement() const;
+    // The first level-up of a card not owned yet; ERROR without a definition.
+    const CardLevelUpRequirement* GetLockedCardLevelUpRequirement() const;
+    bool GetHasEnoughDuplicates(std::uint32_t added) const;
+    // False for a card without a requirement (asking it there is a caller error).
+    bool CanAffordLevelUp() const;
+    bool CanLevelUp(std::uint32_t added) const;
+    bool IsMaxLevel() const;
+    bool IsMaxedOut() const;
+    // The player's confirmed upgrade: spends the copies and the medium currency of one row, or
+    // changes nothing when anything is missing.
+    void LevelUp();
+    // Spends the copies of the current row and raises the level by one.
+    void GainLevel();
+
     virtual BigValue DPS() const { return BigValue(); }
+
+protected:
+    CohortType Cohort() const;
+
+private:
+    const CardLevelUpRequirement* RequirementAt(int shownLevel) const;
+    void ReportUpgrade(const CardLevelUpRequirement& row) const;
 };
 
-// A tower card: the tower family besides the card.
+// A tower card: the family and the statistics at the card's level (without ally boons or merge
+// levels, which the tower applies itself). The statistics need a tower definition.
 class TowerCardState : public CardState {
 public:
     TowerCardState() { cardType = vyr::CardType::TOWER; }
-    TowerCardState(TowerType type, CardData* cardData, const CardSetup* setup, int maxLevelOfCard);
+    TowerCardState(TowerType type, CardData* cardData, const TowerSetup* setup, int maxLevelOfCard);
 
     TowerType towerType = TowerType::NONE;
+    vyr::AttackType attackType = vyr::AttackType::Normal;
+    const TowerSetup* towerSetup = nullptr;
+
+    // Throws std::logic_error without a tower definition.
+    const TowerStatistics& Stats() const;
+    float Damage() const;
+    float DotDamage() const;
+    // Seconds between two attacks.
+    float Speed() const;
+    float Range() const;
+    float Splash() const;
+    float Stun() const;
+    float Slow() const;
+    float Money() const;
+    int DotSteps() const;
+    float DotInterval() const;
+    int Bounce() const;
+    BigValue DPS() const override;
 };
 
 } // namespace vyr

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/CardRarity.h"
 #include "lib/Percentage.h"
 
 namespace vyr {
@@ -17,6 +18,10 @@ struct LootDropTable {
     bool IsInvalid() const {
         return common.Percent() + rare.Percent() + epic.Percent() + legendary.Percent() != 100;
     }
+
+    // Common, Rare, Epic or Legendary: a roll of 0..99 falls into Legendary's, Epic's, then Rare's
+    // share in that order; Common takes what remains.
+    CardRarity GetRandomRarity() const;
 
     template <class V>
     void Visit(V& v) {

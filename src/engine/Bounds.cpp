@@ -1,6 +1,8 @@
 #include "engine/Bounds.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace engine {
 
@@ -44,6 +46,39 @@ bool Bounds::Intersects(const Bounds& other) const {
     const Vector3 otherHigh = other.max();
     return low.x <= otherHigh.x && high.x >= otherLow.x && low.y <= otherHigh.y && high.y >= otherLow.y &&
            low.z <= otherHigh.z && high.z >= otherLow.z;
+}
+
+bool Bounds::IntersectRay(const Ray& ray, float& distance) const {
+    float nearest = 0.0f;
+    float farthest = std::numeric_limits<float>::infinity();
+    const Vector3 low = min();
+    const Vector3 high = max();
+    const float origin[3] = {ray.origin.x, ray.origin.y, ray.origin.z};
+    const float direction[3] = {ray.direction.x, ray.direction.y, ray.direction.z};
+    const float lows[3] = {low.x, low.y, low.z};
+    const float highs[3] = {high.x, high.y, high.z};
+    for (int axis = 0; axis < 3; ++axis) {
+        if (direction[axis] == 0.0f) {
+            if (origin[axis] < lows[axis] || origin[axis] > highs[axis]) {
+                distance = 0.0f;
+                return false;
+            }
+            continue;
+        }
+        float enter = (lows[axis] - origin[axis]) / direction[axis];
+        float leave = (highs[axis] - origin[axis]) / direction[axis];
+        if (enter > leave) {
+            std::swap(enter, leave);
+        }
+        nearest = std::max(nearest, enter);
+        farthest = std::min(farthest, leave);
+        if (nearest > farthest) {
+            distance = 0.0f;
+            return false;
+        }
+    }
+    distance = nearest;
+    return true;
 }
 
 } // namespace engine

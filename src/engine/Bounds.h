@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Ray.h"
 #include "engine/Vector3.h"
 
 namespace engine {
@@ -23,6 +24,8 @@ struct Bounds {
     bool Contains(Vector3 point) const;
     // Touching boxes intersect.
     bool Intersects(const Bounds& other) const;
+    // Whether the ray meets the box, and how far along it the box begins (0 from inside).
+    bool IntersectRay(const Ray& ray, float& distance) const;
 };
 
 } // namespace engine

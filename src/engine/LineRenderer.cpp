@@ -27,6 +27,55 @@ void LineRenderer::SetPosition(int index, Vector3 position) {
     positions_[static_cast<std::size_t>(index)] = position;
 }
 
+namespace {
+
+float DistanceToSegment(Vector3 point, Vector3 a, Vector3 b) {
+    const Vector3 ab = b - a;
+    const float lengthSquared = Vector3::Dot(ab, ab);
+    if (lengthSquared <= 0.0f) {
+        return Vector3::Distance(point, a);
+    }
+    const float t = std::clamp(Vector3::Dot(point - a, ab) / lengthSquared, 0.0f, 1.0f);
+    return Vector3::Distance(point, a + ab * t);
+}
+
+void MarkKept(const std::vector<Vector3>& points, std::size_t first, std::size_t last, float tolerance,
+              std::vector<bool>& keep) {
+    float farthest = 0.0f;
+    std::size_t index = first;
+    for (std::size_t i = first + 1; i < last; ++i) {
+        const float distance = DistanceToSegment(points[i], points[first], points[last]);
+        if (distance > farthest) {
+            farthest = distance;
+            index = i;
+        }
+    }
+    if (farthest > tolerance) {
+        keep[index] = true;
+        MarkKept(points, first, index, tolerance, keep);
+        MarkKept(points, index, last, tolerance, keep);
+    }
+}
+
+} // namespace
+
+void LineRenderer::Simplify(float tolerance) {
+    if (positions_.size() < 3) {
+        return;
+    }
+    std::vector<bool> keep(positions_.size(), false);
+    keep.front() = true;
+    keep.back() = true;
+    MarkKept(positions_, 0, positions_.size() - 1, tolerance, keep);
+    std::vector<Vector3> kept;
+    for (std::size_t i = 0; i < positions_.size(); ++i) {
+        if (keep[i]) {
+            kept.push_back(positions_[i]);
+        }
+    }
+    positions_ = std::move(kept);
+}
+
 void LineRenderer::SetPositions(std::span<const Vector3> positions) {
     const std::size_t count = std::min(positions.size(), positions_.size());
     std::copy_n(positions.begin(), count, positions_.begin());

@@ -27,6 +27,9 @@ public:
     void SetPosition(int index, Vector3 position);
     void SetPositions(std::span<const Vector3> positions);
     const std::vector<Vector3>& positions() const { return positions_; }
+    // Drops the points that lie within `tolerance` of the line through their kept neighbours
+    // (Ramer-Douglas-Peucker); the ends always stay.
+    void Simplify(float tolerance);
 
     // The gradient's first and last colours; setting one makes a two-colour gradient with the other.
     Color startColor() const { return colorGradient.Evaluate(0.0f); }

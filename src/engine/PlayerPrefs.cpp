@@ -224,16 +224,100 @@ bool SameValue(const PlayerPrefsFile::Value& a, const PlayerPrefsFile::Value& b)
     return a == b;
 }
 
+std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
+    std::filesystem::path path = file;
+    path += suffix;
+    return path;
+}
+
 std::filesystem::path TemporaryPath(const std::filesystem::path& file) {
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    return temporary;
+    return WithSuffix(file, ".tmp");
+}
+
+// A second name for the file (a copy where the file system has no hard links); false when `to` exists.
+bool LinkOrCopy(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        return true;
+    }
+    if (errno == EEXIST || std::filesystem::exists(to)) {
+        return false;
+    }
+    const std::optional<std::string> bytes = ReadWholeFile(from);
+    if (!bytes) {
+        throw std::system_error(EIO, std::generic_category(), "read " + from.string());
+    }
+    WriteAndSync(to, *bytes);
+    return true;
+}
+
+// Replaces `to` with a copy of `from` in one step, `from` staying where it is.
+void ReplaceWithCopy(const std::filesystem::path& from, const std::filesystem::path& to) {
+    const std::filesystem::path temporary = TemporaryPath(to);
+    std::filesystem::remove(temporary);
+    LinkOrCopy(from, temporary);
+    std::filesystem::rename(temporary, to);
+}
+
+// Keeps the damaged file under the first free "<file>.corrupt-<n>", so that replacing it loses nothing.
+// Throws when there is no such place.
+void KeepAside(const std::filesystem::path& file) {
+    if (!std::filesystem::exists(file)) {
+        return;
+    }
+    for (int n = 1;; ++n) {
+        const std::filesystem::path aside = WithSuffix(file, ".corrupt-" + std::to_string(n));
+        if (std::filesystem::exists(aside)) {
+            continue;
+        }
+        if (::link(file.c_str(), aside.c_str()) != 0) {
+            if (errno == EEXIST) {
+                continue;
+            }
+            std::filesystem::rename(file, aside); // no hard links here (or not a plain file): move it
+        }
+        Debug::LogError("Preferences file " + file.string() + " as it was is kept as " + aside.string());
+        return;
+    }
+}
+
+struct FileRead {
+    enum class Kind { Missing, Unreadable, Read } kind = Kind::Missing;
+    PlayerPrefsFile::Contents contents;
+};
+
+FileRead ReadPrefsFile(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error) && !error) {
+        return {};
+    }
+    const std::optional<std::string> text = ReadWholeFile(path);
+    std::optional<PlayerPrefsFile::Contents> contents =
+        text ? PlayerPrefsFile::Decode(*text) : std::optional<PlayerPrefsFile::Contents>{};
+    if (!contents) {
+        return {FileRead::Kind::Unreadable, {}};
+    }
+    return {FileRead::Kind::Read, std::move(*contents)};
+}
+
+void LogProblems(const std::filesystem::path& file, const std::vector<std::string>& problems) {
+    constexpr std::size_t shown = 20; // a file of garbage after a good first line would flood the log
+    for (std::size_t i = 0; i < problems.size() && i < shown; ++i) {
+        Debug::LogError("Preferences file " + file.string() + ": " + problems[i]);
+    }
+    if (problems.size() > shown) {
+        Debug::LogError("Preferences file " + file.string() + ": " + std::to_string(problems.size() - shown) +
+                        " more problems");
+    }
 }
 
 } // namespace
 
 PlayerPrefsFile::PlayerPrefsFile(std::filesystem::path dataFolder) : file_(std::move(dataFolder) / FileName) {
     Load();
+}
+
+std::filesystem::path PlayerPrefsFile::BackupPath() const {
+    return file_.empty() ? std::filesystem::path() : WithSuffix(file_, BackupSuffix);
 }
 
 const PlayerPrefsFile::Value* PlayerPrefsFile::Find(const std::string& key) const {
@@ -266,15 +350,18 @@ void PlayerPrefsFile::DeleteAll() {
 }
 
 bool PlayerPrefsFile::Save() {
-    if (!dirty_ || file_.empty()) {
+    if (!dirty_) {
+        return true;
+    }
+    if (file_.empty()) {
+        dirty_ = false;
         return true;
     }
     const std::filesystem::path temporary = TemporaryPath(file_);
     try {
         std::filesystem::create_directories(file_.parent_path());
         WriteAndSync(temporary, Encode(values_));
-        std::filesystem::rename(temporary, file_);
-        SyncFolder(file_.parent_path());
+        ReplaceFile(temporary);
     } catch (const std::exception& e) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
@@ -283,6 +370,26 @@ bool PlayerPrefsFile::Save() {
     }
     dirty_ = false;
     return true;
+}
+
+void PlayerPrefsFile::ReplaceFile(const std::filesystem::path& temporary) {
+    if (!std::filesystem::exists(file_)) {
+        fileState_ = OnDisk::Missing; // removed by hand while the game ran
+    }
+    if (fileState_ == OnDisk::Good) {
+        if (backupState_ == OnDisk::Damaged) {
+            KeepAside(BackupPath());
+            backupState_ = OnDisk::Missing;
+        }
+        ReplaceWithCopy(file_, BackupPath());
+        backupState_ = OnDisk::Good;
+    } else if (fileState_ == OnDisk::Damaged) {
+        KeepAside(file_);
+        fileState_ = OnDisk::Missing;
+    }
+    std::filesystem::rename(temporary, file_);
+    fileState_ = OnDisk::Good;
+    SyncFolder(file_.parent_path());
 }
 
 std::string PlayerPrefsFile::Encode(const std::map<std::string, Value>& values) {
@@ -313,75 +420,113 @@ std::string PlayerPrefsFile::Encode(const std::map<std::string, Value>& values) 
     return text;
 }
 
-std::optional<std::map<std::string, PlayerPrefsFile::Value>>
-PlayerPrefsFile::Decode(const std::string& text) {
-    std::map<std::string, Value> values;
-    std::string_view rest = text;
-    bool first = true;
-    while (!rest.empty()) {
-        const std::size_t end = rest.find('\n');
-        if (end == std::string_view::npos) {
-            return std::nullopt; // every line ends with a line break; a cut file does not
+std::optional<PlayerPrefsFile::Contents> PlayerPrefsFile::Decode(std::string_view text) {
+    Contents contents;
+    std::size_t number = 0;
+    bool ended = false;
+    while (!text.empty()) {
+        ++number;
+        const std::size_t end = text.find('\n');
+        const bool cut = end == std::string_view::npos; // every line ends with a line break
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(cut ? text.size() : end + 1);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1); // written on (or copied through) another system
         }
-        const std::string_view line = rest.substr(0, end);
-        rest.remove_prefix(end + 1);
-        if (first) {
+        const std::string where = "line " + std::to_string(number);
+        if (number == 1) {
             if (line != Header) {
                 return std::nullopt;
             }
-            first = false;
-            continue;
-        }
-        if (line.substr(0, Trailer.size()) == Trailer) {
+        } else if (cut) {
+            contents.problems.push_back(where + " is cut off; skipped");
+        } else if (ended) {
+            contents.problems.push_back(where + " comes after the end line; skipped");
+        } else if (line.substr(0, Trailer.size()) == Trailer) {
+            ended = true;
             const auto count = ParseNumber<std::size_t>(line.substr(Trailer.size()));
-            if (!count || *count != values.size() || !rest.empty()) {
-                return std::nullopt;
+            if (!count || *count != contents.values.size()) {
+                contents.problems.push_back("the end line does not count the " +
+                                            std::to_string(contents.values.size()) + " preferences read");
             }
-            return values;
-        }
-        auto entry = DecodeLine(line);
-        if (!entry || !values.emplace(std::move(entry->first), std::move(entry->second)).second) {
-            return std::nullopt;
+        } else if (auto entry = DecodeLine(line); !entry) {
+            contents.problems.push_back(where + " is not a preference; skipped");
+        } else if (!contents.values.emplace(std::move(entry->first), std::move(entry->second)).second) {
+            contents.problems.push_back(where + " repeats a key; the first value is kept");
         }
     }
-    return std::nullopt;
+    if (number == 0) {
+        return std::nullopt;
+    }
+    if (!ended) {
+        contents.problems.push_back("there is no end line, the file was cut short");
+    }
+    return contents;
 }
 
 void PlayerPrefsFile::Load() {
     std::error_code ignored;
     // A temporary file is what an interrupted write leaves; the file beside it is the last good one.
     std::filesystem::remove(TemporaryPath(file_), ignored);
-    if (!std::filesystem::exists(file_, ignored)) {
-        return;
+    std::filesystem::remove(TemporaryPath(BackupPath()), ignored);
+    FileRead read = ReadPrefsFile(file_);
+    switch (read.kind) {
+    case FileRead::Kind::Read:
+        values_ = std::move(read.contents.values);
+        LogProblems(file_, read.contents.problems);
+        fileState_ = read.contents.problems.empty() ? OnDisk::Good : OnDisk::Damaged;
+        if (fileState_ == OnDisk::Damaged) {
+            TakeLostValuesFromBackup();
+        }
+        break;
+    case FileRead::Kind::Unreadable:
+        fileState_ = OnDisk::Damaged;
+        if (!LoadBackup("is unreadable")) {
+            Debug::LogError("Preferences file " + file_.string() +
+                            " is unreadable and has no readable backup; starting with no preferences");
+        }
+        break;
+    case FileRead::Kind::Missing:
+        fileState_ = OnDisk::Missing;
+        LoadBackup("is missing");
+        break;
     }
-    const std::optional<std::string> text = ReadWholeFile(file_);
-    auto values = text ? Decode(*text) : std::nullopt;
-    if (!values) {
-        KeepUnreadableFile();
-        return;
-    }
-    values_ = std::move(*values);
 }
 
-void PlayerPrefsFile::KeepUnreadableFile() {
-    std::error_code error;
-    for (int n = 1;; ++n) {
-        std::filesystem::path aside = file_;
-        aside += ".corrupt-" + std::to_string(n);
-        if (std::filesystem::exists(aside, error)) {
-            continue;
-        }
-        std::filesystem::rename(file_, aside, error);
-        if (error) {
-            // Without a place aside the file must not be overwritten: keep the store in memory only.
-            Debug::LogError("Preferences file " + file_.string() + " is unreadable and could not be moved (" +
-                            error.message() + "); preferences will not be saved");
-            file_.clear();
-        } else {
-            Debug::LogError("Preferences file " + file_.string() + " is unreadable; kept as " +
-                            aside.string());
-        }
+bool PlayerPrefsFile::LoadBackup(const char* why) {
+    const std::filesystem::path backup = BackupPath();
+    FileRead read = ReadPrefsFile(backup);
+    if (read.kind == FileRead::Kind::Missing) {
+        return false;
+    }
+    if (read.kind == FileRead::Kind::Unreadable) {
+        backupState_ = OnDisk::Damaged;
+        Debug::LogError("Preferences backup " + backup.string() + " is unreadable");
+        return false;
+    }
+    Debug::LogError("Preferences file " + file_.string() + " " + why + "; its backup " + backup.string() +
+                    " is used");
+    LogProblems(backup, read.contents.problems);
+    backupState_ = read.contents.problems.empty() ? OnDisk::Good : OnDisk::Damaged;
+    values_ = std::move(read.contents.values);
+    return true;
+}
+
+// What a damaged file lost (its skipped lines, the lines after a cut) the backup may still hold.
+void PlayerPrefsFile::TakeLostValuesFromBackup() {
+    FileRead read = ReadPrefsFile(BackupPath());
+    if (read.kind != FileRead::Kind::Read) {
+        backupState_ = read.kind == FileRead::Kind::Missing ? OnDisk::Missing : OnDisk::Damaged;
         return;
+    }
+    backupState_ = read.contents.problems.empty() ? OnDisk::Good : OnDisk::Damaged;
+    std::size_t taken = 0;
+    for (auto& [key, value] : read.contents.values) {
+        taken += values_.emplace(key, std::move(value)).second ? 1 : 0;
+    }
+    if (taken != 0) {
+        Debug::LogError("Preferences file " + file_.string() + " is damaged; " + std::to_string(taken) +
+                        " preferences it lost are taken from its backup " + BackupPath().string());
     }
 }
 
@@ -436,6 +581,9 @@ void PlayerPrefs::DeleteAll() {
 }
 bool PlayerPrefs::Save() {
     return Store().Save();
+}
+bool PlayerPrefs::HasUnsavedChanges() {
+    return Store().IsDirty();
 }
 
 } // namespace engine

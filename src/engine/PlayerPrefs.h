@@ -4,17 +4,22 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
 // One preferences file: typed values under string keys, loaded whole and written atomically
-// (temporary file, fsync, rename), so a crash during a write leaves the previous file as it was.
+// (temporary file, fsync, rename), so a crash during a write leaves the previous file as it was. Every
+// write keeps the file it replaces as "<file>.bak", the fallback when the file cannot be read. A damaged
+// file loses only its damaged lines, and is kept aside as "<file>.corrupt-<n>" before it is replaced.
 class PlayerPrefsFile {
 public:
     using Value = std::variant<int, float, std::string>;
 
     static constexpr const char* FileName = "prefs.txt";
+    static constexpr const char* BackupSuffix = ".bak";
 
     PlayerPrefsFile() = default; // in memory only; Save writes nothing
     explicit PlayerPrefsFile(std::filesystem::path dataFolder);
@@ -28,19 +33,35 @@ public:
     // previous file in place and keeps the changes pending.
     bool Save();
 
+    // Changes that no write has stored yet (an in-memory store has none after Save).
     bool IsDirty() const { return dirty_; }
     const std::filesystem::path& FilePath() const { return file_; }
+    std::filesystem::path BackupPath() const;
 
-    // The text form of the file, and its reader (nothing when the text is not a whole prefs file).
+    // What a prefs text holds: the values of every line that reads, and what was wrong with the rest
+    // (nothing for a whole file).
+    struct Contents {
+        std::map<std::string, Value> values;
+        std::vector<std::string> problems;
+    };
+    // The text form of the file, and its reader (nothing when the text is not a prefs file at all).
     static std::string Encode(const std::map<std::string, Value>& values);
-    static std::optional<std::map<std::string, Value>> Decode(const std::string& text);
+    static std::optional<Contents> Decode(std::string_view text);
 
 private:
+    // What is on disk under a path, as far as replacing it goes: a good file becomes the backup, a
+    // damaged one is kept aside first.
+    enum class OnDisk { Missing, Good, Damaged };
+
     void Load();
-    void KeepUnreadableFile();
+    bool LoadBackup(const char* why);
+    void TakeLostValuesFromBackup();
+    void ReplaceFile(const std::filesystem::path& temporary);
 
     std::filesystem::path file_;
     std::map<std::string, Value> values_;
+    OnDisk fileState_ = OnDisk::Missing;
+    OnDisk backupState_ = OnDisk::Missing;
     bool dirty_ = false;
 };
 
@@ -62,6 +83,8 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     static bool Save();
+    // Changes the last Save could not write (it failed, or none ran since).
+    static bool HasUnsavedChanges();
 
 private:
     static PlayerPrefsFile& Store();

@@ -95,6 +95,11 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
+void Transform::SetHierarchyCapacity(int capacity) {
+    hierarchyCapacity_ = std::max(0, capacity);
+    children_.reserve(static_cast<std::size_t>(hierarchyCapacity_));
+}
+
 int Transform::GetSiblingIndex() const {
     if (parent_ == nullptr) {
         return 0;

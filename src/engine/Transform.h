@@ -28,6 +28,10 @@ public:
     // True for the transform itself and for every descendant of `ancestor`.
     bool IsChildOf(const Transform& ancestor) const;
 
+    // A hint of how many children will come: the child list reserves room for them.
+    int hierarchyCapacity() const { return hierarchyCapacity_; }
+    void SetHierarchyCapacity(int capacity);
+
     int GetSiblingIndex() const;
     // Clamped to the range of siblings.
     void SetSiblingIndex(int index);
@@ -69,6 +73,7 @@ private:
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    int hierarchyCapacity_ = 0;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();

@@ -41,4 +41,41 @@ void ISaveController::SetBool(const std::string& key, bool value) {
     SetInt(key, value ? 1 : 0);
 }
 
+std::string ISaveController::UnreadableRecordKey(const std::string& key) const {
+    for (int n = 1;; ++n) {
+        std::string backup = key + ".unreadable-" + std::to_string(n);
+        if (!HasKey(backup)) {
+            return backup;
+        }
+    }
+}
+
+void ISaveController::NoteUnreadableRecord(const std::string& key, const char* recordName,
+                                           const std::string& text) const {
+    auto [noted, added] = unreadableRecords_.try_emplace(key, text);
+    if (!added) {
+        if (noted->second == text) {
+            return;
+        }
+        noted->second = text;
+    }
+    DevLog::LogError(this, std::string("[Save] The ") + recordName + " record \"" + key +
+                               "\" could not be read; a new one is used, and the stored one is kept under "
+                               "a backup key when the record is next written");
+}
+
+void ISaveController::KeepUnreadableRecord(const std::string& key) {
+    const auto noted = unreadableRecords_.find(key);
+    if (noted == unreadableRecords_.end()) {
+        return;
+    }
+    if (GetString(key, "") == noted->second) {
+        const std::string backup = UnreadableRecordKey(key);
+        SetString(backup, noted->second);
+        DevLog::LogError(this,
+                         "[Save] The unreadable record \"" + key + "\" is kept under \"" + backup + "\"");
+    }
+    unreadableRecords_.erase(noted);
+}
+
 } // namespace vyr

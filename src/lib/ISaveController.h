@@ -5,6 +5,7 @@
 #include "lib/DevLog.h"
 #include "lib/SerializationExtensions.h"
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -24,12 +25,17 @@ public:
     virtual int GetInt(const std::string& key, int defaultValue) const = 0;
     virtual std::string GetString(const std::string& key, const std::string& defaultValue) const = 0;
 
-    // None for a missing or empty text, or one that does not decode to a T.
+    // None for a missing or empty text, or one that does not decode to a T. A text that does not decode
+    // is logged and kept under a backup key before the record is next written (SetObject).
     template <class T>
     std::optional<T> GetObject(const std::string& key) const {
         const std::string text = GetString(key, "");
-        return SerializationExtensions::DeserializeFromBase64<std::optional<T>>(text, std::nullopt, false,
-                                                                                nullptr);
+        std::optional<T> record = SerializationExtensions::DeserializeFromBase64<std::optional<T>>(
+            text, std::nullopt, false, nullptr);
+        if (!record && !text.empty()) {
+            NoteUnreadableRecord(key, XmlTypeName<T>(), text);
+        }
+        return record;
     }
 
     template <class T>
@@ -40,8 +46,8 @@ public:
     // obj = the stored record, or defaultT when there is none that decodes.
     template <class T>
     void GetObject(const std::string& key, T& obj, const T& defaultT) const {
-        const std::string text = GetString(key, "");
-        obj = SerializationExtensions::DeserializeFromBase64<T>(text, defaultT, false, nullptr);
+        std::optional<T> record = GetObject<T>(key);
+        obj = record ? std::move(*record) : defaultT;
     }
 
     virtual bool HasKey(const std::string& key) const = 0;
@@ -64,6 +70,7 @@ public:
             if (text.empty()) {
                 throw RecordWriteError("the record could not be serialized");
             }
+            KeepUnreadableRecord(key);
             SetString(key, text);
             return true;
         } catch (const std::exception& e) {
@@ -82,6 +89,18 @@ public:
     // Stored as 1 and 0; any other value gives defaultValue.
     bool GetBool(const std::string& key, bool defaultValue) const;
     void SetBool(const std::string& key, bool value);
+
+private:
+    // Where the unreadable text of a record is kept before the record is replaced: the first free
+    // "<key>.unreadable-<n>".
+    std::string UnreadableRecordKey(const std::string& key) const;
+    // Remembers the text a record could not be read from (logged once per text).
+    void NoteUnreadableRecord(const std::string& key, const char* recordName, const std::string& text) const;
+    // Before the record under `key` is written: keeps the text noted for it, if it is still stored.
+    void KeepUnreadableRecord(const std::string& key);
+
+    // Reading is a query, but what it found unreadable must survive until the next write of the key.
+    mutable std::map<std::string, std::string> unreadableRecords_;
 };
 
 } // namespace vyr

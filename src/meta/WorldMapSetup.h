@@ -32,6 +32,16 @@ public:
         const std::size_t next = static_cast<std::size_t>(order + 1);
         return next < islands.size() ? &islands[next] : nullptr;
     }
+    // The first island of the stage; none when it has none.
+    const IslandSetup* GetIslandSetupByStage(const std::string& stageID) const {
+        const int order = GetOrderIDByStage(stageID);
+        return order < 0 ? nullptr : &islands[static_cast<std::size_t>(order)];
+    }
+    // The island before the stage's; none for the first island and for a stage that has none.
+    const IslandSetup* GetPreviousIslandByStage(const std::string& stageID) const {
+        const int order = GetOrderIDByStage(stageID);
+        return order <= 0 ? nullptr : &islands[static_cast<std::size_t>(order - 1)];
+    }
     // The island's index in the list, -1 when the stage has none.
     int GetOrderIDByStage(const std::string& stageID) const {
         for (std::size_t i = 0; i < islands.size(); ++i) {

@@ -92,4 +92,26 @@ void Analytics::LogKickstartRV(RVLogType log, KickstartType reward2) {
         {{"placement", "Kickstart"}, {"reward2", std::to_string(static_cast<int>(reward2))}});
 }
 
+void Analytics::LogCardCount(CardRarity rarity, int count) {
+    platform::AppAnalytics::SetUserProperty("Card_Count_" + EnumNameOrNumber(rarity), std::to_string(count));
+}
+
+void Analytics::LogCardTotal(CardRarity rarity, std::int64_t total) {
+    platform::AppAnalytics::SetUserProperty("Card_Total_" + EnumNameOrNumber(rarity), std::to_string(total));
+}
+
+void Analytics::LogUpgradeBought(const std::string& cardType, int level) {
+    platform::AppAnalytics::LogEvent("Gacha_Card_Levelup",
+                                     {{"Card_Type", cardType}, {"Level", std::to_string(level)}});
+}
+
+void Analytics::LogRouletteUpgradeBought(int level) {
+    LogUpgradeBought("Roulette", level);
+    platform::AppAnalytics::SetUserProperty("Cards_Roulette_Level", std::to_string(level));
+}
+
+void Analytics::LogActiveCardsChanged(const std::vector<CardID>& /*cards*/) {
+    platform::AppAnalytics::LogEvent("Gacha_Deck_Change");
+}
+
 } // namespace vyr

@@ -2,12 +2,17 @@
 
 #include "app/AdPlacement.h"
 #include "app/SessionAction.h"
+#include "cards/CardID.h"
+#include "cards/CardRarity.h"
 #include "economy/KickstartType.h"
 #include "lib/DateTime.h"
 #include "services/CohortType.h"
 #include "services/RVLogType.h"
 
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace vyr {
 
@@ -48,6 +53,18 @@ public:
     // The kickstart video is reported through LogKickstartRV instead.
     static void LogRV(RVLogType log, AdPlacement placement, int boostState);
     static void LogKickstartRV(RVLogType log, KickstartType reward2);
+    // The card collection: owned tower cards and copies ever received per rarity (user properties).
+    static void LogCardCount(CardRarity rarity, int count);
+    static void LogCardTotal(CardRarity rarity, std::int64_t total);
+    static void LogUpgradeBought(const std::string& cardType, int level);
+    static void LogStashUpgradeBought(int level) { LogUpgradeBought("Stash", level); }
+    static void LogRouletteUpgradeBought(int level);
+    static void LogTowerUpgradeBought(const std::string& name, int level) { LogUpgradeBought(name, level); }
+    // Upgrades that became possible are not reported.
+    static void LogStashUpgradeAvailable(int /*level*/) {}
+    static void LogRouletteUpgradeAvailable(int /*level*/) {}
+    static void LogTowerUpgradeAvailable(const std::string& /*name*/, int /*level*/) {}
+    static void LogActiveCardsChanged(const std::vector<CardID>& cards);
     static const std::optional<AnalyticData>& Data() { return data; }
     static void Reset() { data.reset(); }
 

@@ -2,7 +2,11 @@
 
 #include "app/BonusPickupSettings.h"
 #include "battle/BossReward.h"
+#include "battle/WaveReward.h"
 #include "meta/BonusPickupBalance.h"
+
+#include <optional>
+#include <vector>
 
 namespace vyr {
 
@@ -18,6 +22,20 @@ public:
     virtual const vyr::BonusPickupBalance& BonusPickupBalance() const = 0;
     virtual const vyr::BonusPickupSettings& BonusPickupSettings() const = 0;
     virtual const BossReward& PremiumBossReward() const = 0;
+    // The remote wave-reward list; none until remote data carries one.
+    virtual const std::vector<std::optional<WaveReward>>* RemoteWaveRewards() const { return nullptr; }
+
+    // Entry index mod the remote list's length when that list exists, is not empty and the entry is
+    // set; otherwise fallback[index mod its length] (none for an empty fallback).
+    const WaveReward* GetWaveReward(int index, const std::vector<WaveReward>& fallback) const {
+        if (const auto* remote = RemoteWaveRewards(); remote != nullptr && !remote->empty()) {
+            const auto& entry = (*remote)[static_cast<std::size_t>(index) % remote->size()];
+            if (entry) {
+                return &*entry;
+            }
+        }
+        return fallback.empty() ? nullptr : &fallback[static_cast<std::size_t>(index) % fallback.size()];
+    }
 };
 
 } // namespace vyr

@@ -1,6 +1,9 @@
 #include "services/RemoteController.h"
 
 #include "app/AppController.h"
+#include "cards/ItemMultiplierCardSetup.h"
+#include "cards/ItemRandomMinMaxCardSetup.h"
+#include "cards/ItemValueCardSetup.h"
 #include "engine/Debug.h"
 #include "services/FirebaseCore.h"
 
@@ -8,6 +11,55 @@ namespace vyr {
 
 void RemoteController::SelfAssign(AppController& controller) {
     controller.remoteSettings = this;
+}
+
+namespace {
+
+// The entry of a Common / Rare / Epic card (0 / 1 / 2) when the list is long enough.
+template <class T>
+const T* EntryOf(const std::vector<T>& list, CardID card, CardID common, CardID rare, CardID epic) {
+    std::size_t index = 0;
+    if (card == common) {
+        index = 0;
+    } else if (card == rare) {
+        index = 1;
+    } else if (card == epic) {
+        index = 2;
+    } else {
+        return nullptr;
+    }
+    return index < list.size() ? &list[index] : nullptr;
+}
+
+} // namespace
+
+float RemoteController::RemoteConfig(const ItemMultiplierCardSetup& card) const {
+    const std::optional<CardValues>& block = data_.cardValues;
+    if (block && card.cardID == CardID::C_Money && block->MoneyMultiplier > 0.0f) {
+        return block->MoneyMultiplier;
+    }
+    return card.multiplier;
+}
+
+BigValue RemoteController::RemoteConfig(const ItemRandomMinMaxCardSetup& card) const {
+    const RandomItemValue* range = nullptr;
+    if (data_.cardValues) {
+        range = EntryOf(data_.cardValues->Paintbrushes, card.cardID, CardID::C_MediumCurrency,
+                        CardID::R_MediumCurrency, CardID::E_MediumCurrency);
+    }
+    if (range != nullptr) {
+        return ItemRandomMinMaxCardSetup::RollValue(range->min, range->max, range->stepSize,
+                                                    range->Stepped());
+    }
+    return ItemRandomMinMaxCardSetup::RollValue(card.min, card.max, card.stepSize, card.stepped);
+}
+
+BigValue RemoteController::RemoteConfig(const ItemValueCardSetup& card) const {
+    const int* gems = nullptr;
+    if (data_.cardValues) {
+        gems = EntryOf(data_.cardValues->Gems, card.cardID, CardID::C_Gems, CardID::R_Gems, CardID::E_Gems);
+    }
+    return gems != nullptr ? BigValue(static_cast<double>(*gems)) : card.value;
 }
 
 void RemoteController::SetData(RemoteData data) {

@@ -3,10 +3,18 @@
 #include "app/AppBehaviour.h"
 #include "app/BonusPickupSettings.h"
 #include "battle/BossReward.h"
+#include "cards/CardValues.h"
+#include "lib/BigValue.h"
 #include "meta/BonusPickupBalance.h"
 #include "services/IRemoteSettings.h"
 
+#include <optional>
+
 namespace vyr {
+
+class ItemMultiplierCardSetup;
+class ItemRandomMinMaxCardSetup;
+class ItemValueCardSetup;
 
 // The remote settings of the application scene: remote-configuration blocks over the defaults of the
 // settings, fetched when the services start.
@@ -17,6 +25,8 @@ public:
         vyr::BonusPickupBalance bonusPickupBalance;
         vyr::BonusPickupSettings bonusPickupSettings;
         BossReward premiumBossReward;
+        // Absent until remote configuration brings the block.
+        std::optional<CardValues> cardValues;
     };
 
     void SelfAssign(AppController& appController) override;
@@ -27,6 +37,12 @@ public:
     const vyr::BonusPickupBalance& BonusPickupBalance() const override { return data_.bonusPickupBalance; }
     const vyr::BonusPickupSettings& BonusPickupSettings() const override { return data_.bonusPickupSettings; }
     const BossReward& PremiumBossReward() const override { return data_.premiumBossReward; }
+
+    // The currency cards' values: the remote "CardValues" block where it covers the card, else the
+    // card's own values.
+    float RemoteConfig(const ItemMultiplierCardSetup& card) const;
+    BigValue RemoteConfig(const ItemRandomMinMaxCardSetup& card) const;
+    BigValue RemoteConfig(const ItemValueCardSetup& card) const;
 
     bool IsInitialized() const { return initialized_; }
     // While true, a fetch is under way and its time-out has not run out.

@@ -1,6 +1,7 @@
 #include "towers/StashUIController.h"
 
 #include "lib/BigValue.h"
+#include "towers/TrashScript.h"
 
 namespace vyr {
 
@@ -9,6 +10,25 @@ void StashUIController::UpdateMoney(const BigValue& amount) {
         return;
     }
     onMoneyChanged.Invoke(amount.ValueString());
+}
+
+void StashUIController::UpdateRouletteCost(const BigValue& amount) {
+    if (amount < BigValue(0.0)) {
+        return;
+    }
+    onRouletteCostChange.Invoke(amount.ValueString());
+}
+
+void StashUIController::UpdateRouletteLevel(int level) {
+    if (level >= 0) {
+        onRouletteLevelChange.Invoke(level);
+    }
+}
+
+void StashUIController::HandleTowerDragState(bool isDraggingTower, bool isStashFull) {
+    if (trashcan) {
+        trashcan->HandleTowerDragState(isDraggingTower, isStashFull);
+    }
 }
 
 } // namespace vyr

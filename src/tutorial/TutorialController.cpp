@@ -4,7 +4,14 @@
 #include "app/GameController.h"
 #include "app/InGameMenu.h"
 #include "app/UIController.h"
+#include "battle/LevelManagerScript.h"
+#include "battle/StageScript.h"
 #include "cards/CardID.h"
+#include "towers/StashUIController.h"
+#include "towers/TowerBase.h"
+#include "towers/TowerLocationScript.h"
+#include "towers/TowerSpotController.h"
+#include "towers/TrashScript.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -135,6 +142,42 @@ bool TutorialController::EndStep(TutorialStage step) {
     state.currentTutorial = static_cast<TutorialStage>(static_cast<int>(step) + 1);
     SetDirty();
     return true;
+}
+
+void TutorialController::StartTrashcanTutorial() {
+    if (IsTutorial() || IsCurrent(TutorialStage::TRASHCAN)) {
+        return;
+    }
+    state.prevTutorial = state.currentTutorial;
+    state.currentTutorial = TutorialStage::TRASHCAN;
+    SetDirty();
+    StageScript* stage = gameController ? gameController->stageActive.get() : nullptr;
+    const LevelManagerScript* levelManager = gameController ? gameController->levelManager.get() : nullptr;
+    const StashUIController* stash = levelManager != nullptr ? levelManager->stashUI.get() : nullptr;
+    if (stage == nullptr || !stage->spots || stash == nullptr || !stash->trashcan) {
+        return;
+    }
+    TowerBase* lowest = nullptr;
+    for (const engine::Ref<TowerLocationScript>& spot : stage->spots->unlockedSpotsAll) {
+        TowerBase* tower = spot ? spot->CurrentTower.get() : nullptr;
+        if (tower != nullptr && (lowest == nullptr || tower->data.level < lowest->data.level)) {
+            lowest = tower;
+        }
+    }
+    if (lowest != nullptr) {
+        stage->ShowTutorialHand(lowest->transform(), stash->trashcan->transform());
+    }
+}
+
+void TutorialController::EndTrashcanTutorial() {
+    if (!IsCurrent(TutorialStage::TRASHCAN)) {
+        return;
+    }
+    if (StageScript* stage = gameController ? gameController->stageActive.get() : nullptr) {
+        stage->HideTutorialHand();
+    }
+    state.currentTutorial = state.prevTutorial;
+    SetDirty();
 }
 
 void TutorialController::EndBuyLootbox1() {

@@ -39,6 +39,9 @@ public:
     // During AA_TOWER_SWITCH3 only card 115000 passes, during ARMORBREAKING_SWITCH3 only 114000, and
     // passing ends the step; outside these two steps nothing is blocked. True when blocked.
     bool CheckCardSwitchBlock(CardID selectedCard);
+    // Told of every tower card a drop list adds, before it is added; the card tutorials that start
+    // from it come with the tutorial's own steps.
+    void OnCardAdded(CardID card) { static_cast<void>(card); }
     // Each acts only at its own step: hides the bottom-bar pointer and moves on to the next step.
     void EndBuyLootbox1();
     void EndRouletteUpgrade1();
@@ -49,6 +52,11 @@ public:
     void EndSwitchTower2();
     // Ends the tower-boost step after the gift.
     void EndTowerBoost2(TowerBonusOverview* page);
+    // Unless a step runs or it is already the step, starts the trash-can step, pointing from the
+    // lowest-level tower on the board to the trash.
+    void StartTrashcanTutorial();
+    // At the trash-can step: hides the stage's hand and goes back to the step before it.
+    void EndTrashcanTutorial();
     // Feature tutorials opened by unlocks come with the tutorial's own step machine.
     void HandleUnlockedTutorials() {}
     void SetBottomUITutorialTarget(engine::Transform* target) const;

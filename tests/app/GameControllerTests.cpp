@@ -10,6 +10,7 @@
 #include "battle/StageScript.h"
 #include "engine/Application.h"
 #include "lib/ISaveController.h"
+#include "meta/PlayerController.h"
 #include "platform/DeviceClock.h"
 #include "support/LogCapture.h"
 #include "tutorial/TutorialController.h"
@@ -129,6 +130,19 @@ TEST_F(GameFixture, AStoredLastTimeOnlineThatIsNotAnIntegerCountsAsMissing) {
     EXPECT_EQ(Count("start-up done"), 1);
 }
 
+TEST_F(GameFixture, ASavedStageThatNoLongerExistsFallsBackToTheFirstStage) {
+    vyr::PlayerController::PlayerState player;
+    player.currentStage = "Stage_42";
+    app.saveGame->SetObject(vyr::PlayerController::SAVE_PlayerID, player);
+    const vyrtest::LogCapture log;
+    Start();
+    ASSERT_TRUE(game->stageActive);
+    EXPECT_EQ(game->stageActive->StageName(), "Stage_1");
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Error, "No stage to load for Stage_42, loading Stage_1 instead"));
+    EXPECT_EQ(Count("start-up done"), 1);
+}
+
 // Which saves write in which state.
 struct GateCase {
     const char* name;
@@ -242,6 +256,26 @@ TEST_F(GameFixture, ThePeriodicSaveComesEveryIntervalAndRecordsTheTimeOnline) {
     EXPECT_EQ(Count("saved"), 1);
     EXPECT_EQ(app.saveGame->ReadTimestamp("lastTimeOnline", vyr::DateTime()),
               vyr::BaseGameController::CurrentTime());
+}
+
+TEST_F(GameFixture, OnlyTheEndOfAPauseIsLoggedAsUnpaused) {
+    const vyrtest::LogCapture log;
+    Start();
+    const auto unpaused = [&log] {
+        const std::vector<std::string> lines = log.Texts(engine::LogType::Log);
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("game unpaused") != std::string::npos;
+        });
+    };
+    ASSERT_TRUE(game->IsStarted());
+    EXPECT_EQ(unpaused(), 0) << "nothing was paused at start";
+    game->UnpauseGame();
+    EXPECT_EQ(unpaused(), 0);
+    game->PauseGame();
+    EXPECT_TRUE(game->IsNotRunning());
+    game->UnpauseGame();
+    EXPECT_FALSE(game->IsNotRunning());
+    EXPECT_EQ(unpaused(), 1);
 }
 
 TEST_F(GameFixture, GameTimeRunsOnlyWhileTheGameRuns) {

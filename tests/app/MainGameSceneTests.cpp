@@ -90,6 +90,60 @@ TEST(MainGameScene, ASecondRunResumesTheFirstRunsSave) {
     EXPECT_FALSE(second.stageRecord.empty()) << "the stage's record was kept";
 }
 
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The preferences file damaged in one way; "" removes it.
+using Damage = std::string (*)(std::string text);
+
+std::string CutInsideTheSaveGame(std::string text) {
+    const std::size_t save = text.find("\ns Poziupw ");
+    return text.substr(0, save + 40);
+}
+
+TEST(MainGameScene, ADamagedPreferencesFileKeepsThePlayersProgress) {
+    const std::vector<std::pair<const char*, Damage>> damages = {
+        {"CRLF line ends",
+         [](std::string text) {
+             std::string crlf;
+             for (const char c : text) {
+                 crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+             }
+             return crlf;
+         }},
+        {"no end line", [](std::string text) { return text.substr(0, text.rfind("end ")); }},
+        {"a bad integer",
+         [](std::string text) {
+             const std::size_t count = text.find("i LaunchCount ");
+             return text.insert(count, "i GameCount seven\n");
+         }},
+        {"cut off inside the save game", CutInsideTheSaveGame},
+        {"garbage", [](std::string) { return std::string("\x1f\x8b garbage"); }},
+        {"removed", [](std::string) { return std::string(); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        const vyrtest::TempFolder folder;
+        RunOnce(folder.Path(), 5);
+        const RunResult before = RunOnce(folder.Path(), 5); // two runs, so there is a backup
+        ASSERT_FALSE(before.stageRecord.empty());
+        const std::filesystem::path file = folder.Path() / engine::PlayerPrefsFile::FileName;
+        const std::string damaged = damage(ReadText(file));
+        if (damaged.empty()) {
+            std::filesystem::remove(file);
+        } else {
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
+        }
+        const vyrtest::LogCapture log;
+        const RunResult after = RunOnce(folder.Path(), 5);
+        EXPECT_GE(after.launches, before.launches) << "not a new player";
+        EXPECT_EQ(after.stageRecord, before.stageRecord) << "the stage's progress was kept";
+        EXPECT_EQ(after.lastVersion, "2.0.1");
+    }
+}
+
 // The game scene loaded on a fresh data folder and started; quits when it goes.
 struct StartedScene {
     explicit StartedScene(const std::filesystem::path& folder) {
@@ -220,6 +274,39 @@ TEST(MainGameScene, ANegativeAnimationLengthStopsTheStartUpNamingTheField) {
         ADD_FAILURE() << "no error";
     } catch (const vyr::SettingsLoadError& e) {
         EXPECT_NE(std::string(e.what()).find("field 'pageAnimation.closeLength'"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(world.GameObjectCount(), 0u) << "nothing is built";
+}
+
+TEST(MainGameScene, AnIslandWithoutItsStageStopsTheStartUp) {
+    const vyrtest::TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "scenes");
+    std::ofstream(folder.Path() / vyr::MainGameScene::DescriptionFile)
+        << R"({"stages": ["Stage_1"], "islands": [{"stageID": "Stage_1"}, {"stageID": "Stage_2"}]})";
+    engine::World world;
+    try {
+        vyr::MainGameScene::Build(folder.Path());
+        ADD_FAILURE() << "no error";
+    } catch (const vyr::SettingsLoadError& e) {
+        EXPECT_NE(std::string(e.what()).find("field 'islands[1].stageID': 'Stage_2' names no stage"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(world.GameObjectCount(), 0u);
+}
+
+TEST(MainGameScene, ABadStageLayoutStopsTheStartUpBeforeAnythingIsBuilt) {
+    const vyrtest::TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "scenes");
+    std::filesystem::copy(std::filesystem::path(VYR_CONTENT_DIR) / "settings", folder.Path() / "settings");
+    std::ofstream(folder.Path() / vyr::MainGameScene::DescriptionFile) << R"({"stages": ["Stage_7"]})";
+    engine::World world;
+    try {
+        vyr::MainGameScene::Build(folder.Path());
+        ADD_FAILURE() << "no error";
+    } catch (const vyr::SettingsLoadError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("stages/Stage_7.json: the settings file is missing", 0), 0u)
             << e.what();
     }
     EXPECT_EQ(world.GameObjectCount(), 0u) << "nothing is built";

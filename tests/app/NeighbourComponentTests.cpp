@@ -145,7 +145,7 @@ TEST_F(NeighbourFixture, TheStageControllerMakesTheActiveStageFromItsTemplate) {
     EXPECT_EQ(stage->StageNumber(), 2);
     EXPECT_EQ(stage->Money().ToDouble(), 75.0) << "a new record starts with the balance's money";
     EXPECT_EQ(stage->InvasionWaveCount(), 4);
-    EXPECT_EQ(stages.StagesVisited(), 0);
+    EXPECT_TRUE(game->SaveGame().HasKey("Stage_2")) << "a first visit's record is stored at once";
 
     auto& stash = Make<vyr::StashUIController>("Stash");
     std::vector<std::string> shown;
@@ -158,7 +158,6 @@ TEST_F(NeighbourFixture, TheStageControllerMakesTheActiveStageFromItsTemplate) {
 
     stage->state.wave = 2;
     stage->Save(true);
-    EXPECT_EQ(stages.StagesVisited(), 1);
     vyr::StageScript* again = stages.ActivateLevel("Stage_2");
     again->Initialize(*game);
     EXPECT_EQ(again->Money().ToDouble(), 60.0);

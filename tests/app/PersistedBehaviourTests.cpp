@@ -5,6 +5,7 @@
 #include "meta/BonusPickupController.h"
 #include "meta/ITournamentPlayer.h"
 #include "meta/TournamentController.h"
+#include "support/LogCapture.h"
 #include "towers/AutoMergeController.h"
 #include "tutorial/TutorialController.h"
 
@@ -119,13 +120,21 @@ TEST_F(PersistedFixture, LoadingAgainDiscardsUnsavedChangesAndClearsTheFlag) {
     EXPECT_EQ(bonusPickup->RouletteBagsRemaining(), 0);
 }
 
-TEST_F(PersistedFixture, AnUnreadableRecordBecomesANewDirtyOne) {
+TEST_F(PersistedFixture, AnUnreadableRecordBecomesANewDirtyOneAndIsKeptWhenItIsWritten) {
     app.saveGame->SetString("BonusPickup", "not a record");
     app.saveGame->SetString("MediumCurrency", "");
+    const vyrtest::LogCapture log;
     Start();
     EXPECT_TRUE(bonusPickup->IsStateDirty());
     EXPECT_TRUE(mediumCurrency->IsStateDirty());
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "record \"BonusPickup\" could not be read"));
+    EXPECT_FALSE(log.Contains(engine::LogType::Error, "MediumCurrency")) << "an empty text is no record";
     EXPECT_FALSE(bonusPickup->LoadData());
+    bonusPickup->SetRouletteBagsRemaining(2);
+    SaveAll();
+    EXPECT_EQ(app.saveGame->GetString("BonusPickup.unreadable-1", ""), "not a record");
+    EXPECT_EQ(bonusPickup->LoadData(), true);
+    EXPECT_EQ(bonusPickup->RouletteBagsRemaining(), 2);
 }
 
 TEST_F(PersistedFixture, AutoMergeKeepsItsSwitchInThePreferences) {

@@ -1,5 +1,10 @@
 #include "battle/GameBalance.h"
+#include "battle/StageController.h"
+#include "battle/StageScript.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
 #include "lib/DevLog.h"
+#include "services/IRemoteSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +77,88 @@ TEST(GameBalanceTest, AMissingPatternWarnsAndAnswersNeutralValues) {
     vyr::DevLog::OnLogWarning().Remove(token);
     EXPECT_EQ(warnings,
               (std::vector<std::string>{"[VYR]: Pattern is not set.", "[VYR]: Pattern is not set."}));
+}
+
+// Remote settings whose wave-reward list replaces set entries of the pattern's.
+class RemoteRewards : public vyr::IRemoteSettings {
+public:
+    std::vector<std::optional<vyr::WaveReward>> rewards;
+    const vyr::BonusPickupBalance& BonusPickupBalance() const override { return balance; }
+    const vyr::BonusPickupSettings& BonusPickupSettings() const override { return settings; }
+    const vyr::BossReward& PremiumBossReward() const override { return boss; }
+    const std::vector<std::optional<vyr::WaveReward>>* RemoteWaveRewards() const override { return &rewards; }
+
+private:
+    vyr::BonusPickupBalance balance;
+    vyr::BonusPickupSettings settings;
+    vyr::BossReward boss;
+};
+
+class FirstStage : public vyr::StageScript {
+public:
+    bool IsFirstStage() const override { return true; }
+};
+class EventStage : public vyr::StageScript {
+public:
+    bool IsEventStage() const override { return true; }
+};
+
+TEST(GameBalanceTest, RewardWavesPayTheirRewardsByStage) {
+    engine::World world;
+    GameBalance::WaveRewards waves;
+    waves.rewardPatternNormal.startOffset = 5;
+    waves.rewardPatternNormal.wavePattern = {2, 3};
+    waves.rewardPatternNormal.rewardPattern.resize(3);
+    for (int i = 0; i < 3; ++i) {
+        waves.rewardPatternNormal.rewardPattern[static_cast<std::size_t>(i)].mediumCurrencyParticles = i;
+    }
+    const auto& first = world.CreateGameObject("Stage_1").AddComponent<FirstStage>();
+    const auto reward = [&](const vyr::StageScript& stage, int wave,
+                            const vyr::IRemoteSettings* remote = nullptr) {
+        const vyr::WaveReward* found = waves.GetWaveReward(stage, wave, remote);
+        return found != nullptr ? found->mediumCurrencyParticles : -1;
+    };
+    EXPECT_EQ(reward(first, 9), 2);
+    EXPECT_EQ(reward(first, 11), 0) << "the rewards repeat";
+    EXPECT_EQ(reward(first, 5), -1);
+    EXPECT_EQ(reward(first, 3), -1) << "before the first reward wave";
+    EXPECT_EQ(waves.GetRewardWave(first, 7), 9);
+    EXPECT_EQ(waves.GetPreviousRewardWave(first, 9), 6);
+    EXPECT_EQ(waves.GetPreviousRewardWave(first, 4), 0);
+
+    RemoteRewards remote;
+    remote.rewards.resize(2);
+    remote.rewards[0].emplace().mediumCurrencyParticles = 40;
+    EXPECT_EQ(reward(first, 4, &remote), 40) << "reward 0 from the remote list";
+    EXPECT_EQ(reward(first, 6, &remote), 1) << "an unset remote entry falls back to the pattern";
+    EXPECT_EQ(reward(first, 9, &remote), 40) << "reward 2 is remote entry 2 mod 2";
+
+    auto& later = world.CreateGameObject("Stage_2").AddComponent<vyr::StageScript>();
+    later.currentBalance.emplace();
+    later.currentBalance->stageStartWave = 19;
+    EXPECT_EQ(waves.GetRewardWave(later, 0), 20);
+    const auto& event = world.CreateGameObject("Event_1").AddComponent<EventStage>();
+    EXPECT_EQ(reward(event, 4), -1);
+    EXPECT_EQ(waves.GetRewardWave(event, 4), 2147483647);
+    EXPECT_EQ(waves.GetPreviousRewardWave(event, 9), 0);
+}
+
+TEST(GameBalanceTest, TheDeveloperStageLookupNamesTheStageOrWhyThereIsNone) {
+    engine::World world;
+    auto& controller = world.CreateGameObject("Stages").AddComponent<vyr::StageController>();
+    GameBalance balance;
+    balance.FindCorrespondingStage(controller);
+    EXPECT_EQ(balance.dynamicMoney.stageName, "No stages are set in the stage controller");
+    controller.stages.emplace_back(world.CreateGameObject("Stage_1").AddComponent<vyr::StageScript>());
+    controller.stages.emplace_back(nullptr);
+    balance.FindCorrespondingStage(controller);
+    EXPECT_EQ(balance.dynamicMoney.stageName, "Stage_1");
+    balance.dynamicMoney.stageStart = 2;
+    balance.FindCorrespondingStage(controller);
+    EXPECT_EQ(balance.dynamicMoney.stageName, "selected stage is null");
+    balance.dynamicMoney.stageStart = 3;
+    balance.FindCorrespondingStage(controller);
+    EXPECT_EQ(balance.dynamicMoney.stageName, "stageStart is out of range");
 }
 
 // A gap below one wave in the settings would never reach the asked wave.

@@ -1,14 +1,35 @@
+#include "app/AppController.h"
+#include "app/AppTestSupport.h"
+#include "app/GameController.h"
+#include "app/GameSettings.h"
+#include "battle/LevelManagerScript.h"
+#include "battle/RouletteButtonScript.h"
+#include "battle/StageBalanceController.h"
+#include "battle/StageController.h"
 #include "battle/StageScript.h"
 #include "battle/WaveUIController.h"
+#include "cards/CardState.h"
 #include "engine/GameObject.h"
+#include "engine/Prefab.h"
 #include "engine/World.h"
+#include "lib/DevLog.h"
 #include "lib/ISaveController.h"
+#include "lib/SetTextUI.h"
 #include "meta/BaseIsland.h"
+#include "meta/PlayerController.h"
 #include "support/MemoryStore.h"
+#include "towers/StashUIController.h"
+#include "towers/TowerBase.h"
+#include "towers/TowerLocationScript.h"
+#include "towers/TowerSpotController.h"
+#include "towers/TowerStateController.h"
+#include "towers/TrashScript.h"
+#include "tutorial/TutorialController.h"
 
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -96,6 +117,333 @@ TEST(WaveUIControllerTest, AnyActiveIndicatorCountsAndMissingOnesDoNot) {
     EXPECT_TRUE(waveUI.AreIndicatorsVisible());
     bar.SetActive(false);
     EXPECT_FALSE(waveUI.AreIndicatorsVisible()) << "active in the hierarchy, not only by its own flag";
+}
+
+TEST(StageScriptTest, StageNumberFromTheName) {
+    struct Case {
+        const char* name;
+        int number;
+    };
+    for (const Case c : {Case{"Stage_1", 1}, Case{"Stage_12", 12}, Case{"Event_Boss_3", 3}, Case{"", 0},
+                         Case{"Stage", -1}, Case{"Stage_", 0}, Case{"Stage_x", 0}, Case{"Stage_2b", 0}}) {
+        EXPECT_EQ(vyr::StageScript::GetStageNumber(c.name), c.number) << c.name;
+    }
+}
+
+TEST(StageScriptTest, WholeMinutesOfWaveTimeMoveIntoTheRound) {
+    struct Case {
+        double stored;
+        int minutesAdded;
+        double rest;
+    };
+    for (const Case c :
+         {Case{125.5, 2, 5.5}, Case{3725.0, 2, 3605.0}, Case{59.0, 0, 59.0}, Case{0.0, 0, 0.0}}) {
+        vyr::StageScript::StageState state;
+        state.minutesSpentRound = 1;
+        state.timeSpentStored = c.stored;
+        state.HandleWaveMinutes();
+        EXPECT_EQ(state.minutesSpentRound, 1 + c.minutesAdded) << c.stored;
+        EXPECT_NEAR(state.timeSpentStored, c.rest, 1e-3) << c.stored;
+    }
+}
+
+// A stage that records the steps of its set-up in order.
+class TracedStage : public vyr::StageScript {
+public:
+    std::vector<std::string>* trace = nullptr;
+
+protected:
+    vyr::BaseStageState* TryLoadState(const std::string& name) override {
+        trace->push_back("TryLoadState");
+        return StageScript::TryLoadState(name);
+    }
+    vyr::BaseStageState* CreateNewState() override {
+        trace->push_back("CreateNewState");
+        return StageScript::CreateNewState();
+    }
+    void InitializeTowerSpots() override {
+        trace->push_back("InitializeTowerSpots");
+        StageScript::InitializeTowerSpots();
+    }
+    void InitializeStashUIStageTypeSpecific() override { trace->push_back("InitializeStashUI"); }
+    void UpdateDynamicHealth() override { trace->push_back("UpdateDynamicHealth"); }
+    void OnInitializeDependants() override { trace->push_back("OnInitializeDependants"); }
+    void InitializeCamera() override { trace->push_back("InitializeCamera"); }
+    void FinializeInitialization() override {
+        trace->push_back("FinializeInitialization");
+        StageScript::FinializeInitialization();
+    }
+    void LoadTowerSetupStageTypeSpecific() override {
+        trace->push_back("LoadTowerSetup");
+        StageScript::LoadTowerSetupStageTypeSpecific();
+    }
+};
+
+engine::Prefab StagePrefab(const std::string& stageName, bool traced) {
+    return engine::Prefab{stageName, [traced](engine::GameObject& root) {
+                              auto& balance = root.AddComponent<vyr::StageBalanceController>();
+                              balance.stageBalanceA.startMoneyPlayer = 40;
+                              vyr::StageScript& stage = traced ? root.AddComponent<TracedStage>()
+                                                               : root.AddComponent<vyr::StageScript>();
+                              stage.balanceController = balance;
+                              auto& board = engine::GameObject::Create("TowerSpots", &root.transform())
+                                                .AddComponent<vyr::TowerSpotController>();
+                              for (const char* name : {"Stash1", "Stash2"}) {
+                                  auto& spot = engine::GameObject::Create(name, &board.transform())
+                                                   .AddComponent<vyr::TowerLocationScript>();
+                                  spot.isStash = true;
+                                  board.spotsStash.emplace_back(spot);
+                                  board.spotsTowerAll.emplace_back(spot);
+                                  board.spotsDefaultUnlock.emplace_back(spot);
+                              }
+                              stage.spots = board;
+                              const auto anchor = [&root](const char* name, engine::Vector3 at) {
+                                  engine::GameObject& object =
+                                      engine::GameObject::Create(name, &root.transform());
+                                  object.transform().SetPosition(at);
+                                  return engine::Ref<engine::Transform>(object.transform());
+                              };
+                              stage.positionTrash = anchor("Trash", {-2, -7, 0});
+                              stage.positionRoulette = anchor("Roulette", {2, -7, 0});
+                              stage.positionMoney = anchor("Money", {0, -7, 0});
+                          }};
+}
+
+// Three islands with their stages on the application controller's memory stores; Island_3 has a chest.
+struct StageCoreFixture : ::testing::Test {
+    vyrtest::AppWorld app;
+    vyr::AppController& appController = app.MakeAppController();
+    vyr::GameController* game = nullptr;
+    vyr::StageController* stages = nullptr;
+    std::vector<std::string> trace;
+    std::vector<std::string> warnings;
+    std::vector<std::string> prices;
+    vyr::StashUIController* stash = nullptr;
+    vyr::DevLog::LogHook::Token warningToken;
+
+    StageCoreFixture() {
+        appController.gameObject().SetActive(true);
+        auto& settings = app.world.CreateGameObject("Settings").AddComponent<vyr::GameSettings>();
+        vyr::LootboxDefinition chest;
+        chest.name = "Island_3_Box";
+        settings.lootboxes.generic.push_back(chest);
+        settings.lootboxes.UpdateList();
+        appController.gameSettings = settings;
+        game = &app.MakeGameController();
+        game->gameState.emplace();
+        game->worldSetup = app.world.CreateGameObject("World").AddComponent<vyr::WorldMapSetup>();
+        game->worldSetup->islands = {
+            {"Stage_1", "Island_1"}, {"Stage_2", "Island_2"}, {"Stage_3", "Island_3"}};
+        game->playerController = app.world.CreateGameObject("Player").AddComponent<vyr::PlayerController>();
+        game->playerController->Initialize(*game);
+        stages = &app.world.CreateGameObject("Stages").AddComponent<vyr::StageController>();
+        game->stageController = *stages;
+        engine::GameObject& holder = app.world.CreateGameObject("Templates");
+        holder.SetActive(false);
+        for (const char* name : {"Stage_1", "Stage_2", "Stage_3"}) {
+            engine::GameObject& object =
+                app.world.Instantiate(StagePrefab(name, std::string(name) == "Stage_3"), &holder.transform());
+            object.SetName(name);
+            stages->stages.emplace_back(object.GetComponent<vyr::StageScript>());
+        }
+        stages->Initialize(*game);
+        MakeLevelManager();
+        warningToken = vyr::DevLog::OnLogWarning().Add(
+            [this](const engine::Object*, std::string_view line) { warnings.emplace_back(line); });
+    }
+    ~StageCoreFixture() override { vyr::DevLog::OnLogWarning().Remove(warningToken); }
+
+    // The level manager's stash bar with its trash, buy button, money text and red flash.
+    void MakeLevelManager() {
+        auto& levelManager =
+            app.world.CreateGameObject("LevelManager").AddComponent<vyr::LevelManagerScript>();
+        stash = &app.world.CreateGameObject("Stash").AddComponent<vyr::StashUIController>();
+        stash->trashcan = app.world.CreateGameObject("Trash").AddComponent<vyr::TrashScript>();
+        stash->buttonRoulette = app.world.CreateGameObject("Buy").AddComponent<vyr::RouletteButtonScript>();
+        stash->txtMoney = app.world.CreateGameObject("Money").AddComponent<vyr::SetTextUI>();
+        stash->redflash = app.world.CreateGameObject("RedFlash").transform();
+        stash->onRouletteCostChange.AddListener([this](std::string text) { prices.push_back(text); });
+        levelManager.stashUI = *stash;
+        levelManager.Initialize(*game);
+        game->levelManager = levelManager;
+        game->tutorialController =
+            app.world.CreateGameObject("Tutorial").AddComponent<vyr::TutorialController>();
+    }
+    // A tower of that kind and level standing on the stash spot.
+    void PlaceTower(vyr::StageScript& stage, const char* spot, vyr::TowerType type, int level) {
+        auto& tower = app.world.CreateGameObject("Tower").AddComponent<vyr::TowerBase>();
+        tower.card = std::make_shared<vyr::TowerCardState>();
+        tower.card->towerType = type;
+        tower.data.level = level;
+        stage.spots->GetSpot(spot)->CurrentTower = tower;
+    }
+    void SetStep(vyr::TutorialStage step) {
+        vyr::TutorialState state = game->tutorialController->State();
+        state.currentTutorial = step;
+        game->tutorialController->SetState(state);
+    }
+
+    vyr::StageScript& Start(const std::string& name) {
+        vyr::StageScript* stage = stages->ActivateLevel(name);
+        if (auto* traced = dynamic_cast<TracedStage*>(stage)) {
+            traced->trace = &trace;
+        }
+        game->stageActive = stage;
+        stage->Initialize(*game);
+        return *stage;
+    }
+    std::optional<vyr::StageScript::StageState> Stored(const std::string& name) const {
+        return app.saveGame->GetObject<vyr::StageScript::StageState>(name);
+    }
+    static vyr::StageScript::StageState WithTower(const std::string& spot, int level) {
+        vyr::StageScript::StageState state;
+        state.towers.emplace();
+        vyr::TowerBase::TowerData tower;
+        tower.typeIndex = 1;
+        tower.level = level;
+        state.towers->emplace(spot, tower);
+        return state;
+    }
+};
+
+TEST_F(StageCoreFixture, InitialisationRunsInItsFixedOrderAndPlacesTowersOneFrameLater) {
+    vyr::StageScript& stage = Start("Stage_3");
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"TryLoadState", "CreateNewState", "InitializeTowerSpots",
+                                        "InitializeStashUI", "UpdateDynamicHealth", "OnInitializeDependants",
+                                        "InitializeCamera", "FinializeInitialization"}));
+    EXPECT_FALSE(stage.loadedTowers);
+    EXPECT_EQ(stage.StageNumber(), 3);
+    EXPECT_TRUE(stage.IsLastStage);
+    app.world.Step(0.02f);
+    EXPECT_EQ(trace.back(), "LoadTowerSetup");
+    EXPECT_TRUE(stage.loadedTowers);
+}
+
+TEST_F(StageCoreFixture, AFirstVisitIsStoredAtOnceWithItsOwnCopyOfThePreviousIslandsTowers) {
+    app.saveGame->SetObject("Stage_2", WithTower("TowerLocation1", 4));
+    const int saves = app.saveGame->saveCalls;
+    vyr::StageScript& stage = Start("Stage_3");
+    EXPECT_GT(app.saveGame->saveCalls, saves) << "the store is written";
+
+    const auto stored = Stored("Stage_3");
+    ASSERT_TRUE(stored) << "in the store before the frame ends";
+    EXPECT_EQ(stored->money.ToDouble(), 40.0);
+    ASSERT_TRUE(stored->towers);
+    EXPECT_EQ(stored->towers->at("TowerLocation1").level, 4);
+
+    // The carried setup is the new record's own: changing it leaves the second island's record alone.
+    stage.state.towers->at("TowerLocation1").level = 9;
+    stage.SaveState("Stage_3");
+    EXPECT_EQ(Stored("Stage_2")->towers->at("TowerLocation1").level, 4);
+    EXPECT_EQ(Stored("Stage_3")->towers->at("TowerLocation1").level, 9);
+}
+
+TEST_F(StageCoreFixture, ASaveBeforeTheDelayedInitialisationLeavesTheStoredSetupAlone) {
+    app.saveGame->SetObject("Stage_2", WithTower("Stash1", 2));
+    vyr::StageScript& stage = Start("Stage_2");
+    stage.state.towers.reset(); // what an empty board would write
+    stage.state.wave = 1;
+    stage.Save(true);
+    EXPECT_EQ(warnings,
+              (std::vector<std::string>{"[VYR]: Not saving the tower setup, towers were not loaded yet"}));
+    EXPECT_EQ(Stored("Stage_2")->wave, 1) << "the record is stored";
+
+    stage.state.towers = WithTower("Stash1", 2).towers;
+    app.world.Step(0.02f);
+    ASSERT_TRUE(stage.loadedTowers);
+    stage.Save(true);
+    EXPECT_EQ(warnings.size(), 1u) << "once loaded the board writes its setup";
+    ASSERT_TRUE(Stored("Stage_2")->towers);
+    EXPECT_EQ(Stored("Stage_2")->towers->at("Stash1").level, 2);
+}
+
+TEST_F(StageCoreFixture, TheIslandChestIsGrantedOncePerRecordAndOnlyWhenItsBoxExists) {
+    vyr::StageScript& third = Start("Stage_3");
+    EXPECT_EQ(third.state.claimedIslandChest, 1);
+    EXPECT_EQ(Stored("Stage_3")->claimedIslandChest, 1);
+    EXPECT_EQ(game->playerController->State()->lootboxes, std::vector<std::string>{"Island_3_Box"});
+
+    Start("Stage_3");
+    EXPECT_EQ(game->playerController->State()->lootboxes->size(), 1u) << "not again for the same record";
+
+    vyr::StageScript& second = Start("Stage_2");
+    EXPECT_EQ(second.state.claimedIslandChest, 0) << "no Island_2_Box in the lootbox data";
+    EXPECT_EQ(game->playerController->State()->lootboxes->size(), 1u);
+}
+
+TEST_F(StageCoreFixture, StagesAreFoundByIdAndCountedWhenVisited) {
+    EXPECT_TRUE(vyr::StageController::IsEventStageID("Event_Boss"));
+    EXPECT_FALSE(vyr::StageController::IsEventStageID("Stage_1"));
+    EXPECT_EQ(stages->GetStage("Stage_9"), nullptr);
+    EXPECT_EQ(stages->ActivateLevel("Stage_9"), nullptr);
+    EXPECT_EQ(stages->GetStage("Event_Stage_1"), nullptr) << "event ids look among the event stages only";
+    app.saveGame->SetObject("Stage_1", vyr::StageScript::StageState{});
+    Start("Stage_2");
+    EXPECT_EQ(stages->StagesVisited, 2);
+    EXPECT_FALSE(stages->GetStageState(game->worldSetup->islands[1], true));
+    EXPECT_TRUE(stages->GetStageState(game->worldSetup->islands[1], false));
+    EXPECT_FALSE(stages->GetStageState(game->worldSetup->islands[2], false));
+}
+
+TEST_F(StageCoreFixture, TheStashBarMovesToTheStagesAnchorsAndShowsItsPrice) {
+    vyr::StageScript& stage = Start("Stage_2");
+    EXPECT_EQ(stash->trashcan->transform().position(), (engine::Vector3{-2, -7, 0}));
+    EXPECT_EQ(stash->buttonRoulette->transform().position(), (engine::Vector3{2, -7, 0}));
+    EXPECT_EQ(stash->txtMoney->transform().position(), (engine::Vector3{0, -7, 0}));
+    EXPECT_TRUE(stash->txtMoney->gameObject().activeSelf()) << "a regular stage uses money";
+    EXPECT_EQ(prices, std::vector<std::string>{stage.GetRoulettePrice().ValueString()});
+    EXPECT_EQ(stage.spots->unlockedSpotsStash.size(), 2u) << "the default spots are open";
+}
+
+TEST_F(StageCoreFixture, TheTrashCanTutorialStartsWithoutAValidMoveAndEndsWithOne) {
+    vyr::StageScript& stage = Start("Stage_2");
+    SetStep(vyr::TutorialStage::PLAYING4);
+    PlaceTower(stage, "Stash1", vyr::TowerType::SPLASH, 1);
+    PlaceTower(stage, "Stash2", vyr::TowerType::SLOW, 1);
+    stage.HandleTutorial();
+    EXPECT_EQ(game->tutorialController->CurrentTutorial(), vyr::TutorialStage::TRASHCAN);
+
+    PlaceTower(stage, "Stash2", vyr::TowerType::SPLASH, 1);
+    stage.HandleTutorial();
+    EXPECT_EQ(game->tutorialController->CurrentTutorial(), vyr::TutorialStage::PLAYING4)
+        << "a merge is possible";
+
+    SetStep(vyr::TutorialStage::PLAYING1);
+    PlaceTower(stage, "Stash2", vyr::TowerType::SLOW, 1);
+    stage.HandleTutorial();
+    EXPECT_EQ(game->tutorialController->CurrentTutorial(), vyr::TutorialStage::PLAYING1) << "too early";
+}
+
+TEST_F(StageCoreFixture, WaveTimeCountsWhileTheLevelManagerHoldsNoWaves) {
+    vyr::StageScript& stage = Start("Stage_2");
+    auto& towerStates = app.world.CreateGameObject("TowerStates").AddComponent<vyr::TowerStateController>();
+    towerStates.towerStates.resize(1);
+    towerStates.towerStates[0].Unlock();
+    game->towerStateController = towerStates;
+    const auto frame = [&] {
+        app.world.Step(0.25f);
+        game->levelManager->HandleUpdate();
+        stage.HandleUpdate();
+    };
+    frame();
+    frame();
+    EXPECT_DOUBLE_EQ(stage.state.timeSpentStored, 0.5);
+    EXPECT_DOUBLE_EQ(stage.state.timeSpentStage, 0.5);
+    stage.state.reachedGoal = true;
+    frame();
+    EXPECT_DOUBLE_EQ(stage.state.timeSpentStored, 0.75);
+    EXPECT_DOUBLE_EQ(stage.state.timeSpentStage, 0.5) << "stage time stops at the goal";
+    game->gameState->isPaused = true;
+    frame();
+    EXPECT_DOUBLE_EQ(stage.state.timeSpentStored, 0.75) << "held while the game is on hold";
+}
+
+TEST_F(StageCoreFixture, IsTypeOfMatchesTheExactClassOnly) {
+    EXPECT_TRUE(Start("Stage_2").IsTypeOf<vyr::StageScript>());
+    vyr::StageScript& traced = Start("Stage_3");
+    EXPECT_FALSE(traced.IsTypeOf<vyr::StageScript>());
+    EXPECT_TRUE(traced.IsTypeOf<TracedStage>());
 }
 
 } // namespace

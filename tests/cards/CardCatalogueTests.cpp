@@ -1,6 +1,9 @@
-#include "cards/CardController.h"
+#include "app/SettingsLoadError.h"
+#include "cards/CardCatalogue.h"
+#include "cards/CardWorld.h"
 #include "cards/LootBoxData.h"
-#include "engine/World.h"
+#include "lib/JsonRecordReader.h"
+#include "support/UnknownFields.h"
 
 #include <gtest/gtest.h>
 
@@ -32,23 +35,62 @@ TEST(LootBoxDataTest, FindBoxUsesTheNameIndexOfEveryDefinition) {
 
 namespace {
 
-TEST(CardControllerTest, RarityCountCountsOnlyTowerCardsOfThatRarity) {
-    engine::World world;
-    auto& cards = world.CreateGameObject("Cards").AddComponent<vyr::CardController>();
-    for (const vyr::CardID id : {vyr::CardID::C_TowerSTC, vyr::CardID::C_TowerAntiAir,
-                                 vyr::CardID::R_TowerFreeze, vyr::CardID::C_Money, vyr::CardID::C_Stash}) {
-        vyr::CardSetup setup;
-        setup.cardID = id;
-        cards.availableCards.push_back(setup);
+using vyr::CardID;
+using vyr::CardRarity;
+
+const std::filesystem::path content = VYR_CONTENT_DIR;
+
+TEST(CardCatalogueTest, TheShippedCardsLoadWithEveryFieldKnown) {
+    EXPECT_EQ(vyrtest::UnknownFields::Of<vyr::CardCatalogue>(
+                  vyr::JsonRecordReader::ParseFile(content / vyr::CardCatalogue::ContentFile)),
+              std::vector<std::string>{});
+    vyrtest::CardWorld world;
+    vyr::CardController& cards = world.cards;
+    ASSERT_NO_THROW(cards.ApplyCatalogue(vyr::CardCatalogue::ReadContent(content)));
+
+    // Every identity but the two special ones has a definition, and towers and allies their own.
+    for (const auto& entry : vyr::EnumNames<CardID>::Names) {
+        if (entry.value != CardID::INVALID && entry.value != CardID::_PREMIUM_LOCKED) {
+            EXPECT_TRUE(cards.IsCardValid(entry.value)) << entry.name;
+        }
     }
-    struct Case {
-        vyr::CardRarity rarity;
-        int count;
-    };
-    for (const Case c : {Case{vyr::CardRarity::Common, 2}, Case{vyr::CardRarity::Rare, 1},
-                         Case{vyr::CardRarity::Epic, 0}, Case{vyr::CardRarity::Common_New, 0}}) {
-        EXPECT_EQ(cards.CalculateRarityCount(c.rarity), c.count) << static_cast<int>(c.rarity);
+    EXPECT_EQ(cards.availableTowerCards.size(), 32u);
+    EXPECT_EQ(cards.availableAllies.size(), 4u);
+    // A box can draw a card of every rarity from the first stage on.
+    for (const auto* set : {&cards.commonCards, &cards.rareCards, &cards.epicCards, &cards.legendaryCards}) {
+        EXPECT_FALSE(set->GetUnlocked(0).empty());
     }
+    for (const auto& tower : cards.availableTowerCards) {
+        EXPECT_EQ(tower->type, vyr::CardController::GetTowerType(tower->cardID))
+            << vyr::EnumNameOrNumber(tower->cardID);
+        EXPECT_GT(tower->stats.speed.max, 0.0f) << vyr::EnumNameOrNumber(tower->cardID);
+        const vyr::MaxStats& maxima = cards.GetMaxStats(tower->type);
+        const int maxLevel = tower->Rarity() == CardRarity::Legendary ? 8 : 10;
+        EXPECT_LE(tower->stats.damage.GetMaxDamage(maxLevel), maxima.GetDamage(tower->Rarity()))
+            << vyr::EnumNameOrNumber(tower->cardID) << " stays within its gauge";
+    }
+
+    world.Initialize();
+    EXPECT_EQ(cards.filledSlots().size(), 1u);
+    EXPECT_GT(cards.GetCardValue(world.game, CardID::C_Gems).ToDouble(), 0.0);
+}
+
+TEST(CardCatalogueTest, ASetNamingAnUndefinedCardStopsTheLoad) {
+    vyrtest::CardWorld world;
+    vyr::CardCatalogue catalogue;
+    catalogue.rareCards = {CardID::R_TowerSTC};
+    try {
+        world.cards.ApplyCatalogue(catalogue);
+        ADD_FAILURE() << "no error";
+    } catch (const vyr::SettingsLoadError& e) {
+        EXPECT_NE(std::string(e.what()).find("field 'rareCards': R_TowerSTC has no definition"),
+                  std::string::npos)
+            << e.what();
+    }
+    catalogue.rareCards.clear();
+    catalogue.towers.resize(2);
+    catalogue.towers[0].cardID = catalogue.towers[1].cardID = CardID::R_TowerSTC;
+    EXPECT_THROW(world.cards.ApplyCatalogue(catalogue), vyr::SettingsLoadError);
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "cards/BaseLootboxDefinition.h"
+#include "cards/CardController.h"
 #include "cards/CardID.h"
 #include "cards/CardSetup.h"
 #include "cards/LootboxDefinition.h"
+#include "platform/Localization.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +68,105 @@ TEST(CardIDTest, BoxCountsSumTheirSlots) {
     remote.addRarities = {{vyr::CardRarity::Common, 2}};
     EXPECT_EQ(remote.PremiumCount(), 0);
     EXPECT_FALSE(remote.RerollAllowed());
+}
+
+// Every identity of the enumeration decodes to its kind, family and rarity, by number and by name alike.
+TEST(CardIDTest, DecodeTableOverEveryIdentity) {
+    using vyr::CardController;
+    using vyr::CardRarity;
+    using vyr::TowerType;
+    struct Case {
+        CardID id;
+        CardType kind;
+        TowerType family;
+        CardRarity rarity;
+    };
+    const Case cases[] = {
+        {CardID::C_Money, CardType::ITEM, TowerType::NONE, CardRarity::Common},
+        {CardID::C_Gems, CardType::ITEM, TowerType::NONE, CardRarity::Common},
+        {CardID::C_BossGems50, CardType::ITEM, TowerType::NONE, CardRarity::Common},
+        {CardID::C_BossGems100, CardType::ITEM, TowerType::NONE, CardRarity::Common},
+        {CardID::C_Stash, CardType::STASH, TowerType::NONE, CardRarity::Common},
+        {CardID::C_Roulette, CardType::ROULETTE, TowerType::NONE, CardRarity::Common},
+        {CardID::C_MediumCurrency, CardType::ITEM, TowerType::NONE, CardRarity::Common},
+        {CardID::C_ALLY_1, CardType::ALLY, TowerType::NONE, CardRarity::Common},
+        {CardID::C_ALLY_4, CardType::ALLY, TowerType::NONE, CardRarity::Common},
+        {CardID::C_TowerFreeze, CardType::TOWER, TowerType::SLOW, CardRarity::Common},
+        {CardID::C_TowerSTC, CardType::TOWER, TowerType::STC, CardRarity::Common},
+        {CardID::C_TowerPoison, CardType::TOWER, TowerType::DOT, CardRarity::Common},
+        {CardID::C_TowerSplash, CardType::TOWER, TowerType::SPLASH, CardRarity::Common},
+        {CardID::C_TowerArmorBreaking, CardType::TOWER, TowerType::AB, CardRarity::Common},
+        {CardID::C_TowerAntiAir, CardType::TOWER, TowerType::AIR, CardRarity::Common},
+        {CardID::R_Money, CardType::ITEM, TowerType::NONE, CardRarity::Rare},
+        {CardID::R_Gems, CardType::ITEM, TowerType::NONE, CardRarity::Rare},
+        {CardID::R_MediumCurrency, CardType::ITEM, TowerType::NONE, CardRarity::Rare},
+        {CardID::R_TowerFreeze_Shards, CardType::TOWER, TowerType::SLOW, CardRarity::Rare},
+        {CardID::R_TowerSTC_Cripple, CardType::TOWER, TowerType::STC, CardRarity::Rare},
+        {CardID::R_TowerPoison_Sniper, CardType::TOWER, TowerType::DOT, CardRarity::Rare},
+        {CardID::R_TowerSplash_Giant, CardType::TOWER, TowerType::SPLASH, CardRarity::Rare},
+        {CardID::R_TowerArmorBreaking, CardType::TOWER, TowerType::AB, CardRarity::Rare},
+        {CardID::R_TowerAntiAir, CardType::TOWER, TowerType::AIR, CardRarity::Rare},
+        {CardID::E_Money, CardType::ITEM, TowerType::NONE, CardRarity::Epic},
+        {CardID::E_MediumCurrency, CardType::ITEM, TowerType::NONE, CardRarity::Epic},
+        {CardID::E_TowerFreeze_Confusion, CardType::TOWER, TowerType::SLOW, CardRarity::Epic},
+        {CardID::E_TowerSTC_Ricochet, CardType::TOWER, TowerType::STC, CardRarity::Epic},
+        {CardID::E_TowerPoison_Bomb, CardType::TOWER, TowerType::DOT, CardRarity::Epic},
+        {CardID::E_TowerSplash_Gattling, CardType::TOWER, TowerType::SPLASH, CardRarity::Epic},
+        {CardID::E_TowerArmorBreaking, CardType::TOWER, TowerType::AB, CardRarity::Epic},
+        {CardID::E_TowerAntiAir, CardType::TOWER, TowerType::AIR, CardRarity::Epic},
+        {CardID::L_Money, CardType::ITEM, TowerType::NONE, CardRarity::Legendary},
+        {CardID::L_Gems, CardType::ITEM, TowerType::NONE, CardRarity::Legendary},
+        {CardID::L_MediumCurrency, CardType::ITEM, TowerType::NONE, CardRarity::Legendary},
+        {CardID::L_TowerFreeze_Frost, CardType::TOWER, TowerType::SLOW, CardRarity::Legendary},
+        {CardID::L_TowerSTC_Multishot, CardType::TOWER, TowerType::STC, CardRarity::Legendary},
+        {CardID::L_TowerPoison_Infect, CardType::TOWER, TowerType::DOT, CardRarity::Legendary},
+        {CardID::L_TowerSplash_Mortar, CardType::TOWER, TowerType::SPLASH, CardRarity::Legendary},
+        {CardID::L_TowerArmorBreaking, CardType::TOWER, TowerType::AB, CardRarity::Legendary},
+        {CardID::L_TowerAntiAir, CardType::TOWER, TowerType::AIR, CardRarity::Legendary},
+    };
+    for (const Case& c : cases) {
+        const std::string name = vyr::EnumNameOrNumber(c.id);
+        EXPECT_EQ(CardController::GetCardType(c.id), c.kind) << name;
+        EXPECT_EQ(CardController::IsTowerCard(c.id), c.kind == CardType::TOWER) << name;
+        EXPECT_EQ(CardController::GetTowerType(c.id), c.family) << name;
+        EXPECT_EQ(CardController::GetRarity(c.id), c.rarity) << name;
+        EXPECT_EQ(CardController::GetCardRarity(c.id), c.rarity) << name;
+    }
+    for (const auto& entry : vyr::EnumNames<CardID>::Names) {
+        if (entry.value != CardID::INVALID && entry.value != CardID::_PREMIUM_LOCKED) {
+            EXPECT_EQ(CardController::GetRarity(entry.value), CardController::GetCardRarity(entry.value))
+                << entry.name;
+        }
+    }
+}
+
+TEST(CardIDTest, NumbersOutsideTheEnumerationAndTheRarityRange) {
+    using vyr::CardController;
+    using vyr::CardRarity;
+    const CardID unnamedRare = static_cast<CardID>(250123);
+    EXPECT_EQ(CardController::GetRarity(unnamedRare), CardRarity::Rare);
+    EXPECT_EQ(CardController::GetCardRarity(unnamedRare), CardRarity::Common) << "its text is the number";
+    EXPECT_EQ(CardController::GetTowerType(static_cast<CardID>(116000)), vyr::TowerType::NONE)
+        << "family digit 6 names no family";
+    EXPECT_EQ(CardController::GetCardType(static_cast<CardID>(116000)), CardType::TOWER);
+
+    vyrtest::LogCapture log;
+    EXPECT_EQ(CardController::GetRarity(CardID::INVALID), CardRarity::Common);
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Error, "Invalid CardID (falling back to CardRarity.Common): INVALID"));
+    EXPECT_EQ(CardController::GetRarity(static_cast<CardID>(500000)), CardRarity::Common);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Common): 500000"));
+}
+
+TEST(CardIDTest, RarityTexts) {
+    using vyr::CardRarity;
+    platform::Localization::Reset();
+    platform::Localization::SetTranslation(platform::Localization::DefaultLanguage, "rarityEpic", "Epic!");
+    EXPECT_EQ(vyr::CardController::GetRarityString(CardRarity::Epic), "Epic!");
+    EXPECT_EQ(vyr::CardController::GetRarityString(CardRarity::Rare), "rarityRare")
+        << "the term without a text";
+    EXPECT_EQ(vyr::CardController::GetRarityString(CardRarity::Legendary_New), "NONE");
+    platform::Localization::Reset();
 }
 
 } // namespace

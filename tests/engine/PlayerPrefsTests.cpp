@@ -7,6 +7,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <limits>
+#include <map>
 
 namespace {
 
@@ -103,9 +104,12 @@ TEST_F(PlayerPrefsTest, LeftoverTemporaryFileOfACrashedWriteIsIgnored) {
     PlayerPrefs::Save();
     const std::filesystem::path temporary = File().string() + ".tmp";
     WriteFile(temporary, "vyr-prefs 1\ns k hal"); // the write stopped here
+    const std::filesystem::path backupTemporary = File().string() + ".bak.tmp";
+    WriteFile(backupTemporary, "vyr-prefs 1\ns k hal"); // or while the backup was made
     Reopen();
     EXPECT_EQ(PlayerPrefs::GetString("k"), "good");
     EXPECT_FALSE(std::filesystem::exists(temporary));
+    EXPECT_FALSE(std::filesystem::exists(backupTemporary));
 }
 
 TEST_F(PlayerPrefsTest, FailedWriteKeepsThePreviousFileAndThePendingChange) {
@@ -127,28 +131,203 @@ TEST_F(PlayerPrefsTest, FailedWriteKeepsThePreviousFileAndThePendingChange) {
     EXPECT_EQ(PlayerPrefs::GetString("k"), "new");
 }
 
-TEST_F(PlayerPrefsTest, UnreadableFileIsKeptAsideAndLogged) {
-    const std::vector<std::string> unreadable = {
-        "garbage",
-        "vyr-prefs 1\ni a 1\n",              // cut before its end line
-        "vyr-prefs 1\ni a x\nend 1\n",       // not a number
-        "vyr-prefs 1\ni a 1\nend 2\n",       // count does not match
-        "vyr-prefs 1\ni a 1\ni a 2\nend 2\n" // the same key twice
+// A good file as this store writes it: the save game, a counter, a setting.
+const std::string goodFile = "vyr-prefs 1\n"
+                             "i LaunchCount 7\n"
+                             "s Poziupw PROGRESS\n"
+                             "f Volume 0.5\n"
+                             "end 3\n";
+
+std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
+    return file.string() + suffix;
+}
+
+TEST_F(PlayerPrefsTest, EveryWriteKeepsThePreviousFileAsTheBackup) {
+    PlayerPrefs::SetInt("generation", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    const std::string first = ReadFile(File());
+    EXPECT_FALSE(std::filesystem::exists(WithSuffix(File(), ".bak"))) << "nothing to keep before the first";
+    PlayerPrefs::SetInt("generation", 2);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(ReadFile(WithSuffix(File(), ".bak")), first);
+    const std::string second = ReadFile(File());
+    PlayerPrefs::SetInt("generation", 3);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(ReadFile(WithSuffix(File(), ".bak")), second);
+    EXPECT_FALSE(std::filesystem::exists(WithSuffix(File(), ".bak.tmp")));
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("generation"), 3);
+}
+
+// Each damage: the file as found, what reads from it, and whether an error is logged.
+struct Damage {
+    const char* name;
+    std::string text;
+    std::map<std::string, PlayerPrefsFile::Value> values;
+    bool logged;
+};
+
+const std::vector<Damage>& Damages() {
+    // What goodFile holds; most damage costs nothing of it.
+    const std::map<std::string, PlayerPrefsFile::Value> whole = {
+        {"LaunchCount", 7}, {"Poziupw", std::string("PROGRESS")}, {"Volume", 0.5f}};
+    static const std::vector<Damage> damages = {
+        {"CRLF line ends",
+         "vyr-prefs 1\r\ni LaunchCount 7\r\ns Poziupw PROGRESS\r\nf Volume 0.5\r\nend 3\r\n", whole, false},
+        {"a bad integer",
+         "vyr-prefs 1\ni LaunchCount seven\ns Poziupw PROGRESS\nf Volume 0.5\nend 3\n",
+         {{"Poziupw", std::string("PROGRESS")}, {"Volume", 0.5f}},
+         true},
+        {"a line of another tool",
+         "vyr-prefs 1\ni LaunchCount 7\n# edited by hand\ns Poziupw PROGRESS\nf Volume 0.5\nend 3\n", whole,
+         true},
+        {"no end line", "vyr-prefs 1\ni LaunchCount 7\ns Poziupw PROGRESS\nf Volume 0.5\n", whole, true},
+        {"cut off inside a line",
+         "vyr-prefs 1\ni LaunchCount 7\ns Poziupw PROGRESS\nf Volu",
+         {{"LaunchCount", 7}, {"Poziupw", std::string("PROGRESS")}},
+         true},
+        {"a wrong count", "vyr-prefs 1\ni LaunchCount 7\ns Poziupw PROGRESS\nf Volume 0.5\nend 4\n", whole,
+         true},
+        {"a key twice",
+         "vyr-prefs 1\ni LaunchCount 7\ni LaunchCount 8\ns Poziupw PROGRESS\nf Volume 0.5\nend 4\n", whole,
+         true},
+        {"text after the end",
+         "vyr-prefs 1\ni LaunchCount 7\ns Poziupw PROGRESS\nf Volume 0.5\nend 3\ni Extra 1\n", whole, true},
     };
-    for (std::size_t n = 0; n < unreadable.size(); ++n) {
-        SCOPED_TRACE(unreadable[n]);
+    return damages;
+}
+
+std::map<std::string, PlayerPrefsFile::Value> ReadBack(const std::vector<std::string>& keys) {
+    std::map<std::string, PlayerPrefsFile::Value> values;
+    for (const std::string& key : keys) {
+        if (PlayerPrefs::HasKey(key)) {
+            if (key == "LaunchCount") {
+                values.emplace(key, PlayerPrefs::GetInt(key));
+            } else if (key == "Volume") {
+                values.emplace(key, PlayerPrefs::GetFloat(key));
+            } else {
+                values.emplace(key, PlayerPrefs::GetString(key));
+            }
+        }
+    }
+    return values;
+}
+
+TEST_F(PlayerPrefsTest, ADamagedLineLosesOnlyThatLine) {
+    for (const Damage& damage : Damages()) {
+        SCOPED_TRACE(damage.name);
         PlayerPrefs::Close();
-        WriteFile(File(), unreadable[n]);
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        WriteFile(File(), damage.text);
         vyrtest::LogCapture log;
         PlayerPrefs::Open(folder.Path());
-        EXPECT_FALSE(PlayerPrefs::HasKey("a"));
-        const std::filesystem::path aside = File().string() + ".corrupt-" + std::to_string(n + 1);
-        EXPECT_EQ(ReadFile(aside), unreadable[n]);
-        EXPECT_TRUE(log.Contains(engine::LogType::Error, "unreadable"));
-        PlayerPrefs::SetInt("b", 1);
-        PlayerPrefs::Save();
-        EXPECT_EQ(ReadFile(aside), unreadable[n]); // never overwritten
+        EXPECT_EQ(ReadBack({"LaunchCount", "Poziupw", "Volume", "Extra"}), damage.values);
+        EXPECT_EQ(log.Lines().size() != 0, damage.logged);
+
+        // The file as it was stays on disk until it is first rewritten, then it is kept aside (a good
+        // file becomes the backup).
+        EXPECT_EQ(ReadFile(File()), damage.text);
+        PlayerPrefs::SetInt("LaunchCount", 8);
+        ASSERT_TRUE(PlayerPrefs::Save());
+        const std::filesystem::path kept = WithSuffix(File(), damage.logged ? ".corrupt-1" : ".bak");
+        EXPECT_EQ(ReadFile(kept), damage.text);
+        Reopen();
+        EXPECT_EQ(PlayerPrefs::GetString("Poziupw"), "PROGRESS");
+        EXPECT_EQ(PlayerPrefs::GetInt("LaunchCount"), 8);
     }
+}
+
+TEST_F(PlayerPrefsTest, AnUnreadableOrMissingFileFallsBackToTheBackup) {
+    const std::vector<std::pair<const char*, std::string>> unreadable = {
+        {"garbage", "garbage\n"},
+        {"empty", ""},
+        {"another format", "<prefs><LaunchCount>7</LaunchCount></prefs>"},
+        {"removed", ""},
+    };
+    for (const auto& [name, text] : unreadable) {
+        SCOPED_TRACE(name);
+        PlayerPrefs::Close();
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        WriteFile(WithSuffix(File(), ".bak"), goodFile);
+        if (std::string(name) != "removed") {
+            WriteFile(File(), text);
+        }
+        vyrtest::LogCapture log;
+        PlayerPrefs::Open(folder.Path());
+        EXPECT_EQ(PlayerPrefs::GetString("Poziupw"), "PROGRESS");
+        EXPECT_EQ(PlayerPrefs::GetInt("LaunchCount"), 7);
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, "its backup")) << "the fallback is logged";
+
+        PlayerPrefs::SetInt("LaunchCount", 8);
+        ASSERT_TRUE(PlayerPrefs::Save());
+        EXPECT_EQ(ReadFile(WithSuffix(File(), ".bak")), goodFile) << "the backup stays the last good file";
+        if (std::string(name) != "removed") {
+            EXPECT_EQ(ReadFile(WithSuffix(File(), ".corrupt-1")), text);
+        }
+        Reopen();
+        EXPECT_EQ(PlayerPrefs::GetInt("LaunchCount"), 8);
+        EXPECT_EQ(PlayerPrefs::GetString("Poziupw"), "PROGRESS");
+    }
+}
+
+TEST_F(PlayerPrefsTest, ADamagedFileTakesWhatItLostFromTheBackup) {
+    PlayerPrefs::Close();
+    WriteFile(WithSuffix(File(), ".bak"), goodFile);
+    // The newer file was cut off inside the save game's line.
+    WriteFile(File(), "vyr-prefs 1\ni LaunchCount 8\ns Poziupw PROG");
+    vyrtest::LogCapture log;
+    PlayerPrefs::Open(folder.Path());
+    EXPECT_EQ(PlayerPrefs::GetInt("LaunchCount"), 8);
+    EXPECT_EQ(PlayerPrefs::GetString("Poziupw"), "PROGRESS")
+        << "the save game is the backup's, not a cut one";
+    EXPECT_EQ(PlayerPrefs::GetFloat("Volume"), 0.5f);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "taken from its backup"));
+}
+
+TEST_F(PlayerPrefsTest, BothUnreadableStartsFreshAndKeepsBoth) {
+    PlayerPrefs::Close();
+    WriteFile(File(), "garbage one");
+    WriteFile(WithSuffix(File(), ".bak"), "garbage two");
+    vyrtest::LogCapture log;
+    PlayerPrefs::Open(folder.Path());
+    EXPECT_FALSE(PlayerPrefs::HasKey("LaunchCount"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "no readable backup"));
+    for (int launch = 1; launch <= 3; ++launch) {
+        PlayerPrefs::SetInt("LaunchCount", launch);
+        ASSERT_TRUE(PlayerPrefs::Save());
+    }
+    EXPECT_EQ(ReadFile(WithSuffix(File(), ".corrupt-1")), "garbage one");
+    EXPECT_EQ(ReadFile(WithSuffix(File(), ".bak.corrupt-1")), "garbage two");
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("LaunchCount"), 3);
+}
+
+TEST_F(PlayerPrefsTest, AKeptFileIsNeverOverwritten) {
+    PlayerPrefs::Close();
+    WriteFile(WithSuffix(File(), ".corrupt-1"), "older");
+    WriteFile(File(), "garbage");
+    const vyrtest::LogCapture log;
+    PlayerPrefs::Open(folder.Path());
+    PlayerPrefs::SetInt("a", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(ReadFile(WithSuffix(File(), ".corrupt-1")), "older");
+    EXPECT_EQ(ReadFile(WithSuffix(File(), ".corrupt-2")), "garbage");
+}
+
+TEST_F(PlayerPrefsTest, WhatCannotBeLinkedIsMovedAside) {
+    PlayerPrefs::Close();
+    std::filesystem::create_directory(File()); // a folder has no second name
+    WriteFile(File() / "inside", "x");
+    const vyrtest::LogCapture log;
+    PlayerPrefs::Open(folder.Path());
+    PlayerPrefs::SetInt("a", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
+    EXPECT_EQ(ReadFile(WithSuffix(File(), ".corrupt-1") / "inside"), "x");
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
 }
 
 TEST(PlayerPrefsFileTest, EncodeThenDecodeIsTheSameMap) {
@@ -156,7 +335,8 @@ TEST(PlayerPrefsFileTest, EncodeThenDecodeIsTheSameMap) {
         {"i", 42}, {"f", 3.25f}, {"s", std::string("x y")}, {"\\s", std::string("\\x41")}};
     const auto decoded = PlayerPrefsFile::Decode(PlayerPrefsFile::Encode(values));
     ASSERT_TRUE(decoded);
-    EXPECT_EQ(*decoded, values);
+    EXPECT_EQ(decoded->values, values);
+    EXPECT_TRUE(decoded->problems.empty());
 }
 
 TEST(PlayerPrefsFileTest, InMemoryStoreSavesNothing) {

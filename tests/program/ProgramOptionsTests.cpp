@@ -29,6 +29,7 @@ TEST(ProgramOptions, GoodArguments) {
         {{"--seed", "0"}, "", std::nullopt, 1.0f / 60.0f, 0u, false},
         {{"--seed", "4294967295"}, "", std::nullopt, 1.0f / 60.0f, 4294967295u, false},
         {{"--seed=42", "--seconds=1", "--data-dir=d"}, "d", 1.0, 1.0f / 60.0f, 42u, false},
+        {{"--seconds=1e14", "--frame-time=1"}, "", 1e14, 1.0f, std::nullopt, false}, // long, but countable
     };
     for (const Case& c : cases) {
         const auto parsed = ProgramOptions::Parse(c.args);
@@ -64,6 +65,15 @@ TEST(ProgramOptions, BadArgumentsGiveAClearMessage) {
         {{"--data-dir="}, "--data-dir needs a folder"},
         {{"--seconds", "1", "--seconds", "2"}, "--seconds is given more than once"},
         {{"--help=yes"}, "--help takes no value"},
+        {{"--seconds", "1e300"},
+         "--seconds 1e+300 is too long: at 0.0166667 s per frame it is more than "
+         "4.61169e+18 frames"},
+        // The frame time given after the seconds still counts.
+        {{"--seconds", "1e15", "--frame-time", "0.0001"},
+         "--seconds 1e+15 is too long: at 0.0001 s per frame it is more than 4.61169e+18 frames"},
+        {{"--pause-after=1e20"},
+         "--pause-after 1e+20 is too long: at 0.0166667 s per frame it is more than "
+         "4.61169e+18 frames"},
     };
     for (const Case& c : cases) {
         const auto parsed = ProgramOptions::Parse(c.args);
@@ -76,6 +86,11 @@ TEST(ProgramOptions, UsageNamesEveryOption) {
     for (const char* option : {"--data-dir", "--seconds", "--frame-time", "--seed", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
+    EXPECT_NE(usage.find("maximum frame time (0.333333 s) advances the game by that maximum only"),
+              std::string::npos)
+        << usage;
+    EXPECT_NE(usage.find("SIGHUP"), std::string::npos);
+    EXPECT_NE(usage.find("Exit status"), std::string::npos);
 }
 
 } // namespace

@@ -1,15 +1,22 @@
+#include "DataFolderLock.h"
 #include "Program.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/MonoBehaviour.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "platform/MainThreadQueue.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <unistd.h>
@@ -58,7 +65,7 @@ TEST(Program, RunsTheGivenGameSecondsThenQuitsThroughTheQuitPath) {
     const std::string text = out.str();
     EXPECT_NE(text.find("started: data folder " + (folder / "data").string() + ", seed 7"),
               std::string::npos);
-    EXPECT_NE(text.find("vyr quit after 10 frames (1 s)"), std::string::npos) << text;
+    EXPECT_NE(text.find("vyr quit after 10 frames (1 s of game time)"), std::string::npos) << text;
     EXPECT_TRUE(err.str().empty());
 
     engine::RandomGenerator expected(7);
@@ -125,6 +132,143 @@ TEST(Program, ADataFolderThatCannotBeMadeIsAClearError) {
     EXPECT_NE(err.str().find("cannot use data folder"), std::string::npos);
     EXPECT_TRUE(out.str().empty());
     std::filesystem::remove_all(folder);
+}
+
+// Records a preference at quit, as the game's stores do, so that the last save has something to write.
+class QuitSaver : public engine::MonoBehaviour {
+protected:
+    void OnApplicationQuit() override { engine::PlayerPrefs::SetInt("quit", 1); }
+};
+
+struct ProgramRun {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+ProgramRun RunProgram(vyr::ProgramOptions options, const std::function<void(engine::World&)>& setUp = {}) {
+    engine::Application::Reset();
+    vyr::Program program(std::move(options));
+    program.SetWorldSetUp([&](engine::World& world, platform::MainThreadQueue&) {
+        world.Scenes().RegisterScene(
+            0, "Boot", [](engine::World&) { engine::GameObject::Create("Saver").AddComponent<QuitSaver>(); });
+        if (setUp) {
+            setUp(world);
+        }
+    });
+    std::ostringstream out;
+    std::ostringstream err;
+    ProgramRun run;
+    run.code = program.Run(out, err);
+    run.out = out.str();
+    run.err = err.str();
+    engine::PlayerPrefs::Close();
+    engine::Application::Reset();
+    return run;
+}
+
+vyr::ProgramOptions Options(const std::filesystem::path& folder, double seconds) {
+    vyr::ProgramOptions options;
+    options.dataDir = folder.string();
+    options.seconds = seconds;
+    options.frameTime = 0.1f;
+    options.seed = 1;
+    return options;
+}
+
+TEST(Program, QuitSignalsEndTheRunThroughTheQuitPathAndAClosedOutputDoesNot) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        const vyrtest::TempFolder folder;
+        const ProgramRun run = RunProgram(Options(folder.Path(), 100.0), [signal](engine::World& world) {
+            world.onInput.AddListener([signal] {
+                if (engine::Time::frameCount() == 3) {
+                    std::raise(signal);
+                }
+            });
+        });
+        EXPECT_EQ(run.code, 0) << run.err;
+        EXPECT_NE(run.out.find("vyr quit after 3 frames"), std::string::npos) << run.out;
+        engine::PlayerPrefs::Open(folder.Path());
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("quit"), 1) << "the quit path saved";
+    }
+
+    const vyrtest::TempFolder folder;
+    const ProgramRun run = RunProgram(Options(folder.Path(), 1.0), [](engine::World& world) {
+        world.onInput.AddListener([] {
+            if (engine::Time::frameCount() == 3) {
+                int ends[2];
+                ASSERT_EQ(::pipe(ends), 0);
+                ::close(ends[0]); // the reader went away, as `vyr | head -1` does
+                EXPECT_EQ(::write(ends[1], "x", 1), -1);
+                EXPECT_EQ(errno, EPIPE);
+                ::close(ends[1]);
+            }
+        });
+    });
+    EXPECT_EQ(run.code, 0);
+    EXPECT_NE(run.out.find("vyr quit after 10 frames"), std::string::npos) << run.out;
+}
+
+TEST(Program, AFailedLastSaveIsReportedAndTheExitCodeSaysSo) {
+    const vyrtest::TempFolder folder;
+    // The temporary file of the write cannot be made.
+    std::filesystem::create_directories(folder.Path() / "prefs.txt.tmp" / "blocked");
+    vyrtest::LogCapture log;
+    const ProgramRun run = RunProgram(Options(folder.Path(), 0.5));
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("vyr: the last save failed"), std::string::npos) << run.err;
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Preferences not saved"));
+
+    std::filesystem::remove_all(folder.Path() / "prefs.txt.tmp");
+    const ProgramRun again = RunProgram(Options(folder.Path(), 0.5));
+    EXPECT_EQ(again.code, 0) << again.err;
+    EXPECT_TRUE(again.err.empty());
+}
+
+TEST(Program, ASecondProgramOnTheSameDataFolderIsTurnedAway) {
+    const vyrtest::TempFolder folder;
+    std::string error;
+    std::optional<vyr::DataFolderLock> first = vyr::DataFolderLock::Acquire(folder.Path(), error);
+    ASSERT_TRUE(first) << error;
+    const ProgramRun second = RunProgram(Options(folder.Path(), 0.5));
+    EXPECT_EQ(second.code, 1);
+    EXPECT_NE(
+        second.err.find("is in use by another vyr program (process " + std::to_string(::getpid()) + ")"),
+        std::string::npos)
+        << second.err;
+    EXPECT_TRUE(second.out.empty()) << "nothing ran";
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "prefs.txt"));
+    first.reset();
+    EXPECT_EQ(RunProgram(Options(folder.Path(), 0.5)).code, 0);
+}
+
+TEST(Program, ARelativeDataFolderIsTheCallersAndIsShownInFull) {
+    const vyrtest::TempFolder folder;
+    const std::filesystem::path caller = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    const ProgramRun run = RunProgram(Options("saves/../data", 0.5));
+    std::filesystem::current_path(caller);
+    EXPECT_EQ(run.code, 0) << run.err;
+    const std::filesystem::path data = std::filesystem::canonical(folder.Path()) / "data";
+    EXPECT_NE(run.out.find("started: data folder " + data.string() + ","), std::string::npos) << run.out;
+    EXPECT_TRUE(std::filesystem::exists(data / "prefs.txt"));
+}
+
+TEST(Program, AFrameTimeAboveTheEnginesMaximumIsNamedInTheStartLine) {
+    const vyrtest::TempFolder folder;
+    vyr::ProgramOptions options = Options(folder.Path(), 2.0);
+    options.frameTime = 1.0f;
+    const ProgramRun run = RunProgram(options);
+    EXPECT_NE(run.out.find("frame time 1 s (the game advances at most 0.333333 s per frame, the engine's "
+                           "maximum frame time)"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("vyr quit after 2 frames (0.666667 s of game time)"), std::string::npos)
+        << run.out;
+
+    const ProgramRun within = RunProgram(Options(folder.Path(), 1.0));
+    EXPECT_EQ(within.out.find("at most"), std::string::npos) << within.out;
 }
 
 } // namespace

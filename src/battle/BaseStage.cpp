@@ -1,0 +1,183 @@
+#include "battle/BaseStage.h"
+
+#include "app/ArtSettings.h"
+#include "app/GameController.h"
+#include "app/InGameMenu.h"
+#include "battle/LevelManagerScript.h"
+#include "battle/PathListScript.h"
+#include "battle/RouletteButtonScript.h"
+#include "battle/StageBalanceController.h"
+#include "engine/GameObject.h"
+#include "engine/Quaternion.h"
+#include "engine/Ray.h"
+#include "engine/RectTransform.h"
+#include "engine/SpriteRenderer.h"
+#include "lib/DevLog.h"
+#include "lib/MathUGUI.h"
+#include "lib/SetTextCore.h"
+#include "towers/StashUIController.h"
+#include "towers/TowerBase.h"
+#include "towers/TowerSpotController.h"
+#include "towers/TrashScript.h"
+
+namespace vyr {
+
+PathListScript* BaseStage::CurrentPath() const {
+    return pathList.empty() ? nullptr : pathList.front().get();
+}
+
+void BaseStage::OnInitialize() {
+    InitializeBalance();
+    InitializeState();
+    InitializeBoard();
+    InitializePaths();
+    InitializeStashUI();
+    OnInitializeStageSpecific();
+    RaiseTowersToRouletteLevel();
+}
+
+void BaseStage::InitializeBalance() {
+    const CohortType cohort =
+        gameController->gameState ? gameController->gameState->cohort : CohortType::Control;
+    if (balanceController) {
+        currentBalance = balanceController->Init(cohort);
+    }
+}
+
+// A first visit's record is in the store, and the store written, before the frame ends.
+void BaseStage::InitializeState() {
+    baseState = TryLoadState(StageName());
+    if (baseState != nullptr) {
+        return;
+    }
+    baseState = CreateNewState();
+    if (baseState != nullptr) {
+        SaveState(StageName());
+        SaveGame().Save();
+    }
+}
+
+void BaseStage::InitializeBoard() {
+    if (!spots) {
+        return;
+    }
+    spots->Initialize(*this);
+    InitializeTowerSpots();
+    spots->RecalcUnlocked(true);
+}
+
+template <class Action>
+void BaseStage::ForEachPath(Action action) const {
+    for (const auto* list : {&pathList, &visualPaths}) {
+        for (const engine::Ref<PathListScript>& path : *list) {
+            if (path) {
+                action(*path);
+            }
+        }
+    }
+}
+
+void BaseStage::InitializePaths() {
+    ForEachPath([this](PathListScript& path) { path.Initialize(*this); });
+    PlacePathEndParticle();
+}
+
+// Where the last segment crosses the border of the level space, pointing back into it.
+void BaseStage::PlacePathEndParticle() const {
+    const PathListScript* path = CurrentPath();
+    LevelManagerScript* levelManager = gameController->levelManager.get();
+    const InGameMenu* menu = gameController->Menu();
+    if (path == nullptr || path->Length() < 2 || levelManager == nullptr || !levelManager->endParticle ||
+        menu == nullptr || !menu->levelSpace) {
+        return;
+    }
+    const engine::Bounds bounds = MathUGUI::GetBounds(*menu->levelSpace);
+    const engine::Vector3 end = path->EndPosition();
+    const engine::Vector3 back = (path->SecondToLastPosition() - end).normalized();
+    float distance = 0.0f;
+    if (!bounds.IntersectRay(engine::Ray(end, back), distance)) {
+        distance = 0.0f;
+    }
+    engine::Transform& particle = *levelManager->endParticle;
+    particle.SetPosition(end + back * distance);
+    particle.SetRotation(engine::Quaternion::LookRotation(engine::Vector3::forward(), back));
+}
+
+// The shared stash bar moves its parts to this stage's anchors.
+void BaseStage::InitializeStashUI() {
+    stashUI = gameController->levelManager ? gameController->levelManager->stashUI : nullptr;
+    if (!stashUI) {
+        return;
+    }
+    stashUI->Initialize(*this);
+    const auto place = [](engine::Component* part, const engine::Ref<engine::Transform>& anchor) {
+        if (part != nullptr && anchor) {
+            part->transform().SetPosition(anchor->position());
+        }
+    };
+    place(stashUI->trashcan.get(), positionTrash);
+    place(stashUI->buttonRoulette.get(), positionRoulette);
+    place(stashUI->txtMoney.get(), positionMoney);
+    if (stashUI->txtMoney) {
+        stashUI->txtMoney->gameObject().SetActive(UsesMoney());
+    }
+    if (stashUI->redflash) {
+        stashUI->redflash->SetPosition(transform().position());
+    }
+    stashUI->UpdateRouletteLevel(RouletteLevel());
+    InitializeStashUIStageTypeSpecific();
+}
+
+void BaseStage::RaiseTowersToRouletteLevel() {
+    if (!spots) {
+        return;
+    }
+    const int level = RouletteLevel();
+    for (TowerBase* tower : spots->GetUpgradableTowers(level)) {
+        tower->PushLevelUp(level - tower->data.level);
+    }
+}
+
+void BaseStage::HandleUpdate() {
+    if (spots) {
+        spots->HandleUnplacedTowers(false);
+    }
+    CheckTowerQueue();
+}
+
+void BaseStage::ResetPathColor() {
+    ForEachPath([](PathListScript& path) { path.ResetPathColor(); });
+    const engine::Color pathColor =
+        gameController && gameController->artSettings ? ArtSettings().darkTheme.path : engine::Color::white();
+    for (const engine::Ref<engine::SpriteRenderer>& sprite : visualPathSprites) {
+        if (sprite) {
+            sprite->color = pathColor;
+        }
+    }
+}
+
+void BaseStage::SetPathColor(const engine::Color& pathColorOverride) {
+    ForEachPath([&pathColorOverride](PathListScript& path) { path.SetPathColor(pathColorOverride); });
+    for (const engine::Ref<engine::SpriteRenderer>& sprite : visualPathSprites) {
+        if (sprite) {
+            sprite->color = pathColorOverride;
+        }
+    }
+}
+
+void BaseStage::SaveTowerSetup() {
+    if (!loadedTowers) {
+        DevLog::LogWarning(this, "Not saving the tower setup, towers were not loaded yet");
+        return;
+    }
+    if (spots) {
+        spots->SaveTowerSetup(false);
+    }
+}
+
+void BaseStage::LoadTowerSetup() {
+    LoadTowerSetupStageTypeSpecific();
+    loadedTowers = true;
+}
+
+} // namespace vyr

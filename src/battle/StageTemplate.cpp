@@ -1,0 +1,144 @@
+#include "battle/StageTemplate.h"
+
+#include "battle/PathListScript.h"
+#include "battle/PathPointScript.h"
+#include "battle/PathTeleporterScript.h"
+#include "battle/StageBalanceController.h"
+#include "battle/StageScript.h"
+#include "engine/GameObject.h"
+#include "engine/LineRenderer.h"
+#include "towers/TowerLocationScript.h"
+#include "towers/TowerSpotController.h"
+
+#include <map>
+#include <memory>
+
+namespace vyr {
+
+namespace {
+
+engine::GameObject& Child(engine::GameObject& parent, const std::string& name,
+                          engine::Vector3 position = {}) {
+    engine::GameObject& child = engine::GameObject::Create(name, &parent.transform());
+    child.transform().SetLocalPosition(position);
+    return child;
+}
+
+using PathsByName = std::map<std::string, PathListScript*>;
+
+PathListScript& BuildPath(engine::GameObject& holder, const StageLayout::Path& layout) {
+    engine::GameObject& object = Child(holder, layout.name);
+    auto& path = object.AddComponent<PathListScript>();
+    path.useAnimatedGradient = layout.useAnimatedGradient;
+    path.colors = layout.colors;
+    path.nextColorDelay = layout.nextColorDelay;
+    for (std::size_t i = 0; i < layout.points.size(); ++i) {
+        const StageLayout::Point& pointLayout = layout.points[i];
+        engine::GameObject& pointObject = Child(object, "Point" + std::to_string(i), pointLayout.position);
+        PathPointScript& point =
+            pointLayout.teleporter
+                ? static_cast<PathPointScript&>(pointObject.AddComponent<PathTeleporterScript>())
+                : pointObject.AddComponent<PathPointScript>();
+        point.protectedPath = pointLayout.protectedPath;
+        point.enemyLayer = pointLayout.enemyLayer;
+        if (pointLayout.controlPoint) {
+            engine::GameObject& control =
+                Child(object, "Control" + std::to_string(i), *pointLayout.controlPoint);
+            point.controlPoint = control.transform();
+        }
+        path.PathList.emplace_back(point);
+    }
+    path.line = Child(object, "Line").AddComponent<engine::LineRenderer>();
+    path.GetReferences();
+    path.BuildLine();
+    return path;
+}
+
+void LinkTeleporters(const StageLayout::Path& layout, const PathListScript& path, const PathsByName& byName) {
+    for (std::size_t i = 0; i < layout.points.size(); ++i) {
+        PathPointScript* point = path.GetPoint(static_cast<int>(i));
+        if (point == nullptr || !point->teleporter) {
+            continue;
+        }
+        for (const std::string& destination : layout.points[i].destinations) {
+            const auto found = byName.find(destination);
+            if (found != byName.end()) {
+                point->teleporter->destinations.emplace_back(found->second);
+            }
+        }
+    }
+}
+
+std::vector<engine::Ref<PathListScript>> BuildPaths(engine::GameObject& root, const char* holderName,
+                                                    const std::vector<StageLayout::Path>& layouts,
+                                                    PathsByName& byName) {
+    engine::GameObject& holder = Child(root, holderName);
+    std::vector<engine::Ref<PathListScript>> paths;
+    for (const StageLayout::Path& layout : layouts) {
+        PathListScript& path = BuildPath(holder, layout);
+        byName.emplace(layout.name, &path);
+        paths.emplace_back(path);
+    }
+    return paths;
+}
+
+void BuildBoard(engine::GameObject& root, const StageLayout& layout, StageScript& stage) {
+    auto& board = Child(root, "TowerSpots").AddComponent<TowerSpotController>();
+    for (const StageLayout::Spot& spotLayout : layout.spots) {
+        auto& spot = Child(board.gameObject(), spotLayout.name, spotLayout.position)
+                         .AddComponent<TowerLocationScript>();
+        spot.isStash = spotLayout.isStash;
+        spot.isPremium = spotLayout.isPremium;
+        spot.spots = board;
+        (spot.isStash     ? board.spotsStash
+         : spot.isPremium ? board.spotsTowerPremium
+                          : board.spotsTower)
+            .emplace_back(spot);
+        board.spotsTowerAll.emplace_back(spot);
+    }
+    const auto byName = [&board](const std::vector<std::string>& names) {
+        TowerSpotController::Spots spots;
+        for (const std::string& name : names) {
+            spots.emplace_back(board.GetSpot(name));
+        }
+        return spots;
+    };
+    board.spotsUnlock = byName(layout.spotsUnlock);
+    board.stashUnlock = byName(layout.stashUnlock);
+    board.spotsDefaultUnlock = byName(layout.spotsDefaultUnlock);
+    stage.spots = board;
+}
+
+void Build(engine::GameObject& root, const StageLayout& layout) {
+    auto& balance = root.AddComponent<StageBalanceController>();
+    balance.stageBalanceA = layout.stageBalanceA;
+    balance.stageBalanceB = layout.stageBalanceB;
+    balance.stageBalanceC = layout.stageBalanceC;
+    auto& stage = root.AddComponent<StageScript>();
+    stage.balanceController = balance;
+    stage.overrideIphoneXSize = layout.overrideIphoneXSize;
+    stage.iphoneXOrthographicSize = layout.iphoneXOrthographicSize;
+    stage.override18_9Size = layout.override18_9Size;
+    stage.override18_9SizeOrthographicSize = layout.override18_9SizeOrthographicSize;
+    BuildBoard(root, layout, stage);
+    PathsByName byName;
+    stage.pathList = BuildPaths(root, "Paths", layout.paths, byName);
+    PathsByName visualByName;
+    stage.visualPaths = BuildPaths(root, "VisualPaths", layout.visualPaths, visualByName);
+    for (std::size_t i = 0; i < layout.paths.size(); ++i) {
+        LinkTeleporters(layout.paths[i], *stage.pathList[i], byName);
+    }
+    stage.positionRoulette = Child(root, "PositionRoulette", layout.positionRoulette).transform();
+    stage.positionMoney = Child(root, "PositionMoney", layout.positionMoney).transform();
+    stage.positionTrash = Child(root, "PositionTrash", layout.positionTrash).transform();
+    stage.cameraSocket = Child(root, "CameraSocket", layout.cameraSocket).transform();
+}
+
+} // namespace
+
+engine::Prefab StageTemplate::Prefab(StageLayout layout) {
+    auto shared = std::make_shared<const StageLayout>(std::move(layout));
+    return engine::Prefab{shared->name, [shared](engine::GameObject& root) { Build(root, *shared); }};
+}
+
+} // namespace vyr

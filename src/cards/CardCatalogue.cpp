@@ -1,0 +1,11 @@
+#include "cards/CardCatalogue.h"
+
+#include "app/SettingsFile.h"
+
+namespace vyr {
+
+CardCatalogue CardCatalogue::ReadContent(const std::filesystem::path& contentFolder) {
+    return SettingsFile::Read<CardCatalogue>(contentFolder, ContentFile);
+}
+
+} // namespace vyr

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "cards/CardRarity.h"
+#include "towers/StatisticType.h"
+
+namespace vyr {
+
+class MaxStats;
+
+// The scale on which the screens show a tower statistic: damage times the card multiplier, every
+// other statistic as a whole percentage of its kind's maximum.
+class StatisticScale {
+public:
+    // The kind's maximum of that statistic (the rarity's one for the damage kinds).
+    static float Maximum(StatisticType type, const MaxStats& maxima, CardRarity rarity);
+    // The value a statistic is scaled from: for Speed and DotInterval, where less is better, the
+    // distance from the kind's minimum; every other statistic as it is.
+    static float Measure(StatisticType type, float value, const MaxStats& maxima);
+    // The whole number shown for a measured value; 0 against a maximum that is not above 0.
+    static int ShownNumber(StatisticType type, float measured, const MaxStats& maxima, CardRarity rarity,
+                           float multiplierStatisticCard);
+};
+
+} // namespace vyr

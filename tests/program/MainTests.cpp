@@ -1,0 +1,208 @@
+// The vyr program run as a process, as a user runs it: its output, its signals and its exit status.
+#include "support/TempFolder.h"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// A running vyr program with its standard output and error on pipes.
+class VyrProcess {
+public:
+    explicit VyrProcess(const std::vector<std::string>& arguments) {
+        int outPipe[2];
+        int errPipe[2];
+        if (::pipe(outPipe) != 0 || ::pipe(errPipe) != 0) {
+            throw std::runtime_error("no pipe");
+        }
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(outPipe[1], STDOUT_FILENO);
+            ::dup2(errPipe[1], STDERR_FILENO);
+            ::close(outPipe[0]);
+            ::close(errPipe[0]);
+            std::vector<char*> argv{const_cast<char*>(VYR_PROGRAM)};
+            for (const std::string& argument : arguments) {
+                argv.push_back(const_cast<char*>(argument.c_str()));
+            }
+            argv.push_back(nullptr);
+            ::execv(VYR_PROGRAM, argv.data());
+            ::_exit(127);
+        }
+        ::close(outPipe[1]);
+        ::close(errPipe[1]);
+        out_ = outPipe[0];
+        err_ = errPipe[0];
+    }
+    ~VyrProcess() {
+        if (pid_ > 0 && status_ < 0) {
+            ::kill(pid_, SIGKILL);
+            Wait();
+        }
+        CloseOutput();
+        if (err_ >= 0) {
+            ::close(err_);
+        }
+    }
+    VyrProcess(const VyrProcess&) = delete;
+    VyrProcess& operator=(const VyrProcess&) = delete;
+
+    pid_t Pid() const { return pid_; }
+
+    // Reads standard output until a line holds `text` (false when the output ends first).
+    bool WaitForLine(const std::string& text) {
+        while (out_ >= 0) {
+            const std::size_t end = out.find('\n', scanned_);
+            if (end != std::string::npos) {
+                const bool found = out.substr(scanned_, end - scanned_).find(text) != std::string::npos;
+                scanned_ = end + 1;
+                if (found) {
+                    return true;
+                }
+                continue;
+            }
+            if (!Pump()) {
+                return false;
+            }
+        }
+        return false;
+    }
+
+    // The reader goes away, as `head -1` does after its line.
+    void CloseOutput() {
+        if (out_ >= 0) {
+            ::close(out_);
+            out_ = -1;
+        }
+    }
+
+    // Reads what is left and waits for the end; the wait status.
+    int Wait() {
+        while (Pump()) {
+        }
+        if (status_ < 0) {
+            int status = 0;
+            while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+            }
+            status_ = status;
+        }
+        return status_;
+    }
+
+    std::string out;
+    std::string err;
+
+private:
+    // One read from whichever pipe has something; false when both have ended.
+    bool Pump() {
+        pollfd fds[2] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
+        if (out_ < 0 && err_ < 0) {
+            return false;
+        }
+        if (::poll(fds, 2, 20000) <= 0) {
+            return false;
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || fds[i].revents == 0) {
+                continue;
+            }
+            char buffer[4096];
+            const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
+            int& fd = i == 0 ? out_ : err_;
+            if (n <= 0) {
+                ::close(fd);
+                fd = -1;
+            } else {
+                (i == 0 ? out : err).append(buffer, static_cast<std::size_t>(n));
+            }
+        }
+        return true;
+    }
+
+    pid_t pid_ = -1;
+    int out_ = -1;
+    int err_ = -1;
+    int status_ = -1;
+    std::size_t scanned_ = 0;
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool HoldsASaveGame(const std::filesystem::path& folder) {
+    return ReadFile(folder / "prefs.txt").find("\ns Poziupw ") != std::string::npos;
+}
+
+int ExitCode(int status) {
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST(VyrProgram, SighupQuitsThroughTheQuitPathAndSaves) {
+    const vyrtest::TempFolder folder;
+    VyrProcess vyr({"--data-dir", folder.Path().string(), "--seed", "1"}); // in real time, until stopped
+    ASSERT_TRUE(vyr.WaitForLine("start-up done")) << vyr.out << vyr.err;
+    ::kill(vyr.Pid(), SIGHUP);
+    EXPECT_EQ(ExitCode(vyr.Wait()), 0) << vyr.err;
+    EXPECT_NE(vyr.out.find("vyr: quit at game time"), std::string::npos) << vyr.out;
+    EXPECT_TRUE(HoldsASaveGame(folder.Path()));
+    EXPECT_EQ(vyr.err.find("game unpaused"), std::string::npos) << "nothing was paused";
+}
+
+TEST(VyrProgram, AClosedOutputNeverEndsTheGame) {
+    const vyrtest::TempFolder folder;
+    // The pause after start-up prints its lines into the closed pipe, then saves.
+    VyrProcess vyr({"--data-dir", folder.Path().string(), "--pause-after", "4"});
+    ASSERT_TRUE(vyr.WaitForLine("started"));
+    vyr.CloseOutput(); // `vyr | head -1`
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!HoldsASaveGame(folder.Path()) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_TRUE(HoldsASaveGame(folder.Path()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ::kill(vyr.Pid(), SIGTERM);
+    EXPECT_EQ(ExitCode(vyr.Wait()), 0) << "not ended by SIGPIPE; " << vyr.err;
+}
+
+TEST(VyrProgram, AFailedSaveIsReportedAsFailedAndTheExitStatusSaysSo) {
+    const vyrtest::TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "prefs.txt.tmp" / "blocked");
+    VyrProcess vyr({"--data-dir", folder.Path().string(), "--seconds", "15"});
+    EXPECT_EQ(ExitCode(vyr.Wait()), 1);
+    EXPECT_NE(vyr.out.find("vyr: save failed at game time"), std::string::npos) << vyr.out;
+    EXPECT_EQ(vyr.out.find("vyr: saved"), std::string::npos) << vyr.out;
+    EXPECT_NE(vyr.err.find("vyr: the last save failed"), std::string::npos) << vyr.err;
+}
+
+TEST(VyrProgram, ASecondProgramOnTheSameDataFolderSaysSoAndExits) {
+    const vyrtest::TempFolder folder;
+    VyrProcess first({"--data-dir", folder.Path().string()});
+    ASSERT_TRUE(first.WaitForLine("start-up done"));
+    VyrProcess second({"--data-dir", folder.Path().string(), "--seconds", "5"});
+    EXPECT_EQ(ExitCode(second.Wait()), 1);
+    EXPECT_NE(
+        second.err.find("is in use by another vyr program (process " + std::to_string(first.Pid()) + ")"),
+        std::string::npos)
+        << second.err;
+    EXPECT_TRUE(second.out.empty()) << second.out;
+    ::kill(first.Pid(), SIGINT);
+    EXPECT_EQ(ExitCode(first.Wait()), 0) << first.err;
+
+    VyrProcess third({"--data-dir", folder.Path().string(), "--seconds", "5"});
+    EXPECT_EQ(ExitCode(third.Wait()), 0) << third.err;
+    EXPECT_NE(third.out.find("(launch 2,"), std::string::npos) << third.out;
+}
+
+} // namespace

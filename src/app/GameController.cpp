@@ -4,7 +4,6 @@
 #include "app/GameSettings.h"
 #include "battle/GameBalance.h"
 #include "battle/StageScript.h"
-#include "economy/GlobalMoneyController.h"
 #include "economy/PremiumCurrencyController.h"
 #include "economy/Purchaser.h"
 #include "economy/TimelineIAP.h"
@@ -172,18 +171,6 @@ std::string GameController::PremiumCurrencyString() const {
 
 int GameController::CurrentNormalStageNumber() const {
     return playerController ? StageScript::GetStageNumber(playerController->CurrentStage()) : 0;
-}
-
-void GameController::GainMoney(const BigValue& amount) {
-    if (stageActive) {
-        stageActive->state.EarnMoney(amount);
-    }
-    if (globalMoneyController) {
-        globalMoneyController->AddStageMoney(amount);
-    }
-    if (const vyr::AudioController* audio = AudioController()) {
-        audio->PlayMoneyEarnedSound();
-    }
 }
 
 int GameController::invasionCurrent() const {

@@ -300,8 +300,6 @@ public:
     // A lootbox from the free gift: a timed one asks for the notification permission first.
     void OnFreeLootbox(const BaseLootboxDefinition& chest);
 
-    // Stage money: to the active stage and to the money summed over all stages.
-    void GainMoney(const BigValue& amount);
     // At start-up: an existing player with more than five visited stages gets the recovery box once.
     void ReimburseIsland2();
 

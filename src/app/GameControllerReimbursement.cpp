@@ -13,8 +13,11 @@ constexpr int VisitedStagesForRecovery = 5;
 
 void GameController::CheckForReimbursement(bool firstTimePlaying) {
     ISaveController& saveGame = SaveGame();
+    if (stageController) {
+        stageController->UpdateStagesVisited();
+    }
     if (!firstTimePlaying && !saveGame.HasKey(SAVE_ReimbursementIsland2) && stageController &&
-        playerController && stageController->StagesVisited() > VisitedStagesForRecovery) {
+        playerController && stageController->StagesVisited > VisitedStagesForRecovery) {
         ReimburseIsland2();
         // The box goes into the same write as the mark, or a crash right after would lose it.
         playerController->Save();

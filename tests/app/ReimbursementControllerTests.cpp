@@ -6,6 +6,7 @@
 #include "economy/PremiumCurrencyController.h"
 #include "economy/PremiumShopData.h"
 #include "meta/PlayerController.h"
+#include "meta/WorldMapSetup.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -105,16 +106,20 @@ TEST_F(ReimbursementFixture, TheRecoveryBoxGoesToPlayersWhoVisitedMoreThanFiveSt
     for (const int visited : {5, 6}) {
         Start();
         app.saveGame->DeleteKey(vyr::GameController::SAVE_ReimbursementIsland2);
-        auto& stages = game->stageController->stages;
-        while (stages.size() < 6u) {
-            const std::string name = "Stage_" + std::to_string(stages.size() + 1);
-            stages.emplace_back(&app.world.CreateGameObject(name).AddComponent<vyr::StageScript>());
+        auto& islands = game->worldSetup->islands;
+        while (islands.size() < 6u) {
+            const std::string number = std::to_string(islands.size() + 1);
+            islands.push_back({"Stage_" + number, "Island_" + number});
         }
-        for (std::size_t i = 0; i < stages.size(); ++i) {
+        // The active stage's island counts by its live record.
+        for (std::size_t i = 0; i < islands.size(); ++i) {
+            if (islands[i].stageID == game->stageActive->StageName()) {
+                continue;
+            }
             if (static_cast<int>(i) < visited) {
-                app.saveGame->SetObject(stages[i]->StageName(), vyr::StageScript::StageState());
+                app.saveGame->SetObject(islands[i].stageID, vyr::StageScript::StageState());
             } else {
-                app.saveGame->DeleteKey(stages[i]->StageName());
+                app.saveGame->DeleteKey(islands[i].stageID);
             }
         }
         const auto boxes = [this] {

@@ -83,6 +83,8 @@ public:
     static constexpr const char* SAVE_EnemyInfoShown = "EnemyInfoShown";
     static constexpr const char* SAVE_PlayerLevel = "PlayerLevel";
     static constexpr const char* WorldMapScene = "WorldMap";
+    // Where versions before 1.15 kept the version that last saved (the preferences).
+    static constexpr const char* PREF_LatestAppVersion = "LatestAppVersion";
 
     // Game seconds the start-up waits for the application controller before it gives up.
     static constexpr double StartupReadyTimeout = 5.0;
@@ -285,6 +287,8 @@ public:
     void UpdateRV();
     void HandleActiveIapOffers();
     void CheckForReimbursement(bool firstTimePlaying);
+    // The save-game upgrades for the version that last saved (`lastVersion`, else the preferences'
+    // one), then the save game written with the current version in the same write.
     void HandleOldSaveGameConversions(const std::string& lastVersion);
     void HandlePress();
     void CancelDragging();

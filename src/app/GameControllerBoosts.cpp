@@ -42,10 +42,6 @@ void GameController::HandleActiveIapOffers() {
     // The entry popup of the active pack offer comes with the purchases glue.
 }
 
-void GameController::HandleOldSaveGameConversions(const std::string& /*lastVersion*/) {
-    // The save-game upgrades by version come with their own code.
-}
-
 void GameController::HandlePress() {
     // Tower drags come with the towers' input code.
 }

@@ -2,9 +2,11 @@
 
 #include "cards/CardID.h"
 #include "cards/CardRarity.h"
+#include "cards/DropResult.h"
 #include "lib/EnumNames.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace vyr {
 
@@ -25,6 +27,20 @@ public:
             v("dropType", dropType);
             v("cardID", cardID);
             v("cardRarity", cardRarity);
+        }
+    };
+
+    // A rolled daily-deal card: the card, and its drop with the amount it carries (older saves held
+    // the bare card only).
+    struct CardDropResult {
+        static constexpr const char* RecordName = "CardDropResult";
+        vyr::CardID cardID = vyr::CardID::INVALID;
+        std::optional<DropResult> dropResult;
+
+        template <class V>
+        void Visit(V& v) {
+            v("cardID", cardID);
+            v("dropResult", dropResult);
         }
     };
 

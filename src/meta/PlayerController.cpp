@@ -1,6 +1,7 @@
 #include "meta/PlayerController.h"
 
 #include "app/GameSettings.h"
+#include "cards/LootBoxData.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "lib/NameGenerator.h"
@@ -16,6 +17,18 @@ void PlayerController::PlayerState::AddLootboxName(const std::string& boxname) {
     }
     lootboxes->push_back(boxname);
     save_dirtyState = true;
+}
+
+const LootboxDefinition* PlayerController::PlayerState::GrabLootbox(const LootBoxData& catalogue) const {
+    if (!lootboxes || lootboxes->empty()) {
+        return nullptr;
+    }
+    std::string name = lootboxes->front();
+    constexpr std::string_view timed = "_Timed";
+    if (name.size() > timed.size() && name.ends_with(timed)) {
+        name.resize(name.size() - timed.size());
+    }
+    return catalogue.FindBox(name);
 }
 
 void PlayerController::OnInitialize() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/GameBehaviour.h"
+#include "cards/CardID.h"
+#include "cards/LootBoxResult.h"
 #include "cards/LootBoxType.h"
 #include "meta/ITournamentPlayer.h"
 
@@ -10,6 +12,9 @@
 #include <vector>
 
 namespace vyr {
+
+class LootboxDefinition;
+struct LootBoxData;
 
 // The player's progress record, saved as "PlayerState": the wave reached, the counters, the stage the
 // game scene loads next and the queue of lootboxes waiting to be opened.
@@ -31,6 +36,9 @@ public:
         std::optional<std::vector<std::string>> corruptedBoxes;
         int lossPercentageCount = 0;
         int lossPercentageCountEvent = 0;
+        // The box being opened: its rolled drops; older saves held bare card ids in `opening`.
+        std::optional<std::vector<CardID>> opening;
+        std::optional<LootBoxResult> openingResult;
         bool save_dirtyState = false; // never saved
 
         template <class V>
@@ -48,10 +56,15 @@ public:
             v("corruptedBoxes", corruptedBoxes);
             v("lossPercentageCount", lossPercentageCount);
             v("lossPercentageCountEvent", lossPercentageCountEvent);
+            v("opening", opening);
+            v("openingResult", openingResult);
         }
 
         // Appends a box to the queue; an empty name is ignored.
         void AddLootboxName(const std::string& boxname);
+        // The catalogue's definition of the box at the head of the queue ("_Timed" names without the
+        // mark); none when the queue is empty or the name is not in the catalogue.
+        const LootboxDefinition* GrabLootbox(const LootBoxData& catalogue) const;
     };
 
     static constexpr const char* SAVE_PlayerID = "PlayerState";

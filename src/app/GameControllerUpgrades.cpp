@@ -10,40 +10,6 @@
 
 namespace vyr {
 
-namespace {
-
-// Which conversion steps a save of that version needs, in their fixed order.
-struct UpgradeSteps {
-    bool stageSpots = false;
-    bool premiumState = false;
-    bool below_1_7 = false;
-    bool below_1_7_2 = false;
-    bool towerLoss_1_9_X = false;
-    bool below_1_10_0 = false;
-    bool below_1_12_0 = false;
-    bool below_1_13_3 = false;
-    bool below_1_15_0 = false;
-};
-
-UpgradeSteps StepsFor(const AppVersion& v) {
-    UpgradeSteps steps;
-    if (v.Major >= 2) {
-        return steps;
-    }
-    steps.stageSpots = v.Minor <= 4;
-    steps.premiumState = v.Minor <= 5;
-    steps.below_1_7 = v.Minor <= 6;
-    steps.below_1_7_2 = v.Minor <= 6 || (v.Minor == 7 && v.Patch <= 1);
-    steps.towerLoss_1_9_X = v.Minor == 9 && (v.Patch == 4 || v.Patch == 5);
-    steps.below_1_10_0 = v.Minor <= 9;
-    steps.below_1_12_0 = v.Minor <= 11;
-    steps.below_1_13_3 = v.Minor <= 12 || (v.Minor == 13 && v.Patch <= 2);
-    steps.below_1_15_0 = v.Minor <= 14;
-    return steps;
-}
-
-} // namespace
-
 void GameController::HandleOldSaveGameConversions(const std::string& lastVersion) {
     std::string version = lastVersion;
     if (version.empty()) {
@@ -60,7 +26,7 @@ void GameController::HandleOldSaveGameConversions(const std::string& lastVersion
                          version);
         return;
     }
-    const UpgradeSteps steps = StepsFor(*parsed);
+    const OldSaveGameUpgrade::Steps steps = OldSaveGameUpgrade::StepsFor(*parsed);
     if (steps.stageSpots && stageController && cardController) {
         StageController::ConvertAllStageSpots(*this, cardController->activeSlots);
     }

@@ -69,6 +69,23 @@ void ForEachStoredStage(GameController& gameController, ISaveController& saveGam
 
 } // namespace
 
+OldSaveGameUpgrade::Steps OldSaveGameUpgrade::StepsFor(const AppVersion& v) {
+    Steps steps;
+    if (v.Major >= 2) {
+        return steps;
+    }
+    steps.stageSpots = v.Minor <= 4;
+    steps.premiumState = v.Minor <= 5;
+    steps.below_1_7 = v.Minor <= 6;
+    steps.below_1_7_2 = v.Minor <= 6 || (v.Minor == 7 && v.Patch <= 1);
+    steps.towerLoss_1_9_X = v.Minor == 9 && (v.Patch == 4 || v.Patch == 5);
+    steps.below_1_10_0 = v.Minor <= 9;
+    steps.below_1_12_0 = v.Minor <= 11;
+    steps.below_1_13_3 = v.Minor <= 12 || (v.Minor == 13 && v.Patch <= 2);
+    steps.below_1_15_0 = v.Minor <= 14;
+    return steps;
+}
+
 // ---- below 1.7: progress counters from the islands reached ----
 
 void OldSaveGameUpgrade::UpgradeBelow_1_7(GameController& gameController) {

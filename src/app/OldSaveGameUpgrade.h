@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppVersion.h"
 #include "battle/StageScript.h"
 #include "cards/CardID.h"
 #include "cards/DropResult.h"
@@ -23,6 +24,22 @@ class ISaveController;
 // stores, changes them and puts them back under the same keys. The caller writes the save game.
 class OldSaveGameUpgrade {
 public:
+    // Which conversion steps a save of a version needs; they run in this order.
+    struct Steps {
+        bool stageSpots = false;
+        bool premiumState = false;
+        bool below_1_7 = false;
+        bool below_1_7_2 = false;
+        bool towerLoss_1_9_X = false;
+        bool below_1_10_0 = false;
+        bool below_1_12_0 = false;
+        bool below_1_13_3 = false;
+        bool below_1_15_0 = false;
+
+        bool operator==(const Steps&) const = default;
+    };
+    static Steps StepsFor(const AppVersion& version);
+
     // Answers true for a stage record whose dynamic health is to be kept: the record, whether it is an
     // event stage's, and the stage number (the event stage's index for events).
     using FilterDynamicHealthReset =

@@ -1,6 +1,5 @@
-// The start-up and main-loop calls into the boosts, offline earnings, rewarded videos, navigation,
-// save-game upgrades, reimbursement and notification planning. Their own work comes with that code;
-// each body here is what the start-up relies on so far.
+// The start-up and main-loop calls into the boosts, offline earnings, rewarded videos and drags. Their own
+// work comes with that code; each body here is what the start-up relies on so far.
 #include "app/GameController.h"
 
 namespace vyr {

@@ -47,12 +47,10 @@ public:
     struct DailyDealInfo {
         static constexpr const char* RecordName = "DailyDealInfo";
         std::optional<CardDropper::CardDropResult> card;
-        bool bought = false;
 
         template <class V>
         void Visit(V& v) {
             v("card", card);
-            v("bought", bought);
         }
     };
 

@@ -6,6 +6,7 @@
 #include "economy/PremiumCurrencyController.h"
 #include "economy/Purchaser.h"
 #include "economy/TimelineIAP.h"
+#include "engine/EventSystem.h"
 #include "engine/Time.h"
 #include "lib/DevLog.h"
 #include "meta/PlayerController.h"
@@ -26,6 +27,10 @@ void GameController::SetCallNextFrame(std::function<void()> action, std::string 
 
 void GameController::Update() {
     const float deltaTime = platform::DeviceClock::ClampFrameTime(engine::Time::deltaTime());
+    if (const engine::EventSystem* events = engine::EventSystem::current();
+        events != nullptr && events->backKeyDown()) {
+        backButtonPressed = true;
+    }
     HandleDelayedCalls();
     interactionBlocker.HandleUpdate();
     UpdateWaitForAd();

@@ -11,10 +11,12 @@
 #include "app/ReimbursementController.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsLoadError.h"
+#include "app/SpriteSheet.h"
 #include "app/TopUI.h"
 #include "app/TopUIGroup.h"
 #include "app/TopUIGroupBar.h"
 #include "app/UIController.h"
+#include "app/UILayout.h"
 #include "app/UIResourced.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageBalanceController.h"
@@ -45,8 +47,10 @@
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Object.h"
 #include "engine/Prefab.h"
 #include "engine/RectTransform.h"
 #include "engine/RuntimeAnimatorController.h"
@@ -132,6 +136,11 @@ void AddComponents(engine::GameObject& root, GameController& c, const MainGameSc
     c.tutorialController = Add<TutorialController>(root, "Tutorial");
     c.globalMoneyController = Add<GlobalMoneyController>(root, "GlobalMoney");
     c.inputModule = Add<TarnputModule>(root, "Input");
+    // Pointers reach the interface through the input module, which holds them back while input is blocked.
+    Add<engine::EventSystem>(root, "EventSystem")
+        .SetInputGate([input = engine::Ref<TarnputModule>(c.inputModule.get())] {
+            return !input || input->PassesPointerEvents();
+        });
     c.mediumCurrency = Add<MediumCurrencyController>(root, "MediumCurrency");
     c.premium = Add<PremiumCurrencyController>(root, "Gems");
     c.goToScene = Add<GotoScene>(root, "GotoScene");
@@ -189,6 +198,7 @@ void AddWorldMapButton(TopUI& top) {
 
 void AddTopBar(InGameMenu& menu) {
     auto& top = AddUI<TopUI>(menu, "TopUI");
+    top.barImage = top.gameObject().AddComponent<engine::Image>();
     top.groupBar = AddUI<TopUIGroupBar>(top, "GroupBar");
     top.groupBar->topUI = top;
     top.spawnNodeGroups = engine::RectTransform::Create("Groups", &top.transform()).transform();
@@ -221,8 +231,10 @@ engine::Animator& AddAnimator(engine::GameObject& object,
 void AddInfoView(InGameMenu& menu, GameController& c, const MainGameScene::PageAnimation& lengths) {
     const auto pageAnimator = MainGameScene::PageAnimator(lengths);
     auto& info = AddUI<InfoScript>(menu, "Info");
-    info._animator =
-        AddAnimator(engine::RectTransform::Create("Background", &info.transform()), pageAnimator);
+    engine::GameObject& background = engine::RectTransform::Create("Background", &info.transform());
+    info._animator = AddAnimator(background, pageAnimator);
+    info.backgroundImage = background.AddComponent<engine::Image>();
+    info.backgroundImage->SetEnabled(false);
     info.FindSceneLinks();
     auto& pages = AddUI<InfoPagesScript>(menu, "Pages");
     pages.uIResourced = AddUI<UIResourced>(pages, "UIResourced");
@@ -262,6 +274,7 @@ engine::GameObject& AddInterface(GameController& c, const MainGameScene::Descrip
     AddInfoView(menu, c, description.pageAnimation);
     AddTopBar(menu);
     menu.bottomGUI = AddUI<BottomGUIController>(menu, "BottomGUI");
+    menu.bottomGUI->background = menu.bottomGUI->gameObject().AddComponent<engine::Image>();
     menu.bonusUI = AddUI<BonusUIController>(*menu.bottomGUI, "BonusUI");
     menu.bottomGUI->bonusUI = menu.bonusUI;
     AddFoldOutMenu(menu);
@@ -318,6 +331,8 @@ GameController& MainGameScene::Build(const std::filesystem::path& contentFolder)
         stageLayouts.push_back(StageLayout::Read(contentFolder, stage));
     }
     const CardCatalogue cardCatalogue = CardCatalogue::ReadContent(contentFolder);
+    const UILayout::Description layout = UILayout::Read(contentFolder, LayoutFile);
+    const SpriteSheet::Description sprites = SpriteSheet::Read(contentFolder);
 
     // The root stays inactive until it is complete: the controller wakes with its components in place.
     engine::GameObject& root = engine::GameObject::Create("GameController");
@@ -330,6 +345,15 @@ GameController& MainGameScene::Build(const std::filesystem::path& contentFolder)
     controller.cardController->ApplyCatalogue(cardCatalogue);
     FillSaveList(controller);
     engine::GameObject& canvas = AddInterface(controller, description);
+    try {
+        UILayout::Check(layout, canvas.transform(), LayoutFile);
+    } catch (const SettingsLoadError&) {
+        engine::Object::DestroyImmediate(&canvas);
+        engine::Object::DestroyImmediate(&root);
+        throw;
+    }
+    SpriteSheet::Register(sprites);
+    UILayout::Apply(layout, *canvas.GetComponent<engine::Canvas>());
     canvas.SetActive(true);
     root.SetActive(true);
     return controller;

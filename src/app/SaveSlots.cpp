@@ -61,10 +61,12 @@ int SaveSlots::SaveSlotEntries::FindDeviceID(const std::string& key) const {
     return -1;
 }
 
-void SaveSlots::SlotData::ReadMoreXML(pugi::xml_node next) {
+pugi::xml_node SaveSlots::SlotData::ReadMoreXML(pugi::xml_node next) {
     if (next && std::string_view(next.name()) == "info") {
         note = next.text().as_string();
+        return next.next_sibling();
     }
+    return next;
 }
 
 void SaveSlots::SlotData::WriteMoreXML(pugi::xml_node element) const {

@@ -41,7 +41,7 @@ public:
         std::string filename;
 
     protected:
-        void ReadMoreXML(pugi::xml_node next) override;
+        pugi::xml_node ReadMoreXML(pugi::xml_node next) override;
         void WriteMoreXML(pugi::xml_node element) const override;
     };
 

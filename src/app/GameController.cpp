@@ -2,7 +2,9 @@
 
 #include "app/AppController.h"
 #include "app/GameSettings.h"
+#include "app/InfoScript.h"
 #include "battle/GameBalance.h"
+#include "battle/LevelManagerScript.h"
 #include "battle/StageScript.h"
 #include "economy/PremiumCurrencyController.h"
 #include "economy/Purchaser.h"
@@ -10,10 +12,12 @@
 #include "engine/Time.h"
 #include "meta/PlayerController.h"
 #include "services/AdSettings.h"
+#include "services/Analytics.h"
 #include "services/AudioController.h"
 #include "services/HapticController.h"
 #include "services/IAdController.h"
 #include "services/InternetCheckScript.h"
+#include "services/RVLogType.h"
 #include "tutorial/TutorialController.h"
 
 #include <algorithm>
@@ -191,6 +195,52 @@ float GameController::difficultyCurrent() const {
 
 bool GameController::HasHapticFeedback() const {
     return hapticController && hapticController->IsSupported();
+}
+
+void GameController::AcceptRetryBossWave() {
+    IAdController* ads = AdController();
+    if (ads == nullptr) {
+        return;
+    }
+    // A video that ends without its reward counts as declined.
+    ads->ShowIncentivized(
+        AdPlacement::RetryBoss,
+        [self = engine::Ref<GameController>(this)](bool rewarded) {
+            if (!self) {
+                return;
+            }
+            if (rewarded) {
+                self->RewardRetryBossWave();
+            } else {
+                self->DeclineRetryBossWave();
+                self->UnpauseGame();
+            }
+        },
+        [](bool) {});
+}
+
+void GameController::RewardRetryBossWave() {
+    if (infoBox) {
+        infoBox->HideRetryBossInfo();
+    }
+    if (levelManager) {
+        levelManager->RetryBossWave();
+    }
+    Analytics::LogRV(RVLogType::Used, AdPlacement::RetryBoss, -1);
+    UnpauseGame();
+}
+
+void GameController::DeclineRetryBossWave() {
+    if (infoBox) {
+        infoBox->HideRetryBossInfo();
+    }
+    if (stageActive) {
+        stageActive->RestartInvasion();
+    }
+    // The wave machine plays the (now earlier) wave again.
+    if (levelManager) {
+        levelManager->RetryGroupWave();
+    }
 }
 
 } // namespace vyr

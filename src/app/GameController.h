@@ -40,9 +40,11 @@ class GlobalMoneyController;
 class GotoScene;
 class HapticController;
 class IAdController;
+class ILootbox;
 class InGameMenu;
 class TopUI;
 class InfoScript;
+class CreepScript;
 class LevelManagerScript;
 class LocalizationChange;
 class MediumCurrencyController;
@@ -215,6 +217,12 @@ public:
     // The active stage's price of the next tower bought, times the multiplier; 0 without a stage.
     BigValue GetRoulettePrice(float multiplier = 1.0f) const;
 
+    // Battle calls: a lost wave sets the stage back and the top bar follows; a killed boss pays its gems
+    // where gems can be paid; the boss-retry popup opens with the boss's share of life left.
+    void RestartInvasion();
+    void RewardBossDefeat(const CreepScript& boss);
+    void PushRetryBossBonus(const std::string& bossHealth);
+
     void SetCalculationsDirty(bool dirty);
     void SetStashDirty(bool dirty);
     void SetRouletteDirty(bool dirty);
@@ -225,6 +233,13 @@ public:
     void OnPremiumCurrencyChange();
     void OnPremiumCurrencyGained(const BigValue& amount);
     void HapticFeedback(vyr::HapticFeedback setting);
+    // The merge hint waits its full time again.
+    void ResetMergeInfoTimer();
+    // The active stage writes its board's tower setup into its record.
+    void SaveTowerSetup();
+    // Raised after a merge changed the board; the automatic merging listens.
+    engine::Event<> onTowerChanges;
+    void OnTowerChanges() { onTowerChanges.Invoke(); }
     void HapticToggled(bool state);
     void HandleFeedbackInit() {}
     void PopExperienceBar() {}
@@ -259,6 +274,12 @@ public:
     bool IsRouletteDirty() const { return gameState && gameState->isRouletteDirty; }
     std::vector<CardID> GachaUpgradedTowers() const;
     bool HasLootboxToOpen() const;
+    // A gift box was claimed: the next gift time is computed again.
+    void OnFreeLootbox(const ILootbox& box);
+    // The rewarded video of the opening screen's extra cards; onSuccess runs when it rewards.
+    void ReceiveExtraLootboxCard(std::function<void()> onSuccess);
+    // The rewarded video of the shop's gift box; its reward queues a gift box.
+    void AcceptLootboxRV();
     bool HasInternet() const;
     std::string PremiumCurrencyString() const;
     DateTime LastSeenOnline() const { return lastTimeOnlineTimestamp; }
@@ -315,6 +336,11 @@ public:
     // controller, while retrieved purchases wait to be shown, while the wait-for-ad overlay is up and
     // while a scene loads.
     void OpenWorldMap();
+    // The boss-retry popup's buttons: the rewarded video whose reward fights the boss again, or the
+    // stage stepped back.
+    void AcceptRetryBossWave();
+    void RewardRetryBossWave();
+    void DeclineRetryBossWave();
     void GoToWorldMap();
     // Marks a newly unlocked stage on the world-map button (start-up).
     void ShowNewlyUnlockedStage();

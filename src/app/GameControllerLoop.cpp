@@ -1,8 +1,10 @@
 // The per-frame step and the next-frame queue.
 #include "app/AppController.h"
 #include "app/GameController.h"
+#include "app/InGameMenu.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageScript.h"
+#include "battle/WaveUIController.h"
 #include "economy/PremiumCurrencyController.h"
 #include "economy/Purchaser.h"
 #include "economy/TimelineIAP.h"
@@ -62,6 +64,10 @@ void GameController::AdvanceGame(float deltaTime) {
     HandleBackButton();
     HandlePress();
     Analytics::LogGameTime(deltaTime);
+    // Banners end on engine time, like their animations.
+    if (inGameMenu && inGameMenu->waveUI) {
+        inGameMenu->waveUI->HandleUpdate();
+    }
     if (isInfoView) {
         return;
     }

@@ -13,12 +13,14 @@
 #include "app/UIController.h"
 #include "app/UIResourced.h"
 #include "battle/LevelManagerScript.h"
+#include "economy/PremiumCurrencyController.h"
 #include "economy/Purchaser.h"
 #include "economy/StarterPackButton.h"
 #include "economy/UI_Shop.h"
 #include "meta/BonusUIController.h"
 #include "meta/WorldMapButton.h"
 #include "meta/WorldMapSetup.h"
+#include "services/IAdController.h"
 #include "towers/TowerController.h"
 
 namespace vyr {
@@ -123,6 +125,46 @@ void GameController::PushReimbursement() {
     if (infoBox) {
         infoBox->PushReimbursement();
     }
+}
+
+void GameController::OnFreeLootbox(const ILootbox& /*box*/) {
+    // The notification permission of timed boxes waits for the notification service's permission state.
+    if (premium) {
+        premium->CalculateNextGiftTime();
+    }
+}
+
+void GameController::ReceiveExtraLootboxCard(std::function<void()> onSuccess) {
+    IAdController* ads = AdController();
+    if (ads == nullptr || adWaitingFor != AdPlacement::INVALID) {
+        return;
+    }
+    OnLootboxExtraRVSuccessCallback = std::move(onSuccess);
+    ads->ShowIncentivized(
+        AdPlacement::ExtraCard,
+        [this](bool rewarded) {
+            if (rewarded) {
+                lastRVShown = AdPlacement::ExtraCard;
+                OnLootboxExtraRVSuccessCallback();
+            }
+        },
+        [](bool) {});
+}
+
+void GameController::AcceptLootboxRV() {
+    IAdController* ads = AdController();
+    if (ads == nullptr || adWaitingFor != AdPlacement::INVALID) {
+        return;
+    }
+    ads->ShowIncentivized(
+        AdPlacement::FreeLootbox,
+        [this](bool rewarded) {
+            if (rewarded && premium) {
+                lastRVShown = AdPlacement::FreeLootbox;
+                premium->ReceiveRVLootbox();
+            }
+        },
+        [](bool) {});
 }
 
 void GameController::PushLootboxOpen() {

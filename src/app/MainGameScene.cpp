@@ -18,6 +18,12 @@
 #include "app/UIController.h"
 #include "app/UILayout.h"
 #include "app/UIResourced.h"
+#include "battle/CreepTemplates.h"
+#include "battle/DamageController.h"
+#include "battle/EnemyController.h"
+#include "battle/EnemyPool.h"
+#include "battle/EnemySplashController.h"
+#include "battle/EnemySplashManager.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageBalanceController.h"
 #include "battle/StageCamera.h"
@@ -37,6 +43,7 @@
 #include "cards/CollectionUIController.h"
 #include "cards/LootboxOpeningScript.h"
 #include "cards/SwitchCardUI.h"
+#include "cards/UI_LootboxInfo.h"
 #include "economy/GlobalMoneyController.h"
 #include "economy/MediumCurrencyController.h"
 #include "economy/OldOfferController.h"
@@ -53,6 +60,7 @@
 #include "engine/Object.h"
 #include "engine/Prefab.h"
 #include "engine/RectTransform.h"
+#include "engine/Resources.h"
 #include "engine/RuntimeAnimatorController.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
@@ -112,8 +120,52 @@ void AddStages(engine::GameObject& root, StageController& stages, std::vector<St
     }
 }
 
+// A pool copying a template kept (inactive) under the holder.
+template <class Pool>
+Pool& AddPool(engine::GameObject& parent, const char* name, engine::GameObject& holder,
+              engine::Prefab prefab) {
+    auto& pool = Add<Pool>(parent, name);
+    engine::GameObject& copy = engine::World::Current()->Instantiate(prefab, &holder.transform());
+    copy.SetName(prefab.name);
+    pool.prefab = copy.GetComponent<typename std::remove_reference_t<decltype(*pool.prefab)>>();
+    return pool;
+}
+
+// The creep pools with their safe zone, the floating numbers and the splashes.
+void AddBattlePools(LevelManagerScript& levelManager) {
+    engine::GameObject& self = levelManager.gameObject();
+    engine::GameObject& holder = engine::GameObject::Create("BattleTemplates", &self.transform());
+    holder.SetActive(false);
+    auto& enemies = Add<EnemyController>(self, "Enemies");
+    engine::GameObject& safeZone = engine::GameObject::Create("SafeZone", &enemies.transform());
+    safeZone.transform().SetPosition({-1000.0f, -1000.0f, 0.0f});
+    const auto addEnemyPool = [&](const char* name, EnemyType kind, const char* creep) {
+        auto& pool = AddPool<EnemyPool>(enemies.gameObject(), name, holder, CreepTemplates::Creep(creep));
+        pool.contains = kind;
+        pool.safeZone = safeZone.transform();
+        return engine::Ref<EnemyPool>(pool);
+    };
+    enemies.grunts = addEnemyPool("Grunts", EnemyType::Grunt, "Grunt");
+    enemies.flying = addEnemyPool("Flying", EnemyType::Flying, "Flying");
+    enemies.bosses = addEnemyPool("Bosses", EnemyType::GruntBoss, "Boss");
+    levelManager.enemies = enemies;
+    levelManager.damageVisuals = AddPool<DamageController>(self, "DamageNumbers", holder,
+                                                           CreepTemplates::DamageNumber("DamageNumber"));
+    levelManager.resistanceVisuals = AddPool<DamageController>(
+        self, "ResistedNumbers", holder, CreepTemplates::DamageNumber("ResistedNumber"));
+    levelManager.rewardVisuals = AddPool<DamageController>(self, "RewardNumbers", holder,
+                                                           CreepTemplates::DamageNumber("RewardNumber"));
+    auto& splashes = Add<EnemySplashManager>(self, "Splashes");
+    splashes.smallSplashes = AddPool<EnemySplashController>(splashes.gameObject(), "Small", holder,
+                                                            CreepTemplates::Splash("SplashSmall"));
+    splashes.bigSplashes = AddPool<EnemySplashController>(splashes.gameObject(), "Big", holder,
+                                                          CreepTemplates::Splash("SplashBig"));
+    levelManager.enemySplashes = splashes;
+}
+
 void AddLevelManager(engine::GameObject& root, GameController& controller) {
     auto& levelManager = Add<LevelManagerScript>(root, "LevelManager");
+    AddBattlePools(levelManager);
     levelManager.towers = Add<TowerController>(levelManager.gameObject(), "Towers");
     levelManager.stashUI = Add<StashUIController>(levelManager.gameObject(), "StashUI");
     levelManager.bonusPickupController = Add<BonusPickupController>(levelManager.gameObject(), "BonusPickup");
@@ -353,10 +405,19 @@ GameController& MainGameScene::Build(const std::filesystem::path& contentFolder)
         throw;
     }
     SpriteSheet::Register(sprites);
+    RegisterLazyScreens();
     UILayout::Apply(layout, *canvas.GetComponent<engine::Canvas>());
     canvas.SetActive(true);
     root.SetActive(true);
     return controller;
+}
+
+void MainGameScene::RegisterLazyScreens() {
+    // The lootbox information popup: loaded when a box's picture is tapped, removed after it closes.
+    engine::Resources::RegisterPrefab("UI/LootboxInfo",
+                                      {"LootboxInfo",
+                                       [](engine::GameObject& root) { root.AddComponent<UI_LootboxInfo>(); },
+                                       [] { return std::make_unique<engine::RectTransform>(); }});
 }
 
 std::shared_ptr<const engine::RuntimeAnimatorController>

@@ -69,6 +69,8 @@ public:
     // "Opening" then "Open", and "Closing" then "Closed" (where it starts).
     static std::shared_ptr<const engine::RuntimeAnimatorController>
     PageAnimator(const PageAnimation& lengths);
+    // The templates of the lazily loaded screens this scene's pages push.
+    static void RegisterLazyScreens();
 };
 
 } // namespace vyr

@@ -308,9 +308,8 @@ void OldSaveGameUpgrade::UpgradePlayerState(GameController& gameController, Play
         DevLog::Log(nullptr, "[Upgrade 1.10.0] No need to upgrade PlayerState.");
         return;
     }
-    LootBoxData& catalogue = gameController.GameSettings().lootboxes;
-    catalogue.UpdateList();
-    const LootboxDefinition* box = playerState.GrabLootbox(catalogue);
+    gameController.GameSettings().lootboxes.UpdateList();
+    const BaseLootboxDefinition* box = playerState.GrabLootbox(gameController.GameSettings());
     if (box == nullptr) {
         DevLog::LogError(
             nullptr,

@@ -17,6 +17,7 @@
 #include "lib/DevLog.h"
 #include "services/Analytics.h"
 #include "services/LocalizationChange.h"
+#include "services/RemoteController.h"
 #include "towers/TowerController.h"
 #include "towers/TowerSetup.h"
 #include "tutorial/TutorialController.h"
@@ -242,7 +243,12 @@ std::string CardController::GetRarityString(CardRarity rarity) {
 // ---- start-up and saving
 
 void CardController::OnInitialize() {
-    GameSettings().lootboxes.UpdateList();
+    if (RemoteController* remote = RemoteSettings()) {
+        // Rebuilds the catalogue now and after every remote fetch.
+        remote->SetLootBoxData(&GameSettings().lootboxes);
+    } else {
+        GameSettings().lootboxes.UpdateList();
+    }
     const CohortType cohort = gameController->Cohort();
     for (CardSet* set : {&commonCards, &rareCards, &epicCards, &legendaryCards, &stcCards, &poisonCards,
                          &freezeCards, &splashCards, &abCards, &antiAirCards}) {
@@ -624,7 +630,7 @@ void CardController::SwitchActiveTypes(const CardState* swap, const std::shared_
     // The towers find their slot by the new card's family, so it is in place before they move.
     *slot = tower;
     if (gameController && gameController->levelManager && gameController->levelManager->towers) {
-        gameController->levelManager->towers->SwapActiveTypes(*old, *tower);
+        gameController->levelManager->towers->SwapActiveTypes(*old, tower);
     }
     if (gameController && gameController->stageActive) {
         gameController->stageActive->Save(true);

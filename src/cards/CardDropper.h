@@ -6,9 +6,14 @@
 #include "lib/EnumNames.h"
 
 #include <cstdint>
-#include <optional>
+#include <span>
+#include <vector>
 
 namespace vyr {
+
+class CardController;
+class GameController;
+struct LootDropTable;
 
 // Rolls the cards of the daily deals.
 class CardDropper {
@@ -30,20 +35,6 @@ public:
         }
     };
 
-    // A rolled daily-deal card: the card, and its drop with the amount it carries (older saves held
-    // the bare card only).
-    struct CardDropResult {
-        static constexpr const char* RecordName = "CardDropResult";
-        vyr::CardID cardID = vyr::CardID::INVALID;
-        std::optional<DropResult> dropResult;
-
-        template <class V>
-        void Visit(V& v) {
-            v("cardID", cardID);
-            v("dropResult", dropResult);
-        }
-    };
-
     // Copies per rarity of a drawn card.
     struct DropCount {
         static constexpr const char* RecordName = "DropCount";
@@ -59,7 +50,48 @@ public:
             v("amountEpic", amountEpic);
             v("amountLegendary", amountLegendary);
         }
+
+        // The copies for a rarity's plain, new and duplicate forms; any other value is logged and
+        // gets the common amount.
+        int GetDropCount(CardRarity rarity) const;
     };
+
+    // One rolled deal card: its drop and the copies it gives.
+    struct CardDropResult {
+        static constexpr const char* RecordName = "CardDropResult";
+        // Left INVALID: only deals saved by older versions carry their card here.
+        vyr::CardID cardID = vyr::CardID::INVALID;
+        DropResult dropResult;
+        int amount = 0;
+
+        template <class V>
+        void Visit(V& v) {
+            v("cardID", cardID);
+            v("dropResult", dropResult);
+            v("amount", amount);
+        }
+    };
+
+    // Entry i from dropData[i].
+    static std::vector<CardDropResult> DropCards(GameController& gameController,
+                                                 std::span<const DropData> dropData,
+                                                 const DropCount& dropCount, const LootDropTable& dropTable,
+                                                 std::span<const vyr::CardID> ignoreIDs);
+    static CardDropResult DropByCardID(GameController& gameController, const DropData& data,
+                                       const DropCount& dropCount, const LootDropTable& dropTable,
+                                       std::span<const vyr::CardID> ignoreIDs);
+    static CardDropResult DropByRarity(GameController& gameController, const DropData& data,
+                                       const DropCount& dropCount, const LootDropTable& dropTable,
+                                       std::span<const vyr::CardID> ignoreIDs);
+    // Plain and new rarities to their duplicate form; anything else is logged and gives
+    // Common_Duplicate.
+    static CardRarity ToDuplicate(CardRarity rarity);
+    // The table pseudo-rarities rolled on the table (the tower-duplicate one in its duplicate form);
+    // any other rarity is itself.
+    static CardRarity ResolveRarity(CardRarity rarity, const LootDropTable& table);
+
+private:
+    static CardDropResult Result(GameController& gameController, vyr::CardID id, int copies);
 };
 
 template <>

@@ -2,10 +2,17 @@
 
 #include "cards/CardID.h"
 #include "cards/CardRarity.h"
+#include "cards/DropResult.h"
+#include "cards/LootBoxResult.h"
 #include "cards/LootDropTable.h"
 #include "lib/MinMaxInt.h"
 
+#include <span>
+#include <vector>
+
 namespace vyr {
+
+class GameController;
 
 // The rolling part of every box definition.
 class CoreLootboxFunctions {
@@ -43,6 +50,28 @@ public:
     CoreLootboxFunctions& operator=(const CoreLootboxFunctions&) = default;
     virtual ~CoreLootboxFunctions() = default;
 
+    // A new roll of the box: rarity slots on defaultTable (or the box's own table), the cohort's
+    // replacements applied. Sets the collection's fallback cards for the draws.
+    LootBoxResult OpenUsing(GameController& gameController, const LootDropTable& defaultTable) const;
+    virtual void HandleCardDrops(const LootDropTable& defaultTable, LootBoxResult& result,
+                                 GameController& gameController) const = 0;
+
+    // `amount` drops of each card; with a table each first passes the maximum-level swap.
+    static std::vector<DropResult> DropCards(GameController& gameController, std::span<const DropCard> cards,
+                                             const LootDropTable* defaultTable);
+    // One random card per slot amount.
+    std::vector<DropResult> DropRarities(GameController& gameController,
+                                         std::span<const DropRarity> addRarities,
+                                         const LootDropTable& defaultTable) const;
+    // Stacks of like cards until exactly cardsNeeded drops exist, the Epic then the Rare guarantee first.
+    std::vector<DropResult> DropRaritySets(GameController& gameController,
+                                           std::span<const DropRarity> addRarities,
+                                           const LootDropTable& defaultTable, int cardsNeeded) const;
+    // The amount of the first slot of exactly that rarity, else 0.
+    static int GetCardsNeededForRarity(std::span<const DropRarity> addRarities, CardRarity rarity);
+    static CardID GetRandomCard(GameController& gameController, CardRarity rarity,
+                                const LootDropTable& table);
+
     template <class V>
     void Visit(V& v) {
         v("useCardDropAmount", useCardDropAmount);
@@ -58,6 +87,11 @@ public:
     MinMaxInt dropRange = MinMaxInt(2, 5);
     bool useDefaultDropTable = true;
     LootDropTable dropTable;
+
+private:
+    const LootDropTable& TableFor(const LootDropTable& defaultTable) const {
+        return useDefaultDropTable ? defaultTable : dropTable;
+    }
 };
 
 } // namespace vyr

@@ -2,7 +2,11 @@
 
 #include "cards/CardID.h"
 
+#include <span>
+
 namespace vyr {
+
+struct DropResult;
 
 // A drop of `replace` becomes `with`, carrying `value`.
 struct DropReplacer {
@@ -11,6 +15,9 @@ struct DropReplacer {
     CardID replace = CardID::INVALID;
     CardID with = CardID::INVALID;
     int value = 0;
+
+    // In place, whatever value the drop had.
+    void Replace(std::span<DropResult> drops) const;
 
     template <class V>
     void Visit(V& v) {

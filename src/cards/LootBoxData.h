@@ -10,6 +10,8 @@
 
 namespace vyr {
 
+class RemoteController;
+
 // The box settings: the drop tables, the named boxes and the special boxes.
 struct LootBoxData {
     static constexpr const char* RecordName = "LootBoxData";
@@ -42,25 +44,23 @@ struct LootBoxData {
         {CardID::E_Gems, CardID::E_MediumCurrency, 300},
     };
 
-    // Rebuilds the name index over every box definition (generic, premium and the special boxes).
-    void UpdateList() {
-        index_.clear();
-        for (const std::vector<LootboxDefinition>* list : {&generic, &premium}) {
-            for (const LootboxDefinition& definition : *list) {
-                index_.emplace(definition.Name(), &definition);
-            }
-        }
-        for (const LootboxDefinition* special :
-             {&firstCommonBox, &levelUpDefault, &stageGoalComplete, &giftBox, &bossDefeatedBox, &bossGems50,
-              &bossGems100, &starterPack}) {
-            index_.emplace(special->Name(), special);
-        }
-    }
-    // The definition of that name, or none (the index is the one of the last UpdateList).
-    const LootboxDefinition* FindBox(const std::string& name) const {
-        const auto found = index_.find(name);
-        return found == index_.end() ? nullptr : found->second;
-    }
+    // The remote-configuration data whose "Lootboxes" block joins the catalogue; none without one.
+    const RemoteController* assetRemoteData = nullptr;
+
+    // Rebuilds the catalogue: generic, level-up, premium, gift, goal, the boss boxes, then the remote
+    // boxes. The first definition of a name wins (the others are logged); empty names are skipped, and
+    // so are remote boxes whose drop range cannot draw a card (logged).
+    void UpdateList();
+    // The definition of that name, or none (the catalogue is the one of the last UpdateList).
+    BaseLootboxDefinition* FindBox(const std::string& name) const;
+    // A Beginner box the player never opened rolls firstCommonBox under the box's name, type and timed
+    // flag; any other box is itself.
+    BaseLootboxDefinition& FirstBox(BaseLootboxDefinition& box);
+    // The early table while fewer boxes than the limits were opened (of the type, or of all types); a
+    // limit of 0 or less is off.
+    const LootDropTable& GetDefaultDroptable(int openedOfType, int openedTotal) const;
+    // Why a remote box cannot be rolled, or empty when it can.
+    static std::string RemoteBoxProblem(const BaseLootboxDefinition& box);
 
     template <class V>
     void Visit(V& v) {
@@ -86,16 +86,21 @@ struct LootBoxData {
     }
 
 private:
+    void AddToCatalogue(BaseLootboxDefinition& definition, const char* label);
+
     // Points into its own record, so a copy starts without it and is rebuilt by UpdateList.
-    struct NameIndex : std::unordered_map<std::string, const LootboxDefinition*> {
+    struct NameIndex : std::unordered_map<std::string, BaseLootboxDefinition*> {
         NameIndex() = default;
-        NameIndex(const NameIndex&) : std::unordered_map<std::string, const LootboxDefinition*>() {}
+        NameIndex(const NameIndex&) : std::unordered_map<std::string, BaseLootboxDefinition*>() {}
         NameIndex& operator=(const NameIndex&) {
             clear();
             return *this;
         }
     };
     NameIndex index_;
+    // The remote boxes as they were at the last UpdateList, owned here so the catalogue never points
+    // into remote data that a fetch replaced.
+    std::vector<BaseLootboxDefinition> remoteBoxes_;
 };
 
 } // namespace vyr

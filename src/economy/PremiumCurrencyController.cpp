@@ -67,6 +67,23 @@ void PremiumCurrencyController::GainPremiumCurrency(const BigValue& amount, Reso
     RefreshDisplay();
 }
 
+bool PremiumCurrencyController::CanAffordPremium(const BigValue& amount) const {
+    return !(amount < BigValue()) && Balance() >= amount;
+}
+
+bool PremiumCurrencyController::SpendPremiumCurrency(const BigValue& amount, ResourceItemType type,
+                                                     const std::string& sinkID) {
+    static_cast<void>(type);
+    static_cast<void>(sinkID);
+    if (!state_ || !CanAffordPremium(amount)) {
+        return false;
+    }
+    state_->premiumCurrencyCurrent.SubtractValue(amount);
+    state_->isDirty = true;
+    RefreshDisplay();
+    return true;
+}
+
 DateTime PremiumCurrencyController::GetDailyDealEndTime() const {
     const DateTime start = state_ ? state_->dailyDealStartTimestamp : DateTime();
     const double hours = static_cast<double>(GameSettings().iapSettings().dailyDealSettings.refreshTime);

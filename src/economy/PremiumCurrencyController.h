@@ -112,6 +112,11 @@ public:
     // Adds gems and marks the record for saving; the gain report joins the gem shop's analytics.
     void GainPremiumCurrency(const BigValue& amount, ResourceItemType type, const std::string& source,
                              bool updateShopUI);
+    // False for a negative amount; otherwise whether the balance covers it.
+    bool CanAffordPremium(const BigValue& amount) const;
+    // Spends when affordable and marks the record for saving; false and nothing changed otherwise. The
+    // spend report joins the gem shop's analytics.
+    bool SpendPremiumCurrency(const BigValue& amount, ResourceItemType type, const std::string& sinkID);
     // The current daily deal's start plus the settings' refresh time.
     DateTime GetDailyDealEndTime() const;
     // The gift interval ladder comes with the gift shop: the next gift time is the last gift's time.

@@ -1,7 +1,10 @@
 #include "meta/PlayerController.h"
 
+#include "app/AppController.h"
+#include "app/GameController.h"
 #include "app/GameSettings.h"
-#include "cards/LootBoxData.h"
+#include "cards/LootboxDefinition.h"
+#include "cards/RemoteLootbox.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "lib/NameGenerator.h"
@@ -19,19 +22,70 @@ void PlayerController::PlayerState::AddLootboxName(const std::string& boxname) {
     save_dirtyState = true;
 }
 
-const LootboxDefinition* PlayerController::PlayerState::GrabLootbox(const LootBoxData& catalogue) const {
+namespace {
+
+// The queue text of a box: its identity, with the timed suffix when it was queued by the gift timer.
+std::string EntryOf(const ILootbox& box) {
+    return box.IsTimed() ? box.ID() + LootboxDefinition::TimedBoxSuffix : box.ID();
+}
+
+} // namespace
+
+BaseLootboxDefinition* PlayerController::PlayerState::GrabLootbox(GameSettingsData& settings) {
     if (!lootboxes || lootboxes->empty()) {
+        DevLog::LogError(nullptr, "Could not find a valid box for null");
         return nullptr;
     }
-    std::string name = lootboxes->front();
-    constexpr std::string_view timed = "_Timed";
-    if (name.size() > timed.size() && name.ends_with(timed)) {
-        name.resize(name.size() - timed.size());
+    std::string entry = lootboxes->front();
+    const std::string_view suffix = LootboxDefinition::TimedBoxSuffix;
+    const bool timed = entry.size() >= suffix.size() && entry.ends_with(suffix);
+    const std::string name = timed ? entry.substr(0, entry.size() - suffix.size()) : entry;
+    LootBoxData& data = settings.lootboxes;
+    BaseLootboxDefinition* box = data.FindBox(name);
+    if (box == nullptr) {
+        lootboxes->erase(lootboxes->begin());
+        if (lootboxes->empty()) {
+            lootboxes.reset();
+        }
+        if (!invalidBoxes) {
+            invalidBoxes.emplace();
+        }
+        invalidBoxes->push_back(entry);
+        save_dirtyState = true;
+        DevLog::LogError(nullptr, "Could not find a valid box for: {0}", entry);
+        return nullptr;
     }
-    return catalogue.FindBox(name);
+    if (!boxesOpenend.contains(box->BoxType())) {
+        box = &data.FirstBox(*box);
+    }
+    if (auto* defined = dynamic_cast<LootboxDefinition*>(box)) {
+        defined->isTimed = timed;
+    }
+    return box;
+}
+
+bool PlayerController::PlayerState::RemoveLootbox(const ILootbox& box) {
+    if (!lootboxes) {
+        return false;
+    }
+    const std::string entry = EntryOf(box);
+    const auto found = std::find(lootboxes->begin(), lootboxes->end(), entry);
+    if (found == lootboxes->end()) {
+        return false;
+    }
+    lootboxes->erase(found);
+    if (lootboxes->empty()) {
+        lootboxes.reset();
+    }
+    ++boxesOpenend[box.BoxType()];
+    save_dirtyState = true;
+    return true;
 }
 
 void PlayerController::OnInitialize() {
+    if (const vyr::AppController* app = BaseGameController::AppController(); app && app->GameSettings()) {
+        app->GameSettings()->lootboxes.giftBox.rerollAllowed = true;
+    }
     state_ = SaveGame().GetObject<PlayerState>(SAVE_PlayerID);
     if (!state_) {
         state_.emplace();
@@ -78,6 +132,29 @@ void PlayerController::SetEventStage(const std::string& eventStageName) {
     MarkChanged();
 }
 
+void PlayerController::SetWave(int wave) {
+    if (state_) {
+        state_->wave = wave;
+        MarkChanged();
+    }
+}
+
+void PlayerController::SetBossesDefeated(int count) {
+    if (state_) {
+        state_->bossCounter = count;
+        MarkChanged();
+    }
+}
+
+int PlayerController::AddLossPercentageCount(bool eventStage) {
+    if (!state_) {
+        return 0;
+    }
+    int& counter = eventStage ? state_->lossPercentageCountEvent : state_->lossPercentageCount;
+    MarkChanged();
+    return counter++;
+}
+
 void PlayerController::AddLootboxName(const std::string& name) {
     if (state_) {
         state_->AddLootboxName(name);
@@ -93,6 +170,96 @@ void PlayerController::AddLootbox(LootBoxType type) {
     if (catalogue.giftBox.BoxType() == type) {
         AddLootboxName(catalogue.giftBox.Name());
     }
+}
+
+} // namespace vyr
+
+namespace vyr {
+
+int PlayerController::LootboxQueueCount() const {
+    return state_ && state_->lootboxes ? static_cast<int>(state_->lootboxes->size()) : 0;
+}
+
+BaseLootboxDefinition* PlayerController::GrabLootbox() {
+    return state_ ? state_->GrabLootbox(GameSettings()) : nullptr;
+}
+
+bool PlayerController::GetRemoteBox(RemoteLootbox& box) {
+    if (!HasLootboxToOpen() || state_->lootboxes->front().size() <= MaxBoxNameLength) {
+        return false;
+    }
+    std::optional<RemoteLootbox> read = RemoteLootbox::FromPayload(state_->lootboxes->front());
+    if (!read) {
+        return false;
+    }
+    box = std::move(*read);
+    state_->openingResult = box.drops;
+    state_->openingBox = box.ID();
+    return true;
+}
+
+bool PlayerController::ConsumeLootbox(const ILootbox& box) {
+    if (box.BoxType() == LootBoxType::Gift) {
+        gameController->OnFreeLootbox(box);
+    }
+    return state_ && state_->RemoveLootbox(box);
+}
+
+void PlayerController::MarkCorruptedBox(const ILootbox& box) {
+    if (!state_ || !state_->RemoveLootbox(box)) {
+        return;
+    }
+    if (!state_->corruptedBoxes) {
+        state_->corruptedBoxes.emplace();
+    }
+    state_->corruptedBoxes->push_back(box.Name());
+}
+
+const std::optional<LootBoxResult>& PlayerController::OpeningResult() const {
+    static const std::optional<LootBoxResult> none;
+    return state_ ? state_->openingResult : none;
+}
+
+LootBoxResult* PlayerController::OpeningResultFor(const ILootbox& box) {
+    if (!state_ || !state_->openingResult || (state_->openingBox && *state_->openingBox != box.ID())) {
+        return nullptr;
+    }
+    return &*state_->openingResult;
+}
+
+void PlayerController::SetOpeningResult(std::optional<LootBoxResult> result, const ILootbox* box) {
+    if (!state_) {
+        return;
+    }
+    state_->openingBox = result && box != nullptr ? std::optional<std::string>(box->ID()) : std::nullopt;
+    state_->openingResult = std::move(result);
+    MarkChanged();
+}
+
+bool PlayerController::IsQueued(const ILootbox& box) const {
+    if (!state_ || !state_->lootboxes) {
+        return false;
+    }
+    const std::string entry = EntryOf(box);
+    return std::find(state_->lootboxes->begin(), state_->lootboxes->end(), entry) != state_->lootboxes->end();
+}
+
+int PlayerController::GetBoxCount(LootBoxType type) const {
+    if (!state_) {
+        return 0;
+    }
+    const auto found = state_->boxesOpenend.find(type);
+    return found != state_->boxesOpenend.end() ? found->second : 0;
+}
+
+int PlayerController::TotalBoxesOpened() const {
+    int total = 0;
+    if (state_) {
+        for (const auto& [type, count] : state_->boxesOpenend) {
+            total += count;
+        }
+    }
+    return total;
 }
 
 } // namespace vyr

@@ -4,6 +4,7 @@
 #include "cards/CardID.h"
 #include "cards/LootBoxResult.h"
 #include "cards/LootBoxType.h"
+#include "lib/SerializableDictionary.h"
 #include "meta/ITournamentPlayer.h"
 
 #include <cstdint>
@@ -13,11 +14,13 @@
 
 namespace vyr {
 
-class LootboxDefinition;
-struct LootBoxData;
-
 // The player's progress record, saved as "PlayerState": the wave reached, the counters, the stage the
 // game scene loads next and the queue of lootboxes waiting to be opened.
+class BaseLootboxDefinition;
+class ILootbox;
+class RemoteLootbox;
+struct GameSettingsData;
+
 class PlayerController : public GameBehaviour, public ITournamentPlayer {
 public:
     struct PlayerState {
@@ -36,9 +39,13 @@ public:
         std::optional<std::vector<std::string>> corruptedBoxes;
         int lossPercentageCount = 0;
         int lossPercentageCountEvent = 0;
-        // The box being opened: its rolled drops; older saves held bare card ids in `opening`.
+        // The legacy opening state of older saves: the bare card ids of the box being opened.
         std::optional<std::vector<CardID>> opening;
+        // The roll of the box being opened; kept until it is claimed or given up.
         std::optional<LootBoxResult> openingResult;
+        // The queue entry the opening result was rolled for; a roll is never resumed for another box.
+        std::optional<std::string> openingBox;
+        SerializableDictionary<LootBoxType, int> boxesOpenend;
         bool save_dirtyState = false; // never saved
 
         template <class V>
@@ -58,14 +65,21 @@ public:
             v("lossPercentageCountEvent", lossPercentageCountEvent);
             v("opening", opening);
             v("openingResult", openingResult);
+            v("openingBox", openingBox);
+            v("boxesOpenend", boxesOpenend);
         }
 
         // Appends a box to the queue; an empty name is ignored.
         void AddLootboxName(const std::string& boxname);
-        // The catalogue's definition of the box at the head of the queue ("_Timed" names without the
-        // mark); none when the queue is empty or the name is not in the catalogue.
-        const LootboxDefinition* GrabLootbox(const LootBoxData& catalogue) const;
+        // The definition of the queue's head (the timed suffix stripped, the first Beginner box
+        // substituted, its timed flag set); a head that names no box is moved to invalidBoxes.
+        BaseLootboxDefinition* GrabLootbox(GameSettingsData& settings);
+        // Removes the box's entry and counts its type as opened; false when the entry is not queued.
+        bool RemoveLootbox(const ILootbox& box);
     };
+
+    // Queue entries longer than this are offer payloads, not box names.
+    static constexpr std::size_t MaxBoxNameLength = 180;
 
     static constexpr const char* SAVE_PlayerID = "PlayerState";
 
@@ -80,6 +94,11 @@ public:
     std::string CurrentStage() const { return state_ ? state_->currentStage : std::string(); }
     int Wave() const { return state_ ? state_->wave : 0; }
     int WaveOneBased() const { return Wave() + 1; }
+    void SetWave(int wave);
+    int BossesDefeated() const { return state_ ? state_->bossCounter : 0; }
+    void SetBossesDefeated(int count);
+    // Raises the (event or regular) loss counter; answers the count before.
+    int AddLossPercentageCount(bool eventStage);
     int TournamentsPlayed() const override { return state_ ? static_cast<int>(state_->eventsPlayed) : 0; }
     bool HasLootboxToOpen() const;
     void SetEventStage(const std::string& eventStageName);
@@ -87,6 +106,24 @@ public:
     // Queues the catalogue's first box of the type (the gift box for Gift); nothing when there is none.
     void AddLootbox(LootBoxType type);
     const std::optional<PlayerState>& State() const { return state_; }
+
+    // The lootbox queue and the box being opened.
+    int LootboxQueueCount() const;
+    BaseLootboxDefinition* GrabLootbox();
+    // The queue's head as an offer box; its drops become the opening result (not marked for saving).
+    bool GetRemoteBox(RemoteLootbox& box);
+    // Claims the head: a gift box first tells the game controller; false when the box is not queued.
+    bool ConsumeLootbox(const ILootbox& box);
+    // Gives a box up that cannot be rolled; its name joins corruptedBoxes.
+    void MarkCorruptedBox(const ILootbox& box);
+    const std::optional<LootBoxResult>& OpeningResult() const;
+    // The opening result when it was rolled for this box (or for an unnamed one, as older saves hold).
+    LootBoxResult* OpeningResultFor(const ILootbox& box);
+    void SetOpeningResult(std::optional<LootBoxResult> result, const ILootbox* box);
+    // The box's entry (with its timed suffix) is in the queue.
+    bool IsQueued(const ILootbox& box) const;
+    int GetBoxCount(LootBoxType type) const;
+    int TotalBoxesOpened() const;
 
 protected:
     // Reads the record (a new one, marked changed, when there is none) and gives it a name.

@@ -4,6 +4,7 @@
 #include "app/SessionAction.h"
 #include "cards/CardID.h"
 #include "cards/CardRarity.h"
+#include "cards/LootBoxType.h"
 #include "economy/KickstartType.h"
 #include "lib/DateTime.h"
 #include "services/CohortType.h"
@@ -18,6 +19,9 @@ namespace vyr {
 
 class GameController;
 class StageScript;
+
+// How a wave ended, as reported.
+enum class WaveProgression : std::int32_t { Completed = 0, Lost = 1 };
 
 // The analytics facade (reached as BaseGameController::Analytics): one operation per game event;
 // it decides which sinks receive it.
@@ -65,6 +69,15 @@ public:
     static void LogRouletteUpgradeAvailable(int /*level*/) {}
     static void LogTowerUpgradeAvailable(const std::string& /*name*/, int /*level*/) {}
     static void LogActiveCardsChanged(const std::vector<CardID>& cards);
+    // The stage's current wave with its health figure.
+    static void LogWaveStatus(WaveProgression status, const StageScript& stage, const std::string& health);
+    // Only stage 1 sends its attribution event.
+    static void LogStageComplete(int stageNumber);
+    static void LogFtueBossDefeated(bool finished);
+    static void LogDHCohort(const std::string& cohort);
+    static void LogLossPercentageAmount(int count, bool eventStage);
+    // A lootbox bought ("Gacha_Buy_Lootbox" with its type's name); where it was bought is not sent.
+    static void LogLootbox(LootBoxType type, bool fromShop);
     static const std::optional<AnalyticData>& Data() { return data; }
     static void Reset() { data.reset(); }
 

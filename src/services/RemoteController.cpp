@@ -1,10 +1,14 @@
 #include "services/RemoteController.h"
 
 #include "app/AppController.h"
+#include "app/BaseGameController.h"
+#include "app/GameController.h"
 #include "cards/ItemMultiplierCardSetup.h"
 #include "cards/ItemRandomMinMaxCardSetup.h"
 #include "cards/ItemValueCardSetup.h"
+#include "cards/LootBoxData.h"
 #include "engine/Debug.h"
+#include "lib/JsonRecordReader.h"
 #include "services/FirebaseCore.h"
 
 namespace vyr {
@@ -63,8 +67,34 @@ BigValue RemoteController::RemoteConfig(const ItemValueCardSetup& card) const {
 }
 
 void RemoteController::SetData(RemoteData data) {
+    if (data.dynamicHealth && !data.dynamicHealth->SanityCheck(BaseGameController::gameController.get())) {
+        data.dynamicHealth = data_.dynamicHealth;
+    }
     data_ = std::move(data);
     engine::Debug::Log("RemoteData data saved", this);
+    if (lootBoxData_ != nullptr) {
+        lootBoxData_->UpdateList();
+    }
+}
+
+void RemoteController::SetLootBoxData(LootBoxData* lootBoxData) {
+    lootBoxData_ = lootBoxData;
+    if (lootBoxData_ != nullptr) {
+        lootBoxData_->assetRemoteData = this;
+        lootBoxData_->UpdateList();
+    }
+}
+
+RemoteController::Lootboxes RemoteController::ReadLootboxes(std::string_view json) {
+    return JsonRecordReader::Read<Lootboxes>(JsonRecordReader::Parse(json));
+}
+
+void RemoteController::HandleDynamicHealth(DynamicHealth* dh) const {
+    if (dh == nullptr || !initialized_) {
+        return;
+    }
+    // The block is held in data_ as it arrived; whether it replaces a stage's settings is the stage's
+    // choice, and the stage takes the game balance's.
 }
 
 void RemoteController::OnInitialize() {

@@ -184,6 +184,17 @@ void TutorialController::EndBuyLootbox1() {
     EndStep(TutorialStage::BUYLOOTBOX1);
 }
 
+void TutorialController::StartBuyLootbox3() {
+    const StageScript* stage = gameController ? gameController->stageActive.get() : nullptr;
+    if (stage == nullptr || stage->StageNumber() != 1 || !IsCurrent(TutorialStage::OPENINGLOOTBOX1)) {
+        return;
+    }
+    EndStep(TutorialStage::OPENINGLOOTBOX1);
+    SaveData();
+    EndStep(TutorialStage::BUYLOOTBOX3);
+    SaveData();
+}
+
 void TutorialController::EndRouletteUpgrade1() {
     EndStep(TutorialStage::ROULETTEUPGRADE1);
 }

@@ -44,6 +44,8 @@ public:
     void OnCardAdded(CardID card) { static_cast<void>(card); }
     // Each acts only at its own step: hides the bottom-bar pointer and moves on to the next step.
     void EndBuyLootbox1();
+    // The first lootbox was claimed: on the first stage the box-buying steps end (29, then 30).
+    void StartBuyLootbox3();
     void EndRouletteUpgrade1();
     void EndABSwitch2();
     void EndAASwitch2();

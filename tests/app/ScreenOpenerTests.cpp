@@ -72,6 +72,8 @@ class CountingLootbox : public vyr::LootboxOpeningScript {
 public:
     int overviews = 0;
     void UpdateOverview() override { ++overviews; }
+    // The openers' tests queue no box, which would close the real screen at once.
+    void OpenPage() override { vyr::InfoPopup::OpenPage(); }
 };
 
 class CountingMediumCurrency : public vyr::UI_MediumCurrency {
@@ -458,8 +460,8 @@ TEST(InfoScriptOpeners, TheCreepInfoShowsTheWavesTranslatedTexts) {
                                  setter.textUI = object.AddComponent<engine::Text>();
                                  return engine::Ref<vyr::SetTextCore>(setter);
                              };
-                             page.title = label("Title");
-                             page.info = label("Info");
+                             page.CreepTitle = label("Title");
+                             page.CreepInfo = label("Info");
                          }});
     s.registry->SetLoader(LazyScreens::EnemyInfo,
                           std::make_unique<UIResourced::LazyPopup<vyr::EnemyInfoScript>>("UI/EnemyInfo"));
@@ -469,8 +471,8 @@ TEST(InfoScriptOpeners, TheCreepInfoShowsTheWavesTranslatedTexts) {
     auto* page =
         dynamic_cast<vyr::EnemyInfoScript*>(s.registry->GetInstance(LazyScreens::EnemyInfo, false, false));
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->title->GetComponent<engine::Text>()->text(), "Runner");
-    EXPECT_EQ(page->info->GetComponent<engine::Text>()->text(), wave.infoKey())
+    EXPECT_EQ(page->CreepTitle->GetComponent<engine::Text>()->text(), "Runner");
+    EXPECT_EQ(page->CreepInfo->GetComponent<engine::Text>()->text(), wave.infoKey())
         << "a term without a translation shows its name";
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "cards/CardWorld.h"
+#include "cards/LootboxDefinition.h"
+
+namespace vyrtest {
+
+// A card world for rolling boxes: towers of each rarity in the card sets, a gem card worth 7 and a
+// medium-currency card drawing 10 to 20; boxes are the test's own.
+struct LootboxWorld : CardWorld {
+    LootboxWorld();
+
+    // A box with fixed cards and rarity slots.
+    static vyr::LootboxDefinition Box(std::vector<vyr::CoreLootboxFunctions::DropCard> cards,
+                                      std::vector<vyr::CoreLootboxFunctions::DropRarity> rarities);
+    // Every drop's rarity by number.
+    static std::vector<vyr::CardRarity> Rarities(const std::vector<vyr::DropResult>& drops);
+    vyr::LootBoxResult Roll(const vyr::BaseLootboxDefinition& box);
+
+    vyr::LootDropTable table;
+};
+
+} // namespace vyrtest

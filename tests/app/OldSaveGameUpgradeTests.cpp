@@ -202,11 +202,13 @@ TEST_F(UpgradeFixture, Below1_10TheOpeningBoxAndTheDealsGetValues) {
     const int base = game->GameSettings().lootboxes.FindBox("OldBox")->BaseCount();
     PlayerState player;
     player.AddLootboxName("OldBox_Timed");
+    // A kind already opened, so the queue's head is this box and not the first box of its kind.
+    player.boxesOpenend[box.BoxType()] = 1;
     player.opening = std::vector<vyr::CardID>(static_cast<std::size_t>(base), vyr::CardID::C_TowerSTC);
     Save().SetObject("PlayerState", player);
     PremiumState premium;
     premium.dailyDealInfo.resize(2);
-    premium.dailyDealInfo[0].card = vyr::CardDropper::CardDropResult{vyr::CardID::C_TowerSTC, std::nullopt};
+    premium.dailyDealInfo[0].card.emplace().cardID = vyr::CardID::C_TowerSTC; // an old deal: the bare card
     Save().SetObject("PremiumCurrency", premium);
 
     OldSaveGameUpgrade::Upgrade_1_10_0(*game);
@@ -216,8 +218,8 @@ TEST_F(UpgradeFixture, Below1_10TheOpeningBoxAndTheDealsGetValues) {
     EXPECT_EQ(static_cast<int>(converted.openingResult->resultRegular.size()), base);
     EXPECT_TRUE(converted.openingResult->resultPremium.empty());
     const PremiumState deals = Stored<PremiumState>("PremiumCurrency");
-    ASSERT_TRUE(deals.dailyDealInfo[0].card && deals.dailyDealInfo[0].card->dropResult);
-    EXPECT_EQ(deals.dailyDealInfo[0].card->dropResult->id, vyr::CardID::C_TowerSTC);
+    ASSERT_TRUE(deals.dailyDealInfo[0].card.has_value());
+    EXPECT_EQ(deals.dailyDealInfo[0].card->dropResult.id, vyr::CardID::C_TowerSTC);
     EXPECT_FALSE(deals.dailyDealInfo[1].card.has_value());
 }
 

@@ -23,12 +23,16 @@ endfunction()
 # The folders under src/; a dependency named like one of them means that folder's library.
 set(VYR_FOLDERS engine platform lib render window app battle towers cards economy meta services tutorial)
 
-# vyr_add_library(<folder> DEPS <folders or targets...>): the static library vyr_<folder> from src/<folder>.
+# vyr_add_library(<folder> DEPS <folders or targets...> [EXCLUDE <file names...>]): the static library
+# vyr_<folder> from src/<folder>, without the named files.
 # Subsystem folders may depend on each other in a cycle (the game controller drives every subsystem and
 # their components derive from its bases); CMake repeats cyclic static libraries on the link line.
 function(vyr_add_library folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp")
+  foreach(excluded ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources "${PROJECT_SOURCE_DIR}/src/${folder}/${excluded}")
+  endforeach()
   set(target vyr_${folder})
   if(NOT sources)
     # A folder with no code yet still gets its library, so that others can name it.
@@ -55,10 +59,14 @@ function(vyr_add_library folder)
   vyr_set_sanitizers(${target})
 endfunction()
 
-# vyr_add_tests(<folder> DEPS <targets...>): one test program per folder of tests/, labelled with the folder.
+# vyr_add_tests(<folder> DEPS <targets...> [EXCLUDE <file names...>]): one test program per folder of tests/,
+# labelled with the folder.
 function(vyr_add_tests folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp")
+  foreach(excluded ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources "${PROJECT_SOURCE_DIR}/tests/${folder}/${excluded}")
+  endforeach()
   if(NOT sources)
     return()
   endif()

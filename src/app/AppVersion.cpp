@@ -58,6 +58,23 @@ AppVersion AppVersion::FromVersionString(std::string_view version) {
     return result;
 }
 
+std::optional<AppVersion> AppVersion::TryParse(std::string_view version) {
+    const std::vector<std::string_view> parts = SplitAtDots(version);
+    if (parts.size() < 3) {
+        return std::nullopt;
+    }
+    AppVersion result;
+    int* fields[] = {&result.Major, &result.Minor, &result.Patch};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::string_view part = parts[i];
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), *fields[i]);
+        if (part.empty() || part.front() == '-' || error != std::errc() || end != part.data() + part.size()) {
+            return std::nullopt;
+        }
+    }
+    return result;
+}
+
 AppVersion AppVersion::FromCurrentVersion() {
     return FromVersionString(engine::Application::version());
 }

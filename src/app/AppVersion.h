@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ public:
     // never read from text.
     static AppVersion FromVersionString(std::string_view version);
     static AppVersion FromCurrentVersion();
+    // Strict: the first three parts must each be a whole number of digits (further parts are ignored);
+    // none otherwise, so a damaged text never reads as an older version.
+    static std::optional<AppVersion> TryParse(std::string_view version);
 
     std::string VersionString() const;
     std::string ToString() const { return VersionString(); }

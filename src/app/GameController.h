@@ -29,6 +29,7 @@ class AdRewardsController;
 class AdSettings;
 class AudioController;
 class AutoMergeController;
+class BaseLootboxDefinition;
 class BonusUIController;
 class BoonController;
 class BuildInfoRuntime;
@@ -84,6 +85,8 @@ public:
     static constexpr const char* SAVE_EnemyInfoShown = "EnemyInfoShown";
     static constexpr const char* SAVE_PlayerLevel = "PlayerLevel";
     static constexpr const char* WorldMapScene = "WorldMap";
+    // Where versions before 1.15 kept the version that last saved (the preferences).
+    static constexpr const char* PREF_LatestAppVersion = "LatestAppVersion";
 
     // Game seconds the start-up waits for the application controller before it gives up.
     static constexpr double StartupReadyTimeout = 5.0;
@@ -171,6 +174,7 @@ public:
     engine::Ref<engine::GameObject> objectBeingDragged;
     bool towerUpgrade = false;
     bool isAutoMerging = false;
+    float haxTime = 1.0f;
 
     engine::Event<std::string> onPremiumCurrencyChange;
     engine::Event<std::string> onPremiumCurrencyGained;
@@ -240,6 +244,10 @@ public:
     void HandleFeedbackInit() {}
     void PopExperienceBar() {}
     void KillSave() {}
+    // The developer menu's speed switch; no game logic reads it.
+    void StartHaxTime() { haxTime = 1.0f; }
+    void DoubleHaxTime() { haxTime = 2.0f; }
+    void StopHaxtime() { haxTime = -1.0f; }
 
     // Queries.
     bool IsWaitingForAd() const;
@@ -300,10 +308,25 @@ public:
     void UpdateRV();
     void HandleActiveIapOffers();
     void CheckForReimbursement(bool firstTimePlaying);
+    // The save-game upgrades for the version that last saved (`lastVersion`, else the preferences'
+    // one), then the save game written with the current version in the same write.
     void HandleOldSaveGameConversions(const std::string& lastVersion);
-    void RescheduleNotifications();
     void HandlePress();
     void CancelDragging();
+
+    // Local notifications: each pass clears every kind's block and plans it again. `currentTime` is the
+    // device's local time; game-clock times are moved onto it.
+    void RescheduleNotifications();
+    void ScheduleComeBack(DateTime currentTime);
+    void ScheduleFreeLootboxNotification(DateTime currentTime);
+    void ScheduleStarterPackTimeoutReminders(DateTime currentTime);
+    void ScheduleMoneyBoosterNotification(DateTime currentTime);
+    void ScheduleOfflineEarningsCappedNotification(DateTime currentTime);
+    // A lootbox from the free gift: a timed one asks for the notification permission first.
+    void OnFreeLootbox(const BaseLootboxDefinition& chest);
+
+    // At start-up: an existing player with more than five visited stages gets the recovery box once.
+    void ReimburseIsland2();
 
     // Navigation.
     // The world-map button's label: the event's number on an event stage, else the stage's place on the

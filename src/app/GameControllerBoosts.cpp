@@ -1,6 +1,5 @@
-// The start-up and main-loop calls into the boosts, offline earnings, rewarded videos, navigation,
-// save-game upgrades, reimbursement and notification planning. Their own work comes with that code;
-// each body here is what the start-up relies on so far.
+// The start-up and main-loop calls into the boosts, offline earnings, rewarded videos and drags. Their own
+// work comes with that code; each body here is what the start-up relies on so far.
 #include "app/GameController.h"
 
 namespace vyr {
@@ -40,18 +39,6 @@ void GameController::UpdateRV() {
 
 void GameController::HandleActiveIapOffers() {
     // The entry popup of the active pack offer comes with the purchases glue.
-}
-
-void GameController::CheckForReimbursement(bool /*firstTimePlaying*/) {
-    // The reimbursement comes with its own code.
-}
-
-void GameController::HandleOldSaveGameConversions(const std::string& /*lastVersion*/) {
-    // The save-game upgrades by version come with their own code.
-}
-
-void GameController::RescheduleNotifications() {
-    // The planning of local notifications comes with its own code.
 }
 
 void GameController::HandlePress() {

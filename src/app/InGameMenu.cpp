@@ -2,7 +2,9 @@
 
 #include "app/ArtSettings.h"
 #include "app/BottomGUIController.h"
+#ifdef VYR_DEVELOPER_TOOLS
 #include "app/DebugMenu.h"
+#endif
 #include "app/FoldOutMenuUIController.h"
 #include "app/GameController.h"
 #include "app/InfoScript.h"
@@ -28,7 +30,9 @@ void InGameMenu::OnInitialize() {
     InitializeChild(bonusUI);
     InitializeChild(waveUI);
     InitializeChild(bottomGUI);
+#ifdef VYR_DEVELOPER_TOOLS
     InitializeChild(debugMenu);
+#endif
     InitializeChild(foldOutMenu);
     InitializeChild(starterPackButton);
     InitializeChild(topUI);

@@ -12,6 +12,19 @@ void ReimbursementController::SetReimburseTowerLoss(bool reimburse) {
     SetDirty();
 }
 
+void ReimbursementController::RewardReimbursement() {
+    GameController& controller = *gameController;
+    if (towerLossReimbursement > BigValue()) {
+        controller.GainMoney(towerLossReimbursement);
+        towerLossReimbursement = BigValue(); // paid: a second call pays nothing
+    }
+    SetReimburseTowerLoss(false);
+    SaveData();
+    if (StageScript* stage = controller.stageActive.get()) {
+        stage->Save(false);
+    }
+}
+
 void ReimbursementController::OnInitialize() {
     PersistedGameBehaviour<ReimbursmentState>::OnInitialize();
     if (!state.reimburseTowerLoss) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GameBehaviour.h"
+#include "cards/CardDropper.h"
 #include "economy/ResourceItemType.h"
 #include "lib/BigValue.h"
 #include "lib/DateTime.h"
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vyr {
 
@@ -41,6 +43,17 @@ struct PremiumShopLevels {
 // The gem balance and what is timed around gems, saved as "PremiumCurrency".
 class PremiumCurrencyController : public GameBehaviour {
 public:
+    // One offered daily deal.
+    struct DailyDealInfo {
+        static constexpr const char* RecordName = "DailyDealInfo";
+        std::optional<CardDropper::CardDropResult> card;
+
+        template <class V>
+        void Visit(V& v) {
+            v("card", card);
+        }
+    };
+
     struct PremiumCurrencyState {
         static constexpr const char* RecordName = "PremiumCurrencyState";
 
@@ -53,6 +66,7 @@ public:
         int dailyDealRefreshCounter = 0;
         DateTime dailyDealStartTimestamp;
         bool seenNewDailyDeal = false;
+        std::vector<DailyDealInfo> dailyDealInfo;
         bool isDirty = true; // not saved
         double PremiumValue = 0.0;
         std::int64_t PremiumExponent = 0;
@@ -67,6 +81,7 @@ public:
             v("dailyDealRefreshCounter", dailyDealRefreshCounter);
             v("dailyDealStartTimestamp", dailyDealStartTimestamp);
             v("seenNewDailyDeal", seenNewDailyDeal);
+            v("dailyDealInfo", dailyDealInfo);
             v("PremiumValue", PremiumValue);
             v("PremiumExponent", PremiumExponent);
         }

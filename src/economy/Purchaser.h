@@ -29,6 +29,8 @@ public:
     void Save();
 
     bool IsInitialized() const { return false; }
+    // Purchases made in this installation; no store runs here, so none is ever made.
+    int PurchasesMade() const { return 0; }
     // Purchases retrieved from the store wait to be shown.
     bool HasRetrievedSomething() const { return popRetrievedDialog.Ticks() != 0; }
     bool IsRetrieveTimerDone() const;

@@ -3,6 +3,7 @@
 #include <string>
 #include <typeindex>
 #include <typeinfo>
+#include <utility>
 
 // Markers that carry data for the scene editor's inspectors; nothing in the game reads them.
 namespace vyr {
@@ -29,5 +30,12 @@ struct CompactAttribute {};
 struct LayerSelectorAttribute {};
 struct SortingLayerSelectorAttribute {};
 struct EnumFlagsAttribute {};
+
+// For the designers' tooling: a field shown as JSON, and a field the accessor generator leaves out.
+struct ShowJSONAttribute {
+    explicit ShowJSONAttribute(std::string name) : fieldName(std::move(name)) {}
+    std::string fieldName;
+};
+struct AutoGetSetIgnoreAttribute {};
 
 } // namespace vyr

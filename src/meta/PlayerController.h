@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GameBehaviour.h"
+#include "cards/CardID.h"
 #include "cards/LootBoxResult.h"
 #include "cards/LootBoxType.h"
 #include "lib/SerializableDictionary.h"
@@ -38,6 +39,8 @@ public:
         std::optional<std::vector<std::string>> corruptedBoxes;
         int lossPercentageCount = 0;
         int lossPercentageCountEvent = 0;
+        // The legacy opening state of older saves: the bare card ids of the box being opened.
+        std::optional<std::vector<CardID>> opening;
         // The roll of the box being opened; kept until it is claimed or given up.
         std::optional<LootBoxResult> openingResult;
         // The queue entry the opening result was rolled for; a roll is never resumed for another box.
@@ -60,6 +63,7 @@ public:
             v("corruptedBoxes", corruptedBoxes);
             v("lossPercentageCount", lossPercentageCount);
             v("lossPercentageCountEvent", lossPercentageCountEvent);
+            v("opening", opening);
             v("openingResult", openingResult);
             v("openingBox", openingBox);
             v("boxesOpenend", boxesOpenend);

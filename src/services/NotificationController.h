@@ -2,6 +2,7 @@
 
 #include "app/GameBehaviour.h"
 #include "engine/DesignerEvent.h"
+#include "lib/DateTime.h"
 #include "services/CustomNotificationID.h"
 
 #include <map>
@@ -11,10 +12,14 @@
 
 namespace vyr {
 
+class BaseNotification;
+
 // Local notifications: the switch, and the host's foreground state that decides when they are planned.
 class NotificationController : public GameBehaviour {
 public:
     static constexpr const char* SAVE_NotificationsEnabled = "NotificationsEnabled";
+    // When the player last answered (or was last asked) the permission question, on the game clock.
+    static constexpr const char* SAVE_PermissionRequested = "NotificationPermissionRequested";
     engine::DesignerEvent<bool> onNotificationsEnabledChanged;
 
     // The data handed to the platform with a notification.
@@ -33,12 +38,21 @@ public:
     void NotificationsEnabled(bool enabled);
     bool IsHostRunning() const { return hostRunning_; }
     bool IsInitializedAndEnabled() const { return initialized_ && NotificationsEnabled(); }
-    void HandleApplicationPause() { hostRunning_ = false; }
-    void HandleApplicationUnPause() { hostRunning_ = true; }
+    void HandleApplicationPause();
+    void HandleApplicationUnPause();
     void HandleApplicationQuit() { hostRunning_ = false; }
-    // Cancels the kind's whole id block: kind .. kind + max(messageAmount, maxRepeatsEver + 2) - 1. No
-    // platform scheduler runs here, so the block is only recorded.
+    // Leaving the foreground with notifications on plans them; coming back cancels every pending one.
+    void HandleState();
+    // Cancels the kind's whole id block: kind .. kind + max(messageAmount, maxRepeatsEver + 2) - 1.
     void ClearNotifications(CustomNotificationID kind, int messageAmount = 0);
+    // The message at `time` (device local time) under the data's "identifier", and each of its repeats
+    // under the following ids, its hours later.
+    void ScheduleNotification(DateTime time, const BaseNotification& message, const CustomData& data);
+    // No platform permission yet, and the last question lies the settings' days back (or never came).
+    bool ShouldAskForPermission() const;
+    void RequestPermission();
+    // Records now as the time of the last question; the platform keeps its own mark when asked to.
+    void SetRequestTimestamps(bool setPlatformTimestamp);
     const std::vector<IdBlock>& CancelledBlocks() const { return cancelledBlocks_; }
 
 protected:

@@ -1,5 +1,7 @@
 #include "app/BottomGUIController.h"
+#ifdef VYR_DEVELOPER_TOOLS
 #include "app/DebugMenu.h"
+#endif
 #include "app/FoldOutMenuUIController.h"
 #include "app/QuitConfirmationUI.h"
 #include "app/RetreivedConsumablesUIScript.h"
@@ -306,7 +308,9 @@ TEST(InGameMenu, InitialisesItsBarsAndMenusInOrderThenHidesTheOfferAndStartsTheB
     s.menu->bonusUI = AddNoted<Noted<vyr::BonusUIController>>(s, "bonusUI", notes);
     s.menu->waveUI = AddNoted<Noted<vyr::WaveUIController>>(s, "waveUI", notes);
     s.menu->bottomGUI = AddNoted<Noted<vyr::BottomGUIController>>(s, "bottomGUI", notes);
+#ifdef VYR_DEVELOPER_TOOLS
     s.menu->debugMenu = AddNoted<Noted<vyr::DebugMenu>>(s, "debugMenu", notes);
+#endif
     s.menu->foldOutMenu = AddNoted<Noted<vyr::FoldOutMenuUIController>>(s, "foldOutMenu", notes);
     auto& starterPack = AddNoted<Noted<vyr::StarterPackButton>>(s, "starterPackButton", notes);
     s.menu->starterPackButton = starterPack;
@@ -316,11 +320,16 @@ TEST(InGameMenu, InitialisesItsBarsAndMenusInOrderThenHidesTheOfferAndStartsTheB
     s.menu->bossFX = bossFX;
 
     s.menu->Initialize(*s.ui);
-    EXPECT_EQ(notes, (std::vector<std::string>{"bonusUI", "waveUI", "bottomGUI", "debugMenu", "foldOutMenu",
-                                               "starterPackButton", "topUI", "bossFX, offer hidden"}));
+    std::vector<std::string> expected = {"bonusUI",           "waveUI", "bottomGUI",           "foldOutMenu",
+                                         "starterPackButton", "topUI",  "bossFX, offer hidden"};
+#ifdef VYR_DEVELOPER_TOOLS
+    // The debug menu only exists in developer builds.
+    expected.insert(expected.begin() + 3, "debugMenu");
     EXPECT_EQ(s.menu->debugMenu->gameController.get(), s.game.get()) << "the menu is the parent";
     EXPECT_FALSE(s.menu->debugMenu->speedUp);
     EXPECT_TRUE(s.menu->debugMenu->testShortTournaments);
+#endif
+    EXPECT_EQ(notes, expected);
 }
 
 TEST(InGameMenu, ReachingTheGoalMarksTheWorldMapButtonOnlyForANewlyAvailableIsland) {

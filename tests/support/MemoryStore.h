@@ -16,7 +16,12 @@ public:
     std::map<std::string, int> writes; // SetString / SetInt / SetFloat per key
 
     void Initialize(vyr::AbstractGameController*) override { ++initializeCalls; }
-    void Save() override { ++saveCalls; }
+    void Save() override {
+        ++saveCalls;
+        written_ = values_;
+    }
+    // What a process killed now would find: the values of the last Save.
+    void LoseUnwrittenChanges() { values_ = written_; }
     void DeleteAll() override { values_.clear(); }
     void DeleteKey(const std::string& key) override { values_.erase(key); }
     float GetFloat(const std::string& key, float defaultValue) const override;
@@ -31,6 +36,7 @@ public:
 
 private:
     std::map<std::string, std::variant<int, float, std::string>> values_;
+    std::map<std::string, std::variant<int, float, std::string>> written_;
 };
 
 } // namespace vyrtest

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace vyr {
+
+class GameController;
+
+// The oldest conversion: saves before 1.6 never started the daily deals.
+class OldSaveUpgrades_1_6 {
+public:
+    static void UpgradePremiumState(GameController& gameController);
+};
+
+} // namespace vyr

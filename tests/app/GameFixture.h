@@ -1,0 +1,86 @@
+#pragma once
+
+#include "app/AppTestSupport.h"
+#include "app/GameController.h"
+#include "app/GameSettings.h"
+#include "app/MainGameScene.h"
+#include "engine/Application.h"
+#include "platform/DeviceClock.h"
+#include "tutorial/TutorialController.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace vyrtest {
+
+inline constexpr float frame = 0.1f;
+inline constexpr std::int64_t startUtcMs = 1'717'243'200'000; // 2024-06-01 12:00 UTC
+
+// A device whose wall clock and monotonic clock tests move by hand.
+struct FakeDevice {
+    std::int64_t system = startUtcMs;
+    std::int64_t monotonic = 0;
+    // Local time minus UTC.
+    std::int64_t localOffset = 0;
+
+    platform::DeviceClock::Sources Sources() {
+        return {[this] { return system; }, [this] { return monotonic; }, [this] { return localOffset; }};
+    }
+    void Advance(double seconds) { monotonic += static_cast<std::int64_t>(seconds * 1000.0); }
+};
+
+// The application controller on memory stores with the shipped settings, and the game scene built
+// from content; the start-up waits until Start() lets the application controller count as ready.
+struct GameFixture : ::testing::Test {
+    AppWorld app;
+    FakeDevice device;
+    vyr::AppController& appController = app.MakeAppController();
+    vyr::GameController* game = nullptr;
+    std::vector<std::string> trace;
+    std::vector<std::string> events;
+
+    GameFixture() {
+        platform::DeviceClock::Instance().Reset(device.Sources());
+        engine::Application::SetVersion("1.4.0");
+        auto& settings = app.world.CreateGameObject("GameSettings", &appController.transform())
+                             .AddComponent<vyr::GameSettings>();
+        settings.LoadFromContent(VYR_CONTENT_DIR);
+        appController.gameSettings = settings;
+    }
+    ~GameFixture() override {
+        platform::DeviceClock::Instance().Reset(platform::DeviceClock::Sources::System());
+    }
+
+    void Build() {
+        appController.gameObject().SetActive(true);
+        appController.Initialized = false;
+        game = &vyr::MainGameScene::Build(VYR_CONTENT_DIR);
+        game->onStartupStep = [this](const char* step) { trace.emplace_back(step); };
+        game->onNotableEvent = [this](const char* event) { events.emplace_back(event); };
+    }
+    void Start() {
+        Build();
+        appController.Initialized = true;
+        Frames(1);
+        ASSERT_TRUE(game->IsStarted());
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            app.world.Step(frame);
+        }
+    }
+    // Free play: no tutorial step holds game time.
+    void EndTutorial() {
+        vyr::TutorialState state = game->tutorialController->State();
+        state.currentTutorial = vyr::TutorialStage::COMPLETED;
+        game->tutorialController->SetState(state);
+    }
+    int Count(const std::string& event) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), event));
+    }
+};
+
+} // namespace vyrtest

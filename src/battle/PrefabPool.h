@@ -70,6 +70,8 @@ public:
     // Later copies are made at the scene root.
     void ReleaseSpawnNodeInBuild() { spawnNode.reset(); }
     int ActiveCount() const { return static_cast<int>(active_.size()); }
+    // The items handed out, in activation order.
+    const std::vector<engine::Ref<T>>& ActiveItems() const { return active_; }
     int InactiveCount() const { return static_cast<int>(inactive_.Count()); }
     bool IsActive(const T& item) const {
         return std::find(active_.begin(), active_.end(), &item) != active_.end();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "battle/PrefabPool.h"
 #include "cards/AllyCardUI.h"
+#include "cards/CardViewPool.h"
 
 namespace vyr {
 
 // The pool of ally card views.
-class AllyCardUIPool : public TargetedPool<AllyCardUI> {};
+class AllyCardUIPool : public CardViewPool<AllyCardUI> {};
 
 } // namespace vyr

@@ -1,14 +1,18 @@
 #include "cards/CardUIScript.h"
 
 #include "app/GameController.h"
+#include "app/InfoScript.h"
 #include "cards/CardController.h"
 #include "cards/CardData.h"
+#include "cards/CollectionUIController.h"
 #include "cards/DropResult.h"
+#include "cards/SwitchCardUI.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "lib/SetTextCore.h"
+#include "tutorial/TutorialController.h"
 
 #include <utility>
 
@@ -164,6 +168,149 @@ void CardUIScript::SetInvisible(bool invisible) {
         UpdateLockedStageIndicator();
     }
     isHidden = invisible;
+}
+
+void CardUIScript::OnClick() {
+    if (IsStageLocked) {
+        return;
+    }
+    switch (action) {
+    case ClickEventAction::OpenComparison:
+        TryOpenComparison();
+        return;
+    case ClickEventAction::OpenStashOverview:
+        TryOpenStashOverview();
+        return;
+    case ClickEventAction::OpenRouletteOverview:
+        TryOpenRouletteOverview();
+        return;
+    case ClickEventAction::OpenInspection:
+        TryOpenInspection();
+        return;
+    case ClickEventAction::Deactivate:
+        Deactivate();
+        return;
+    case ClickEventAction::None:
+        return;
+    }
+}
+
+namespace {
+
+using S = TutorialStage;
+
+bool Blocked(const GameController* game, std::initializer_list<TutorialStage> steps) {
+    return game != nullptr && game->tutorialController && game->tutorialController->IsInTutorial(steps);
+}
+
+bool At(const GameController* game, TutorialStage step) {
+    return game != nullptr && game->tutorialController && game->tutorialController->CurrentTutorial() == step;
+}
+
+} // namespace
+
+void CardUIScript::PrepareOpening() {
+    BlockInteractionGenericButton();
+    PlayButtonSound();
+}
+
+void CardUIScript::HideCollectionEffects() const {
+    InfoScript* info = gameController ? gameController->infoBox.get() : nullptr;
+    if (CollectionUIController* collection = info != nullptr ? info->collectionUI() : nullptr) {
+        collection->HideCardEffects();
+    }
+}
+
+void CardUIScript::OpenOverview() {
+    PrepareOpening();
+    if (InfoScript* info = gameController ? gameController->infoBox.get() : nullptr) {
+        info->PushCardOverview(card, *this);
+    }
+    HideCollectionEffects();
+}
+
+void CardUIScript::TryOpenStashOverview() {
+    if (!Blocked(gameController.get(), {S::ROULETTEUPGRADE2, S::STCUPGRADE3, S::STCUPGRADE6, S::SWITCHTOWER3,
+                                        S::SWITCHTOWER5, S::ARMORBREAKING_SWITCH6, S::AA_TOWER_SWITCH6})) {
+        OpenOverview();
+    }
+}
+
+void CardUIScript::TryOpenRouletteOverview() {
+    if (Blocked(gameController.get(), {S::STCUPGRADE3, S::STCUPGRADE6, S::SWITCHTOWER3, S::SWITCHTOWER5,
+                                       S::ARMORBREAKING_SWITCH6, S::AA_TOWER_SWITCH6})) {
+        return;
+    }
+    if (At(gameController.get(), S::ROULETTEUPGRADE2)) {
+        gameController->tutorialController->EndRouletteUpgrade2();
+    }
+    OpenOverview();
+}
+
+void CardUIScript::TryOpenInspection() {
+    if (!Blocked(gameController.get(), {S::ARMORBREAKING_SWITCH6, S::AA_TOWER_SWITCH6})) {
+        OpenOverview();
+    }
+}
+
+void CardUIScript::TryOpenComparison() {
+    const GameController* game = gameController.get();
+    if (Blocked(game, {S::ROULETTEUPGRADE2, S::STCUPGRADE6, S::SWITCHTOWER5, S::ARMORBREAKING_SWITCH6,
+                       S::AA_TOWER_SWITCH6})) {
+        return;
+    }
+    const auto* tapped = dynamic_cast<const TowerCardState*>(card.get());
+    if (tapped == nullptr || game == nullptr || !game->cardController || !game->infoBox) {
+        return;
+    }
+    if (!game->cardController->HasActiveCard(tapped->towerType)) {
+        PrepareOpening();
+        game->infoBox->PushCardSwitch(*this);
+        return;
+    }
+    OpenComparisonWithActive(*tapped);
+}
+
+void CardUIScript::OpenComparisonWithActive(const TowerCardState& tapped) {
+    const GameController* game = gameController.get();
+    TutorialController* tutorial = game->tutorialController.get();
+    const std::shared_ptr<TowerCardState> active = game->cardController->GetActiveSlot(tapped.towerType);
+    const CardID id = tapped.CardIDeither();
+    const bool isSTC = id == CardID::C_TowerSTC;
+    if (active && active->CardIDeither() == id) {
+        if (At(game, S::SWITCHTOWER3) || (At(game, S::STCUPGRADE3) && !isSTC)) {
+            return;
+        }
+        if (At(game, S::STCUPGRADE3)) {
+            tutorial->EndSTCUpgrade3();
+        }
+        OpenOverview();
+        return;
+    }
+    if (At(game, S::SWITCHTOWER3)) {
+        const CollectionUIController* collection = game->infoBox->collectionUI();
+        if (collection == nullptr || collection->SelectedTutorialCard() != id) {
+            return;
+        }
+        tutorial->EndSwitchTower3();
+    } else if (At(game, S::STCUPGRADE3)) {
+        if (isSTC) {
+            OpenOverview();
+            tutorial->EndSTCUpgrade3();
+        }
+        return;
+    }
+    PrepareOpening();
+    game->infoBox->PushCardComparison(active, std::dynamic_pointer_cast<TowerCardState>(card), *this);
+    HideCollectionEffects();
+}
+
+void CardUIScript::Deactivate() {
+    PrepareOpening();
+    InfoScript* info = gameController ? gameController->infoBox.get() : nullptr;
+    if (SwitchCardUI* page = info != nullptr ? info->switchTowers() : nullptr) {
+        page->Swapout(*this);
+    }
 }
 
 } // namespace vyr

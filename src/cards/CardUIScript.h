@@ -16,6 +16,8 @@ class GameObject;
 namespace vyr {
 
 class SetTextCore;
+class TowerCardState;
+class TutorialController;
 struct DropResult;
 
 // The tappable card view of the grids and panels (collection, switch page, detail panels, lootbox
@@ -68,11 +70,24 @@ public:
     std::shared_ptr<vyr::CardState> CardState() const override { return card; }
     void SetInvisible(bool invisible) override;
 
+    // The button's tap: nothing on a stage-locked view, else by `action` and the tutorial's step.
+    void OnClick();
+    void TryOpenComparison();
+    void TryOpenStashOverview();
+    void TryOpenRouletteOverview();
+    void TryOpenInspection();
+
 protected:
     void OnInitialize() override;
 
 private:
     void SetButtonTappable(bool tappable);
+    // Touch block and button sound, as every opening does first.
+    void PrepareOpening();
+    void OpenOverview();
+    void HideCollectionEffects() const;
+    void OpenComparisonWithActive(const TowerCardState& tapped);
+    void Deactivate();
     engine::GameObject* RarityFrame() const;
 };
 

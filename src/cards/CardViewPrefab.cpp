@@ -149,6 +149,7 @@ CardUIScript& CardViewPrefab::Build(engine::GameObject& root) {
     auto& view = root.AddComponent<CardUIScript>();
     view.group = root.AddComponent<engine::CanvasGroup>();
     view.button = root.AddComponent<engine::Button>();
+    view.button->onClick.AddListener(&view, &CardUIScript::OnClick);
     BuildFrame(root, view);
     BuildProgress(root, view);
     BuildMarkers(root, view);

@@ -230,6 +230,10 @@ void EventSystem::MoveTo(Vector2 screenPosition, int pointerId) {
     queued_.push_back({InputKind::Move, screenPosition, pointerId});
 }
 
+bool EventSystem::ReleasedThisFrame() const {
+    return lastReleaseFrame_ == Time::frameCount();
+}
+
 void EventSystem::Release(int pointerId) {
     queued_.push_back({InputKind::Release, Vector2::zero(), pointerId});
 }
@@ -348,6 +352,7 @@ void EventSystem::ProcessInput() {
             break;
         case InputKind::Release:
             pointer.delta = Vector2::zero();
+            lastReleaseFrame_ = Time::frameCount();
             HandleRelease(PointerFor(input.pointerId));
             break;
         }

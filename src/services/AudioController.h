@@ -29,6 +29,10 @@ public:
     // The sound effects, set with the scene; an empty name plays nothing.
     std::string kickstartAwardSound;
     std::string moneyEarnedSound;
+    std::string cardUpgradeSound;
+    std::string upgradeTowerLevelSound;
+    std::string upgradeBarShowSound;
+    std::string upgradeNumberSound;
     std::array<std::string, 6> popupSounds;
 
     engine::DesignerEvent<bool> onAudioEnabledChanged;
@@ -44,6 +48,10 @@ public:
 
     void PlayKickstartAwardSound() const { PlayEffect(kickstartAwardSound); }
     void PlayMoneyEarnedSound() const { PlayEffect(moneyEarnedSound); }
+    void PlayCardUpgradeSound() const { PlayEffect(cardUpgradeSound); }
+    void PlayUpgradeTowerLevelSound() const { PlayEffect(upgradeTowerLevelSound); }
+    void PlayUpgradeBarShowSound() const { PlayEffect(upgradeBarShowSound); }
+    void PlayUpgradeNumberSound() const { PlayEffect(upgradeNumberSound); }
     // The popup sound of the type; any other value plays nothing.
     void PlayPopupSound(PopUpSoundType type) const;
 

@@ -6,6 +6,15 @@
 
 namespace vyr {
 
+namespace {
+
+// Attacks per second of an interval: a faster tower shows a higher number, the fastest of its kind 100.
+float AttackRate(float interval) {
+    return interval > 0.0f ? 1.0f / interval : 0.0f;
+}
+
+} // namespace
+
 float StatisticScale::Maximum(StatisticType type, const MaxStats& maxima, CardRarity rarity) {
     switch (type) {
     case StatisticType::Damage:
@@ -13,7 +22,7 @@ float StatisticScale::Maximum(StatisticType type, const MaxStats& maxima, CardRa
     case StatisticType::DotDamage:
         return maxima.GetDotDamage(rarity);
     case StatisticType::Speed:
-        return maxima.speedMinimum;
+        return AttackRate(maxima.speedMinimum);
     case StatisticType::Range:
         return maxima.range;
     case StatisticType::Splash:
@@ -35,7 +44,7 @@ float StatisticScale::Maximum(StatisticType type, const MaxStats& maxima, CardRa
 float StatisticScale::Measure(StatisticType type, float value, const MaxStats& maxima) {
     switch (type) {
     case StatisticType::Speed:
-        return std::fabs(maxima.speedMinimum - value);
+        return AttackRate(value);
     case StatisticType::DotInterval:
         return std::fabs(maxima.dotIntervalMinimum - value);
     default:

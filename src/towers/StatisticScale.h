@@ -13,7 +13,8 @@ class StatisticScale {
 public:
     // The kind's maximum of that statistic (the rarity's one for the damage kinds).
     static float Maximum(StatisticType type, const MaxStats& maxima, CardRarity rarity);
-    // The value a statistic is scaled from: for Speed and DotInterval, where less is better, the
+    // The value a statistic is scaled from: Speed (an attack interval) as attacks per second, against
+    // the rate of the kind's shortest interval, so that a faster tower reads higher; DotInterval as its
     // distance from the kind's minimum; every other statistic as it is.
     static float Measure(StatisticType type, float value, const MaxStats& maxima);
     // The whole number shown for a measured value; 0 against a maximum that is not above 0.

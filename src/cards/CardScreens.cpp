@@ -21,6 +21,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Prefab.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/ScrollRect.h"
@@ -72,11 +73,16 @@ Templates MakeTemplates(InfoPagesScript& pages) {
     engine::GameObject& card =
         engine::World::Current()->Instantiate(CardViewPrefab::Make(), &holder.transform());
     made.card = card.GetComponent<CardUIScript>();
-    auto& ally = Part<AllyCardUI>(*made.card, "AllyView");
-    ally.transform().SetParent(&holder.transform(), false);
-    ally.group = ally.gameObject().AddComponent<engine::CanvasGroup>();
-    ally.button = ally.gameObject().AddComponent<engine::Button>();
-    ally.button->onClick.AddListener(&ally, &AllyCardUI::OnClick);
+    const engine::Prefab allyView{"AllyView",
+                                  [](engine::GameObject& root) {
+                                      auto& view = root.AddComponent<AllyCardUI>();
+                                      view.group = root.AddComponent<engine::CanvasGroup>();
+                                      view.button = root.AddComponent<engine::Button>();
+                                      view.button->onClick.AddListener(&view, &AllyCardUI::OnClick);
+                                  },
+                                  [] { return std::make_unique<engine::RectTransform>(); }};
+    auto& ally =
+        *engine::World::Current()->Instantiate(allyView, &holder.transform()).GetComponent<AllyCardUI>();
     made.ally = &ally;
     return made;
 }

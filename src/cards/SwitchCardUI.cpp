@@ -16,7 +16,11 @@ namespace vyr {
 
 void SwitchCardUI::Awake() {
     InfoPopup::Awake();
-    if (!prefabCard) {
+    MakeSlotViews();
+}
+
+void SwitchCardUI::MakeSlotViews() {
+    if (!prefabCard || !cards.empty()) {
         return;
     }
     engine::Transform* parent = content ? &content->transform() : nullptr;
@@ -46,6 +50,7 @@ void SwitchCardUI::OpenPage() {
         closeButton->gameObject().SetActive(tutorial == nullptr || !tutorial->IsCardSwitchTutorialBlocking());
     }
     hasSelectedCard = false;
+    MakeSlotViews(); // a page made before its template was set
     const CardController* collection = gameController ? gameController->cardController.get() : nullptr;
     if (collection == nullptr) {
         return;

@@ -37,6 +37,9 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    void MakeSlotViews();
 };
 
 } // namespace vyr

@@ -15,6 +15,7 @@
 #include "cards/CollectionUIController.h"
 #include "cards/SwitchCardUI.h"
 #include "cards/UI_CardDetails.h"
+#include "cards/ViewParts.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -42,12 +43,12 @@ namespace vyr {
 namespace {
 
 engine::GameObject& Node(engine::Component& parent, const char* name) {
-    return engine::RectTransform::Create(name, &parent.transform());
+    return ViewParts::Node(parent.gameObject(), name);
 }
 
 template <class T>
 T& Part(engine::Component& parent, const char* name) {
-    return Node(parent, name).AddComponent<T>();
+    return ViewParts::Part<T>(parent.gameObject(), name);
 }
 
 SetTextUI& Label(engine::Component& parent, const char* name) {
@@ -228,9 +229,17 @@ void CardScreens::RegisterLazyScreens(
                                            page.animator->SetRuntimeAnimatorController(pageAnimator);
                                            page.dpsText = Label(page, "DPS");
                                            page.statsParent = Node(page, "Rows").transform();
-                                           auto& row = Part<UI_Statistic>(page, "RowTemplate");
-                                           row.titleText = Label(row, "Title");
-                                           row.numberText = Label(row, "Number");
+                                           const engine::Prefab rowTemplate{
+                                               "Statistic",
+                                               [](engine::GameObject& rowRoot) {
+                                                   auto& row = rowRoot.AddComponent<UI_Statistic>();
+                                                   row.titleText = Label(row, "Title");
+                                                   row.numberText = Label(row, "Number");
+                                               },
+                                               [] { return std::make_unique<engine::RectTransform>(); }};
+                                           auto& row = *engine::World::Current()
+                                                            ->Instantiate(rowTemplate, &page.transform())
+                                                            .GetComponent<UI_Statistic>();
                                            row.gameObject().SetActive(false);
                                            page.statPrefab = row;
                                        }});

@@ -1,6 +1,7 @@
 #include "cards/CardViewPrefab.h"
 
 #include "cards/CardUIScript.h"
+#include "cards/ViewParts.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -17,18 +18,16 @@ namespace vyr {
 namespace {
 
 engine::GameObject& Node(engine::GameObject& parent, const char* name) {
-    return engine::RectTransform::Create(name, &parent.transform());
+    return ViewParts::Node(parent, name);
 }
 
 template <class T>
 T& Part(engine::GameObject& parent, const char* name) {
-    return Node(parent, name).AddComponent<T>();
+    return ViewParts::Part<T>(parent, name);
 }
 
 engine::GameObject& HiddenNode(engine::GameObject& parent, const char* name) {
-    engine::GameObject& node = Node(parent, name);
-    node.SetActive(false);
-    return node;
+    return ViewParts::HiddenNode(parent, name);
 }
 
 engine::Text& Label(engine::GameObject& parent, const char* name) {

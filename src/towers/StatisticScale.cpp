@@ -1,6 +1,7 @@
 #include "towers/StatisticScale.h"
 
 #include "towers/MaxStats.h"
+#include "towers/TowerStatistics.h"
 
 #include <cmath>
 
@@ -50,6 +51,33 @@ float StatisticScale::Measure(StatisticType type, float value, const MaxStats& m
     default:
         return value;
     }
+}
+
+float StatisticScale::ValueAt(StatisticType type, const TowerStatistics& stats, CohortType cohort, int level,
+                              int maxLevel) {
+    const float ratio = maxLevel > 0 ? static_cast<float>(level) / static_cast<float>(maxLevel) : 0.0f;
+    switch (type) {
+    case StatisticType::Damage:
+        return stats.Damage(cohort).GetDamage(level, maxLevel);
+    case StatisticType::DotDamage:
+        return stats.DOTDamage(cohort).GetDamage(level, maxLevel);
+    case StatisticType::Speed:
+        return stats.speed.Lerp(ratio);
+    case StatisticType::Range:
+        return stats.range.Lerp(ratio);
+    case StatisticType::Splash:
+        return stats.splash.Lerp(ratio);
+    case StatisticType::Stun:
+        return stats.stun.Lerp(ratio);
+    case StatisticType::Slow:
+        return stats.slow.Lerp(ratio);
+    case StatisticType::Money:
+        return stats.moneyBoost.Lerp(ratio);
+    case StatisticType::DotSteps:
+    case StatisticType::DotInterval:
+        return 0.0f;
+    }
+    return 0.0f;
 }
 
 int StatisticScale::ShownNumber(StatisticType type, float measured, const MaxStats& maxima, CardRarity rarity,

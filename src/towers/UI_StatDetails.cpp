@@ -8,42 +8,13 @@
 #include "lib/SetTextCore.h"
 #include "towers/MaxStats.h"
 #include "towers/StatisticScale.h"
+#include "towers/TowerSetup.h"
 #include "towers/UI_Statistic.h"
 
 #include <stdexcept>
 #include <utility>
 
 namespace vyr {
-
-namespace {
-
-// The card's value of a statistic, before it is measured.
-float CardValue(const TowerCardState& card, StatisticType type) {
-    switch (type) {
-    case StatisticType::Damage:
-        return card.Damage();
-    case StatisticType::DotDamage:
-        return card.DotDamage();
-    case StatisticType::Speed:
-        return card.Speed();
-    case StatisticType::Range:
-        return card.Range();
-    case StatisticType::Splash:
-        return card.Splash();
-    case StatisticType::Stun:
-        return card.Stun();
-    case StatisticType::Slow:
-        return card.Slow();
-    case StatisticType::Money:
-        return card.Money();
-    case StatisticType::DotSteps:
-    case StatisticType::DotInterval:
-        return 0.0f;
-    }
-    return 0.0f;
-}
-
-} // namespace
 
 void UI_StatDetails::Initialize(GameBehaviour& /*parent*/) {}
 
@@ -69,7 +40,8 @@ void UI_StatDetails::FillRows() {
     for (const StatisticType type :
          {StatisticType::Damage, StatisticType::DotDamage, StatisticType::Speed, StatisticType::Range,
           StatisticType::Splash, StatisticType::Stun, StatisticType::Slow, StatisticType::Money}) {
-        const float value = CardValue(*state, type);
+        const float value = StatisticScale::ValueAt(type, state->towerSetup->stats, gameController->Cohort(),
+                                                    state->Level(), state->maxLevel);
         if (!(value > 0.0f)) {
             continue;
         }

@@ -16,41 +16,6 @@
 
 namespace vyr {
 
-namespace {
-
-float Ratio(int level, int maxLevel) {
-    return maxLevel > 0 ? static_cast<float>(level) / static_cast<float>(maxLevel) : 0.0f;
-}
-
-// The statistic's raw value at a level, before it is measured for the screens.
-float RawValue(StatisticType type, const TowerStatistics& stats, CohortType cohort, int level, int maxLevel) {
-    const float ratio = Ratio(level, maxLevel);
-    switch (type) {
-    case StatisticType::Damage:
-        return stats.Damage(cohort).GetDamage(level, maxLevel);
-    case StatisticType::DotDamage:
-        return stats.DOTDamage(cohort).GetDamage(level, maxLevel);
-    case StatisticType::Speed:
-        return stats.speed.Lerp(ratio);
-    case StatisticType::Range:
-        return stats.range.Lerp(ratio);
-    case StatisticType::Splash:
-        return stats.splash.Lerp(ratio);
-    case StatisticType::Stun:
-        return stats.stun.Lerp(ratio);
-    case StatisticType::Slow:
-        return stats.slow.Lerp(ratio);
-    case StatisticType::Money:
-        return stats.moneyBoost.Lerp(ratio);
-    case StatisticType::DotSteps:
-    case StatisticType::DotInterval:
-        return 0.0f;
-    }
-    return 0.0f;
-}
-
-} // namespace
-
 void UpgradeStatistic::MeasureCard(const CardState& card, float& shownOld, float& shownNew) const {
     shownOld = 0.0f;
     shownNew = 0.0f;
@@ -71,10 +36,10 @@ void UpgradeStatistic::MeasureCard(const CardState& card, float& shownOld, float
     } else if (type == StatisticType::DotInterval) {
         oldValue = std::fabs(maxima.dotIntervalMinimum - tower->DotInterval());
     } else {
-        oldValue =
-            StatisticScale::Measure(type, RawValue(type, stats, cohort, level - 1, tower->maxLevel), maxima);
-        newValue =
-            StatisticScale::Measure(type, RawValue(type, stats, cohort, level, tower->maxLevel), maxima);
+        oldValue = StatisticScale::Measure(
+            type, StatisticScale::ValueAt(type, stats, cohort, level - 1, tower->maxLevel), maxima);
+        newValue = StatisticScale::Measure(
+            type, StatisticScale::ValueAt(type, stats, cohort, level, tower->maxLevel), maxima);
     }
     const CardRarity rarity = CardController::GetCardRarity(tower->CardIDeither());
     const float multiplier = cards->multiplierStatisticCard();

@@ -89,6 +89,27 @@ void BM_SaveGameEncode(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveGameEncode)->Unit(benchmark::kMillisecond);
 
+// The XML step alone.
+void BM_SaveGameXml(benchmark::State& state) {
+    const SaveData data = RealisticSaveGame();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(vyr::SerializationExtensions::SerializeToByteArray(data, false, nullptr));
+    }
+}
+BENCHMARK(BM_SaveGameXml)->Unit(benchmark::kMicrosecond);
+
+// The floor the encode is measured against: deflate at level 9 and AES over the same XML bytes.
+void BM_SaveGameDeflateAndAesOnly(benchmark::State& state) {
+    const vyr::Bytes xml =
+        vyr::SerializationExtensions::SerializeToByteArray(RealisticSaveGame(), false, nullptr);
+    for (auto _ : state) {
+        vyr::Bytes bytes = xml;
+        vyr::ZipUtility::ZipStream(bytes, 2048);
+        benchmark::DoNotOptimize(vyr::AESEncryptor::Encrypt(bytes, Key()));
+    }
+}
+BENCHMARK(BM_SaveGameDeflateAndAesOnly)->Unit(benchmark::kMillisecond);
+
 void BM_SaveGameDecode(benchmark::State& state) {
     const std::string text =
         vyr::SerializationExtensions::SerializeToBase64(RealisticSaveGame(), true, &Key());

@@ -7,6 +7,7 @@
 #include "engine/World.h"
 #include "lib/CustomSaveHandler.h"
 #include "lib/JsonRecordReader.h"
+#include "lib/RecordText.h"
 #include "lib/SaveGameKeySettings.h"
 #include "lib/SerializationExtensions.h"
 #include "lib/TimeSpanSerializable.h"
@@ -69,16 +70,47 @@ struct Tree {
     std::abort();
 }
 
-// What was read must write and read back to the same dictionary.
-void CheckRoundTrip(const SaveData& data) {
+using Entries = std::unordered_map<std::string, std::string>;
+
+Entries WriteAndRead(const SaveData& data) {
     const vyr::Bytes bytes = vyr::SerializationExtensions::SerializeToByteArray(data, true, nullptr);
     if (bytes.empty()) {
         Fail("a read dictionary could not be written");
     }
     const auto again = vyr::SerializationExtensions::DeserializeFromByteArray<std::optional<SaveData>>(
         bytes, std::nullopt, true, nullptr);
-    if (!again || static_cast<const std::unordered_map<std::string, std::string>&>(*again) != data) {
-        Fail("a read dictionary did not read back the same");
+    if (!again) {
+        Fail("a written dictionary could not be read");
+    }
+    return *again;
+}
+
+bool HoldsOnlyXmlText(const Entries& entries) {
+    std::string replaced;
+    for (const auto& [key, value] : entries) {
+        if (&vyr::RecordText::ForXml(key, replaced, "") != &key ||
+            &vyr::RecordText::ForXml(value, replaced, "") != &value) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// What was read must write and read back to the same dictionary. Characters XML cannot hold (which a
+// lenient read lets through) come back as U+FFFD; from then on the dictionary must be stable.
+void CheckRoundTrip(const SaveData& data) {
+    const Entries& read = data;
+    const Entries again = WriteAndRead(data);
+    if (HoldsOnlyXmlText(read)) {
+        if (again != read) {
+            Fail("a read dictionary did not read back the same");
+        }
+        return;
+    }
+    SaveData written;
+    static_cast<Entries&>(written) = again;
+    if (WriteAndRead(written) != again) {
+        Fail("a dictionary written with replacement characters did not read back the same");
     }
 }
 

@@ -1,6 +1,6 @@
 # Sourced by the other scripts: makes sure the Debian packages the build needs are installed.
 VYR_PACKAGES=(cmake ninja-build g++ pkg-config zlib1g-dev libssl-dev libpugixml-dev nlohmann-json3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev)
+  libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core xvfb xauth)
 
 vyr_missing_packages() {
   local missing=()

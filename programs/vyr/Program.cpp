@@ -94,15 +94,21 @@ int Program::RunWorld(std::uint32_t seed, std::ostream& out) {
     long long stepped = 0;
     const long long pauseFrame = options_.pauseAfter ? std::max(1LL, FramesFor(options_.pauseAfter)) : -1;
     while ((frames < 0 || stepped < frames) && !engine::Application::isQuitRequested() && interrupted == 0) {
+        if (host_ != nullptr && !host_->BeforeFrame(world)) {
+            break;
+        }
         world.Step(options_.frameTime);
         ++stepped;
+        if (host_ != nullptr) {
+            host_->AfterFrame(world);
+        }
         if (stepped == pauseFrame) {
             // Off to the background and straight back: the pause and resume paths run.
             world.SendApplicationPause(true);
             world.SendApplicationPause(false);
         }
-        if (frames < 0) {
-            // Without a fixed length the game runs in real time.
+        if (frames < 0 || host_ != nullptr) {
+            // Without a fixed length, or in a window, the game runs in real time.
             std::this_thread::sleep_until(started +
                                           std::chrono::duration<double>(stepped * options_.frameTime));
         }

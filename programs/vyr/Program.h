@@ -27,6 +27,17 @@ public:
     using SetUp = std::function<void(engine::World&, platform::MainThreadQueue&)>;
     void SetWorldSetUp(SetUp setUp) { setUp_ = std::move(setUp); }
 
+    // Something the frames are shown on (a window): asked before each frame for its input and whether it is
+    // still open, and told after each frame to draw it. With a host the run goes in real time.
+    class FrameHost {
+    public:
+        virtual ~FrameHost() = default;
+        // False once the player closed it: the run quits.
+        virtual bool BeforeFrame(engine::World& world) = 0;
+        virtual void AfterFrame(engine::World& world) = 0;
+    };
+    void SetFrameHost(FrameHost* host) { host_ = host; }
+
     // Writes one line when the run starts and one when it quits; the exit code: the game's own
     // (Application::Quit), else 1 when the data folder cannot be used or the last save at quit failed.
     int Run(std::ostream& out, std::ostream& err);
@@ -42,6 +53,7 @@ private:
 
     ProgramOptions options_;
     SetUp setUp_;
+    FrameHost* host_ = nullptr;
     std::optional<DataFolderLock> lock_;
 };
 

@@ -93,12 +93,12 @@ ProgramOptions::ParseResult ProgramOptions::Parse(const std::vector<std::string>
         const std::string& argument = arguments[i];
         const std::size_t equals = argument.find('=');
         const std::string name = argument.substr(0, equals);
-        if (name == "--help" || name == "-h") {
+        if (name == "--help" || name == "-h" || name == "--window") {
             if (equals != std::string::npos) {
                 result.error = name + " takes no value";
                 return result;
             }
-            result.options.help = true;
+            (name == "--window" ? result.options.window : result.options.help) = true;
             continue;
         }
         if (withValue.count(name) == 0) {
@@ -134,11 +134,13 @@ ProgramOptions::ParseResult ProgramOptions::Parse(const std::vector<std::string>
 std::string ProgramOptions::Usage() {
     std::ostringstream text;
     text << "Usage: vyr [options]\n"
-            "Runs the game headless.\n"
+            "Runs the game headless, or in a window with --window.\n"
             "\n"
+            "  --window          play in a window in real time (mouse and touches; Escape is the back key);\n"
+            "                    with --seconds it closes after S seconds\n"
             "  --data-dir DIR    folder for saved data (default: $XDG_DATA_HOME/vyr or ~/.local/share/vyr);\n"
             "                    one vyr program at a time may use a folder\n"
-            "  --seconds S       run S seconds of game frames as fast as possible, then quit\n"
+            "  --seconds S       run S seconds of game frames (headless: as fast as possible), then quit\n"
             "                    (default: run in real time until the game quits or is interrupted)\n"
             "  --pause-after S   send the game to the background after S seconds and bring it back\n"
             "  --frame-time T    seconds per frame, from 0.0001 to 1 (default: 1/60); a frame longer than\n"
@@ -150,7 +152,8 @@ std::string ProgramOptions::Usage() {
             "\n"
             "SIGINT, SIGTERM and SIGHUP quit the game, which saves first.\n"
             "Exit status: 0 when the game quit and its last save was written, 1 when the data folder\n"
-            "cannot be used (or is in use) or the last save failed, 2 for bad arguments.\n";
+            "cannot be used (or is in use), the last save failed or --window finds no display,\n"
+            "2 for bad arguments.\n";
     return text.str();
 }
 

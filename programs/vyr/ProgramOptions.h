@@ -14,6 +14,7 @@ struct ProgramOptions {
     std::optional<double> pauseAfter;  // game seconds after which a pause and a resume are sent
     float frameTime = 1.0f / 60.0f;    // seconds per frame
     std::optional<std::uint32_t> seed; // none: a fresh seed, printed so the run can be repeated
+    bool window = false;               // play in a window, in real time
     bool help = false;
 
     struct ParseResult;

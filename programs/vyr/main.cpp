@@ -1,5 +1,6 @@
 #include "Program.h"
 #include "ProgramOptions.h"
+#include "WindowHost.h"
 #include "app/AppControllerScene.h"
 #include "app/GameController.h"
 #include "app/MainGameScene.h"
@@ -9,6 +10,7 @@
 #include "engine/World.h"
 
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,16 @@ int main(int argc, char** argv) {
         return 0;
     }
     vyr::Program program(parsed.options);
+    std::unique_ptr<vyr::WindowHost> window;
+    if (parsed.options.window) {
+        std::string error;
+        window = vyr::WindowHost::Open({}, error);
+        if (window == nullptr) {
+            std::cerr << "vyr: " << error << "; run without --window to play headless\n";
+            return 1;
+        }
+        program.SetFrameHost(window.get());
+    }
     program.SetWorldSetUp([](engine::World& world, platform::MainThreadQueue&) {
         // Build index 0 starts; "MainGame" is index 1.
         vyr::StartScene::Register(world.Scenes(), 0);

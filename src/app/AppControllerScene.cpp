@@ -10,6 +10,7 @@
 #include "engine/Application.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/SceneManager.h"
 #include "lib/CustomSaveHandler.h"
 #include "lib/DevLog.h"
@@ -166,7 +167,8 @@ void AppControllerScene::Build(const std::filesystem::path& contentFolder) {
     controller.ironSource = AddAdController(root, description.adController);
     AddGameSettings(root, controller, std::move(settingsData));
 
-    engine::GameObject& overlay = engine::GameObject::Create("OverlayCanvas", &root.transform());
+    // A rect transform, so the canvas fits the screen and what it shows has a rectangle to lay out in.
+    engine::GameObject& overlay = engine::RectTransform::Create("OverlayCanvas", &root.transform());
     controller.overlayCanvas = overlay.AddComponent<engine::Canvas>();
 
     engine::GameObject& screen = engine::GameObject::Create("LoadingScreen", &overlay.transform());

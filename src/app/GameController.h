@@ -44,6 +44,7 @@ class IAdController;
 class InGameMenu;
 class TopUI;
 class InfoScript;
+class CreepScript;
 class LevelManagerScript;
 class LocalizationChange;
 class MediumCurrencyController;
@@ -213,6 +214,12 @@ public:
     // The active stage's price of the next tower bought, times the multiplier; 0 without a stage.
     BigValue GetRoulettePrice(float multiplier = 1.0f) const;
 
+    // Battle calls: a lost wave sets the stage back and the top bar follows; a killed boss pays its gems
+    // where gems can be paid; the boss-retry popup opens with the boss's share of life left.
+    void RestartInvasion();
+    void RewardBossDefeat(const CreepScript& boss);
+    void PushRetryBossBonus(const std::string& bossHealth);
+
     void SetCalculationsDirty(bool dirty);
     void SetStashDirty(bool dirty);
     void SetRouletteDirty(bool dirty);
@@ -229,6 +236,13 @@ public:
     void OnPremiumCurrencyChange();
     void OnPremiumCurrencyGained(const BigValue& amount);
     void HapticFeedback(vyr::HapticFeedback setting);
+    // The merge hint waits its full time again.
+    void ResetMergeInfoTimer();
+    // The active stage writes its board's tower setup into its record.
+    void SaveTowerSetup();
+    // Raised after a merge changed the board; the automatic merging listens.
+    engine::Event<> onTowerChanges;
+    void OnTowerChanges() { onTowerChanges.Invoke(); }
     void HapticToggled(bool state);
     void HandleFeedbackInit() {}
     void PopExperienceBar() {}
@@ -300,6 +314,11 @@ public:
     // controller, while retrieved purchases wait to be shown, while the wait-for-ad overlay is up and
     // while a scene loads.
     void OpenWorldMap();
+    // The boss-retry popup's buttons: the rewarded video whose reward fights the boss again, or the
+    // stage stepped back.
+    void AcceptRetryBossWave();
+    void RewardRetryBossWave();
+    void DeclineRetryBossWave();
     void GoToWorldMap();
     // Marks a newly unlocked stage on the world-map button (start-up).
     void ShowNewlyUnlockedStage();

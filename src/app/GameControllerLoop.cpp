@@ -1,11 +1,14 @@
 // The per-frame step and the next-frame queue.
 #include "app/AppController.h"
 #include "app/GameController.h"
+#include "app/InGameMenu.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageScript.h"
+#include "battle/WaveUIController.h"
 #include "economy/PremiumCurrencyController.h"
 #include "economy/Purchaser.h"
 #include "economy/TimelineIAP.h"
+#include "engine/EventSystem.h"
 #include "engine/Time.h"
 #include "lib/DevLog.h"
 #include "meta/PlayerController.h"
@@ -26,6 +29,10 @@ void GameController::SetCallNextFrame(std::function<void()> action, std::string 
 
 void GameController::Update() {
     const float deltaTime = platform::DeviceClock::ClampFrameTime(engine::Time::deltaTime());
+    if (const engine::EventSystem* events = engine::EventSystem::current();
+        events != nullptr && events->backKeyDown()) {
+        backButtonPressed = true;
+    }
     HandleDelayedCalls();
     interactionBlocker.HandleUpdate();
     UpdateWaitForAd();
@@ -57,6 +64,10 @@ void GameController::AdvanceGame(float deltaTime) {
     HandleBackButton();
     HandlePress();
     Analytics::LogGameTime(deltaTime);
+    // Banners end on engine time, like their animations.
+    if (inGameMenu && inGameMenu->waveUI) {
+        inGameMenu->waveUI->HandleUpdate();
+    }
     if (isInfoView) {
         return;
     }

@@ -395,6 +395,16 @@ void GameController::ResetWaveInfos() {
     }
 }
 
+void GameController::ResetMergeInfoTimer() {
+    timeLeftBeforePushingMergeInfo = GameSettings().timerMergeInfo;
+}
+
+void GameController::SaveTowerSetup() {
+    if (stageActive) {
+        stageActive->SaveTowerSetup();
+    }
+}
+
 void GameController::ReadMergeHint() {
     didShowMergeInfo = Preferences().GetInt(SAVE_ShownMergeInfo, 0) == 1;
     if (!didShowMergeInfo) {

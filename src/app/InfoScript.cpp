@@ -36,6 +36,7 @@
 #include "economy/UI_QuickShop.h"
 #include "economy/UI_Shop.h"
 #include "engine/Animator.h"
+#include "engine/Image.h"
 #include "engine/Transform.h"
 #include "lib/DevLog.h"
 #include "meta/BonusOverviewScript.h"
@@ -237,6 +238,9 @@ void InfoScript::ShowModal(InfoPopup& incoming, bool shouldHide) {
 
 void InfoScript::ShowBackground() {
     _isVisible = true;
+    if (backgroundImage) {
+        backgroundImage->SetEnabled(true);
+    }
     if (_animator) {
         _animator->ResetTrigger(HideTrigger);
         _animator->SetTrigger(ShowTrigger);
@@ -251,6 +255,9 @@ void InfoScript::ShowBackgroundFlair() {
 
 void InfoScript::HideBackgrounds(bool withFlair) {
     _isVisible = false;
+    if (backgroundImage) {
+        backgroundImage->SetEnabled(false);
+    }
     if (_animator) {
         _animator->ResetTrigger(ShowTrigger);
         _animator->SetTrigger(HideTrigger);

@@ -17,6 +17,7 @@
 
 namespace engine {
 class Animator;
+class Image;
 class Transform;
 } // namespace engine
 
@@ -54,6 +55,8 @@ public:
 
     bool _isVisible = false;
     engine::Ref<engine::Animator> _animator;
+    // The dim background behind the pages: shown while the background is.
+    engine::Ref<engine::Image> backgroundImage;
     // Raised at initialisation with the bottom bar's currency-particle target.
     engine::Event<engine::Transform*> onSetGemTarget;
     engine::Ref<engine::GameObject> backgroundFlair;

@@ -11,11 +11,19 @@
 #include "app/ReimbursementController.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsLoadError.h"
+#include "app/SpriteSheet.h"
 #include "app/TopUI.h"
 #include "app/TopUIGroup.h"
 #include "app/TopUIGroupBar.h"
 #include "app/UIController.h"
+#include "app/UILayout.h"
 #include "app/UIResourced.h"
+#include "battle/CreepTemplates.h"
+#include "battle/DamageController.h"
+#include "battle/EnemyController.h"
+#include "battle/EnemyPool.h"
+#include "battle/EnemySplashController.h"
+#include "battle/EnemySplashManager.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageBalanceController.h"
 #include "battle/StageCamera.h"
@@ -46,8 +54,10 @@
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Object.h"
 #include "engine/Prefab.h"
 #include "engine/RectTransform.h"
 #include "engine/RuntimeAnimatorController.h"
@@ -109,8 +119,52 @@ void AddStages(engine::GameObject& root, StageController& stages, std::vector<St
     }
 }
 
+// A pool copying a template kept (inactive) under the holder.
+template <class Pool>
+Pool& AddPool(engine::GameObject& parent, const char* name, engine::GameObject& holder,
+              engine::Prefab prefab) {
+    auto& pool = Add<Pool>(parent, name);
+    engine::GameObject& copy = engine::World::Current()->Instantiate(prefab, &holder.transform());
+    copy.SetName(prefab.name);
+    pool.prefab = copy.GetComponent<typename std::remove_reference_t<decltype(*pool.prefab)>>();
+    return pool;
+}
+
+// The creep pools with their safe zone, the floating numbers and the splashes.
+void AddBattlePools(LevelManagerScript& levelManager) {
+    engine::GameObject& self = levelManager.gameObject();
+    engine::GameObject& holder = engine::GameObject::Create("BattleTemplates", &self.transform());
+    holder.SetActive(false);
+    auto& enemies = Add<EnemyController>(self, "Enemies");
+    engine::GameObject& safeZone = engine::GameObject::Create("SafeZone", &enemies.transform());
+    safeZone.transform().SetPosition({-1000.0f, -1000.0f, 0.0f});
+    const auto addEnemyPool = [&](const char* name, EnemyType kind, const char* creep) {
+        auto& pool = AddPool<EnemyPool>(enemies.gameObject(), name, holder, CreepTemplates::Creep(creep));
+        pool.contains = kind;
+        pool.safeZone = safeZone.transform();
+        return engine::Ref<EnemyPool>(pool);
+    };
+    enemies.grunts = addEnemyPool("Grunts", EnemyType::Grunt, "Grunt");
+    enemies.flying = addEnemyPool("Flying", EnemyType::Flying, "Flying");
+    enemies.bosses = addEnemyPool("Bosses", EnemyType::GruntBoss, "Boss");
+    levelManager.enemies = enemies;
+    levelManager.damageVisuals = AddPool<DamageController>(self, "DamageNumbers", holder,
+                                                           CreepTemplates::DamageNumber("DamageNumber"));
+    levelManager.resistanceVisuals = AddPool<DamageController>(
+        self, "ResistedNumbers", holder, CreepTemplates::DamageNumber("ResistedNumber"));
+    levelManager.rewardVisuals = AddPool<DamageController>(self, "RewardNumbers", holder,
+                                                           CreepTemplates::DamageNumber("RewardNumber"));
+    auto& splashes = Add<EnemySplashManager>(self, "Splashes");
+    splashes.smallSplashes = AddPool<EnemySplashController>(splashes.gameObject(), "Small", holder,
+                                                            CreepTemplates::Splash("SplashSmall"));
+    splashes.bigSplashes = AddPool<EnemySplashController>(splashes.gameObject(), "Big", holder,
+                                                          CreepTemplates::Splash("SplashBig"));
+    levelManager.enemySplashes = splashes;
+}
+
 void AddLevelManager(engine::GameObject& root, GameController& controller) {
     auto& levelManager = Add<LevelManagerScript>(root, "LevelManager");
+    AddBattlePools(levelManager);
     levelManager.towers = Add<TowerController>(levelManager.gameObject(), "Towers");
     levelManager.stashUI = Add<StashUIController>(levelManager.gameObject(), "StashUI");
     levelManager.bonusPickupController = Add<BonusPickupController>(levelManager.gameObject(), "BonusPickup");
@@ -133,6 +187,11 @@ void AddComponents(engine::GameObject& root, GameController& c, const MainGameSc
     c.tutorialController = Add<TutorialController>(root, "Tutorial");
     c.globalMoneyController = Add<GlobalMoneyController>(root, "GlobalMoney");
     c.inputModule = Add<TarnputModule>(root, "Input");
+    // Pointers reach the interface through the input module, which holds them back while input is blocked.
+    Add<engine::EventSystem>(root, "EventSystem")
+        .SetInputGate([input = engine::Ref<TarnputModule>(c.inputModule.get())] {
+            return !input || input->PassesPointerEvents();
+        });
     c.mediumCurrency = Add<MediumCurrencyController>(root, "MediumCurrency");
     c.premium = Add<PremiumCurrencyController>(root, "Gems");
     c.goToScene = Add<GotoScene>(root, "GotoScene");
@@ -190,6 +249,7 @@ void AddWorldMapButton(TopUI& top) {
 
 void AddTopBar(InGameMenu& menu) {
     auto& top = AddUI<TopUI>(menu, "TopUI");
+    top.barImage = top.gameObject().AddComponent<engine::Image>();
     top.groupBar = AddUI<TopUIGroupBar>(top, "GroupBar");
     top.groupBar->topUI = top;
     top.spawnNodeGroups = engine::RectTransform::Create("Groups", &top.transform()).transform();
@@ -222,8 +282,10 @@ engine::Animator& AddAnimator(engine::GameObject& object,
 void AddInfoView(InGameMenu& menu, GameController& c, const MainGameScene::PageAnimation& lengths) {
     const auto pageAnimator = MainGameScene::PageAnimator(lengths);
     auto& info = AddUI<InfoScript>(menu, "Info");
-    info._animator =
-        AddAnimator(engine::RectTransform::Create("Background", &info.transform()), pageAnimator);
+    engine::GameObject& background = engine::RectTransform::Create("Background", &info.transform());
+    info._animator = AddAnimator(background, pageAnimator);
+    info.backgroundImage = background.AddComponent<engine::Image>();
+    info.backgroundImage->SetEnabled(false);
     info.FindSceneLinks();
     auto& pages = AddUI<InfoPagesScript>(menu, "Pages");
     pages.uIResourced = AddUI<UIResourced>(pages, "UIResourced");
@@ -265,6 +327,7 @@ engine::GameObject& AddInterface(GameController& c, const MainGameScene::Descrip
     AddInfoView(menu, c, description.pageAnimation);
     AddTopBar(menu);
     menu.bottomGUI = AddUI<BottomGUIController>(menu, "BottomGUI");
+    menu.bottomGUI->background = menu.bottomGUI->gameObject().AddComponent<engine::Image>();
     menu.bonusUI = AddUI<BonusUIController>(*menu.bottomGUI, "BonusUI");
     menu.bottomGUI->bonusUI = menu.bonusUI;
     AddFoldOutMenu(menu);
@@ -321,6 +384,8 @@ GameController& MainGameScene::Build(const std::filesystem::path& contentFolder)
         stageLayouts.push_back(StageLayout::Read(contentFolder, stage));
     }
     const CardCatalogue cardCatalogue = CardCatalogue::ReadContent(contentFolder);
+    const UILayout::Description layout = UILayout::Read(contentFolder, LayoutFile);
+    const SpriteSheet::Description sprites = SpriteSheet::Read(contentFolder);
 
     // The root stays inactive until it is complete: the controller wakes with its components in place.
     engine::GameObject& root = engine::GameObject::Create("GameController");
@@ -333,6 +398,15 @@ GameController& MainGameScene::Build(const std::filesystem::path& contentFolder)
     controller.cardController->ApplyCatalogue(cardCatalogue);
     FillSaveList(controller);
     engine::GameObject& canvas = AddInterface(controller, description);
+    try {
+        UILayout::Check(layout, canvas.transform(), LayoutFile);
+    } catch (const SettingsLoadError&) {
+        engine::Object::DestroyImmediate(&canvas);
+        engine::Object::DestroyImmediate(&root);
+        throw;
+    }
+    SpriteSheet::Register(sprites);
+    UILayout::Apply(layout, *canvas.GetComponent<engine::Canvas>());
     canvas.SetActive(true);
     root.SetActive(true);
     return controller;

@@ -17,7 +17,8 @@ namespace vyr {
 
 class GameController;
 
-// The "MainGame" scene, built from content/ (scenes/MainGame.json, settings/ArtSettings.json): the game
+// The "MainGame" scene, built from content/ (scenes/MainGame.json, settings/ArtSettings.json, the interface's
+// layout layout/MainGame.json and the sprites settings/Sprites.json): the game
 // controller with its art settings and every per-game component, the in-game interface (the UI controller,
 // the in-game menu with its bars, fold-out menu, information view and pages), the stages the player can be
 // on, the restart list and the save list. A file that cannot be read stops the start-up with a message naming
@@ -26,6 +27,8 @@ class MainGameScene {
 public:
     static constexpr const char* Name = "MainGame";
     static constexpr const char* DescriptionFile = "scenes/MainGame.json";
+    // Where the interface's rectangles, images and labels sit (UILayout).
+    static constexpr const char* LayoutFile = "layout/MainGame.json";
 
     // The lengths of the open and close animations of the pages and of the information view's background.
     struct PageAnimation {

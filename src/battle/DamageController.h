@@ -5,7 +5,11 @@
 
 namespace vyr {
 
-// The floating damage numbers; room for 100 is reserved.
-class DamageController : public ReservingPool<CreepDamageScript, 100> {};
+// The floating numbers of one kind (plain hits, resisted hits or bounties); room for 100 is reserved
+// under the pool.
+class DamageController : public ReservingPool<CreepDamageScript, 100> {
+public:
+    CreepDamageScript* Spawn() { return Activate(); }
+};
 
 } // namespace vyr

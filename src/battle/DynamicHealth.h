@@ -6,6 +6,8 @@
 #include "services/IRemoteConfig.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace vyr {
 
@@ -15,8 +17,11 @@ public:
     static constexpr const char* RecordName = "DynamicHealth";
 
     std::string_view FieldName() const override { return "DynamicHealth"; }
-    // Repairs reversed ranges; always accepts.
+    // Repairs reversed ranges; refuses, with the reason logged, a negative or non-finite value, a loss
+    // maximum below 1, or an active stage with fewer than three waves per invasion.
     bool SanityCheck(GameController* gameController) override;
+    // Why the block cannot be used; none when it can.
+    std::optional<std::string> Problem(int wavesPerInvasion) const;
     // Swaps min and max when min is greater.
     static void CheckMinMax(MinMaxFloat& checkSwap);
 

@@ -1,23 +1,32 @@
 #include "battle/EnemyInfoScript.h"
 
+#include "app/GameController.h"
 #include "engine/Image.h"
 #include "lib/SetTextCore.h"
+#include "services/AudioController.h"
 
 namespace vyr {
 
+void EnemyInfoScript::OpenPage() {
+    InfoPopup::OpenPage();
+    if (const vyr::AudioController* audio = gameController ? gameController->AudioController() : nullptr) {
+        audio->PlayPopupSound(vyr::AudioController::PopUpSoundType::Default);
+    }
+}
+
 void EnemyInfoScript::SetCreepInfo(engine::Color colour, const std::string& name, const std::string& infoText,
                                    const std::optional<std::string>& icon) {
-    if (creepImage) {
-        creepImage->SetColor(colour);
+    if (CreepSprite) {
+        CreepSprite->SetColor(colour);
         if (icon) {
-            creepImage->sprite = *icon;
+            CreepSprite->sprite = *icon;
         }
     }
-    if (title) {
-        title->SetText(name);
+    if (CreepTitle) {
+        CreepTitle->SetText(name);
     }
-    if (info) {
-        info->SetText(infoText);
+    if (CreepInfo) {
+        CreepInfo->SetText(infoText);
     }
 }
 

@@ -18,10 +18,12 @@ class SetTextCore;
 // The notice that introduces a new kind of creep.
 class EnemyInfoScript : public InfoPopup {
 public:
-    engine::Ref<engine::Image> creepImage;
-    engine::Ref<SetTextCore> title;
-    engine::Ref<SetTextCore> info;
+    engine::Ref<engine::Image> CreepSprite;
+    engine::Ref<SetTextCore> CreepTitle;
+    engine::Ref<SetTextCore> CreepInfo;
 
+    // The popup's opening, then the default popup sound.
+    void OpenPage() override;
     // Each element is written only when it exists; the icon only when one is given.
     void SetCreepInfo(engine::Color colour, const std::string& name, const std::string& infoText,
                       const std::optional<std::string>& icon);

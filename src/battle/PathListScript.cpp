@@ -236,6 +236,8 @@ int PathListScript::BuildLine() {
         });
     }
     line->useWorldSpace = false;
+    // SetPositions fills only the points the line already has.
+    line->SetPositionCount(static_cast<int>(points.size()));
     line->SetPositions(points);
     line->Simplify(tolerance);
     return static_cast<int>(points.size());

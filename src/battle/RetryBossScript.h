@@ -1,23 +1,36 @@
 #pragma once
 
 #include "app/InfoPopup.h"
-#include "engine/Event.h"
+#include "engine/DesignerEvent.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
 
 #include <string>
 
 namespace vyr {
 
-// Offers to fight a failed boss again.
+// Offers to fight a failed boss again for a rewarded video; declines itself after a while.
 class RetryBossScript : public InfoPopup {
 public:
-    engine::Event<std::string> onBossHealth;
+    // Off.
+    static constexpr float AutoDeclineOff = -100.0f;
 
-    using InfoPopup::RequestPage;
-    // The queued opening, then the boss's health for the popup's text.
-    void RequestPage(const std::string& bossHealth) {
-        InfoPopup::RequestPage();
-        onBossHealth.Invoke(bossHealth);
-    }
+    // The share of the boss's life the retry brings back, as a whole percent.
+    engine::DesignerEvent<std::string> onPushBossHealthRemaining;
+    engine::Ref<engine::GameObject> buttonActive;
+    engine::Ref<engine::GameObject> buttonOffline;
+    float autoDeclineTimer = AutoDeclineOff;
+
+    // Refused: the popup needs the boss's health.
+    void RequestPage() override;
+    void RequestPage(const std::string& bossHealth);
+    void OpenPage() override;
+    // Counts the automatic decline down (not while paused) and picks the accept or offline button.
+    void HandleUpdate() override;
+    void Accept();
+    // Only while the popup is requested.
+    void Decline();
+    bool HandleBackButton() override;
 };
 
 } // namespace vyr

@@ -37,6 +37,8 @@ std::string Indexed(const std::string& list, std::size_t index) {
 void CheckPath(const Checker& check, const StageLayout::Path& path, const std::string& field,
                const std::set<std::string>& pathNames) {
     check.Require(path.points.size() >= 2, field + ".points", "a path needs at least two points");
+    check.Require(path.lineWidth > 0.0f, field + ".lineWidth",
+                  "the line must be wider than 0, found " + std::to_string(path.lineWidth));
     for (std::size_t i = 0; i + 1 < path.points.size(); ++i) {
         const StageLayout::Point& from = path.points[i];
         const float length = PathListScript::SegmentLength(

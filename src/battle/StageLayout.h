@@ -47,6 +47,8 @@ struct StageLayout {
         bool useAnimatedGradient = false;
         std::vector<engine::Color> colors;
         float nextColorDelay = 0.25f;
+        // How wide the path's line is drawn, in world units.
+        float lineWidth = 0.8f;
 
         template <class V>
         void Visit(V& v) {
@@ -55,6 +57,7 @@ struct StageLayout {
             v("useAnimatedGradient", useAnimatedGradient);
             v("colors", colors);
             v("nextColorDelay", nextColorDelay);
+            v("lineWidth", lineWidth);
         }
     };
 

@@ -140,6 +140,8 @@ void StageScript::OnInitializeStageSpecific() {
     stageNumber_ = GetStageNumber(StageName());
     const WorldMapSetup* world = gameController->worldSetup.get();
     IsLastStage = world != nullptr && world->GetNextIslandByStage(StageName()) == nullptr;
+    InitializeDynamicHealthSettings();
+    InitializeDynamicHealthState();
     OnInitializeDependants();
     InitializeCamera();
     FinializeInitialization();
@@ -149,13 +151,6 @@ void StageScript::OnInitializeStageSpecific() {
 const GameSettings* StageScript::SettingsIfAny() {
     const vyr::AppController* app = BaseGameController::AppController();
     return app != nullptr ? app->GameSettings() : nullptr;
-}
-
-void StageScript::UpdateDynamicHealth() {
-    const vyr::GameSettings* settings = SettingsIfAny();
-    if (const GameBalance* balance = settings != nullptr ? settings->gameBalanceUsed : nullptr) {
-        dynamicHealth = balance->dynamicHealth;
-    }
 }
 
 void StageScript::OnInitializeDependants() {
@@ -189,6 +184,8 @@ void StageScript::FinializeInitialization() {
         }
     });
     gameController->UpdateStageID();
+    CheckTheStageGoalOnLoad();
+    UpdateRewardWaves();
     StartCoroutine(DelayedInitialization());
 }
 
@@ -196,6 +193,7 @@ void StageScript::FinializeInitialization() {
 engine::Routine StageScript::DelayedInitialization() {
     co_await engine::NextFrame{};
     LoadTowerSetup();
+    CreateDynamicHealthStateFromLevelDataStep2();
 }
 
 void StageScript::WorstFunctionNameEver() {
@@ -342,18 +340,6 @@ void StageScript::CompleteIsland(ISaveController& saveGame, const WorldMapSetup:
     }
     islandState.isCompleted = true;
     saveGame.SetObject(island.islandID, islandState);
-}
-
-void StageScript::RestartInvasion() {
-    // The wave-lost report joins the analytics events of the wave machine.
-    if (!state.repeatCurrentWave && state.wave > 0) {
-        const bool failedBossWave = state.wave == InvasionWaveCount() - 1;
-        --state.wave;
-        if (failedBossWave) {
-            state.repeatCurrentWave = true;
-        }
-    }
-    RefreshFightBossButton();
 }
 
 void StageScript::RefreshFightBossButton() const {

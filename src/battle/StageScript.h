@@ -3,6 +3,7 @@
 #include "battle/BaseStage.h"
 #include "battle/DynamicHealth.h"
 #include "battle/GoalType.h"
+#include "battle/Wave.h"
 #include "battle/WaveReward.h"
 #include "engine/Event.h"
 #include "lib/BigValue.h"
@@ -12,19 +13,29 @@
 #include "towers/TowerType.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 namespace engine {
+class AnimationCurve;
 class Transform;
-}
+} // namespace engine
 
 namespace vyr {
 
+class AchievementController;
+class CardController;
+class LevelManagerScript;
+class PlayerController;
+class RemoteController;
+struct ArtSettingsData;
 class DirectedPlacementScript;
+class TowerCardState;
 class GameSettings;
 class StashBorderScript;
+enum class WaveProgression : std::int32_t;
 enum class CardID : std::int32_t;
 // Where a roulette upgrade came from; its values come with the roulette's own code.
 enum class RouletteUpgradeSource : std::int32_t;
@@ -48,6 +59,9 @@ public:
             bool changedStage = false;
             int totalWins = 0;
             int totalLosses = 0;
+
+            // 1 without losses, else wins per loss capped at 1.
+            float winRatio() const;
 
             template <class V>
             void Visit(V& v) {
@@ -167,19 +181,96 @@ public:
     // On the last stage the endless invasions count too.
     int Invasion() const { return state.invasion + (IsLastStage ? state.endlessInvasions : 0); }
     int Wave() const { return state.wave; }
+    int EndlessInvasions() const { return state.endlessInvasions; }
+    int WaveTotalOneBased() const { return state.waveTotal + 1; }
     virtual int InvasionWaveCount() const;
-    // Wave queries of the progress display; the invasion's first wave is the record's wave total.
-    virtual int InvasionStartWaveZeroBased() const { return state.waveTotal; }
+    // The invasion's first wave on the player-wave scale; endless invasions run on after the end wave.
+    virtual int InvasionStartWaveZeroBased() const;
+    int InvasionStartWaveOneBased() const { return InvasionStartWaveZeroBased() + 1; }
+    // The wave being played, on the player-wave scale.
     virtual int WaveAllZeroBased() const { return InvasionStartWaveZeroBased() + state.wave; }
+    int WaveAllOneBased() const { return WaveAllZeroBased() + 1; }
+    bool IsFirstWave() const { return state.wave == 0 && Invasion() == 0; }
+    bool IsLastRound() const;
+    bool RepeatCurrentWave() const { return state.repeatCurrentWave; }
+    void SetRepeatCurrentWave(bool repeat);
     // The stage's first and last (goal) wave from its balance, zero-based.
     virtual int StageStartWave() const;
     virtual int StageEndWave() const;
     virtual int StageEndWaveOneBased() const { return StageEndWave() + 1; }
     virtual bool IsInEndlessWave() const { return state.endlessInvasions > 0; }
     virtual bool ShowProgession() const { return !IsInEndlessWave(); }
-    // Which waves the progress display shows comes with the waves' own code.
-    virtual bool ShouldProgressShowWave(int /*displayWave*/) const { return true; }
-    virtual BigValue GetBossHealth() const { return BigValue(); }
+    // Up to the goal wave; beyond it only on the last stage.
+    virtual bool ShouldProgressShowWave(int displayWave) const;
+    virtual bool IsLastWave(int waveOneBased) const { return waveOneBased == StageEndWaveOneBased(); }
+
+    // ---- waves and invasions ----
+    // The current wave.
+    bool IsBossWave() const;
+    // The wave counted from the stage's start: the goal wave, or the last wave of an invasion.
+    virtual bool IsBossWave(int waveZeroBased) const;
+    // The first boss wave from waveZeroBased (player-wave scale) within one invasion; INT_MAX when none.
+    virtual int GetNextBossWave(int waveZeroBased) const;
+    // Meaningful only after UpdateRewardWaves.
+    virtual int GetPreviousBossWave() const { return nextBossWave - InvasionWaveCount(); }
+    // A won wave: counts it (not while the wave before a boss repeats), grants its rewards.
+    virtual void ClearWave();
+    // A lost wave; nothing on a regular stage.
+    virtual void FailWave() {}
+    // Starts the next-invasion sequence once a boss wave was cleared.
+    void ProgressToNextInvasion(bool shouldWait);
+    void DelayProgress();
+    // The next and previous reward and boss waves, then the goal events.
+    void UpdateRewardWaves();
+    // One-based.
+    virtual int GetStageGoalWave() const;
+    virtual float GetStageProgress() const;
+    virtual GoalType GetStageGoalType() const;
+    // Catches up a goal whose sequence a restart interrupted.
+    virtual void CheckTheStageGoalOnLoad();
+    // Completes the island; true exactly when the next island's state was created now.
+    virtual bool CompleteGoal();
+    bool HasUnlockedNextStage() const;
+    // Queues the goal box once.
+    virtual void ReceiveGoalReward(bool moveToWorldMap);
+    virtual void HandleWaveRewards();
+    void HandleBossRewards(bool dropEndlessBoxes);
+    virtual bool CanGetBossLootbox() const;
+    virtual std::vector<vyr::Wave> EnemyTypes() const;
+    // The kind forced for the one-based total wave, none otherwise; the invasion plays no part.
+    virtual std::optional<vyr::Wave> GetFixedSpawnFor(int wave, int invasion) const;
+
+    // ---- dynamic enemy health ----
+    const BigValue& MinimumHealth() const { return state.dynamicHealth.minimumHealth; }
+    void SetMinimumHealth(const BigValue& value) { state.dynamicHealth.minimumHealth = value; }
+    const BigValue& MinimumHealthAntiAir() const { return state.dynamicHealth.minimumHealthAntiAir; }
+    void SetMinimumHealthAntiAir(const BigValue& value) { state.dynamicHealth.minimumHealthAntiAir = value; }
+    // From the player's eleventh regular stage on, the anti-air minimum adds to the ground one.
+    BigValue MinimumHealthCombined() const;
+    float DynamicPercentage() const;
+    // The remote block applied to the settings, the cohort reported.
+    virtual void UpdateDynamicHealth();
+    // The game balance's settings.
+    virtual void InitializeDynamicHealthSettings();
+    // A saved minimum of 0 means the state was never set up.
+    void InitializeDynamicHealthState();
+    // From the previous island's stage when it has a minimum, else from the level data.
+    virtual void CreateDynamicHealthState();
+    void CreateDynamicHealthStateFromPreviousStage(const StageState& previousStage);
+    void CreateDynamicHealthStateFromLevelDataStep1();
+    // One frame after the set-up, from the towers on the board; nothing once calculated.
+    void CreateDynamicHealthStateFromLevelDataStep2();
+    BigValue GetReferenceTowerPower(TowerType type) const;
+    virtual BigValue GetEnemyHealth(TowerType resistance, bool isBoss) const;
+    // The current wave's creep health (the boss's on a boss wave).
+    virtual BigValue GetEnemyHealth() const;
+    BigValue GetBossHealth() const;
+    virtual BigValue GetBossHealth(const BigValue& enemyHealth, int enemyCount) const;
+    // A won boss wave grows the minimum healths by a share that the invasion's losses shrink.
+    void CompleteRound();
+    void AddWaveLoss();
+    // From the lossAdjustment-th loss of an invasion on, every loss cuts the minimum health.
+    void AdjustDynamicHealth();
     const BigValue& Money() const { return state.money; }
 
     // costRouletteBase x exponentCostRoulette^(invasion + 1), whole while it is below a thousand.
@@ -232,12 +323,14 @@ protected:
     // The money and the buy price.
     void InitializeStashUIStageTypeSpecific() override;
     void LoadTowerSetupStageTypeSpecific() override;
-    // The dynamic-health settings in use: the game balance's.
-    virtual void UpdateDynamicHealth();
     virtual void OnInitializeDependants();
     virtual void InitializeCamera();
-    // Hooked to the game-init event; the goal's unlocks come with the waves' own code.
-    virtual void HandleAchievementUnlocks() {}
+
+public:
+    // Hooked to the game-init event: catches up stash, boss and wave rewards a restart interrupted.
+    virtual void HandleAchievementUnlocks();
+
+protected:
     // The trash-can tutorial: from step PLAYING4 on, while no tower was ever trashed, it starts when a
     // full stash leaves no valid move and ends once there is one again.
     virtual void HandleAllStageTutorials();
@@ -246,6 +339,34 @@ protected:
 
 private:
     static const vyr::GameSettings* SettingsIfAny();
+    // Only settings with a game balance in force.
+    static const vyr::GameSettings* BalancedSettingsIfAny();
+    // The neighbours, none while the stage stands without a game (tools, tests).
+    LevelManagerScript* LevelManager() const;
+    PlayerController* Player() const;
+    AchievementController* Achievements() const;
+    const WorldMapSetup* World() const;
+    RemoteController* RemoteIfAny() const;
+    // The art settings' delays; their defaults without art settings.
+    const ArtSettingsData& Art() const;
+    // The player's wave (0 without a player record).
+    int PlayerWave() const;
+    // The player wave follows the stage outside endless play and event stages.
+    void MovePlayerWave(int step);
+    void ClearBossWave();
+    void LogWaveStatus(WaveProgression status) const;
+    vyr::Wave WaveKind() const;
+    // Caps a goal wave at the end wave outside endless play.
+    int GoalBound(int wave) const;
+    engine::Routine _GrantBossChest();
+    engine::Routine _GrantStageCompleteChest();
+    engine::Routine PushNextInvasionVisual(bool shouldWait);
+    engine::Routine _MoveToWorldMap();
+    // Unlocked board spots without a tower.
+    int EmptyBoardSpots() const;
+    static std::shared_ptr<TowerCardState> LowerCardOfKind(CardController& cards, CardID legendary);
+    // The game balance's; a straight line without settings.
+    static const engine::AnimationCurve& InvasionCurve();
     void GrantIslandChest();
     bool IsShowingInfoPage() const;
     engine::Routine DelayedInitialization();

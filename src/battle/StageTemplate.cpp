@@ -7,6 +7,7 @@
 #include "battle/StageScript.h"
 #include "engine/GameObject.h"
 #include "engine/LineRenderer.h"
+#include "engine/SpriteRenderer.h"
 #include "towers/TowerLocationScript.h"
 #include "towers/TowerSpotController.h"
 
@@ -25,6 +26,9 @@ engine::GameObject& Child(engine::GameObject& parent, const std::string& name,
 }
 
 using PathsByName = std::map<std::string, PathListScript*>;
+
+constexpr int PathSortingOrder = -10;
+constexpr int SpotSortingOrder = -5;
 
 PathListScript& BuildPath(engine::GameObject& holder, const StageLayout::Path& layout) {
     engine::GameObject& object = Child(holder, layout.name);
@@ -49,6 +53,9 @@ PathListScript& BuildPath(engine::GameObject& holder, const StageLayout::Path& l
         path.PathList.emplace_back(point);
     }
     path.line = Child(object, "Line").AddComponent<engine::LineRenderer>();
+    // Paths lie under everything else on the battlefield.
+    path.line->startWidth = path.line->endWidth = layout.lineWidth;
+    path.line->SetSortingOrder(PathSortingOrder);
     path.GetReferences();
     path.BuildLine();
     return path;
@@ -85,8 +92,13 @@ std::vector<engine::Ref<PathListScript>> BuildPaths(engine::GameObject& root, co
 void BuildBoard(engine::GameObject& root, const StageLayout& layout, StageScript& stage) {
     auto& board = Child(root, "TowerSpots").AddComponent<TowerSpotController>();
     for (const StageLayout::Spot& spotLayout : layout.spots) {
-        auto& spot = Child(board.gameObject(), spotLayout.name, spotLayout.position)
-                         .AddComponent<TowerLocationScript>();
+        engine::GameObject& spotObject = Child(board.gameObject(), spotLayout.name, spotLayout.position);
+        auto& spot = spotObject.AddComponent<TowerLocationScript>();
+        auto& marker = spotObject.AddComponent<engine::SpriteRenderer>();
+        marker.sprite = spotLayout.isStash     ? StageTemplate::StashSpotSprite
+                        : spotLayout.isPremium ? StageTemplate::PremiumSpotSprite
+                                               : StageTemplate::SpotSprite;
+        marker.SetSortingOrder(SpotSortingOrder);
         spot.isStash = spotLayout.isStash;
         spot.isPremium = spotLayout.isPremium;
         spot.spots = board;

@@ -5,7 +5,7 @@
 
 namespace vyr {
 
-// The pool of ally card views.
+// The pool of ally card views (the collection's ally tab, the ally overview, the unlock popup).
 class AllyCardUIPool : public CardViewPool<AllyCardUI> {};
 
 } // namespace vyr

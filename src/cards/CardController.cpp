@@ -624,7 +624,7 @@ void CardController::SwitchActiveTypes(const CardState* swap, const std::shared_
     // The towers find their slot by the new card's family, so it is in place before they move.
     *slot = tower;
     if (gameController && gameController->levelManager && gameController->levelManager->towers) {
-        gameController->levelManager->towers->SwapActiveTypes(*old, *tower);
+        gameController->levelManager->towers->SwapActiveTypes(*old, tower);
     }
     if (gameController && gameController->stageActive) {
         gameController->stageActive->Save(true);

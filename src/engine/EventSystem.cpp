@@ -2,11 +2,12 @@
 
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/DrawOrder.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/RectMask2D.h"
 #include "engine/RectTransform.h"
 #include "engine/RectTransformUtility.h"
-#include "engine/SortingLayer.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 
@@ -84,78 +85,14 @@ GameObject* ExecuteHierarchy(GameObject* object, Call call) {
 
 // ---- ray-cast order ----
 
-int Depth(const Transform& t) {
-    int depth = 0;
-    for (const Transform* p = t.parent(); p != nullptr; p = p->parent()) {
-        ++depth;
-    }
-    return depth;
-}
-
-// Whether `a` is drawn after (over) `b`: children over their parents, later siblings over earlier ones,
-// later roots over earlier ones.
-bool DrawnAfter(const Transform& a, const Transform& b) {
-    const Transform* x = &a;
-    const Transform* y = &b;
-    int dx = Depth(a);
-    int dy = Depth(b);
-    while (dx > dy) {
-        if (x->parent() == y) {
-            return true;
-        }
-        x = x->parent();
-        --dx;
-    }
-    while (dy > dx) {
-        if (y->parent() == x) {
-            return false;
-        }
-        y = y->parent();
-        --dy;
-    }
-    if (x == y) {
-        return false;
-    }
-    while (x->parent() != y->parent()) {
-        x = x->parent();
-        y = y->parent();
-    }
-    if (x->parent() == nullptr) {
-        return x->GetInstanceID() > y->GetInstanceID();
-    }
-    return x->GetSiblingIndex() > y->GetSiblingIndex();
-}
-
-struct SortKey {
-    bool overlay;
-    int layerValue;
-    int order;
-};
-
-SortKey KeyOf(const Canvas& canvas) {
-    const Canvas& sorting = canvas.sortingCanvas();
-    return {canvas.rootCanvas().renderMode() == RenderMode::ScreenSpaceOverlay,
-            SortingLayer::GetLayerValueFromID(sorting.sortingLayerID()), sorting.sortingOrder()};
-}
-
 struct KeyedHit {
-    SortKey key;
+    DrawOrder::Key key;
     RaycastResult result;
 };
 
 bool OnTop(const KeyedHit& a, const KeyedHit& b) {
-    const SortKey& ka = a.key;
-    const SortKey& kb = b.key;
-    if (ka.overlay != kb.overlay) {
-        return ka.overlay;
-    }
-    if (ka.layerValue != kb.layerValue) {
-        return ka.layerValue > kb.layerValue;
-    }
-    if (ka.order != kb.order) {
-        return ka.order > kb.order;
-    }
-    return DrawnAfter(a.result.gameObject->transform(), b.result.gameObject->transform());
+    return DrawOrder::DrawnOver(a.key, a.result.gameObject->transform(), b.key,
+                                b.result.gameObject->transform());
 }
 
 // The graphic's canvas when the screen point hits the graphic, with the point on its rectangle.
@@ -177,7 +114,7 @@ const Canvas* HitsGraphic(const Graphic& graphic, Vector2 screen, Vector3& world
     const Rect r = rect->rect();
     const bool inside =
         local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
-    if (!inside) {
+    if (!inside || !RectMask2D::Contains(graphic.gameObject(), point)) {
         return nullptr;
     }
     world = point;
@@ -234,6 +171,10 @@ bool EventSystem::ReleasedThisFrame() const {
     return lastReleaseFrame_ == Time::frameCount();
 }
 
+void EventSystem::PressBackKey() {
+    queued_.push_back({InputKind::BackKey, Vector2::zero(), 0});
+}
+
 void EventSystem::Release(int pointerId) {
     queued_.push_back({InputKind::Release, Vector2::zero(), pointerId});
 }
@@ -285,7 +226,7 @@ void EventSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>&
         Vector3 world;
         if (const Canvas* canvas = HitsGraphic(*graphic, screenPosition, world)) {
             const Canvas& sorting = canvas->sortingCanvas();
-            hits.push_back({KeyOf(*canvas),
+            hits.push_back({DrawOrder::Of(*canvas),
                             {Ref<GameObject>(&graphic->gameObject()), screenPosition, world,
                              sorting.sortingLayerID(), sorting.sortingOrder()}});
         }
@@ -337,7 +278,12 @@ void EventSystem::RemovePointer(int pointerId) {
 void EventSystem::ProcessInput() {
     processing_.clear();
     processing_.swap(queued_);
+    backKeyDown_ = false;
     for (const InputEvent& input : processing_) {
+        if (input.kind == InputKind::BackKey) {
+            backKeyDown_ = true;
+            continue;
+        }
         PointerEventData& pointer = PointerFor(input.pointerId);
         switch (input.kind) {
         case InputKind::Press:
@@ -354,6 +300,8 @@ void EventSystem::ProcessInput() {
             pointer.delta = Vector2::zero();
             lastReleaseFrame_ = Time::frameCount();
             HandleRelease(PointerFor(input.pointerId));
+            break;
+        case InputKind::BackKey:
             break;
         }
     }

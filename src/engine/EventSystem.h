@@ -17,7 +17,8 @@ class World;
 // and exit, sent to the top-most ray-cast target under the pointer (and up its hierarchy to the first
 // object that handles the event). Input is queued by the input backend (or a test) and handled in the
 // input step of the next frame, in the order it came. The input gate is where the game's input module
-// plugs in: while it is closed no press and no release gets through (moves and drags still do).
+// plugs in: while it is closed no press and no release gets through (moves and drags still do). The back key
+// is queued the same way and reads as down for the frame whose input step handled it.
 class EventSystem : public MonoBehaviour {
 public:
     // The event system enabled last; null when there is none.
@@ -36,6 +37,10 @@ public:
     void MoveTo(Vector2 screenPosition, int pointerId = 0);
     void Release(int pointerId = 0);
     void Click(Vector2 screenPosition, int pointerId = 0);
+    // The back key (Android's back button, Escape on a desktop), handled in the next input step.
+    void PressBackKey();
+    // Whether the back key went down in this frame's input step.
+    bool backKeyDown() const { return backKeyDown_; }
     // The same at the centre of an object's rectangle on screen (nothing for an object without one).
     void Press(const GameObject& target, int pointerId = 0);
     void MoveTo(const GameObject& target, int pointerId = 0);
@@ -63,7 +68,7 @@ protected:
     void OnDisable() override;
 
 private:
-    enum class InputKind { Press, Move, Release };
+    enum class InputKind { Press, Move, Release, BackKey };
     struct InputEvent {
         InputKind kind;
         Vector2 position;
@@ -80,6 +85,7 @@ private:
     void HandleEnterExit(PointerEventData& pointer, GameObject* newEnter);
 
     int pixelDragThreshold_ = 10;
+    bool backKeyDown_ = false;
     std::function<bool()> gate_;
     std::vector<InputEvent> queued_;
     std::int64_t lastReleaseFrame_ = -1;

@@ -69,6 +69,8 @@ public:
     SceneManager& Scenes() { return *scenes_; }
     const SceneManager& Scenes() const { return *scenes_; }
     std::size_t GameObjectCount() const { return objects_.size(); }
+    // Every object by its place in the world (drawing walks them); null for a place being freed.
+    GameObject* GameObjectAt(std::size_t index) const { return objects_[index].get(); }
     // The number of routines that have not ended.
     std::size_t RoutineCount() const;
 

@@ -4,6 +4,7 @@
 #include "lib/Exponent.h"
 #include "lib/TextFormat.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -25,10 +26,23 @@ bool SafetyReached() {
     return safety >= kSafetyLimit;
 }
 
+[[gnu::cold, gnu::noinline]] void LogSafety() {
+    DevLog::LogWarning(nullptr, "BigValue Safety triggered!");
+}
+
 void CountStep() {
     ++safety;
     if (safety >= kSafetyLimit) {
-        DevLog::LogWarning(nullptr, "BigValue Safety triggered!");
+        LogSafety();
+    }
+}
+
+// The same count on a local copy of the counter (the hot paths keep it in a register and write it
+// back once): the same steps, the same warnings.
+[[gnu::always_inline]] inline void CountStep(int& steps) {
+    ++steps;
+    if (steps >= kSafetyLimit) [[unlikely]] {
+        LogSafety();
     }
 }
 
@@ -39,6 +53,89 @@ std::int64_t WrapAdd(std::int64_t a, std::int64_t b) {
 
 std::int64_t WrapSubtract(std::int64_t a, std::int64_t b) {
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b));
+}
+
+// The normalising setter's four phases on the mantissa and exponent, counting in `steps` (reset first).
+[[gnu::always_inline]] inline void NormaliseSteps(double& value, std::int64_t& exponent, int& steps) {
+    steps = 0;
+    while (value >= 1000.0) {
+        if (steps >= kSafetyLimit) {
+            return;
+        }
+        value /= 1000.0;
+        exponent = WrapAdd(exponent, 3);
+        CountStep(steps);
+    }
+    while (value < 1.0) {
+        if (exponent < 3 || steps >= kSafetyLimit) {
+            break;
+        }
+        value *= 1000.0;
+        exponent = WrapSubtract(exponent, 3);
+        CountStep(steps);
+    }
+    while (exponent % 3 != 0) {
+        if (steps >= kSafetyLimit) {
+            break;
+        }
+        value *= 10.0;
+        exponent = WrapSubtract(exponent, 1);
+        CountStep(steps);
+    }
+    while (exponent < 0) {
+        if (steps >= kSafetyLimit) {
+            return;
+        }
+        value /= 10.0;
+        exponent = WrapAdd(exponent, 1);
+        CountStep(steps);
+    }
+}
+
+// Regenerate on the fields, counting in `steps` (reset first).
+[[gnu::always_inline]] inline void RegenerateSteps(double& value, std::int64_t& exponent, int& steps) {
+    steps = 0;
+    while (exponent % 3 != 0) {
+        value *= 10.0;
+        exponent = WrapSubtract(exponent, 1);
+        CountStep(steps);
+    }
+}
+
+// 10^-n for n from 0 to 100 (each within a few parts in 10^16).
+constexpr std::array<double, kSafetyLimit + 1> NegativePowersOfTen() {
+    std::array<double, kSafetyLimit + 1> powers{};
+    double p = 1.0;
+    for (double& power : powers) {
+        power = p;
+        p /= 10.0;
+    }
+    return powers;
+}
+
+constexpr std::array<double, kSafetyLimit + 1> kNegativePowersOfTen = NegativePowersOfTen();
+
+// The aligning steps from `low` up to `high` (low below high), at most the step limit.
+int Clamped(std::int64_t high, std::int64_t low) {
+    const std::uint64_t gap = static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low);
+    return gap < static_cast<std::uint64_t>(kSafetyLimit) ? static_cast<int>(gap) : kSafetyLimit;
+}
+
+// Whether `aligned`, divided by 10 once per aligning step from `alignedExponent` up to `exponent`,
+// is certain to end below a quarter of `value`'s last place, so that value minus it is value itself
+// (a quarter: below a power of two the places are half as wide). Each division is exact to one part
+// in 2^53, so 1.01 covers all of them; zero, subnormal and non-finite values never vanish.
+bool VanishesAgainst(double aligned, std::int64_t exponent, std::int64_t alignedExponent, double value) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value) & ~(std::uint64_t{1} << 63);
+    const std::uint64_t biased = bits >> 52;
+    if (biased <= 52 || biased >= 0x7FF) {
+        return false;
+    }
+    const double lastPlace = std::bit_cast<double>((biased - 52) << 52);
+    const double bound = std::fabs(aligned) *
+                         kNegativePowersOfTen[static_cast<std::size_t>(Clamped(exponent, alignedExponent))] *
+                         1.01;
+    return bound < lastPlace * 0.25;
 }
 
 std::int32_t HashOf(double v) {
@@ -95,39 +192,7 @@ BigValue::BigValue(double x) {
 
 void BigValue::Normalise(double mantissa) {
     coreValue = mantissa;
-    ResetSafety();
-    while (coreValue >= 1000.0) {
-        if (SafetyReached()) {
-            return;
-        }
-        coreValue /= 1000.0;
-        coreExponent = WrapAdd(coreExponent, 3);
-        CountStep();
-    }
-    while (coreValue < 1.0) {
-        if (coreExponent < 3 || SafetyReached()) {
-            break;
-        }
-        coreValue *= 1000.0;
-        coreExponent = WrapSubtract(coreExponent, 3);
-        CountStep();
-    }
-    while (coreExponent % 3 != 0) {
-        if (SafetyReached()) {
-            break;
-        }
-        coreValue *= 10.0;
-        coreExponent = WrapSubtract(coreExponent, 1);
-        CountStep();
-    }
-    while (coreExponent < 0) {
-        if (SafetyReached()) {
-            return;
-        }
-        coreValue /= 10.0;
-        coreExponent = WrapAdd(coreExponent, 1);
-        CountStep();
-    }
+    NormaliseSteps(coreValue, coreExponent, safety);
 }
 
 double BigValue::Value() {
@@ -140,12 +205,7 @@ void BigValue::Value(double mantissa) {
 }
 
 void BigValue::Regenerate() {
-    ResetSafety();
-    while (coreExponent % 3 != 0) {
-        coreValue *= 10.0;
-        coreExponent = WrapSubtract(coreExponent, 1);
-        CountStep();
-    }
+    RegenerateSteps(coreValue, coreExponent, safety);
 }
 
 void BigValue::SetValue(const BigValue& v) {
@@ -154,47 +214,78 @@ void BigValue::SetValue(const BigValue& v) {
     Regenerate();
 }
 
+// Addition and subtraction keep the step counter and the operands in locals; every step is the one the
+// plain loops take, in the same order, so each result is the same to the bit.
 void BigValue::AddValue(const BigValue& v) {
+    double value = coreValue;
+    std::int64_t exponent = coreExponent;
     double sum = 0.0;
-    if (coreExponent == v.coreExponent) {
-        sum = coreValue + v.coreValue;
+    int steps = safety;
+    if (exponent == v.coreExponent) {
+        sum = value + v.coreValue;
     } else {
-        BigValue high = coreExponent > v.coreExponent ? *this : v;
-        const BigValue& low = coreExponent > v.coreExponent ? v : *this;
-        ResetSafety();
+        const bool thisHigher = exponent > v.coreExponent;
+        double highValue = thisHigher ? value : v.coreValue;
+        std::int64_t highExponent = thisHigher ? exponent : v.coreExponent;
+        const double lowValue = thisHigher ? v.coreValue : value;
+        const std::int64_t lowExponent = thisHigher ? v.coreExponent : exponent;
+        steps = 0;
         do {
-            high.coreExponent = WrapSubtract(high.coreExponent, 1);
-            high.coreValue *= 10.0;
-            CountStep();
-        } while (high.coreExponent > low.coreExponent && !SafetyReached());
-        sum = low.coreValue + high.coreValue;
-        coreExponent = high.coreExponent;
+            highExponent = WrapSubtract(highExponent, 1);
+            highValue *= 10.0;
+            CountStep(steps);
+        } while (highExponent > lowExponent && steps < kSafetyLimit);
+        sum = lowValue + highValue;
+        exponent = highExponent;
     }
-    Normalise(sum);
-    while (coreExponent % 3 != 0 && !SafetyReached()) {
-        coreValue *= 10.0;
-        coreExponent = WrapSubtract(coreExponent, 1);
-        CountStep();
+    value = sum;
+    NormaliseSteps(value, exponent, steps);
+    while (exponent % 3 != 0 && steps < kSafetyLimit) {
+        value *= 10.0;
+        exponent = WrapSubtract(exponent, 1);
+        CountStep(steps);
     }
+    coreValue = value;
+    coreExponent = exponent;
+    safety = steps;
 }
 
 void BigValue::SubtractValue(const BigValue& v) {
-    BigValue aligned = v;
-    if (coreExponent != aligned.coreExponent) {
-        ResetSafety();
-        while (aligned.coreExponent < coreExponent && !SafetyReached()) {
-            aligned.coreValue /= 10.0;
-            aligned.coreExponent = WrapAdd(aligned.coreExponent, 1);
-            CountStep();
+    double value = coreValue;
+    std::int64_t exponent = coreExponent;
+    double alignedValue = v.coreValue;
+    std::int64_t alignedExponent = v.coreExponent;
+    int steps = safety;
+    if (exponent != alignedExponent) {
+        steps = 0;
+        if (alignedExponent < exponent && VanishesAgainst(alignedValue, exponent, alignedExponent, value)) {
+            // The divisions would leave a value that cannot change this one: only their count shows.
+            const int skipped = Clamped(exponent, alignedExponent);
+            alignedExponent = WrapAdd(alignedExponent, skipped);
+            alignedValue = 0.0;
+            steps = skipped;
+            if (steps >= kSafetyLimit) {
+                LogSafety();
+            }
         }
-        while (aligned.coreExponent > coreExponent && !SafetyReached()) {
-            aligned.coreValue *= 10.0;
-            aligned.coreExponent = WrapSubtract(aligned.coreExponent, 1);
-            CountStep();
+        while (alignedExponent < exponent && steps < kSafetyLimit) {
+            alignedValue /= 10.0;
+            alignedExponent = WrapAdd(alignedExponent, 1);
+            CountStep(steps);
+        }
+        while (alignedExponent > exponent && steps < kSafetyLimit) {
+            alignedValue *= 10.0;
+            alignedExponent = WrapSubtract(alignedExponent, 1);
+            CountStep(steps);
         }
     }
-    coreValue -= aligned.coreValue;
-    MakeSafe();
+    value -= alignedValue;
+    // MakeSafe.
+    RegenerateSteps(value, exponent, steps);
+    NormaliseSteps(value, exponent, steps);
+    coreValue = value;
+    coreExponent = exponent;
+    safety = steps;
 }
 
 void BigValue::MultiplyValue(const BigValue& v) {
@@ -347,20 +438,34 @@ void BigValue::Floor() {
     *this = Floored();
 }
 
+namespace {
+
+// Below this a cut mantissa times 100 is a whole number whose "F2" text is itself with the point before
+// the last two digits: the cut value (that number / 100) is then within 1/256 of it (2^46 / 100 would
+// still be; this keeps a margin).
+constexpr double kCutHundredthsLimit = 7.0e15;
+
+} // namespace
+
 std::string BigValue::ValueString() const {
+    const Culture& culture = TextFormat::Display();
     if (coreExponent <= 0) {
-        return TextFormat::ToString(coreValue, "N0", TextFormat::Display());
+        return TextFormat::ToFixed(coreValue, 0, true, culture);
     }
     const ExponentName& name = Exponent::GetExponent(coreExponent);
-    const double cut = std::trunc(coreValue * 100.0) / 100.0;
-    std::string text = TextFormat::ToString(cut, "F2", TextFormat::Display());
+    const double hundredths = std::trunc(coreValue * 100.0);
+    if (std::fabs(hundredths) < kCutHundredthsLimit) { // not NaN, not infinite
+        return TextFormat::FromUnits(static_cast<std::uint64_t>(std::fabs(hundredths)), hundredths < 0.0, 2,
+                                     false, culture, name.abbr);
+    }
+    std::string text = TextFormat::ToFixed(hundredths / 100.0, 2, false, culture);
     text += name.abbr;
     return text;
 }
 
 std::string BigValue::ValueStringDecimal() const {
     if (coreValue < 100.0 && coreExponent == 0) {
-        return TextFormat::ToString(coreValue, "F2", TextFormat::Display());
+        return TextFormat::ToFixed(coreValue, 2, false, TextFormat::Display());
     }
     return ValueString();
 }

@@ -118,7 +118,11 @@ void DevLog::LogWithTime(const engine::Object* context, std::string_view message
 }
 
 void DevLog::LogWarning(const engine::Object* context, std::string_view message) {
-    OnLogWarning().Invoke(context, Tagged(message));
+    // Warnings go only to listeners: with none there is nothing to build.
+    const LogHook& hook = OnLogWarning();
+    if (!hook.Empty()) {
+        hook.Invoke(context, Tagged(message));
+    }
 }
 
 void DevLog::LogError(const engine::Object* context, std::string_view message) {

@@ -5,7 +5,8 @@
 namespace vyr {
 
 int ISaveController::IncrementCounter(const std::string& counter, int defaultValue) {
-    const int n = GetInt(counter, defaultValue) + 1;
+    // 2147483647 wraps to the lowest int, as the stored format's reference does.
+    const int n = static_cast<int>(static_cast<unsigned int>(GetInt(counter, defaultValue)) + 1u);
     SetInt(counter, n);
     return n;
 }

@@ -15,11 +15,13 @@ void Percentage::Percent(std::int32_t percent) {
 }
 
 bool Percentage::Test() const {
-    // A certain chance passes even when the draw is exactly 1.
+    // Every test draws once, a certain one too, so that the shared sequence does not depend on the
+    // chance; a certain chance passes even when the draw is exactly 1.
+    const float draw = engine::Random::Value();
     if (chance >= 1.0f) {
         return true;
     }
-    return engine::Random::Value() * 100.0f < chance * MaxPercentage();
+    return draw * 100.0f < chance * MaxPercentage();
 }
 
 } // namespace vyr

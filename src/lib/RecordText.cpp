@@ -1,5 +1,6 @@
 #include "lib/RecordText.h"
 
+#include "engine/Debug.h"
 #include "lib/SerializationExtensions.h"
 #include "lib/TextFormat.h"
 
@@ -67,11 +68,50 @@ std::string RecordText::ToText(const Bytes& value) {
     return SerializationExtensions::ToStringBase64(value);
 }
 
-const std::string& RecordText::ToText(const std::string& value) {
-    if (value.find('\0') != std::string::npos) {
-        throw RecordWriteError("a text with a zero byte cannot be stored");
+namespace {
+
+bool IsXmlForbiddenControl(unsigned char c) {
+    return c < 0x20 && c != '\t' && c != '\n' && c != '\r';
+}
+
+// Length of the character at `at` that XML cannot hold (UTF-8 of U+FFFE or U+FFFF), 0 for none.
+std::size_t ForbiddenLength(std::string_view text, std::size_t at) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    if (IsXmlForbiddenControl(c)) {
+        return 1;
     }
-    return value;
+    if (c == 0xEF && at + 2 < text.size() && static_cast<unsigned char>(text[at + 1]) == 0xBF) {
+        const auto last = static_cast<unsigned char>(text[at + 2]);
+        return last == 0xBE || last == 0xBF ? 3 : 0;
+    }
+    return 0;
+}
+
+} // namespace
+
+const std::string& RecordText::ForXml(const std::string& text, std::string& replaced,
+                                      std::string_view where) {
+    std::size_t at = 0;
+    while (at < text.size() && ForbiddenLength(text, at) == 0) {
+        ++at;
+    }
+    if (at == text.size()) {
+        return text;
+    }
+    replaced.assign(text, 0, at);
+    while (at < text.size()) {
+        const std::size_t forbidden = ForbiddenLength(text, at);
+        if (forbidden == 0) {
+            replaced.push_back(text[at++]);
+        } else {
+            replaced += "\xEF\xBF\xBD";
+            at += forbidden;
+        }
+    }
+    // Straight to the engine's log: the diagnostics log's warnings reach only its listeners.
+    engine::Debug::LogWarning("[XML] \"" + std::string(where) +
+                              "\" holds characters XML cannot hold; they are stored as U+FFFD");
+    return replaced;
 }
 
 bool RecordText::FromText(std::string_view text, bool& value) {

@@ -20,8 +20,13 @@ public:
     static std::string ToText(std::uint64_t value);
     static std::string ToText(const DateTime& value) { return value.ToIsoText(); }
     static std::string ToText(const Bytes& value);
-    // Throws RecordWriteError for a text holding a zero byte, which XML cannot carry.
-    static const std::string& ToText(const std::string& value);
+    static const std::string& ToText(const std::string& value) { return value; }
+
+    // The text as XML can hold it. Characters it cannot (a zero byte, the control characters other
+    // than tab, line feed and carriage return, U+FFFE and U+FFFF) become U+FFFD in `replaced`, with a
+    // warning naming `where`, so that one odd value neither makes the whole save unreadable elsewhere
+    // nor stops the saves that follow. Returns `text` itself when it is fine.
+    static const std::string& ForXml(const std::string& text, std::string& replaced, std::string_view where);
 
     template <class T>
     requires std::is_integral_v<T> &&(!std::same_as<T, bool>)static std::string ToText(T value) {

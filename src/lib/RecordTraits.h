@@ -72,7 +72,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A value that has no stored form (an enumeration value without a name, a text with a zero byte).
+// A value that has no stored form (an enumeration value without a name).
 class RecordWriteError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace vyr {
@@ -26,19 +27,67 @@ public:
     virtual ~SerializableDictionary() = default;
 
     // Reads the items inside `element`. An error (a key present twice, an item out of form, a value
-    // that does not fit its type) is logged; the entries read before it stay.
+    // that does not fit its type, an element that is not an item or text among the items) is logged
+    // and flagged; the entries read before it stay.
     virtual void ReadXml(pugi::xml_node element) {
         hadReadError_ = false;
         try {
-            pugi::xml_node child = FirstElement(element.first_child());
-            for (; child && std::strcmp(child.name(), "item") == 0;
-                 child = FirstElement(child.next_sibling())) {
+            pugi::xml_node child = NextContent(element.first_child());
+            for (; IsItem(child); child = NextContent(child.next_sibling())) {
                 ReadItem(child);
             }
-            ReadMoreXML(child);
+            child = NextContent(ReadMoreXML(child));
+            if (child) {
+                throw RecordReadError(child.type() == pugi::node_element
+                                          ? std::string("<") + child.name() + "> is not an item"
+                                          : std::string("text among the items"));
+            }
         } catch (const std::exception& e) {
-            hadReadError_ = true;
-            DevLog::LogError(nullptr, std::string("[SDIC] Read Exception ") + e.what());
+            FailRead(e.what());
+        }
+    }
+
+    // Reads what a document holds of this element when its text broke off inside it (at `reason`):
+    // the read ends with that error after the items that were whole.
+    void ReadCutShortXml(pugi::xml_node element, const std::string& reason) {
+        ReadXml(element);
+        if (!hadReadError_) {
+            FailRead(reason);
+        }
+    }
+
+    // A dictionary of texts writes its whole top-level text straight into `out` (BOM, "dictionary" element,
+    // no final line break): the bytes the document writer makes, without building the document. False,
+    // with nothing written, for other dictionaries and derived ones (which may write more).
+    bool WriteXmlText(Bytes& out) const {
+        if constexpr (std::same_as<TKey, std::string> && std::same_as<TValue, std::string>) {
+            if (typeid(*this) != typeid(SerializableDictionary)) {
+                return false;
+            }
+            constexpr std::string_view bom = "\xEF\xBB\xBF";
+            out.insert(out.end(), bom.begin(), bom.end());
+            if (this->empty()) {
+                Append(out, "<dictionary />");
+                return true;
+            }
+            std::size_t size = 16;
+            for (const auto& [key, value] : *this) {
+                size += key.size() + value.size() + 120;
+            }
+            out.reserve(out.size() + size);
+            Append(out, "<dictionary>\n");
+            for (const auto& [key, value] : *this) {
+                Append(out, "\t<item>\n\t\t<key>\n");
+                XmlRecordWriter::AppendTextElement(out, "\t\t\t", "string", key, key);
+                Append(out, "\t\t</key>\n\t\t<value>\n");
+                XmlRecordWriter::AppendTextElement(out, "\t\t\t", "string", value, key);
+                Append(out, "\t\t</value>\n\t</item>\n");
+            }
+            Append(out, "</dictionary>");
+            return true;
+        } else {
+            static_cast<void>(out);
+            return false;
         }
     }
 
@@ -51,8 +100,10 @@ public:
         try {
             for (const auto& [key, value] : *this) {
                 pugi::xml_node item = element.append_child("item");
-                XmlRecordWriter::WriteElement(item.append_child("key"), XmlTypeName<TKey>(), key);
-                XmlRecordWriter::WriteElement(item.append_child("value"), XmlTypeName<TValue>(), value);
+                const std::string_view where = KeyName(key);
+                XmlRecordWriter::WriteElement(item.append_child("key"), XmlTypeName<TKey>(), key, where);
+                XmlRecordWriter::WriteElement(item.append_child("value"), XmlTypeName<TValue>(), value,
+                                              where);
             }
             WriteMoreXML(element);
         } catch (const std::exception& e) {
@@ -62,9 +113,9 @@ public:
     }
 
 protected:
-    // Hooks for derived dictionaries that store more beside the items: `next` is the first element
-    // after the items (none at the end).
-    virtual void ReadMoreXML(pugi::xml_node next) { static_cast<void>(next); }
+    // Hooks for derived dictionaries that store more beside the items: `next` is the first node after
+    // the items (none at the end); the reader returns the first node it did not take.
+    virtual pugi::xml_node ReadMoreXML(pugi::xml_node next) { return next; }
     virtual void WriteMoreXML(pugi::xml_node element) const { static_cast<void>(element); }
 
     static pugi::xml_node FirstElement(pugi::xml_node node) {
@@ -74,7 +125,42 @@ protected:
         return node;
     }
 
+    // The next element or text from `node` on, past blanks.
+    static pugi::xml_node NextContent(pugi::xml_node node) {
+        for (; node; node = node.next_sibling()) {
+            const pugi::xml_node_type type = node.type();
+            if (type == pugi::node_element || type == pugi::node_cdata) {
+                return node;
+            }
+            if (type == pugi::node_pcdata && !IsBlank(node.value())) {
+                return node;
+            }
+        }
+        return node;
+    }
+
 private:
+    static void Append(Bytes& out, std::string_view text) { out.insert(out.end(), text.begin(), text.end()); }
+
+    static bool IsBlank(const char* text) { return text[std::strspn(text, " \t\r\n")] == '\0'; }
+
+    static bool IsItem(pugi::xml_node node) {
+        return node.type() == pugi::node_element && std::strcmp(node.name(), "item") == 0;
+    }
+
+    static std::string_view KeyName(const TKey& key) {
+        if constexpr (std::same_as<TKey, std::string>) {
+            return key;
+        } else {
+            return {};
+        }
+    }
+
+    void FailRead(const std::string& reason) {
+        hadReadError_ = true;
+        DevLog::LogError(nullptr, "[SDIC] Read Exception " + reason);
+    }
+
     void ReadItem(pugi::xml_node item) {
         const pugi::xml_node keyElement = FirstElement(item.first_child());
         if (!keyElement || std::strcmp(keyElement.name(), "key") != 0) {

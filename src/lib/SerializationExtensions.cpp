@@ -25,6 +25,8 @@ constexpr std::array<std::int8_t, 256> DecodeTable() {
 
 constexpr std::array<std::int8_t, 256> Decode = DecodeTable();
 
+constexpr std::string_view Blanks = " \t\r\n";
+
 int Sextet(char c) {
     const int value = Decode[static_cast<unsigned char>(c)];
     if (value < 0) {
@@ -71,6 +73,17 @@ std::string SerializationExtensions::ToStringBase64(const Bytes& bytes) {
 }
 
 Bytes SerializationExtensions::FromStringBase64(std::string_view text) {
+    // Blanks anywhere are skipped, as the format's reference reader does.
+    std::string compact;
+    if (text.find_first_of(Blanks) != std::string_view::npos) {
+        compact.reserve(text.size());
+        for (const char c : text) {
+            if (Blanks.find(c) == std::string_view::npos) {
+                compact.push_back(c);
+            }
+        }
+        text = compact;
+    }
     if (text.size() % 4 != 0) {
         throw std::invalid_argument("not a Base64 text (length)");
     }

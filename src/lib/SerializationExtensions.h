@@ -111,7 +111,7 @@ public:
 
     // Base64 with the standard alphabet and "=" padding, no line breaks.
     static std::string ToStringBase64(const Bytes& bytes);
-    // Throws std::invalid_argument for a text that is not Base64.
+    // Skips blanks (space, tab, line breaks). Throws std::invalid_argument for a text that is not Base64.
     static Bytes FromStringBase64(std::string_view text);
     static std::array<std::uint8_t, 16> GetMD5(const Bytes& bytes);
     static std::string GetMD5asBase64(const Bytes& bytes);

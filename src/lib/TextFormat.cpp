@@ -509,6 +509,37 @@ std::string FormatCustom(DecimalNumber number, std::string_view format, const Cu
     return body;
 }
 
+// ---- short paths of "F" and "N" ----
+
+// Below this every double is a whole number plus an exactly computable fraction (2^53 is 9.007e15).
+constexpr double kShortPathLimit = 9.0e15;
+// The general formatter moves an exact tie up by one place before rounding; from 2^46 (7.04e13) on
+// that place is 1/128 or more and the move shows in "F2", so the short path stops below it.
+constexpr double kShortPathLimitHundredths = 7.0e13;
+constexpr int kMaxUnitDecimals = 20;
+
+// |value| rounded to whole units (halves away from zero), from its exact binary value.
+std::uint64_t RoundedWhole(double magnitude) {
+    const double whole = std::trunc(magnitude);
+    const double fraction = magnitude - whole; // exact
+    return static_cast<std::uint64_t>(whole) + (fraction >= 0.5 ? 1 : 0);
+}
+
+// |value| rounded to hundredths (halves away from zero), from its exact binary value: the fraction
+// times 100 is p + error exactly (the error of the product through a fused multiply-add).
+std::uint64_t RoundedHundredths(double magnitude) {
+    const double whole = std::trunc(magnitude);
+    const double fraction = magnitude - whole; // exact
+    const double product = fraction * 100.0;
+    const double error = std::fma(fraction, 100.0, -product);
+    const double floor = std::floor(product);
+    // Exact when it matters: at 0.25 or more by Sterbenz, and below that the sign is all that counts.
+    const double aboveHalf = (product - floor) - 0.5;
+    // A non-zero aboveHalf is a multiple of the product's last place, which outweighs the error.
+    const bool up = aboveHalf > 0.0 || (aboveHalf == 0.0 && error >= 0.0);
+    return static_cast<std::uint64_t>(whole) * 100 + static_cast<std::uint64_t>(floor) + (up ? 1 : 0);
+}
+
 // ---- per type ----
 
 constexpr int kDoubleGeneralDigits = 15;
@@ -549,11 +580,9 @@ std::string FormatFloating(F value, std::string_view format, const Culture& cult
         return RenderGeneral(number, maxDigits, false, culture);
     }
     case 'F':
-    case 'N': {
-        const int decimals = PrecisionOr(*standard, 2, format);
-        const DecimalNumber number = FixedDigits(static_cast<double>(value), decimals);
-        return RenderFixed(number, decimals, standard->letter == 'N', culture);
-    }
+    case 'N':
+        return TextFormat::ToFixed(static_cast<double>(value), PrecisionOr(*standard, 2, format),
+                                   standard->letter == 'N', culture);
     default:
         ThrowBadSpecifier(format);
     }
@@ -848,6 +877,62 @@ std::string TextFormat::ToString(std::int64_t value, std::string_view format, co
 
 std::string TextFormat::ToString(std::uint64_t value, std::string_view format, const Culture& culture) {
     return FormatInteger(value, false, format, culture);
+}
+
+std::string TextFormat::ToFixed(double value, int decimals, bool grouping, const Culture& culture) {
+    const double magnitude = std::fabs(value);
+    if (magnitude < kShortPathLimit) { // not NaN, not infinite
+        if (decimals == 0) {
+            return FromUnits(RoundedWhole(magnitude), std::signbit(value), 0, grouping, culture);
+        }
+        if (decimals == 2 && magnitude < kShortPathLimitHundredths) {
+            return FromUnits(RoundedHundredths(magnitude), std::signbit(value), 2, grouping, culture);
+        }
+    }
+    if (!std::isfinite(value)) {
+        return NonFinite(value, culture);
+    }
+    return RenderFixed(FixedDigits(value, decimals), decimals, grouping, culture);
+}
+
+std::string TextFormat::FromUnits(std::uint64_t units, bool negative, int decimals, bool grouping,
+                                  const Culture& culture, std::string_view suffix) {
+    if (decimals < 0 || decimals > kMaxUnitDecimals) {
+        throw std::invalid_argument("FromUnits takes 0 to 20 decimals");
+    }
+    const bool sign = negative && units != 0;
+    // Digits from the right, at least one before the point.
+    char digits[24];
+    char* first = digits + sizeof digits;
+    int count = 0;
+    do {
+        *--first = static_cast<char>('0' + units % 10);
+        units /= 10;
+        ++count;
+    } while (units != 0 || count <= decimals);
+    const int integerDigits = count - decimals;
+    const int groups = grouping ? (integerDigits - 1) / 3 : 0;
+    std::string out;
+    out.reserve((sign ? culture.negativeSign.size() : 0) + static_cast<std::size_t>(integerDigits) +
+                static_cast<std::size_t>(groups) * culture.groupSeparator.size() +
+                (decimals > 0 ? culture.decimalSeparator.size() + static_cast<std::size_t>(decimals) : 0) +
+                suffix.size());
+    if (sign) {
+        out += culture.negativeSign;
+    }
+    for (int i = 0; i < integerDigits; ++i) {
+        out.push_back(first[i]);
+        const int remaining = integerDigits - i - 1;
+        if (grouping && remaining > 0 && remaining % 3 == 0) {
+            out += culture.groupSeparator;
+        }
+    }
+    if (decimals > 0) {
+        out += culture.decimalSeparator;
+        out.append(first + integerDigits, static_cast<std::size_t>(decimals));
+    }
+    out += suffix;
+    return out;
 }
 
 std::string TextFormat::RoundTrip(double value) {

@@ -114,6 +114,15 @@ public:
     static std::string ToString(std::int64_t value, std::string_view format, const Culture& culture);
     static std::string ToString(std::uint64_t value, std::string_view format, const Culture& culture);
 
+    // "F<decimals>" (or "N<decimals>" with grouping) of one value, with no format text to read. "F0" and
+    // "N0" below 9e15, "F2" and "N2" below 7e13 take a short path with the same texts.
+    static std::string ToFixed(double value, int decimals, bool grouping, const Culture& culture);
+    // The whole number `units` printed with the point before its last `decimals` digits (12345 with 2
+    // is 123.45), grouped when asked, a minus sign when negative and not zero, then `suffix`. Takes 0
+    // to 20 decimals (std::invalid_argument otherwise).
+    static std::string FromUnits(std::uint64_t units, bool negative, int decimals, bool grouping,
+                                 const Culture& culture, std::string_view suffix = {});
+
     // The shortest invariant text that reads back to the same value ("0.1", "1E+20", "1.5E-05").
     static std::string RoundTrip(double value);
     static std::string RoundTrip(float value);

@@ -23,26 +23,40 @@ public:
             }
         } else {
             static_assert(Scalar<T>, "only scalars can be attributes");
-            element_.append_attribute(name).set_value(TextOf(value).c_str());
+            if constexpr (std::same_as<T, std::string>) {
+                std::string replaced;
+                element_.append_attribute(name).set_value(RecordText::ForXml(value, replaced, name).c_str());
+            } else {
+                element_.append_attribute(name).set_value(TextOf(value).c_str());
+            }
         }
     }
 
-    // Appends <name> holding the value (nothing for an empty nullable member).
+    // Appends <name> holding the value (nothing for an empty nullable member). `where` names the value
+    // in a warning about a text XML cannot hold (the element's name when none is given).
     template <class T>
-    static void WriteElement(pugi::xml_node parent, const char* name, const T& value) {
+    static void WriteElement(pugi::xml_node parent, const char* name, const T& value,
+                             std::string_view where = {}) {
         if constexpr (IsNullable<T>::value) {
             if (value) {
-                WriteElement(parent, name, *value);
+                WriteElement(parent, name, *value, where);
             }
         } else {
-            WriteContent(parent.append_child(name), value);
+            WriteContent(parent.append_child(name), value, where);
         }
     }
 
     // Writes the value inside the element that holds it.
     template <class T>
-    static void WriteContent(pugi::xml_node element, const T& value) {
-        if constexpr (Scalar<T>) {
+    static void WriteContent(pugi::xml_node element, const T& value, std::string_view where = {}) {
+        if constexpr (std::same_as<T, std::string>) {
+            if (!value.empty()) {
+                std::string replaced;
+                const std::string& text =
+                    RecordText::ForXml(value, replaced, where.empty() ? element.name() : where);
+                element.append_child(pugi::node_pcdata).set_value(text.c_str());
+            }
+        } else if constexpr (Scalar<T>) {
             const std::string& text = TextOf(value);
             if (!text.empty()) {
                 element.append_child(pugi::node_pcdata).set_value(text.c_str());
@@ -60,6 +74,15 @@ public:
             const_cast<T&>(value).Visit(writer); // the visitor only reads what it is given
         }
     }
+
+    // Straight text in the document writer's form, for the save game's hot path that skips the
+    // document: the text escaped as the writer escapes it (a carriage return as a reference; characters
+    // XML cannot hold as U+FFFD, with a warning naming `where`).
+    static void AppendText(Bytes& out, const std::string& text, std::string_view where);
+    // `indent`<name>text</name> and a line break; <name /> for an empty text. An empty `where` names
+    // the element.
+    static void AppendTextElement(Bytes& out, std::string_view indent, const char* name,
+                                  const std::string& text, std::string_view where);
 
 private:
     template <class T>

@@ -3,15 +3,31 @@
 #include "lib/DevLog.h"
 #include "lib/SerializationExtensions.h"
 
+#include <algorithm>
+
 namespace vyr {
 
 namespace {
 
+// The writer leaves a carriage return in text raw, which a conforming reader turns into a line feed:
+// it goes out as a character reference. Raw ones come only from text (names never hold one, and
+// attribute values are escaped by the writer).
 struct AppendingWriter : pugi::xml_writer {
     explicit AppendingWriter(Bytes& target) : out(target) {}
     void write(const void* data, std::size_t size) override {
         const auto* bytes = static_cast<const std::uint8_t*>(data);
-        out.insert(out.end(), bytes, bytes + size);
+        const auto* end = bytes + size;
+        while (bytes != end) {
+            const auto* cr = static_cast<const std::uint8_t*>(std::memchr(bytes, '\r', end - bytes));
+            if (cr == nullptr) {
+                out.insert(out.end(), bytes, end);
+                return;
+            }
+            out.insert(out.end(), bytes, cr);
+            constexpr std::string_view reference = "&#13;";
+            out.insert(out.end(), reference.begin(), reference.end());
+            bytes = cr + 1;
+        }
     }
     Bytes& out;
 };
@@ -20,9 +36,9 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
-// Line breaks in values stay as they are (no end-of-line folding); a value of only blanks is kept.
-constexpr unsigned int ParseFlags =
-    (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_fragment | pugi::parse_ws_pcdata_single;
+// Standard end-of-line handling (a carriage return in a value is written as a reference); a value of
+// only blanks is kept.
+constexpr unsigned int ParseFlags = pugi::parse_default | pugi::parse_fragment | pugi::parse_ws_pcdata_single;
 constexpr unsigned int FormatFlags = pugi::format_indent | pugi::format_indent_attributes |
                                      pugi::format_write_bom | pugi::format_no_declaration;
 
@@ -43,13 +59,43 @@ const XmlUtility::Settings XmlUtility::XML_SETTINGS{"\t", FormatFlags, ParseFlag
 
 pugi::xml_document XmlUtility::CreateXmlReader(std::string_view xmlFile) {
     pugi::xml_document document;
-    const pugi::xml_parse_result result =
-        document.load_buffer(xmlFile.data(), xmlFile.size(), XML_SETTINGS.parseFlags, pugi::encoding_utf8);
+    const pugi::xml_parse_result result = Parse(xmlFile, document);
     if (!result) {
-        throw RecordReadError(std::string("not XML: ") + result.description() + " at byte " +
-                              std::to_string(result.offset));
+        throw RecordReadError(ParseErrorText(result));
     }
     return document;
+}
+
+pugi::xml_parse_result XmlUtility::Parse(std::string_view xml, pugi::xml_document& document) {
+    return document.load_buffer(xml.data(), xml.size(), XML_SETTINGS.parseFlags, pugi::encoding_utf8);
+}
+
+std::string XmlUtility::ParseErrorText(const pugi::xml_parse_result& result) {
+    return std::string("not XML: ") + result.description() + " at byte " + std::to_string(result.offset);
+}
+
+bool XmlUtility::ClosedBefore(pugi::xml_node element, std::string_view xml, std::ptrdiff_t offset) {
+    const std::ptrdiff_t start = element.offset_debug();
+    if (start < 0 || element.type() != pugi::node_element) {
+        return false;
+    }
+    const std::string endTag = std::string("</") + element.name();
+    const auto limit = static_cast<std::size_t>(std::max<std::ptrdiff_t>(offset, 0));
+    for (std::size_t at = xml.find(endTag, static_cast<std::size_t>(start));
+         at != std::string_view::npos && at + endTag.size() <= limit && at + endTag.size() < xml.size();
+         at = xml.find(endTag, at + 1)) {
+        const char next = xml[at + endTag.size()];
+        if (next == '>' || next == ' ' || next == '\t' || next == '\n' || next == '\r') {
+            return true;
+        }
+    }
+    return false;
+}
+
+pugi::xml_node XmlUtility::FirstElementNamed(const pugi::xml_node& document, const char* name) {
+    return document.find_node([name](pugi::xml_node node) {
+        return node.type() == pugi::node_element && std::strcmp(node.name(), name) == 0;
+    });
 }
 
 pugi::xml_document XmlUtility::CreateXmlReader(const Bytes& ms) {
@@ -57,8 +103,13 @@ pugi::xml_document XmlUtility::CreateXmlReader(const Bytes& ms) {
 }
 
 void XmlUtility::Write(const pugi::xml_document& document, Bytes& file) {
+    const std::size_t before = file.size();
     AppendingWriter writer(file);
     document.save(writer, XML_SETTINGS.indent, XML_SETTINGS.formatFlags, pugi::encoding_utf8);
+    // The format ends at the last tag.
+    if (file.size() > before && file.back() == '\n') {
+        file.pop_back();
+    }
 }
 
 std::unique_ptr<pugi::xml_document> XmlUtility::XMLFromBase64(const std::string& dataB64String,

@@ -32,6 +32,11 @@ public:
 
     template <class T>
     static void ObjectToXMLStream(const T& obj, Bytes& file) {
+        if constexpr (requires { obj.WriteXmlText(file); }) {
+            if (obj.WriteXmlText(file)) {
+                return;
+            }
+        }
         pugi::xml_document document;
         SerializeToXML(obj, document);
         Write(document, file);
@@ -44,25 +49,91 @@ public:
     }
 
     // Reads the first element named after T, in document order, into ret (a fresh T); none leaves
-    // ret as it was. Throws RecordReadError for text that does not fit.
+    // ret as it was. Throws RecordReadError for text that does not fit. A type that can read a cut-off
+    // element (a dictionary) keeps what was whole before text that breaks off inside it.
     template <class T>
     static void DeserializeXML(T& ret, const Bytes& stream) {
-        DeserializeXML(ret, CreateXmlReader(stream));
+        const std::string_view xml(reinterpret_cast<const char*>(stream.data()), stream.size());
+        pugi::xml_document document;
+        const pugi::xml_parse_result result = Parse(xml, document);
+        if (!result) {
+            if constexpr (ReadsCutShort<Held<T>>) {
+                if (ReadCutShort(ret, document, xml, result)) {
+                    return;
+                }
+            }
+            throw RecordReadError(ParseErrorText(result));
+        }
+        DeserializeXML(ret, document);
     }
 
     template <class T>
     static void DeserializeXML(T& ret, const pugi::xml_document& reader) {
-        const char* name = XmlTypeName<T>();
-        const pugi::xml_node element = reader.find_node([name](pugi::xml_node node) {
-            return node.type() == pugi::node_element && std::strcmp(node.name(), name) == 0;
-        });
-        if (element) {
+        if (const pugi::xml_node element = FirstElementNamed(reader, XmlTypeName<T>())) {
             T read{};
             XmlRecordReader::ReadElement(element, read);
             ret = std::move(read);
         }
     }
 
+private:
+    // The type inside an optional, or the type itself.
+    template <class T>
+    struct HeldType {
+        using Type = T;
+    };
+    template <class T>
+    struct HeldType<std::optional<T>> {
+        using Type = T;
+    };
+    template <class T>
+    using Held = typename HeldType<T>::Type;
+
+    template <class T>
+    static T& HeldIn(T& value) {
+        return value;
+    }
+    template <class T>
+    static T& HeldIn(std::optional<T>& value) {
+        return value.emplace();
+    }
+
+    template <class T>
+    static constexpr bool ReadsCutShort = requires(T& value, pugi::xml_node element,
+                                                   const std::string& reason) {
+        value.ReadCutShortXml(element, reason);
+    };
+
+    // The text broke off at the parse error: when that lies inside T's element, what is whole of it is
+    // read (a last child that did not close goes first). False when the element is not there.
+    template <class T>
+    static bool ReadCutShort(T& ret, pugi::xml_document& document, std::string_view xml,
+                             const pugi::xml_parse_result& result) {
+        pugi::xml_node element = FirstElementNamed(document, XmlTypeName<T>());
+        if (!element) {
+            return false;
+        }
+        if (ClosedBefore(element, xml, result.offset)) {
+            DeserializeXML(ret, document);
+            return true;
+        }
+        const pugi::xml_node last = element.last_child();
+        if (last && !ClosedBefore(last, xml, result.offset)) {
+            element.remove_child(last);
+        }
+        T read{};
+        HeldIn(read).ReadCutShortXml(element, ParseErrorText(result));
+        ret = std::move(read);
+        return true;
+    }
+
+    static pugi::xml_parse_result Parse(std::string_view xml, pugi::xml_document& document);
+    static std::string ParseErrorText(const pugi::xml_parse_result& result);
+    // Whether the element's end tag lies in the text before `offset`.
+    static bool ClosedBefore(pugi::xml_node element, std::string_view xml, std::ptrdiff_t offset);
+    static pugi::xml_node FirstElementNamed(const pugi::xml_node& document, const char* name);
+
+public:
     // Document helpers of the save-game upgrades.
 
     // None for an empty text or bytes that do not decode to XML; throws when the text is not Base64.

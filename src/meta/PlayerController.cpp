@@ -65,6 +65,29 @@ void PlayerController::SetEventStage(const std::string& eventStageName) {
     MarkChanged();
 }
 
+void PlayerController::SetWave(int wave) {
+    if (state_) {
+        state_->wave = wave;
+        MarkChanged();
+    }
+}
+
+void PlayerController::SetBossesDefeated(int count) {
+    if (state_) {
+        state_->bossCounter = count;
+        MarkChanged();
+    }
+}
+
+int PlayerController::AddLossPercentageCount(bool eventStage) {
+    if (!state_) {
+        return 0;
+    }
+    int& counter = eventStage ? state_->lossPercentageCountEvent : state_->lossPercentageCount;
+    MarkChanged();
+    return counter++;
+}
+
 void PlayerController::AddLootboxName(const std::string& name) {
     if (state_) {
         state_->AddLootboxName(name);

@@ -67,6 +67,11 @@ public:
     std::string CurrentStage() const { return state_ ? state_->currentStage : std::string(); }
     int Wave() const { return state_ ? state_->wave : 0; }
     int WaveOneBased() const { return Wave() + 1; }
+    void SetWave(int wave);
+    int BossesDefeated() const { return state_ ? state_->bossCounter : 0; }
+    void SetBossesDefeated(int count);
+    // Raises the (event or regular) loss counter; answers the count before.
+    int AddLossPercentageCount(bool eventStage);
     int TournamentsPlayed() const override { return state_ ? static_cast<int>(state_->eventsPlayed) : 0; }
     bool HasLootboxToOpen() const;
     void SetEventStage(const std::string& eventStageName);

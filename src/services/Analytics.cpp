@@ -2,6 +2,7 @@
 
 #include "app/GameController.h"
 #include "app/GameSettings.h"
+#include "battle/StageScript.h"
 #include "economy/PremiumCurrencyController.h"
 #include "lib/ISaveController.h"
 #include "platform/AppAnalytics.h"
@@ -120,6 +121,34 @@ void Analytics::LogRouletteUpgradeBought(int level) {
 
 void Analytics::LogActiveCardsChanged(const std::vector<CardID>& /*cards*/) {
     platform::AppAnalytics::LogEvent("Gacha_Deck_Change");
+}
+
+void Analytics::LogWaveStatus(WaveProgression status, const StageScript& stage, const std::string& health) {
+    platform::AppAnalytics::LogEvent(status == WaveProgression::Completed ? "Wave_Completed" : "Wave_Lost",
+                                     {{"wave", std::to_string(stage.WaveAllOneBased())},
+                                      {"stage", std::to_string(stage.StageNumber())},
+                                      {"health", health}});
+}
+
+void Analytics::LogStageComplete(int stageNumber) {
+    if (stageNumber == 1) {
+        platform::AppAnalytics::LogEvent("Stage_1_Completed");
+    }
+}
+
+void Analytics::LogFtueBossDefeated(bool finished) {
+    platform::AppAnalytics::LogEvent("FTUE-4-BossDefeat", {{"finished", finished ? "true" : "false"}});
+}
+
+void Analytics::LogDHCohort(const std::string& cohort) {
+    platform::AppAnalytics::SetUserProperty("DH_Cohort", cohort);
+}
+
+void Analytics::LogLossPercentageAmount(int count, bool eventStage) {
+    platform::AppAnalytics::SetUserProperty(
+        eventStage ? "Loss_Percentage_Amount_Event" : "Loss_Percentage_Amount", std::to_string(count));
+    platform::AppAnalytics::LogEvent(eventStage ? "Loss_Percentage_Activated_Event"
+                                                : "Loss_Percentage_Activated");
 }
 
 } // namespace vyr

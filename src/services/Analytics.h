@@ -19,6 +19,9 @@ namespace vyr {
 class GameController;
 class StageScript;
 
+// How a wave ended, as reported.
+enum class WaveProgression : std::int32_t { Completed = 0, Lost = 1 };
+
 // The analytics facade (reached as BaseGameController::Analytics): one operation per game event;
 // it decides which sinks receive it.
 class Analytics {
@@ -67,6 +70,13 @@ public:
     static void LogRouletteUpgradeAvailable(int /*level*/) {}
     static void LogTowerUpgradeAvailable(const std::string& /*name*/, int /*level*/) {}
     static void LogActiveCardsChanged(const std::vector<CardID>& cards);
+    // The stage's current wave with its health figure.
+    static void LogWaveStatus(WaveProgression status, const StageScript& stage, const std::string& health);
+    // Only stage 1 sends its attribution event.
+    static void LogStageComplete(int stageNumber);
+    static void LogFtueBossDefeated(bool finished);
+    static void LogDHCohort(const std::string& cohort);
+    static void LogLossPercentageAmount(int count, bool eventStage);
     static const std::optional<AnalyticData>& Data() { return data; }
     static void Reset() { data.reset(); }
 

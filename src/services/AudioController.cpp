@@ -71,4 +71,12 @@ void AudioController::WriteSwitch(const char* key, bool enabled) {
     }
 }
 
+void AudioController::PlayBulletHitSound(int damageKind, bool resisted) const {
+    if (resisted) {
+        PlayEffect(bulletResistedSound);
+    } else if (damageKind >= 0 && damageKind < static_cast<int>(bulletHitSounds.size())) {
+        PlayEffect(bulletHitSounds[static_cast<std::size_t>(damageKind)]);
+    }
+}
+
 } // namespace vyr

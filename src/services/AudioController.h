@@ -34,6 +34,13 @@ public:
     std::string upgradeBarShowSound;
     std::string upgradeNumberSound;
     std::array<std::string, 6> popupSounds;
+    std::string towerPickUpSound;
+    std::string towerPutDownSound;
+    std::string towerMergeSound;
+    std::string towerSwitchSound;
+    // A bullet's hit by its damage kind (by TowerType value), and the one for a resisted hit.
+    std::array<std::string, 9> bulletHitSounds;
+    std::string bulletResistedSound;
 
     engine::DesignerEvent<bool> onAudioEnabledChanged;
     engine::DesignerEvent<bool> onMusicEnabledChanged;
@@ -47,13 +54,33 @@ public:
     void MusicEnabled(bool enabled);
 
     void PlayKickstartAwardSound() const { PlayEffect(kickstartAwardSound); }
+    // The wave banners' sounds.
+    static void PlayGroupStartSound() { PlayEffect("sfx_Group_Start"); }
+    static void PlayWaveClearedSound() { PlayEffect("sfx_wave_defeated_succes"); }
+    static void PlayBossWaveClearedSound() { PlayEffect("sfx_boss_defeated_appear"); }
+    static void PlayRoundClearedSound() { PlayEffect("sfx_wave_completed"); }
+    static void PlayGroupFailedSound() { PlayEffect("sfx_group_failed"); }
+    static void PlayGroupClearedSound() { PlayEffect("sfx_group_defeated"); }
+    static void PlayCheckmarkFlySound() { PlayEffect("sfx_checkmark_fly"); }
     void PlayMoneyEarnedSound() const { PlayEffect(moneyEarnedSound); }
     void PlayCardUpgradeSound() const { PlayEffect(cardUpgradeSound); }
     void PlayUpgradeTowerLevelSound() const { PlayEffect(upgradeTowerLevelSound); }
     void PlayUpgradeBarShowSound() const { PlayEffect(upgradeBarShowSound); }
     void PlayUpgradeNumberSound() const { PlayEffect(upgradeNumberSound); }
+    // A creep killed: the boss sound for a boss.
+    static void PlayEnemyDeathSound(bool boss) {
+        PlayEffect(boss ? "sfx_boss_destroyed" : "sfx_enemy_destroyed");
+    }
+    static void PlayEnemyReachedEndSound() { PlayEffect("sfx_enemy_reached_the_end"); }
     // The popup sound of the type; any other value plays nothing.
     void PlayPopupSound(PopUpSoundType type) const;
+
+    void PlayTowerPickUpSound() const { PlayEffect(towerPickUpSound); }
+    void PlayTowerPutDownSound() const { PlayEffect(towerPutDownSound); }
+    void PlayTowerMergeSound() const { PlayEffect(towerMergeSound); }
+    void PlayTowerSwitchSound() const { PlayEffect(towerSwitchSound); }
+    // The resisted sound for a resisted hit, else the kind's own.
+    void PlayBulletHitSound(int damageKind, bool resisted) const;
 
     void PlayButtonSound();
     // A music playlist plays.

@@ -1,6 +1,8 @@
 #include "services/RemoteController.h"
 
 #include "app/AppController.h"
+#include "app/BaseGameController.h"
+#include "app/GameController.h"
 #include "cards/ItemMultiplierCardSetup.h"
 #include "cards/ItemRandomMinMaxCardSetup.h"
 #include "cards/ItemValueCardSetup.h"
@@ -63,8 +65,19 @@ BigValue RemoteController::RemoteConfig(const ItemValueCardSetup& card) const {
 }
 
 void RemoteController::SetData(RemoteData data) {
+    if (data.dynamicHealth && !data.dynamicHealth->SanityCheck(BaseGameController::gameController.get())) {
+        data.dynamicHealth = data_.dynamicHealth;
+    }
     data_ = std::move(data);
     engine::Debug::Log("RemoteData data saved", this);
+}
+
+void RemoteController::HandleDynamicHealth(DynamicHealth* dh) const {
+    if (dh == nullptr || !initialized_) {
+        return;
+    }
+    // The block is held in data_ as it arrived; whether it replaces a stage's settings is the stage's
+    // choice, and the stage takes the game balance's.
 }
 
 void RemoteController::OnInitialize() {

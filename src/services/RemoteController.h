@@ -3,12 +3,14 @@
 #include "app/AppBehaviour.h"
 #include "app/BonusPickupSettings.h"
 #include "battle/BossReward.h"
+#include "battle/DynamicHealth.h"
 #include "cards/CardValues.h"
 #include "lib/BigValue.h"
 #include "meta/BonusPickupBalance.h"
 #include "services/IRemoteSettings.h"
 
 #include <optional>
+#include <string>
 
 namespace vyr {
 
@@ -27,16 +29,26 @@ public:
         BossReward premiumBossReward;
         // Absent until remote configuration brings the block.
         std::optional<CardValues> cardValues;
+        // The "DynamicHealth" block; absent until a fetch brings one that passes its check.
+        std::optional<DynamicHealth> dynamicHealth;
+        BigValue startingAirHealth = BigValue(20.0);
+        // The dynamic-health cohort reported with every stage.
+        std::string dhCohort;
     };
 
     void SelfAssign(AppController& appController) override;
 
     const RemoteData& Data() const { return data_; }
-    // Replaces the blocks in force (a fetch that passed its checks).
+    // Replaces the blocks in force (a fetch that passed its checks). A "DynamicHealth" block that
+    // fails its check is refused with the reason logged, and the one in force is kept.
     void SetData(RemoteData data);
     const vyr::BonusPickupBalance& BonusPickupBalance() const override { return data_.bonusPickupBalance; }
     const vyr::BonusPickupSettings& BonusPickupSettings() const override { return data_.bonusPickupSettings; }
     const BossReward& PremiumBossReward() const override { return data_.premiumBossReward; }
+    BigValue StartingAirHealth() const { return data_.startingAirHealth; }
+    const std::string& DH_Cohort() const { return data_.dhCohort; }
+    // Keeps the held remote "DynamicHealth" block; the stage's own settings are left unchanged.
+    void HandleDynamicHealth(DynamicHealth* dh) const;
 
     // The currency cards' values: the remote "CardValues" block where it covers the card, else the
     // card's own values.

@@ -5,7 +5,11 @@
 
 namespace vyr {
 
-// The bullets of one attack type, made at the scene root.
-class BulletController : public RootSpawnPool<BulletScript> {};
+// The bullets of one kind, made at the scene root.
+class BulletController : public RootSpawnPool<BulletScript> {
+public:
+    // A bullet on the projectile layer, not yet fired; null when the pool can make none.
+    BulletScript* Spawn();
+};
 
 } // namespace vyr

@@ -14,6 +14,8 @@ public:
     engine::Ref<TowerBase> CurrentTower;
     // Towers on stash spots do not shoot.
     bool isStash = false;
+    // Set with the spot; a tower on a spot that may not shoot still locks creeps.
+    bool allowedToShoot = true;
     bool isUnlocked = false;
     bool isPremium = false;
     engine::Ref<TowerSpotController> spots;

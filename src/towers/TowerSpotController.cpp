@@ -1,10 +1,16 @@
 #include "towers/TowerSpotController.h"
 
+#include "app/GameController.h"
 #include "battle/StageScript.h"
+#include "cards/CardController.h"
+#include "cards/CardState.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "towers/TowerBase.h"
 #include "towers/TowerLocationScript.h"
+
+#include <algorithm>
+#include <string>
 
 namespace vyr {
 
@@ -114,6 +120,35 @@ void TowerSpotController::SaveTowerSetup(bool shouldReport) {
     static_cast<void>(shouldReport);
     if (std::optional<TowerSetup>* setup = StageSetup()) {
         *setup = heldSetup_;
+        KeepQueuedTowers(*setup);
+    }
+}
+
+void TowerSpotController::KeepQueuedTowers(std::optional<TowerSetup>& setup) const {
+    if (!controller || controller->towerQueue.empty()) {
+        return;
+    }
+    if (!setup) {
+        setup.emplace();
+    }
+    const CardController* cards = gameController ? gameController->cardController.get() : nullptr;
+    int next = 0;
+    for (const std::shared_ptr<TowerCardState>& card : controller->towerQueue) {
+        if (!card) {
+            continue;
+        }
+        TowerBase::TowerData data;
+        if (cards != nullptr) {
+            const auto slot = std::find(cards->activeSlots.begin(), cards->activeSlots.end(), card);
+            data.typeIndex = slot != cards->activeSlots.end()
+                                 ? static_cast<std::int32_t>(slot - cards->activeSlots.begin())
+                                 : -1;
+        }
+        std::string key;
+        do {
+            key = LostTowerPrefix + std::string("queued_") + std::to_string(next++);
+        } while (setup->contains(key));
+        setup->emplace(std::move(key), data);
     }
 }
 
@@ -126,6 +161,17 @@ void TowerSpotController::StartKickstartPremiumSpot() {
         }
     }
     SetUnlockedDirty();
+}
+
+float TowerSpotController::GetAddedMoneyBonus() const {
+    float sum = 0.0f;
+    for (const engine::Ref<TowerLocationScript>& spot : spotsTower) {
+        const TowerBase* tower = spot && spot->isUnlocked ? spot->CurrentTower.get() : nullptr;
+        if (tower != nullptr && tower->card()) {
+            sum += tower->card()->Money();
+        }
+    }
+    return sum / 100.0f;
 }
 
 } // namespace vyr

@@ -54,14 +54,19 @@ public:
     bool IsStashFull() const;
     // The spot of that name; none when the stage has none.
     TowerLocationScript* GetSpot(const std::string& id) const;
+    // The money statistics of the towers on unlocked plain board spots, summed and divided by 100; the
+    // creeps raise their bounty by it. Premium and stash spots do not count.
+    float GetAddedMoneyBonus() const;
     // The towers on any spot whose level is below the roulette level, in spot order.
     std::vector<TowerBase*> GetUpgradableTowers(int rouletteLevel) const;
 
     // Reads the stage record's tower setup. Towers are set on their spots by the level manager's
     // placing; until then the board holds the setup as read.
     void LoadTowerSetup(bool placeInitialTowers, bool tryToLoadOldData);
+    // Names of towers kept in the setup without a spot; a load hands them back to the board.
+    static constexpr const char* LostTowerPrefix = "_lost_";
     // Writes the board's setup into the stage record: what it holds, so a setup no spot took yet is
-    // never lost.
+    // never lost, and the towers still waiting for a stash spot as lost ones.
     void SaveTowerSetup(bool shouldReport);
     const std::optional<TowerSetup>& HeldSetup() const { return heldSetup_; }
     // Spawns kept towers onto free spots; the board keeps none apart from its held setup yet.
@@ -78,6 +83,7 @@ protected:
 
 private:
     std::optional<TowerSetup>* StageSetup() const;
+    void KeepQueuedTowers(std::optional<TowerSetup>& setup) const;
 
     std::optional<TowerSetup> heldSetup_;
     bool unlockedDirty_ = true;

@@ -144,10 +144,7 @@ bool TutorialController::EndStepTo(TutorialStage step, TutorialStage next) {
         return false;
     }
     SetBottomUITutorialTarget(nullptr);
-    // The injected switch-tower steps keep the step they interrupted, to return to it at their end.
-    if (!IsBetween(TutorialStage::SWITCHTOWER1, TutorialStage::SWITCHTOWER5)) {
-        state.prevTutorial = state.currentTutorial;
-    }
+    state.prevTutorial = state.currentTutorial;
     state.currentTutorial = next;
     SetDirty();
     return true;

@@ -24,7 +24,9 @@
 #include "economy/UI_Shop.h"
 #include "engine/Animator.h"
 #include "engine/Application.h"
+#include "engine/EventSystem.h"
 #include "engine/HierarchySnapshot.h"
+#include "engine/Image.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
@@ -223,6 +225,25 @@ TEST(MainGameScene, TheBackKeyClosesTheFoldOutMenuFirstThenAsksBeforeQuitting) {
     s.Frames(10);
     EXPECT_FALSE(quit.IsVisible()) << "the top page takes the key";
     EXPECT_FALSE(s.game->IsInfoView());
+}
+
+TEST(MainGameScene, TheEventSystemsBackKeyIsTheGamesBackKeyAndTheDimBackgroundShowsWithThePage) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    ASSERT_TRUE(s.game && s.game->IsStarted());
+    engine::EventSystem* events = engine::EventSystem::current();
+    ASSERT_NE(events, nullptr) << "the game scene has an event system";
+    vyr::QuitConfirmationUI& quit = *s.Menu().infoPages->quitConfirmation;
+    const engine::Image& dim = *s.game->infoBox->backgroundImage;
+    EXPECT_FALSE(dim.enabled());
+    events->PressBackKey();
+    s.Frames(1);
+    EXPECT_TRUE(quit.IsVisible()) << "Escape in the window asks before quitting";
+    EXPECT_TRUE(dim.enabled());
+    events->PressBackKey();
+    s.Frames(10);
+    EXPECT_FALSE(quit.IsVisible());
+    EXPECT_FALSE(dim.enabled()) << "the background goes with the last page";
 }
 
 TEST(MainGameScene, TheQuitPageAndTheBackgroundPlayTheirOpenAndCloseAnimations) {

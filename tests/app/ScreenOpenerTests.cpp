@@ -469,8 +469,8 @@ TEST(InfoScriptOpeners, TheCreepInfoShowsTheWavesTranslatedTexts) {
                                  setter.textUI = object.AddComponent<engine::Text>();
                                  return engine::Ref<vyr::SetTextCore>(setter);
                              };
-                             page.title = label("Title");
-                             page.info = label("Info");
+                             page.CreepTitle = label("Title");
+                             page.CreepInfo = label("Info");
                          }});
     s.registry->SetLoader(LazyScreens::EnemyInfo,
                           std::make_unique<UIResourced::LazyPopup<vyr::EnemyInfoScript>>("UI/EnemyInfo"));
@@ -480,8 +480,8 @@ TEST(InfoScriptOpeners, TheCreepInfoShowsTheWavesTranslatedTexts) {
     auto* page =
         dynamic_cast<vyr::EnemyInfoScript*>(s.registry->GetInstance(LazyScreens::EnemyInfo, false, false));
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->title->GetComponent<engine::Text>()->text(), "Runner");
-    EXPECT_EQ(page->info->GetComponent<engine::Text>()->text(), wave.infoKey())
+    EXPECT_EQ(page->CreepTitle->GetComponent<engine::Text>()->text(), "Runner");
+    EXPECT_EQ(page->CreepInfo->GetComponent<engine::Text>()->text(), wave.infoKey())
         << "a term without a translation shows its name";
 }
 

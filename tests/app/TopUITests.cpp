@@ -35,7 +35,9 @@ public:
     bool eventStage = false;
     int InvasionWaveCount() const override { return wavesPerInvasion; }
     int StageEndWaveOneBased() const override { return goalWave; }
-    vyr::BigValue GetBossHealth() const override { return bossHealth; }
+    // The bar is numbered from the invasion's first wave, which these tests set directly.
+    int InvasionStartWaveZeroBased() const override { return state.waveTotal; }
+    vyr::BigValue GetBossHealth(const vyr::BigValue&, int) const override { return bossHealth; }
     bool IsEventStage() const override { return eventStage; }
 };
 
@@ -162,6 +164,8 @@ TEST(TopUI, TheStripHoldsOneSetOfIconsAfterARestart) {
 TEST(TopUI, TheGoalWaveIsMarkedAsBossInBothRows) {
     TopWorld s;
     s.stage->goalWave = 5;
+    // Waves past the goal show only on the last stage.
+    s.stage->IsLastStage = true;
     s.Start(3, 0);
     EXPECT_EQ(s.top->groups[1]->currentType, GroupType::Boss);
     EXPECT_EQ(s.top->groupsNextRound[1]->currentType, GroupType::Boss);

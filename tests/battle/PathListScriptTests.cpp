@@ -79,6 +79,9 @@ TEST_F(PathFixture, FlowingColoursFeedTheLineAndAFixedColourStopsThem) {
     Point({4, 0, 0});
     path.line = world.CreateGameObject("Line", &path.transform()).AddComponent<engine::LineRenderer>();
     EXPECT_GT(path.BuildLine(), 0);
+    ASSERT_GE(path.line->positionCount(), 2) << "the line holds the path's points";
+    ExpectNear(path.line->GetPosition(0), {0, 0, 0});
+    ExpectNear(path.line->GetPosition(path.line->positionCount() - 1), {4, 0, 0});
     path.colors = {engine::Color::red(), engine::Color::blue()};
     path.useAnimatedGradient = true;
     path.SetupAnimatedGradient();

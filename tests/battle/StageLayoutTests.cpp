@@ -66,6 +66,7 @@ TEST(StageLayoutTest, EachBadLayoutIsRejectedNamingFileStageAndField) {
         {"two waves per invasion", [](StageLayout& l) { l.stageBalanceA.invasionWaveCount = 2; },
          "stageBalanceA.invasionWaveCount"},
         {"no path", [](StageLayout& l) { l.paths.clear(); }, "paths"},
+        {"an invisible line", [](StageLayout& l) { l.paths[0].lineWidth = 0.0f; }, "paths[0].lineWidth"},
         {"unlock list naming no spot", [](StageLayout& l) { l.spotsUnlock = {"Stash9"}; }, "spotsUnlock[0]"},
         {"health zeroes off the big numbers' steps",
          [](StageLayout& l) { l.stageBalanceA.lifeAddZeroes = 2; }, "stageBalanceA.lifeAddZeroes"},

@@ -15,6 +15,7 @@
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "lib/SetTextUI.h"
+#include "meta/AchievementController.h"
 #include "meta/BaseIsland.h"
 #include "meta/PlayerController.h"
 #include "support/MemoryStore.h"
@@ -26,9 +27,12 @@
 #include "towers/TrashScript.h"
 #include "tutorial/TutorialController.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -56,26 +60,6 @@ TEST_F(StageFixture, RoulettePriceGrowsWithTheInvasionAndIsWholeBelowAThousand) 
     }
     stage.currentBalance.reset();
     EXPECT_DOUBLE_EQ(stage.GetRoulettePrice().ToDouble(), 0.0) << "no balance, no price";
-}
-
-TEST_F(StageFixture, RestartInvasionStepsBackOnceAndRepeatsBeforeAFailedBoss) {
-    struct Case {
-        int wave;
-        bool repeating;
-        int waveAfter;
-        bool repeatingAfter;
-    };
-    // Three waves per invasion: wave 2 is the boss wave.
-    for (const Case c : {Case{0, false, 0, false}, Case{1, false, 0, false}, Case{2, false, 1, true},
-                         Case{1, true, 1, true}}) {
-        stage.currentBalance.emplace();
-        stage.currentBalance->invasionWaveCount = 3;
-        stage.state.wave = c.wave;
-        stage.state.repeatCurrentWave = c.repeating;
-        stage.RestartInvasion();
-        EXPECT_EQ(stage.state.wave, c.waveAfter) << c.wave << " " << c.repeating;
-        EXPECT_EQ(stage.state.repeatCurrentWave, c.repeatingAfter) << c.wave << " " << c.repeating;
-    }
 }
 
 TEST(StageScriptTest, CompletingAnIslandKeepsItsStateOrMakesAReachedOne) {
@@ -272,8 +256,9 @@ struct StageCoreFixture : ::testing::Test {
     // A tower of that kind and level standing on the stash spot.
     void PlaceTower(vyr::StageScript& stage, const char* spot, vyr::TowerType type, int level) {
         auto& tower = app.world.CreateGameObject("Tower").AddComponent<vyr::TowerBase>();
-        tower.card = std::make_shared<vyr::TowerCardState>();
-        tower.card->towerType = type;
+        auto card = std::make_shared<vyr::TowerCardState>();
+        card->towerType = type;
+        tower.SetCard(card);
         tower.data.level = level;
         stage.spots->GetSpot(spot)->CurrentTower = tower;
     }
@@ -444,6 +429,344 @@ TEST_F(StageCoreFixture, IsTypeOfMatchesTheExactClassOnly) {
     vyr::StageScript& traced = Start("Stage_3");
     EXPECT_FALSE(traced.IsTypeOf<vyr::StageScript>());
     EXPECT_TRUE(traced.IsTypeOf<TracedStage>());
+}
+
+} // namespace
+
+namespace {
+
+// A stage of the middle island with a player, achievements and a game balance, but without a scene
+// set-up: the wave and health rules are driven directly.
+struct WaveFixture : ::testing::Test {
+    vyrtest::AppWorld app;
+    vyr::AppController& appController = app.MakeAppController();
+    vyr::GameSettings& settings = app.world.CreateGameObject("Settings").AddComponent<vyr::GameSettings>();
+    vyr::GameController* game = nullptr;
+    vyr::StageScript& stage = app.world.CreateGameObject("Stage_2").AddComponent<vyr::StageScript>();
+
+    WaveFixture() {
+        appController.gameObject().SetActive(true);
+        settings.gameBalanceControl.emplace();
+        settings.gameBalanceUsed = &*settings.gameBalanceControl;
+        appController.gameSettings = settings;
+        game = &app.MakeGameController();
+        game->gameState.emplace();
+        game->worldSetup = app.world.CreateGameObject("World").AddComponent<vyr::WorldMapSetup>();
+        game->worldSetup->islands = {
+            {"Stage_1", "Island_1"}, {"Stage_2", "Island_2"}, {"Stage_3", "Island_3"}};
+        game->playerController = app.world.CreateGameObject("Player").AddComponent<vyr::PlayerController>();
+        game->playerController->Initialize(*game);
+        game->achievements = app.world.CreateGameObject("Achieve").AddComponent<vyr::AchievementController>();
+        game->achievements->Initialize(*game);
+        stage.gameController = *game;
+        game->stageActive = stage;
+        Balance(3, 9, 20);
+    }
+    void Balance(int perInvasion, int startWave, int endWave) {
+        stage.currentBalance.emplace();
+        stage.currentBalance->invasionWaveCount = perInvasion;
+        stage.currentBalance->stageStartWave = startWave;
+        stage.currentBalance->stageEndWave = endWave;
+    }
+    // Puts the player on a wave of the stage: the wave inside the invasion follows from the start.
+    void At(int playerWave) {
+        game->playerController->SetWave(playerWave);
+        stage.state.wave = (playerWave - stage.StageStartWave()) % stage.InvasionWaveCount();
+        stage.state.invasion = (playerWave - stage.StageStartWave()) / stage.InvasionWaveCount();
+    }
+    int PlayerWave() const { return game->playerController->Wave(); }
+};
+
+TEST_F(WaveFixture, BossWavesCloseEveryInvasionAndTheStage) {
+    struct Case {
+        int first, last, perInvasion, wave;
+        bool boss;
+    };
+    // The wave is counted from the stage's start.
+    for (const Case c : {Case{9, 20, 3, 2, true}, Case{9, 20, 3, 5, true}, Case{9, 20, 3, 3, false},
+                         Case{9, 20, 3, 0, false}, Case{9, 20, 3, 11, true}, Case{0, 10, 4, 3, true},
+                         Case{0, 10, 4, 10, true}, Case{0, 10, 4, 9, false}, Case{0, 10, 4, 7, true},
+                         Case{5, 12, 3, -1, false}, Case{5, 12, 3, 7, true}, Case{5, 12, 3, 6, false},
+                         Case{0, 30, 1, 4, true}}) {
+        Balance(c.perInvasion, c.first, c.last);
+        EXPECT_EQ(stage.IsBossWave(c.wave), c.boss)
+            << c.first << ".." << c.last << " /" << c.perInvasion << " wave " << c.wave;
+    }
+    Balance(3, 9, 20);
+    EXPECT_EQ(stage.GetNextBossWave(12), 14);
+    EXPECT_EQ(stage.GetNextBossWave(11), 11);
+    At(12);
+    stage.UpdateRewardWaves();
+    EXPECT_EQ(stage.nextBossWave, 14);
+    EXPECT_EQ(stage.GetPreviousBossWave(), 11);
+    EXPECT_EQ(stage.previousBossWave, 11);
+}
+
+TEST_F(WaveFixture, ClearedWavesAdvanceTheStageAndABossCompletesItsInvasion) {
+    At(9);
+    stage.ClearWave();
+    EXPECT_EQ(stage.state.wave, 1);
+    EXPECT_EQ(PlayerWave(), 10);
+    EXPECT_EQ(stage.state.waveTotal, 1);
+    stage.ClearWave();
+    ASSERT_TRUE(stage.IsBossWave());
+    stage.ClearWave();
+    EXPECT_EQ(stage.state.wave, 0);
+    EXPECT_EQ(stage.state.invasion, 1);
+    EXPECT_EQ(PlayerWave(), 12);
+    EXPECT_EQ(game->playerController->BossesDefeated(), 1);
+    EXPECT_TRUE(stage.clearedInvasion);
+    EXPECT_TRUE(stage.IsCompletingRound()) << "the boss chest holds the game";
+    EXPECT_EQ(stage.InvasionStartWaveZeroBased(), 12);
+}
+
+TEST_F(WaveFixture, TheFinalBossOfTheLastIslandLeadsIntoEndlessInvasions) {
+    stage.IsLastStage = true;
+    At(20);
+    ASSERT_TRUE(stage.IsBossWave());
+    stage.ClearWave();
+    EXPECT_EQ(stage.EndlessInvasions(), 1);
+    EXPECT_EQ(PlayerWave(), 20) << "the player wave stops at the end wave";
+    EXPECT_EQ(stage.InvasionStartWaveZeroBased(), 21);
+    EXPECT_FALSE(stage.ShowProgession());
+    stage.ClearWave();
+    EXPECT_EQ(stage.WaveAllZeroBased(), 22);
+    EXPECT_EQ(PlayerWave(), 20);
+}
+
+TEST_F(WaveFixture, ALostBossRepeatsTheWaveBeforeItUntilTheBossIsCalled) {
+    At(11);
+    stage.state.waveTotal = 2;
+    stage.RestartInvasion();
+    EXPECT_TRUE(stage.RepeatCurrentWave());
+    EXPECT_EQ(stage.state.wave, 1);
+    EXPECT_EQ(PlayerWave(), 10);
+    EXPECT_EQ(stage.state.waveTotal, 1);
+
+    stage.ClearWave();
+    stage.RestartInvasion();
+    EXPECT_EQ(stage.state.wave, 1) << "the repeated wave counts nothing, won or lost";
+    EXPECT_EQ(PlayerWave(), 10);
+    EXPECT_EQ(stage.state.waveTotal, 1);
+
+    stage.SetRepeatCurrentWave(false); // the player calls the boss
+    stage.ClearWave();
+    EXPECT_TRUE(stage.IsBossWave());
+    EXPECT_EQ(PlayerWave(), 11);
+}
+
+TEST_F(WaveFixture, RestartInvasionStepsBackOnceAndRepeatsBeforeAFailedBoss) {
+    struct Case {
+        int wave;
+        bool repeating;
+        int waveAfter;
+        bool repeatingAfter;
+    };
+    // Three waves per invasion from player wave 9: wave 2 is the boss wave.
+    for (const Case c : {Case{0, false, 0, false}, Case{1, false, 0, false}, Case{2, false, 1, true},
+                         Case{1, true, 1, true}}) {
+        At(9 + c.wave);
+        stage.state.repeatCurrentWave = c.repeating;
+        stage.RestartInvasion();
+        EXPECT_EQ(stage.state.wave, c.waveAfter) << c.wave << " " << c.repeating;
+        EXPECT_EQ(stage.state.repeatCurrentWave, c.repeatingAfter) << c.wave << " " << c.repeating;
+    }
+}
+
+TEST_F(WaveFixture, ALossNeverGoesBackPastTheFirstWaveOfAnInvasion) {
+    At(12);
+    stage.RestartInvasion();
+    EXPECT_EQ(stage.state.wave, 0);
+    EXPECT_EQ(PlayerWave(), 12);
+    EXPECT_FALSE(stage.RepeatCurrentWave());
+}
+
+TEST_F(WaveFixture, TheGoalDisplayPicksTheNearerOfRewardAndBoss) {
+    struct Case {
+        int nextReward, nextBoss, previousReward, previousBoss, wave;
+        bool hasReward;
+        int goalWave;
+        vyr::GoalType type;
+    };
+    for (const Case c : {Case{7, 5, 0, 2, 3, true, 6, vyr::GoalType::Chest},
+                         Case{4, 5, 0, 2, 3, true, 5, vyr::GoalType::MediumCurrency},
+                         Case{4, 5, 0, 2, 3, false, 5, vyr::GoalType::None},
+                         Case{30, 26, 0, 23, 24, true, 21, vyr::GoalType::Chest}}) {
+        stage.nextRewardWave = c.nextReward;
+        stage.nextBossWave = c.nextBoss;
+        stage.previousRewardWave = c.previousReward;
+        stage.previousBossWave = c.previousBoss;
+        stage.nextReward = c.hasReward ? std::optional<vyr::WaveReward>(vyr::WaveReward{}) : std::nullopt;
+        EXPECT_EQ(stage.GetStageGoalWave(), c.goalWave) << c.nextReward << " " << c.nextBoss;
+        EXPECT_EQ(stage.GetStageGoalType(), c.type) << c.nextReward << " " << c.nextBoss;
+    }
+    stage.nextRewardWave = 7;
+    stage.nextBossWave = 5;
+    stage.previousRewardWave = 0;
+    stage.previousBossWave = 2;
+    At(12);
+    game->playerController->SetWave(3);
+    stage.state.wave = 0;
+    EXPECT_NEAR(stage.GetStageProgress(), 1.0f / 3.0f, 1e-6f);
+}
+
+TEST_F(WaveFixture, FixedSpawnsFollowTheirOwnRhythm) {
+    vyr::Wave never, everyFourth, everyThird;
+    everyFourth.everyXRounds = 4;
+    everyFourth.resistance = vyr::TowerType::AIR;
+    everyThird.everyXRounds = 3;
+    everyThird.resistance = vyr::TowerType::AB;
+    stage.currentBalance->enemyTypes = {never, everyFourth, everyThird};
+    EXPECT_EQ(stage.GetFixedSpawnFor(8, 0)->resistance, vyr::TowerType::AIR);
+    EXPECT_EQ(stage.GetFixedSpawnFor(7, 0)->resistance, vyr::TowerType::AB);
+    EXPECT_FALSE(stage.GetFixedSpawnFor(5, 0).has_value());
+
+    stage.currentBalance->enemyTypes.clear();
+    vyr::Wave early, late;
+    early.minimumStage = 2;
+    late.minimumStage = 3;
+    settings.listWaveEnemyType = {early, late};
+    stage.SetStageNumber(2);
+    EXPECT_EQ(stage.EnemyTypes().size(), 1u);
+}
+
+TEST_F(WaveFixture, TheFinalBossCompletesTheIslandOnceAndItsGoalBoxIsQueuedOnce) {
+    EXPECT_FALSE(stage.HasUnlockedNextStage());
+    EXPECT_TRUE(stage.CompleteGoal()) << "the next island becomes available";
+    EXPECT_FALSE(stage.CompleteGoal()) << "only the first time";
+    EXPECT_TRUE(stage.HasUnlockedNextStage());
+    settings.lootboxes.stageGoalComplete.name = "GoalBox";
+    stage.ReceiveGoalReward(false);
+    stage.ReceiveGoalReward(false);
+    const auto& boxes = game->playerController->State()->lootboxes;
+    ASSERT_TRUE(boxes);
+    EXPECT_EQ(std::count(boxes->begin(), boxes->end(), "GoalBox"), 1);
+    At(20);
+    EXPECT_FALSE(stage.CanGetBossLootbox()) << "the final boss's reward is the goal box";
+}
+
+// ---- dynamic health ----
+
+TEST_F(WaveFixture, AWonBossGrowsTheMinimumByAShareTheLossesShrink) {
+    stage.dynamicHealth.percentage = vyr::MinMaxFloat(0.7f, 1.4f);
+    stage.dynamicHealth.lossMax = 5;
+    stage.state.dynamicHealth.percentageRef = 1.0f;
+    stage.SetMinimumHealth(100.0);
+    stage.SetMinimumHealthAntiAir(10.0);
+    struct Step {
+        int losses;
+        double minimum;
+    };
+    // Each invasion's growth uses the share its own losses left from the invasion before.
+    double expected = 100.0;
+    for (const Step s : {Step{2, 240.0}, Step{5, 240.0 * 2.12}, Step{0, 240.0 * 2.12 * 1.7},
+                         Step{0, 240.0 * 2.12 * 1.7 * 2.4}}) {
+        stage.state.dynamicHealth.waveLosses = s.losses;
+        stage.CompleteRound();
+        expected = s.minimum;
+        EXPECT_NEAR(stage.MinimumHealth().ToDouble(), expected, expected * 1e-5) << s.losses;
+        EXPECT_EQ(stage.state.dynamicHealth.waveLosses, 0);
+    }
+    EXPECT_NEAR(stage.MinimumHealthAntiAir().ToDouble(), 10.0 * expected / 100.0, expected * 1e-5);
+}
+
+TEST_F(WaveFixture, EnemyHealthRampsUpInsideAnInvasion) {
+    Balance(4, 0, 40);
+    stage.dynamicHealth.percentage = vyr::MinMaxFloat(0.7f, 1.4f);
+    stage.state.dynamicHealth.percentageRef = 1.0f;
+    stage.SetMinimumHealth(100.0);
+    for (const auto& [wave, health] : {std::pair{0, 100.0}, {1, 170.0}, {2, 240.0}, {3, 240.0}}) {
+        stage.state.wave = wave;
+        EXPECT_NEAR(stage.GetEnemyHealth(vyr::TowerType::NONE, false).ToDouble(), health, 1e-3) << wave;
+    }
+    Balance(3, 0, 40);
+    stage.state.wave = 1;
+    EXPECT_NEAR(stage.GetEnemyHealth(vyr::TowerType::NONE, false).ToDouble(), 240.0, 1e-3)
+        << "with three waves the ramp is full at wave 1";
+    Balance(2, 0, 40);
+    EXPECT_NEAR(stage.GetEnemyHealth(vyr::TowerType::NONE, false).ToDouble(), 240.0, 1e-3)
+        << "too short an invasion has no ramp rather than a division by zero";
+}
+
+TEST_F(WaveFixture, FlyingCreepsAndLaterStagesUseTheirOwnMinimum) {
+    stage.dynamicHealth.percentage = vyr::MinMaxFloat(0.0f, 0.0f);
+    stage.SetMinimumHealth(100.0);
+    stage.SetMinimumHealthAntiAir(30.0);
+    for (const auto& [playerStage, air, ground] :
+         {std::tuple{"Stage_12", 30.0, 130.0}, std::tuple{"Stage_8", 30.0, 100.0}}) {
+        vyr::PlayerController::PlayerState player = *game->playerController->State();
+        player.currentStage = playerStage;
+        app.saveGame->SetObject(vyr::PlayerController::SAVE_PlayerID, player);
+        game->playerController->Initialize(*game);
+        EXPECT_NEAR(stage.GetEnemyHealth(vyr::TowerType::AIR, false).ToDouble(), air, 1e-6) << playerStage;
+        EXPECT_NEAR(stage.GetEnemyHealth(vyr::TowerType::NONE, false).ToDouble(), ground, 1e-6)
+            << playerStage;
+        EXPECT_NEAR(stage.GetEnemyHealth(vyr::TowerType::AIR, true).ToDouble(), ground, 1e-6)
+            << "a flying boss uses the combined minimum";
+    }
+}
+
+TEST_F(WaveFixture, BossHealthFollowsTheWaveOrTheInvasion) {
+    stage.currentBalance->multiplierDynamicHealthBoss = 1.05f;
+    EXPECT_NEAR(stage.GetBossHealth(100.0, 10).ToDouble(), 1050.0, 1e-3);
+    settings.gameBalanceControl->useNewBossHealth = true;
+    stage.currentBalance->healthBossBase = 100;
+    stage.currentBalance->exponentHealthBoss = 1.05f;
+    stage.state.invasion = 3;
+    EXPECT_NEAR(stage.GetBossHealth(1.0, 1).ToDouble(), 115.76, 0.01);
+}
+
+TEST_F(WaveFixture, LostWavesCutTheMinimumFromTheFifthLossOfAnInvasion) {
+    stage.dynamicHealth.lossAdjustment = 5;
+    stage.dynamicHealth.lossAdjustmentPercentage = vyr::Percentage(2);
+    stage.SetMinimumHealth(100.0);
+    stage.SetMinimumHealthAntiAir(50.0);
+    const std::vector<double> after = {100.0, 100.0, 100.0, 100.0, 98.0, 96.04};
+    for (const double expected : after) {
+        stage.AddWaveLoss();
+        stage.AdjustDynamicHealth();
+        EXPECT_NEAR(stage.MinimumHealth().ToDouble(), expected, 1e-3) << stage.state.dynamicHealth.waveLosses;
+    }
+    EXPECT_NEAR(stage.MinimumHealthAntiAir().ToDouble(), 50.0, 1e-9);
+    stage.CompleteRound();
+    stage.AddWaveLoss();
+    stage.AdjustDynamicHealth();
+    EXPECT_EQ(stage.state.dynamicHealth.waveLosses, 1) << "a won boss resets the count";
+}
+
+TEST_F(WaveFixture, ANewStageCarriesThePreviousIslandsMinimumOver) {
+    vyr::StageScript::StageState before;
+    before.dynamicHealth.minimumHealth = 5000.0;
+    before.dynamicHealth.minimumHealthAntiAir = 600.0;
+    app.saveGame->SetObject("Stage_1", before);
+    stage.CreateDynamicHealthState();
+    EXPECT_NEAR(stage.MinimumHealth().ToDouble(), 1000.0, 0.1);
+    EXPECT_NEAR(stage.MinimumHealthAntiAir().ToDouble(), 120.0, 0.1);
+    EXPECT_EQ(stage.state.dynamicHealth.percentageRef, 0.0f);
+    EXPECT_TRUE(stage.state.dynamicHealth.calculatedFromTowerSetup);
+}
+
+TEST_F(WaveFixture, ASavedMinimumBuiltFieldByFieldIsNormalisedBeforeUse) {
+    vyr::BigValue raw;
+    raw.SetCoreValue(5000.0); // as a save or remote block may carry it
+    stage.state.dynamicHealth.minimumHealth = raw;
+    stage.InitializeDynamicHealthState();
+    EXPECT_EQ(stage.MinimumHealth(), vyr::BigValue(5000.0));
+    EXPECT_EQ(stage.MinimumHealth().ToString(), vyr::BigValue(5000.0).ToString());
+}
+
+TEST_F(WaveFixture, WithoutAPreviousMinimumTheBoardsTowersSetItOneFrameLater) {
+    stage.state.dynamicHealth.minimumHealth = vyr::BigValue();
+    stage.InitializeDynamicHealthState();
+    EXPECT_FALSE(stage.state.dynamicHealth.calculatedFromTowerSetup) << "step 1 from the level data";
+    EXPECT_EQ(stage.state.dynamicHealth.percentageRef, 1.0f);
+    stage.CreateDynamicHealthStateFromLevelDataStep2();
+    EXPECT_TRUE(stage.state.dynamicHealth.calculatedFromTowerSetup);
+    const vyr::BigValue settled = stage.MinimumHealth();
+    stage.SetMinimumHealth(42.0);
+    stage.CreateDynamicHealthStateFromLevelDataStep2();
+    EXPECT_EQ(stage.MinimumHealth(), vyr::BigValue(42.0)) << "step 2 runs once";
+    static_cast<void>(settled);
 }
 
 } // namespace

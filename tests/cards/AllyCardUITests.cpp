@@ -1,10 +1,12 @@
 #include "cards/AllyCardStat.h"
 #include "cards/AllyCardUI.h"
+#include "cards/AllyCardUIPool.h"
 #include "cards/CardWorld.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Material.h"
+#include "engine/Prefab.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "platform/RichText.h"
@@ -120,6 +122,53 @@ TEST_F(AllyWidgetFixture, TheUnlockModeColoursItsOwnTextMaterial) {
     EXPECT_EQ(widget.txtName->fontMaterial()->GetColor("_OutlineColor"), ally.colors.typeText);
     EXPECT_EQ(widget.txtName->fontMaterial()->GetColor("_UnderlayColor"), ally.colors.typeText);
     EXPECT_NE(widget.txtName->fontMaterial().get(), widget.txtName->fontSharedMaterial.get());
+}
+
+} // namespace
+
+namespace {
+
+// A pool of bare ally widgets inside the card world.
+struct AllyPoolFixture : ::testing::Test {
+    vyrtest::CardWorld world;
+    engine::GameObject& templateObject = world.app.world.Instantiate(engine::Prefab{
+        "AllyCard", [](engine::GameObject& root) {
+            engine::RectTransform::Create("Level", &root.transform()).AddComponent<engine::Text>();
+            root.AddComponent<AllyCardUI>();
+        }});
+    vyr::AllyCardUIPool& pool = engine::RectTransform::Create("AllyPool").AddComponent<vyr::AllyCardUIPool>();
+
+    AllyPoolFixture() {
+        world.AddAlly(CardID::C_ALLY_2);
+        world.Initialize();
+        templateObject.SetName("AllyCard");
+        AllyCardUI& prefab = *templateObject.GetComponent<AllyCardUI>();
+        prefab.txtLevel = templateObject.transform().GetChild(0)->gameObject().GetComponent<engine::Text>();
+        pool.prefab = prefab;
+        pool.Initialize(world.game);
+    }
+};
+
+TEST_F(AllyPoolFixture, SpawnSetsUpAnAllyWithADefinitionAndRefusesOneWithout) {
+    world.cards.AddCard(CardID::C_ALLY_2);
+    AllyCardUI* widget = pool.Spawn(CardID::C_ALLY_2);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_FALSE(widget->IsLocked()) << "set up with the collection's state";
+    EXPECT_EQ(widget->Level(), 1);
+    EXPECT_EQ(pool.Spawn(CardID::C_ALLY_3), nullptr) << "no definition";
+    EXPECT_EQ(pool.ActiveCount(), 1) << "a refused spawn takes nothing from the pool";
+}
+
+TEST_F(AllyPoolFixture, ASpawnWithATargetMakesItsWidgetThereAtTheScale) {
+    engine::Transform& tab = engine::RectTransform::Create("AllyTab").transform();
+    AllyCardUI* widget = pool.Spawn(CardID::C_ALLY_2, tab, engine::Vector3(0.5f, 0.5f, 1.0f));
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->transform().parent(), &tab);
+    EXPECT_EQ(widget->transform().localScale(), engine::Vector3(0.5f, 0.5f, 1.0f));
+    EXPECT_TRUE(widget->IsLocked()) << "an ally not owned shows locked";
+
+    pool.Deactivate(*widget, true);
+    EXPECT_EQ(pool.Spawn(CardID::C_ALLY_2), widget) << "the returned widget is reused";
 }
 
 } // namespace

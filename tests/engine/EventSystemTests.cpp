@@ -1,4 +1,5 @@
 #include "engine/Canvas.h"
+#include "engine/RectMask2D.h"
 #include "engine/Toggle.h"
 #include "support/UiTestScene.h"
 
@@ -102,6 +103,37 @@ TEST_F(EventSystemFixture, GroupsHiddenObjectsAndAlphaTestsLetPointersThrough) {
     EXPECT_EQ(TopAt(700, 100), "Hidden");
     hidden.gameObject().SetActive(false);
     EXPECT_EQ(TopAt(700, 100), "Floor");
+}
+
+TEST_F(EventSystemFixture, MasksClipHitsToTheirRectangles) {
+    engine::Canvas& canvas = AddCanvas("Canvas");
+    AddImage(canvas.transform(), "Floor", 0, 0, 1080, 1920);
+    engine::RectTransform& viewport = AddRect(canvas.transform(), "Viewport", 100, 100, 200, 200);
+    auto& mask = viewport.gameObject().AddComponent<engine::RectMask2D>();
+    engine::RectTransform& inner = AddRect(viewport, "Inner", 50, 50, 300, 300);
+    inner.gameObject().AddComponent<engine::RectMask2D>();
+    AddImage(inner, "Content", -100, -100, 600, 600);
+
+    EXPECT_EQ(TopAt(200, 200), "Content"); // inside both masks
+    EXPECT_EQ(TopAt(120, 120), "Floor");   // inside the outer mask, outside the inner one
+    EXPECT_EQ(TopAt(400, 400), "Floor");   // inside the inner mask, outside the outer one
+    engine::Vector3 min;
+    engine::Vector3 max;
+    ASSERT_TRUE(engine::RectMask2D::ClipCorners(inner.gameObject(), min, max));
+    EXPECT_EQ(engine::Vector2(min.x, min.y), engine::Vector2(150, 150));
+    EXPECT_EQ(engine::Vector2(max.x, max.y), engine::Vector2(300, 300));
+    mask.SetEnabled(false);
+    EXPECT_EQ(TopAt(400, 400), "Content") << "a disabled mask clips nothing";
+}
+
+TEST_F(EventSystemFixture, TheBackKeyIsDownForTheFrameThatHandledIt) {
+    events.PressBackKey();
+    EXPECT_FALSE(events.backKeyDown()) << "queued until the input step";
+    Frame();
+    EXPECT_TRUE(events.backKeyDown());
+    EXPECT_EQ(events.PointerData(0), nullptr) << "the back key is no pointer";
+    Frame();
+    EXPECT_FALSE(events.backKeyDown());
 }
 
 TEST_F(EventSystemFixture, AClickRunsPressReleaseAndClickOnTheTargetAndItsParents) {

@@ -43,7 +43,7 @@ std::string XmlText(const auto& value) {
 
 TEST(BigValueRecordTest, TwoElementsInOrder) {
     EXPECT_EQ(XmlText(Raw(1.5, 303)), "\xEF\xBB\xBF<BigValue>\n\t<coreValue>1.5</"
-                                      "coreValue>\n\t<coreExponent>303</coreExponent>\n</BigValue>\n");
+                                      "coreValue>\n\t<coreExponent>303</coreExponent>\n</BigValue>");
     Wallet wallet;
     wallet.money = Raw(2.25, 6);
     wallet.history = {Raw(1, 0)};
@@ -58,7 +58,7 @@ TEST(BigValueRecordTest, TwoElementsInOrder) {
                                "\t\t\t<coreExponent>0</coreExponent>\n"
                                "\t\t</BigValue>\n"
                                "\t</history>\n"
-                               "</Wallet>\n");
+                               "</Wallet>");
 }
 
 TEST(BigValueRecordTest, ReadsBackToTheLastBitWithoutNormalising) {

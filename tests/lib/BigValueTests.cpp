@@ -1,7 +1,10 @@
+#include "BigValueReference.h"
+#include "BigValueSamples.h"
 #include "lib/BigValue.h"
 #include "lib/DevLog.h"
 #include "lib/TextFormat.h"
 
+#include <bit>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -374,6 +377,142 @@ TEST_F(BigValueTest, VisitorNamesTheTwoStoredFields) {
     // Read back as stored, without normalising.
     EXPECT_EQ(v.CoreValue(), 2.0);
     EXPECT_EQ(v.CoreExponent(), 4);
+}
+
+} // namespace
+
+namespace {
+
+// ---- the fast code against the kept step-by-step reference ----
+
+using vyrtest::BigValueReference;
+
+constexpr int kSamples = 1000000;
+
+BigValueReference::Value Fields(const BigValue& v) {
+    return {v.CoreValue(), v.CoreExponent()};
+}
+
+std::string Bits(const BigValueReference::Value& v) {
+    return std::to_string(std::bit_cast<std::uint64_t>(v.mantissa)) + "e" + std::to_string(v.exponent);
+}
+
+// Every bit, except that a sum of two NaNs keeps either one's sign: which operand the compiler leaves
+// in place is not fixed for an addition.
+bool SameBits(const BigValue& fast, const BigValueReference::Value& reference) {
+    const bool sameMantissa =
+        std::bit_cast<std::uint64_t>(fast.CoreValue()) == std::bit_cast<std::uint64_t>(reference.mantissa) ||
+        (std::isnan(fast.CoreValue()) && std::isnan(reference.mantissa));
+    return sameMantissa && fast.CoreExponent() == reference.exponent;
+}
+
+class BigValueDifferentialTest : public BigValueTest {
+protected:
+    BigValueReference::Value Next() { return {samples_.Mantissa(), samples_.Exponent()}; }
+
+    // Records a mismatch; the first few are shown with the operands' bits.
+    void Mismatch(const std::string& what) {
+        if (++mismatches_ <= 10) {
+            ADD_FAILURE() << what;
+        }
+    }
+
+    template <class Fast, class Reference>
+    void ComparePairs(const char* name, Fast fast, Reference reference) {
+        for (int n = 0; n < kSamples; ++n) {
+            const BigValueReference::Value a = Next();
+            BigValueReference::Value b = Next();
+            if (n % 3 == 0) {
+                b.exponent = samples_.Near(a.exponent);
+            }
+            const int warningsBefore = warnings_;
+            const int referenceBefore = BigValueReference::warnings;
+            const BigValue result = fast(Raw(a.mantissa, a.exponent), Raw(b.mantissa, b.exponent));
+            const BigValueReference::Value expected = reference(a, b);
+            if (!SameBits(result, expected) ||
+                warnings_ - warningsBefore != BigValueReference::warnings - referenceBefore) {
+                Mismatch(std::string(name) + " of " + Bits(a) + " and " + Bits(b) + ": " +
+                         Bits(Fields(result)) + " against " + Bits(expected));
+            }
+        }
+        EXPECT_EQ(mismatches_, 0);
+    }
+
+    void CompareTexts(int count) {
+        for (int n = 0; n < count; ++n) {
+            const BigValueReference::Value v = Next();
+            const BigValue value = Raw(v.mantissa, v.exponent);
+            const std::string text = value.ValueString();
+            if (text != BigValueReference::ValueString(v)) {
+                Mismatch("ValueString of " + Bits(v) + ": " + text + " against " +
+                         BigValueReference::ValueString(v));
+            }
+            const std::string decimal = value.ValueStringDecimal();
+            if (decimal != BigValueReference::ValueStringDecimal(v)) {
+                Mismatch("ValueStringDecimal of " + Bits(v) + ": " + decimal + " against " +
+                         BigValueReference::ValueStringDecimal(v));
+            }
+        }
+        EXPECT_EQ(mismatches_, 0);
+    }
+
+    vyrtest::BigValueSamples samples_{1414};
+    int mismatches_ = 0;
+};
+
+TEST_F(BigValueDifferentialTest, AdditionIsTheReferenceToTheBit) {
+    ComparePairs(
+        "sum", [](BigValue a, const BigValue& b) { return a + b; },
+        [](const BigValueReference::Value& a, const BigValueReference::Value& b) {
+            return BigValueReference::Add(a, b);
+        });
+    // In place, also with itself.
+    BigValue self = Raw(7.5, 300);
+    self.AddValue(self);
+    EXPECT_TRUE(SameBits(self, BigValueReference::Add({7.5, 300}, {7.5, 300})));
+}
+
+TEST_F(BigValueDifferentialTest, SubtractionIsTheReferenceToTheBit) {
+    ComparePairs(
+        "difference", [](BigValue a, const BigValue& b) { return a - b; },
+        [](const BigValueReference::Value& a, const BigValueReference::Value& b) {
+            return BigValueReference::Subtract(a, b);
+        });
+}
+
+TEST_F(BigValueDifferentialTest, DisplayTextsAreTheReferenceTexts) {
+    CompareTexts(kSamples / 2);
+}
+
+TEST_F(BigValueDifferentialTest, DisplayTextsAreTheReferenceTextsInAnotherCulture) {
+    const vyr::Culture culture = vyr::TextFormat::Display();
+    vyr::TextFormat::SetDisplayCulture({"\u00A0", ",", "\u2212", "%"});
+    samples_ = vyrtest::BigValueSamples(1416);
+    CompareTexts(kSamples / 2);
+    vyr::TextFormat::SetDisplayCulture(culture);
+}
+
+TEST_F(BigValueDifferentialTest, TextBoundariesAreTheReferenceTexts) {
+    const BigValueReference::Value cases[] = {{999.5, 0},  {999.4999999999999, 0},
+                                              {1000.0, 0}, {1150.0, 0},
+                                              {1.15, 3},   {999.999, 3},
+                                              {1.0, 306},  {999.99, 306},
+                                              {1.0, 309},  {5.0, 309},
+                                              {1.0, 312},  {-1.5, 0},
+                                              {-0.4, 0},   {-0.0, 0},
+                                              {-0.001, 3}, {0.5, 0},
+                                              {2.5, 0},    {-2.5, 0},
+                                              {1e300, 3},  {9e15, 0},
+                                              {9.1e15, 0}, {7e13, 3},
+                                              {7.1e13, 3}};
+    for (const auto& v : cases) {
+        const BigValue value = Raw(v.mantissa, v.exponent);
+        EXPECT_EQ(value.ValueString(), BigValueReference::ValueString(v)) << Bits(v);
+        EXPECT_EQ(value.ValueStringDecimal(), BigValueReference::ValueStringDecimal(v)) << Bits(v);
+    }
+    EXPECT_EQ(BigValue(999.5).ValueString(), "1,000");
+    EXPECT_EQ(BigValue(1150.0).ValueString(), "1.14K"); // 1.15 x 100 is just below 115
+    EXPECT_EQ(Raw(5.0, 309).ValueString(), "5.00.INF");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "lib/Counter.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,32 @@ TEST_F(CounterTest, EventsOfEachChange) {
         EXPECT_EQ(events_, c.events) << c.what;
         EXPECT_EQ(counter_->LastValue(), c.after) << c.what;
         EXPECT_EQ(static_cast<int>(*counter_), c.after) << c.what;
+    }
+}
+
+TEST_F(CounterTest, AddAndSubtractWrapAtTheEndsOfTheIntRange) {
+    constexpr int max = std::numeric_limits<int>::max();
+    constexpr int min = std::numeric_limits<int>::min();
+    struct Case {
+        int start;
+        bool add;
+        int amount;
+        int after;
+        const char* event;
+    };
+    const Case cases[] = {
+        {max, true, 1, min, "up"},   {min, false, 1, max, "down"}, {min, true, -1, max, "down"},
+        {max, false, -1, min, "up"}, {-1, true, min, max, "down"}, {0, false, min, min, "up"},
+        {max, true, max, -2, "up"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.start) + (c.add ? " + " : " - ") + std::to_string(c.amount));
+        counter_->SetValue(c.start);
+        events_.clear();
+        c.add ? counter_->Add(c.amount) : counter_->Subtract(c.amount);
+        EXPECT_EQ(counter_->LastValue(), c.after);
+        EXPECT_EQ(events_, (std::vector<std::string>{"changed " + std::to_string(c.after),
+                                                     c.event + std::string(" ") + std::to_string(c.after)}));
     }
 }
 

@@ -153,7 +153,7 @@ TEST_F(CustomSaveHandlerTest, DeleteAllStoresAnEmptyDictionary) {
     store->Save();
     store->DeleteAll();
     const Bytes xml = StoredXml();
-    EXPECT_EQ(std::string(xml.begin(), xml.end()), "\xEF\xBB\xBF<dictionary />\n");
+    EXPECT_EQ(std::string(xml.begin(), xml.end()), "\xEF\xBB\xBF<dictionary />");
     EXPECT_FALSE(NewStore()->HasKey("a"));
 }
 
@@ -162,6 +162,8 @@ TEST_F(CustomSaveHandlerTest, CountersBooleansAndNumberTexts) {
     EXPECT_EQ(store->IncrementCounter("GameCount", 5), 6);
     EXPECT_EQ(store->GetInt("GameCount", 0), 6);
     EXPECT_EQ(store->IncrementCounter("LaunchCount", 0), 1);
+    store->SetInt("Runs", 2147483647);
+    EXPECT_EQ(store->IncrementCounter("Runs", 0), -2147483647 - 1); // wraps, as the format's reference
 
     struct BoolCase {
         const char* stored;
@@ -232,7 +234,9 @@ TEST_F(CustomSaveHandlerTest, ObjectThatCannotBeWrittenKeepsTheStoredOne) {
     auto store = NewStore();
     store->SetObject("spot", vyrtest::Spot{"good", 1});
     vyrtest::LogCapture log;
-    store->SetObject("spot", vyrtest::Spot{std::string("b\0d", 3), 2});
+    vyrtest::StageState unwritable;
+    unwritable.kind = static_cast<vyrtest::Kind>(9); // a kind without a name
+    store->SetObject("spot", unwritable);
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "[VYR]: Could not save Object to spot \nException: "));
     EXPECT_EQ(store->GetObject<vyrtest::Spot>("spot"), (vyrtest::Spot{"good", 1}));
 }
@@ -296,23 +300,33 @@ TEST_F(CustomSaveHandlerTest, SaveGameWrittenWithAnotherKeyReadsEmpty) {
     EXPECT_EQ(PlayerPrefs::GetString("Poziupw.unreadable-1"), written);
 }
 
+// A read that stops early (a key twice, an element that is not an item, stray text, XML that breaks
+// off) keeps what was whole, and the stored text is copied aside before the first write, so the rest
+// of it is never lost.
 TEST_F(CustomSaveHandlerTest, PartlyReadableSaveGameKeepsItsEntriesAndIsBackedUp) {
-    NewStore(); // loads the key
-    const std::string xml = "\xEF\xBB\xBF<dictionary>"
-                            "<item><key><string>a</string></key><value><string>1</string></value></item>"
-                            "<item><key><string>a</string></key><value><string>2</string></value></item>"
-                            "<item><key><string>b</string></key><value><string>3</string></value></item>"
-                            "</dictionary>";
-    StoreEncoded(Bytes(xml.begin(), xml.end()));
-    const std::string stored = Stored();
-    vyrtest::LogCapture log;
-    auto store = NewStore();
-    EXPECT_EQ(store->GetString("a", ""), "1");
-    EXPECT_FALSE(store->HasKey("b"));
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "[SDIC] Read Exception "));
-    store->SetString("c", "4");
-    store->Save();
-    EXPECT_EQ(PlayerPrefs::GetString("Poziupw.unreadable-1"), stored);
+    const std::string a = "<item><key><string>a</string></key><value><string>1</string></value></item>";
+    const std::string b = "<item><key><string>b</string></key><value><string>3</string></value></item>";
+    const std::string twice = "<item><key><string>a</string></key><value><string>2</string></value></item>";
+    for (const std::string& tail :
+         {twice + b + "</dictionary>", std::string("<item><key><string>c</string></key><val"),
+          std::string("<note>kept by a newer version</note>") + b + "</dictionary>",
+          std::string("stray text") + b + "</dictionary>"}) {
+        SCOPED_TRACE(tail);
+        PlayerPrefs::DeleteAll();
+        NewStore(); // loads the key
+        const std::string xml = "\xEF\xBB\xBF<dictionary>" + a + tail;
+        StoreEncoded(Bytes(xml.begin(), xml.end()));
+        const std::string stored = Stored();
+        vyrtest::LogCapture log;
+        auto store = NewStore();
+        EXPECT_EQ(store->GetString("a", ""), "1");
+        EXPECT_FALSE(store->HasKey("b"));
+        EXPECT_FALSE(store->HasKey("c"));
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, "[SDIC] Read Exception "));
+        store->SetString("d", "4");
+        store->Save();
+        EXPECT_EQ(PlayerPrefs::GetString("Poziupw.unreadable-1"), stored);
+    }
 }
 
 TEST_F(CustomSaveHandlerTest, AlteredGzipCommentStillReads) {
@@ -330,21 +344,23 @@ TEST_F(CustomSaveHandlerTest, AlteredGzipCommentStillReads) {
     EXPECT_EQ(NewStore()->GetString("a", ""), "1");
 }
 
-TEST_F(CustomSaveHandlerTest, FailedWriteLeavesTheOldSaveInPlaceAndStaysChanged) {
+TEST_F(CustomSaveHandlerTest, ATextXmlCannotHoldNeverStopsTheSaves) {
     auto store = NewStore();
     store->SetString("a", "good");
     store->Save();
-    const std::string before = Stored();
     vyrtest::LogCapture log;
-    store->SetString("a", std::string("b\0d", 3)); // a text XML cannot carry
-    store->Save();
-    EXPECT_EQ(Stored(), before);
-    EXPECT_TRUE(store->HasChanges());
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Error on Serialization: "));
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "could not be written"));
-    store->SetString("a", "better");
+    store->SetString("PlayerName", std::string("b\0\x01"
+                                               "d",
+                                               4));
     store->Save();
     EXPECT_FALSE(store->HasChanges());
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "\"PlayerName\" holds characters XML cannot hold"));
+    const Bytes xml = StoredXml();
+    EXPECT_EQ(std::string(xml.begin(), xml.end()).find("&#"), std::string::npos);
+    EXPECT_EQ(NewStore()->GetString("PlayerName", ""), "b\xEF\xBF\xBD\xEF\xBF\xBD"
+                                                       "d");
+    store->SetString("a", "better");
+    store->Save();
     EXPECT_EQ(NewStore()->GetString("a", ""), "better");
 }
 

@@ -35,4 +35,18 @@ TEST(Percentage, ZeroNeverPassesAndCertainAlwaysPasses) {
     EXPECT_NEAR(passed, 990, 120);
 }
 
+TEST(Percentage, EveryTestDrawsOnceWhateverTheChance) {
+    for (const float chance : {0.0f, 0.5f, 1.0f, 1.5f}) {
+        SCOPED_TRACE(chance);
+        engine::Random::InitState(11);
+        engine::Random::Value();
+        const float second = engine::Random::Value();
+        engine::Random::InitState(11);
+        Percentage p;
+        p.chance = chance;
+        static_cast<void>(p.Test());
+        EXPECT_EQ(engine::Random::Value(), second);
+    }
+}
+
 } // namespace

@@ -38,8 +38,18 @@ TEST(Base64Test, StandardAlphabetWithPadding) {
 
 TEST(Base64Test, RejectsTextThatIsNotBase64) {
     for (const char* bad :
-         {"Zg", "Zg=", "Z===", "Zg==Zg==", "Zm9v\n", "Zm 9", "Zm9-", "Zm9_", "=Zm9", "Zg=a", "****"}) {
+         {"Zg", "Zg=", "Z===", "Zg==Zg==", "Zm 9", "Zm9-", "Zm9_", "=Zm9", "Zg=a", "****"}) {
         EXPECT_THROW(SerializationExtensions::FromStringBase64(bad), std::invalid_argument) << bad;
+    }
+}
+
+TEST(Base64Test, BlanksAnywhereAreSkipped) {
+    EXPECT_TRUE(SerializationExtensions::FromStringBase64(" \r\n").empty());
+    for (const char* spaced : {"Zm9v\n", " Zm9vYmE=", "Zm9v\r\nYmE=", "Zm\t9vYm E=", "Zm9vYmE=\n\n"}) {
+        const Bytes read = SerializationExtensions::FromStringBase64(spaced);
+        EXPECT_EQ(std::string(read.begin(), read.end()),
+                  std::string_view(spaced).find("Ym") == std::string_view::npos ? "foo" : "fooba")
+            << spaced;
     }
 }
 
@@ -120,7 +130,6 @@ TEST(PipelineTest, ReadFailuresGiveTheDefault) {
         {"not whole blocks", SerializationExtensions::ToStringBase64(BytesOf("abc")), &key},
         {"not gzip", notGzip, &key},
         {"bad CRC-32", badCrc, &key},
-        {"malformed XML", malformedXml, &key},
         {"XML without a dictionary", noDictionary, &key},
     };
     vyrtest::LogCapture log;
@@ -133,6 +142,14 @@ TEST(PipelineTest, ReadFailuresGiveTheDefault) {
     EXPECT_TRUE(log.Lines().empty()); // no messages for read failures
     EXPECT_TRUE((SerializationExtensions::DeserializeFromBase64<std::optional<TextDictionary>>(
         good, std::nullopt, true, &key)));
+
+    // XML that breaks off inside the dictionary is the dictionary's own read error.
+    const auto cut = SerializationExtensions::DeserializeFromBase64<std::optional<TextDictionary>>(
+        malformedXml, std::nullopt, true, &key);
+    ASSERT_TRUE(cut);
+    EXPECT_TRUE(cut->empty());
+    EXPECT_TRUE(cut->HadReadError());
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "[SDIC] Read Exception "));
 }
 
 TEST(PipelineTest, ByteArrayWithCompressedSetOnBytesThatAreNotGzip) {
@@ -164,11 +181,73 @@ TEST(PipelineTest, AFileIsNotEmptiedByAValueThatCannotBeWritten) {
     const auto file = folder.Path() / "slot.dat";
     SerializationExtensions::SerializeToFile(TextDictionary{{"k", "v"}}, file, true, nullptr);
     vyrtest::LogCapture log;
-    const TextDictionary unwritable = {{"k", std::string(1, '\0')}};
+    const vyr::SerializableDictionary<std::string, vyrtest::Kind> unwritable = {
+        {"k", static_cast<vyrtest::Kind>(9)}};
     EXPECT_THROW(SerializationExtensions::SerializeToFile(unwritable, file, true, nullptr),
                  vyr::RecordWriteError);
     EXPECT_EQ(SerializationExtensions::DeserializeFromFile<TextDictionary>(file, true, nullptr)->at("k"),
               "v");
+}
+
+} // namespace
+
+namespace {
+
+// A fixed save game: plain numbers, texts with every character the XML text form escapes or replaces,
+// empty texts, and records as Base64 XML.
+TextDictionary FixedSaveGame() {
+    TextDictionary data;
+    for (int n = 0; n < 60; ++n) {
+        data["counter_" + std::to_string(n)] = std::to_string(n * 37 - 500);
+    }
+    data["name"] = "A & B <c> \"d\" 'e'\r\nf\tg \xC3\xA9\xE2\x82\xAC";
+    data["odd"] = std::string("x\0y\x01z\xEF\xBF\xBE", 8);
+    data["empty"] = "";
+    data[""] = "no key";
+    data["blanks"] = "  \n ";
+    data["crlf\r\nkey"] = "]]> &amp;";
+    for (int n = 0; n < 12; ++n) {
+        vyrtest::StageState stage;
+        stage.version = n;
+        stage.money = 1234.5 * n;
+        stage.title = "stage " + std::to_string(n) + (n % 2 ? " <boss>" : "");
+        stage.spots = {vyrtest::Spot{"left", n}, vyrtest::Spot{"right & up", n + 1}};
+        data["Stage_" + std::to_string(n)] =
+            SerializationExtensions::SerializeToBase64(stage, false, nullptr);
+    }
+    return data;
+}
+
+// The gzip member inside the encrypted form, with its modification time set to 0.
+Bytes TimelessGzip(const Bytes& encrypted, const AESKey& key) {
+    Bytes gzip = AESEncryptor::Decrypt(encrypted, &key);
+    std::fill(gzip.begin() + 4, gzip.begin() + 8, std::uint8_t{0});
+    return gzip;
+}
+
+TEST(PipelineTest, TheEncodeOfAFixedSaveGameStaysTheSameByteForByte) {
+    AESKey key;
+    for (std::uint8_t n = 0; n < 32; ++n) {
+        key.key.push_back(n);
+    }
+    for (std::uint8_t n = 0; n < 16; ++n) {
+        key.iv.push_back(static_cast<std::uint8_t>(255 - n));
+    }
+    vyrtest::LogCapture log;
+    const TextDictionary data = FixedSaveGame();
+    const Bytes xml = SerializationExtensions::SerializeToByteArray(data, false, nullptr);
+    const Bytes encoded = SerializationExtensions::SerializeToByteArray(data, true, &key);
+    const Bytes gzip = TimelessGzip(encoded, key);
+    // Pinned from the encoder before its fast path.
+    EXPECT_EQ(xml.size(), 15335u);
+    EXPECT_EQ(SerializationExtensions::GetMD5asBase64(xml), "Tzodn3E+UU98b2ZpBIA9sw==");
+    EXPECT_EQ(SerializationExtensions::GetMD5asBase64(gzip), "Mgj9NKW4JWXxIknhn5tgAQ==");
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "\"odd\""));
+    // The same bytes again, as the stored text.
+    EXPECT_EQ(SerializationExtensions::FromStringBase64(
+                  SerializationExtensions::SerializeToBase64(data, true, &key))
+                  .size(),
+              encoded.size());
 }
 
 } // namespace

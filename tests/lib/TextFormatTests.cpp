@@ -1,5 +1,8 @@
+#include "BigValueReference.h"
+#include "BigValueSamples.h"
 #include "lib/TextFormat.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -246,6 +249,48 @@ TEST_F(TextFormatCulture, DisplayCultureChangesShownTextOnly) {
     EXPECT_EQ(TextFormat::Format("{0}", 0.25), "0,25");
     EXPECT_EQ(TextFormat::FormatWith(TextFormat::Invariant(), "{0:N2}", 1234.5), "1,234.50");
     EXPECT_EQ(TextFormat::RoundTrip(0.25), "0.25");
+}
+
+} // namespace
+
+namespace {
+
+// The short paths of "F0", "F2", "N0", "N2" against the kept general formatter, over seeded values
+// (ties, the edge of the short paths, tiny, huge and non-finite values) in two cultures.
+TEST(TextFormat, FixedPointShortPathsGiveTheGeneralFormatterTexts) {
+    vyrtest::BigValueSamples samples(1415);
+    const Culture odd{"--", "'", "\u2212", "%"};
+    int mismatches = 0;
+    for (int n = 0; n < 1000000; ++n) {
+        const double value = samples.Number();
+        const int decimals = (n & 1) ? 2 : 0;
+        const bool grouping = (n & 2) != 0;
+        const Culture& culture = (n & 4) ? odd : TextFormat::Invariant();
+        const std::string fast = TextFormat::ToFixed(value, decimals, grouping, culture);
+        const std::string general = vyrtest::BigValueReference::Fixed(value, decimals, grouping, culture);
+        if (fast != general && ++mismatches <= 10) {
+            ADD_FAILURE() << std::bit_cast<std::uint64_t>(value) << " (" << value << ") with " << decimals
+                          << " decimals: " << fast << " against " << general;
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+    // Through the format texts too.
+    EXPECT_EQ(TextFormat::ToString(1234567.125, "N2", TextFormat::Invariant()), "1,234,567.13");
+    EXPECT_EQ(TextFormat::ToString(-0.004, "F2", TextFormat::Invariant()), "0.00");
+    EXPECT_EQ(TextFormat::ToString(2.5, "N0", TextFormat::Invariant()), "3");
+    EXPECT_EQ(TextFormat::ToString(1.005, "F2", TextFormat::Invariant()), "1.00"); // just below the tie
+    EXPECT_EQ(TextFormat::ToString(9.5e15, "N0", TextFormat::Invariant()), "9,500,000,000,000,000");
+}
+
+TEST(TextFormat, UnitsWithThePointBeforeTheLastDigits) {
+    const Culture& invariant = TextFormat::Invariant();
+    EXPECT_EQ(TextFormat::FromUnits(12345, false, 2, false, invariant, "K"), "123.45K");
+    EXPECT_EQ(TextFormat::FromUnits(5, true, 2, false, invariant), "-0.05");
+    EXPECT_EQ(TextFormat::FromUnits(0, true, 2, false, invariant), "0.00");
+    EXPECT_EQ(TextFormat::FromUnits(1234567, true, 0, true, invariant), "-1,234,567");
+    EXPECT_EQ(TextFormat::FromUnits(18446744073709551615u, false, 20, true, invariant),
+              "0.18446744073709551615");
+    EXPECT_THROW(TextFormat::FromUnits(1, false, 21, false, invariant), std::invalid_argument);
 }
 
 } // namespace

@@ -28,7 +28,7 @@ TEST(TimeSpanSerializableTest, StoredAsItsTicksAttributeOnly) {
     vyr::Bytes bytes;
     vyr::XmlUtility::ObjectToXMLStream(TimeSpanSerializable(1.0004), bytes);
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
-              "\xEF\xBB\xBF<TimeSpanSerializable\n\tticks=\"10000000\" />\n");
+              "\xEF\xBB\xBF<TimeSpanSerializable\n\tticks=\"10000000\" />");
     TimeSpanSerializable read;
     vyr::XmlUtility::DeserializeXML(read, bytes);
     EXPECT_EQ(read.ticks, 10'000'000);

@@ -90,7 +90,7 @@ TEST(XmlRecordTest, WritesTheStandardSerializerForm) {
                                  "\t\t\t</value>\n"
                                  "\t\t</item>\n"
                                  "\t</counters>\n"
-                                 "</StageState>\n";
+                                 "</StageState>";
     EXPECT_EQ(XmlText(FilledStage()), expected);
 }
 
@@ -130,6 +130,19 @@ TEST(XmlRecordTest, EmptyNullablesAreLeftOutAndTextsKeepTheirBlanks) {
     EXPECT_EQ(read.title, stage.title);
     ASSERT_NE(read.stash, nullptr);
     EXPECT_EQ(*read.stash, *stage.stash);
+}
+
+TEST(XmlRecordTest, ATextXmlCannotHoldIsStoredWithAReplacementAndAWarningNamingTheMember) {
+    StageState stage;
+    stage.title = std::string("Bo\x02\0b", 5);
+    vyrtest::LogCapture log;
+    const std::string text = XmlText(stage);
+    EXPECT_NE(text.find("<title>Bo\xEF\xBF\xBD\xEF\xBF\xBD"
+                        "b</title>"),
+              std::string::npos);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "\"title\" holds characters XML cannot hold"));
+    EXPECT_EQ(ReadXml<StageState>(text).title, "Bo\xEF\xBF\xBD\xEF\xBF\xBD"
+                                               "b");
 }
 
 TEST(XmlRecordTest, SpecialFloatingValuesAndTheirTexts) {
@@ -229,15 +242,12 @@ TEST(XmlRecordTest, AValueWithoutAStoredFormFailsTheWrite) {
     stage.kind = static_cast<Kind>(3);
     EXPECT_EQ(vyr::SerializationExtensions::SerializeToBase64(stage, false, nullptr), "");
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "Error on Serialization: "));
-    stage.kind = Kind::NONE;
-    stage.title = std::string("a\0b", 3);
-    EXPECT_EQ(vyr::SerializationExtensions::SerializeToBase64(stage, false, nullptr), "");
 }
 
 TEST(XmlRecordTest, ATopLevelListIsNamedArrayOfItsItem) {
     const std::vector<std::string> names = {"a", "b"};
     EXPECT_EQ(XmlText(names),
-              "\xEF\xBB\xBF<ArrayOfString>\n\t<string>a</string>\n\t<string>b</string>\n</ArrayOfString>\n");
+              "\xEF\xBB\xBF<ArrayOfString>\n\t<string>a</string>\n\t<string>b</string>\n</ArrayOfString>");
     EXPECT_EQ(ReadXml<std::vector<std::string>>(XmlText(names)), names);
 }
 

@@ -1,0 +1,31 @@
+#include "app/GameController.h"
+#include "app/InfoScript.h"
+#include "app/TopUI.h"
+#include "battle/CreepScript.h"
+#include "battle/StageScript.h"
+#include "economy/PremiumCurrencyController.h"
+
+namespace vyr {
+
+void GameController::RestartInvasion() {
+    if (stageActive) {
+        stageActive->RestartInvasion();
+    }
+    if (TopUI* top = TopBar()) {
+        top->UpdateWaveGroupsActiveness();
+    }
+}
+
+void GameController::RewardBossDefeat(const CreepScript& boss) {
+    if (boss.IsDead() && CanUsePremium() && premium) {
+        premium->RewardBossDefeat(invasionCurrent());
+    }
+}
+
+void GameController::PushRetryBossBonus(const std::string& bossHealth) {
+    if (infoBox) {
+        infoBox->PushRetryBossInfo(bossHealth);
+    }
+}
+
+} // namespace vyr

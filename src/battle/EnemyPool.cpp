@@ -1,0 +1,30 @@
+#include "battle/EnemyPool.h"
+
+namespace vyr {
+
+void EnemyPool::KillAll() {
+    const auto& active = ActiveItems();
+    for (std::size_t i = active.size(); i-- > 0;) {
+        if (i < active.size() && active[i]) {
+            active[i]->Die(EnemyDeathReason::Other);
+        }
+    }
+}
+
+bool EnemyPool::HandleUpdateCreeps() {
+    // Last to first, so creeps may end their lives during the walk.
+    const auto& active = ActiveItems();
+    for (std::size_t i = active.size(); i-- > 0;) {
+        if (i < active.size() && active[i] && active[i]->HandleUpdateCreep()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void EnemyPool::DeathEffect(const EnemyInfo& info) {
+    // The burst itself comes with the battle's particle effects.
+    static_cast<void>(info);
+}
+
+} // namespace vyr

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/GameBehaviour.h"
+#include "engine/Ref.h"
+
+namespace vyr {
+
+class EnemySplashController;
+class SplashScript;
+
+// The small and big splash pools of killed creeps.
+class EnemySplashManager : public GameBehaviour {
+public:
+    engine::Ref<EnemySplashController> smallSplashes;
+    engine::Ref<EnemySplashController> bigSplashes;
+
+    SplashScript* GetSmallSplash() const;
+    SplashScript* GetBigSplash() const;
+    // About half from each pool.
+    SplashScript* GetRandomSplash() const;
+
+protected:
+    void OnInitialize() override;
+};
+
+} // namespace vyr

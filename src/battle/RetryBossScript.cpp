@@ -1,0 +1,85 @@
+#include "battle/RetryBossScript.h"
+
+#include "app/AppController.h"
+#include "app/GameController.h"
+#include "app/GameSettings.h"
+#include "engine/Time.h"
+#include "services/AdSettings.h"
+#include "services/AudioController.h"
+#include "services/IAdController.h"
+
+#include <stdexcept>
+
+namespace vyr {
+
+namespace {
+
+// The advertisement settings' popup length; 0 (no timer) without settings.
+float BonusPopupVisibleLength() {
+    const AppController* app = BaseGameController::AppController();
+    const GameSettings* settings = app != nullptr ? app->GameSettings() : nullptr;
+    return settings != nullptr ? settings->adSettings.lengthBonusPopUpVisible : 0.0f;
+}
+
+} // namespace
+
+void RetryBossScript::RequestPage() {
+    throw std::invalid_argument("Supply bosshealth");
+}
+
+void RetryBossScript::RequestPage(const std::string& bossHealth) {
+    autoDeclineTimer = AutoDeclineOff;
+    InfoPopup::RequestPage();
+    const float visible = BonusPopupVisibleLength();
+    if (visible > 0.0f) {
+        autoDeclineTimer = visible;
+    }
+    onPushBossHealthRemaining.Invoke(bossHealth);
+}
+
+void RetryBossScript::OpenPage() {
+    InfoPopup::OpenPage();
+    if (const vyr::AudioController* audio = audioController()) {
+        audio->PlayPopupSound(vyr::AudioController::PopUpSoundType::Default);
+    }
+}
+
+void RetryBossScript::HandleUpdate() {
+    InfoPopup::HandleUpdate();
+    if (!gameController || gameController->IsPaused()) {
+        return;
+    }
+    if (autoDeclineTimer > 0.0f) {
+        autoDeclineTimer -= engine::Time::deltaTime();
+        if (autoDeclineTimer <= 0.0f) {
+            Decline();
+        }
+    }
+    const IAdController* ads = gameController->AdController();
+    const bool canWatch = gameController->HasInternet() && ads != nullptr && ads->IsIncentivizedAvailable();
+    if (buttonActive) {
+        buttonActive->SetActive(canWatch);
+    }
+    if (buttonOffline) {
+        buttonOffline->SetActive(!canWatch);
+    }
+}
+
+void RetryBossScript::Accept() {
+    if (gameController) {
+        gameController->AcceptRetryBossWave();
+    }
+}
+
+void RetryBossScript::Decline() {
+    if (isRequested && gameController) {
+        gameController->DeclineRetryBossWave();
+    }
+}
+
+bool RetryBossScript::HandleBackButton() {
+    Decline();
+    return true;
+}
+
+} // namespace vyr

@@ -1,0 +1,47 @@
+#include "battle/RetryGroup.h"
+
+#include "app/AppController.h"
+#include "app/GameController.h"
+#include "app/GameSettings.h"
+#include "engine/Time.h"
+#include "services/AdSettings.h"
+#include "services/AudioController.h"
+
+namespace vyr {
+
+namespace {
+
+// The advertisement settings' popup length; 0 (no timer) without settings.
+float BonusPopupVisibleLength() {
+    const AppController* app = BaseGameController::AppController();
+    const GameSettings* settings = app != nullptr ? app->GameSettings() : nullptr;
+    return settings != nullptr ? settings->adSettings.lengthBonusPopUpVisible : 0.0f;
+}
+
+} // namespace
+
+void RetryGroup::OpenPage() {
+    if (const vyr::AudioController* audio = audioController()) {
+        audio->PlayPopupSound(vyr::AudioController::PopUpSoundType::Default);
+    }
+    timeBonusGroupRetryPopUpVisible = BonusPopupVisibleLength();
+    InfoPopup::OpenPage();
+}
+
+void RetryGroup::Close() {
+    InfoPopup::Close();
+    timeBonusGroupRetryPopUpVisible = -1.0f;
+}
+
+void RetryGroup::HandleUpdate() {
+    InfoPopup::HandleUpdate();
+    if (timeBonusGroupRetryPopUpVisible <= 0.0f) {
+        return;
+    }
+    timeBonusGroupRetryPopUpVisible -= engine::Time::deltaTime();
+    if (timeBonusGroupRetryPopUpVisible <= 0.0f) {
+        Close();
+    }
+}
+
+} // namespace vyr

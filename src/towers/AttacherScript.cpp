@@ -1,0 +1,136 @@
+#include "towers/AttacherScript.h"
+
+#include "app/GameController.h"
+#include "battle/CreepScript.h"
+#include "battle/LevelManagerScript.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "towers/AttacherController.h"
+#include "towers/AttacherManager.h"
+
+namespace vyr {
+
+void AttacherScript::Initialize(AttacherController& parent) {
+    controller = parent;
+    GameBehaviour::Initialize(parent);
+    gameObject().SetActive(true);
+}
+
+void AttacherScript::Deactive() {
+    if (CreepScript* creep = target.get()) {
+        creep->RemoveAttacher(this);
+    }
+    target.reset();
+    if (CreepScript* creep = registeredOn_.get()) {
+        creep->RemoveAttacher(this);
+    }
+    registeredOn_.reset();
+    if (controller) {
+        controller->Deactivate(*this, true);
+    } else {
+        gameObject().SetActive(false);
+    }
+}
+
+void AttacherScript::Detach() {
+    if (!canDetach) {
+        return;
+    }
+    if (CreepScript* creep = target.get()) {
+        creep->RemoveAttacher(this);
+    }
+    target.reset();
+}
+
+void AttacherScript::RegisterOn(CreepScript& creep) {
+    if (CreepScript* earlier = registeredOn_.get()) {
+        earlier->RemoveAttacher(this);
+    }
+    creep.AddAttacher(this);
+    registeredOn_ = creep;
+}
+
+bool AttacherScript::TargetActive() const {
+    const CreepScript* creep = target.get();
+    return creep != nullptr && creep->gameObject().activeInHierarchy();
+}
+
+bool AttacherScript::OnHold() const {
+    return gameController && gameController->GameOnHold();
+}
+
+void AttacherScript::Update() {
+    if (gameController) {
+        UpdateEffect();
+    }
+}
+
+bool AttacherScript::FollowTarget() {
+    if (!target) {
+        return true;
+    }
+    if (OnHold()) {
+        return false;
+    }
+    if (!TargetActive()) {
+        if (!canDetach) {
+            Deactive();
+            return false;
+        }
+        return true;
+    }
+    SetPosition(target->Position());
+    return true;
+}
+
+bool AttacherScript::UpdateEffect() {
+    if (FollowTarget()) {
+        HandleUpdateTime();
+    }
+    return gameObject().activeSelf();
+}
+
+void AttacherScript::HandleUpdateTime() {
+    transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    timeRemaining -= engine::Time::deltaTime();
+    if (timeRemaining <= 0.0f) {
+        Deactive();
+    }
+}
+
+AttacherScript* AttacherScript::SpawnDotOn(AttacherScript& templ, CreepScript& creep,
+                                           engine::Vector3 at) const {
+    LevelManagerScript* manager = gameController ? gameController->levelManager.get() : nullptr;
+    AttacherController* pool =
+        manager != nullptr && manager->attachers ? manager->attachers->GetPrefabPool(templ) : nullptr;
+    AttacherScript* dot = pool != nullptr ? pool->Spawn() : nullptr;
+    if (dot == nullptr) {
+        return nullptr;
+    }
+    dot->Reset();
+    dot->target = creep;
+    dot->damage = damage;
+    dot->dotInterval = dotInterval;
+    dot->dotSteps = dotSteps;
+    dot->SetPosition(at);
+    dot->Initialize(*pool);
+    return dot;
+}
+
+int AttacherScript::GetCreepsInCircle() const {
+    LevelManagerScript* manager = gameController ? gameController->levelManager.get() : nullptr;
+    if (manager == nullptr) {
+        return 0;
+    }
+    const engine::Vector3 at = Position();
+    return manager->GetCreepsInCircle({at.x, at.y}, splash);
+}
+
+std::span<CreepScript* const> AttacherScript::CreepBuffer() const {
+    LevelManagerScript* manager = gameController ? gameController->levelManager.get() : nullptr;
+    return manager != nullptr ? std::span<CreepScript* const>(manager->CreepBuffer())
+                              : std::span<CreepScript* const>();
+}
+
+} // namespace vyr

@@ -1,0 +1,73 @@
+#include "towers/BulletLightning.h"
+
+#include "app/GameController.h"
+#include "battle/CreepScript.h"
+#include "battle/EnemyController.h"
+#include "battle/LevelManagerScript.h"
+#include "battle/StageScript.h"
+#include "engine/Time.h"
+
+namespace vyr {
+
+void BulletLightning::HandleUpdate() {
+    if (!target || (gameController && gameController->GameOnHoldOrTutorial())) {
+        return;
+    }
+    if (!TargetAlive()) {
+        EndLightning();
+        return;
+    }
+    const float fraqJourney = FlightFraction();
+    HandleMovement(fraqJourney);
+    if (fraqJourney < 1.0f) {
+        return;
+    }
+    const bool bounces = bounce > 0;
+    DealDamage();
+    if (!bounces) {
+        EndLightning();
+    }
+}
+
+void BulletLightning::Bounce() {
+    LevelManagerScript* manager = gameController ? gameController->levelManager.get() : nullptr;
+    EnemyController* enemies = manager != nullptr ? manager->enemies.get() : nullptr;
+    StageScript* stage = gameController ? gameController->stageActive.get() : nullptr;
+    const CreepScript* from = target.get();
+    if (enemies == nullptr || from == nullptr || (stage != nullptr && stage->IsBossWave(stage->state.wave)) ||
+        enemies->ActiveCount() < 2) {
+        EndLightning();
+        return;
+    }
+    CreepScript* next = enemies->GetNextRicochetTarget(definition, *from, bounceDirection);
+    if (next == nullptr && bounceBack) {
+        bounceDirection = -bounceDirection;
+        next = enemies->GetNextRicochetTarget(definition, *from, bounceDirection);
+    }
+    SetTarget(next);
+    if (!target) {
+        return;
+    }
+    --bounce;
+    if (bounce <= 0) {
+        EndLightning();
+    }
+}
+
+void BulletLightning::SetTarget(CreepScript* creep) {
+    if (creep == nullptr) {
+        EndLightning();
+        return;
+    }
+    target = creep;
+    startTime = static_cast<float>(engine::Time::time());
+    startPosition = Position();
+    distance = engine::Vector3::Distance(startPosition, creep->Position());
+}
+
+void BulletLightning::EndLightning() {
+    target = nullptr;
+    Invoke("Deactivate", linger);
+}
+
+} // namespace vyr

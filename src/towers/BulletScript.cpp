@@ -1,0 +1,260 @@
+#include "towers/BulletScript.h"
+
+#include "app/GameController.h"
+#include "battle/CreepScript.h"
+#include "battle/EnemyController.h"
+#include "battle/LevelManagerScript.h"
+#include "battle/StageScript.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "services/AudioController.h"
+#include "towers/AttacherController.h"
+#include "towers/AttacherManager.h"
+#include "towers/AttacherScript.h"
+#include "towers/BulletController.h"
+#include "towers/TowerSetup.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vyr {
+
+BulletScript::BulletScript() {
+    RegisterInvokable("Deactivate", &BulletScript::Deactivate);
+}
+
+void BulletScript::Fire(const TowerSetup* towerDefinition, int towerLevel, engine::Vector3 start,
+                        engine::Vector3 scale, CreepScript& creep, const BigValue& hitDamage, float hitSplash,
+                        const BigValue& hitDotDamage, int hitDotSteps, float hitDotInterval, float hitStun,
+                        float hitSlow, int bounces, int direction) {
+    definition = towerDefinition;
+    level = towerLevel;
+    target = creep;
+    damage = hitDamage;
+    splash = hitSplash;
+    dotDamage = hitDotDamage;
+    dotSteps = hitDotSteps;
+    dotInterval = hitDotInterval;
+    stun = hitStun;
+    slow = hitSlow;
+    bounce = bounces;
+    startTime = static_cast<float>(engine::Time::time());
+    startPosition = start;
+    SetPosition(start);
+    bounceDirection = direction != 0 ? direction : (engine::Random::Range(-50, 50) <= 0 ? -1 : 1);
+    distance = engine::Vector3::Distance(start, creep.Position());
+    scaleStart = scale;
+    gameObject().SetActive(true);
+}
+
+void BulletScript::Initialize(BulletController& parent) {
+    GameBehaviour::Initialize(parent);
+    controller = parent;
+}
+
+void BulletScript::OnInitialize() {
+    gameObject().SetLayer(GameController::layerProjectiles);
+}
+
+void BulletScript::Deactivate() {
+    if (controller) {
+        controller->Deactivate(*this, true);
+    } else {
+        gameObject().SetActive(false);
+    }
+}
+
+void BulletScript::SetVisual(const std::string&) {}
+
+bool BulletScript::TargetAlive() const {
+    const CreepScript* creep = target.get();
+    return creep != nullptr && creep->gameObject().activeInHierarchy();
+}
+
+float BulletScript::FlightFraction() const {
+    const float elapsed = static_cast<float>(engine::Time::time()) - startTime;
+    return distance > 0.0f ? elapsed * MovementSpeed / distance : 1.0f;
+}
+
+void BulletScript::HandleUpdate() {
+    if (target && gameController && gameController->GameOnHoldOrTutorial()) {
+        return;
+    }
+    if (!TargetAlive()) {
+        Deactivate();
+        return;
+    }
+    const float fraqJourney = FlightFraction();
+    HandleMovement(fraqJourney);
+    if (fraqJourney < 1.0f) {
+        return;
+    }
+    DealDamage();
+    Deactivate();
+}
+
+void BulletScript::HandleMovement(float fraqJourney) {
+    const float t = std::clamp(fraqJourney, 0.0f, 1.0f);
+    SetPosition(engine::Vector3::Lerp(startPosition, target->Position(), t));
+    transform().SetLocalScale(engine::Vector3::Lerp(scaleStart, {1.0f, 1.0f, 1.0f}, t));
+}
+
+void BulletScript::TurnToward(engine::Vector3 point) {
+    const engine::Vector3 from = Position();
+    const float degrees = std::atan2(point.y - from.y, point.x - from.x) * 57.29578f - 90.0f;
+    transform().SetLocalEulerAngles({0.0f, 0.0f, degrees});
+}
+
+// ---- hits ----
+
+void BulletScript::DealDamage() {
+    if (CreepScript* creep = target.get()) {
+        HitCreep(*creep, true);
+    }
+}
+
+void BulletScript::DealDamageTo(CreepScript& creep) {
+    const CreepScript* main = target.get();
+    HitCreep(creep, main != nullptr && main->ID() == creep.ID());
+}
+
+void BulletScript::HitCreep(CreepScript& creep, bool mainTarget) {
+    if (definition != nullptr && definition->armorPiercing) {
+        creep.RemoveArmor();
+    }
+    bool resisted = false;
+    creep.Damage(damage, Type, resisted);
+    if (!resisted) {
+        HandleSpecialDamage(creep);
+    }
+    if (bounce > 0) {
+        Bounce();
+    }
+    if (mainTarget) {
+        onHitTarget.Invoke(creep.Position());
+        if (const AudioController* audio = audioController()) {
+            audio->PlayBulletHitSound(static_cast<int>(Type), resisted);
+        }
+    }
+}
+
+void BulletScript::HandleSpecialDamage(CreepScript& creep) {
+    if (slow != 0.0f) {
+        creep.Slow(slow);
+    }
+    if (stun > 0.0f) {
+        creep.Stun(stun);
+    }
+}
+
+void BulletScript::SetAttacherSettings(AttacherScript&) {}
+
+void BulletScript::Bounce() {
+    LevelManagerScript* manager = gameController ? gameController->levelManager.get() : nullptr;
+    EnemyController* enemies = manager != nullptr ? manager->enemies.get() : nullptr;
+    StageScript* stage = gameController ? gameController->stageActive.get() : nullptr;
+    CreepScript* from = target.get();
+    if (enemies == nullptr || from == nullptr || !controller ||
+        (stage != nullptr && stage->IsBossWave(stage->state.wave)) || enemies->ActiveCount() < 2) {
+        return;
+    }
+    CreepScript* next = enemies->GetNextRicochetTarget(definition, *from, bounceDirection);
+    if (next == nullptr) {
+        return;
+    }
+    BulletController& pool = *controller;
+    BulletScript* bullet = pool.Spawn();
+    if (bullet == nullptr) {
+        return;
+    }
+    bullet->Fire(definition, level, Position(), {1.0f, 1.0f, 1.0f}, *next, damage, splash, dotDamage,
+                 dotSteps, dotInterval, stun, slow, bounce - 1, bounceDirection);
+    bullet->Initialize(pool);
+}
+
+std::span<CreepScript* const> BulletScript::CreepBuffer() const {
+    LevelManagerScript* manager = gameController ? gameController->levelManager.get() : nullptr;
+    return manager != nullptr ? manager->CreepBuffer() : std::span<CreepScript* const>();
+}
+
+int BulletScript::GetCreepsInCircle() const {
+    LevelManagerScript* manager = gameController ? gameController->levelManager.get() : nullptr;
+    if (manager == nullptr) {
+        return 0;
+    }
+    const engine::Vector3 at = Position();
+    return manager->GetCreepsInCircle({at.x, at.y}, splash);
+}
+
+// ---- attachers ----
+
+AttacherScript* BulletScript::GetAttacher() const {
+    const CreepScript* creep = target.get();
+    if (creep == nullptr || definition == nullptr) {
+        return nullptr;
+    }
+    for (const Attacher& entry : definition->attachers) {
+        if (entry.levelMinimum < level) {
+            return creep->IsBoss() && entry.attacherBossPrefab ? entry.attacherBossPrefab.get()
+                                                               : entry.attacherPrefab.get();
+        }
+    }
+    return nullptr;
+}
+
+AttacherScript* BulletScript::SpawnFrom(AttacherScript& templ, AttacherController*& pool) {
+    LevelManagerScript* manager = gameController ? gameController->levelManager.get() : nullptr;
+    pool = manager != nullptr && manager->attachers ? manager->attachers->GetPrefabPool(templ) : nullptr;
+    AttacherScript* attacher = pool != nullptr ? pool->Spawn() : nullptr;
+    if (attacher != nullptr) {
+        attacher->Reset();
+    }
+    return attacher;
+}
+
+void BulletScript::SpawnAttacher() {
+    AttacherScript* templ = GetAttacher();
+    if (templ == nullptr) {
+        return;
+    }
+    AttacherController* pool = nullptr;
+    AttacherScript* attacher = SpawnFrom(*templ, pool);
+    if (attacher == nullptr) {
+        return;
+    }
+    attacher->target = target;
+    if (const CreepScript* creep = target.get()) {
+        attacher->SetPosition(creep->Position());
+    }
+    attacher->slow = slow;
+    attacher->stun = stun;
+    SetAttacherSettings(*attacher);
+    attacher->Initialize(*pool);
+}
+
+void BulletScript::MarkAndHit() {
+    SpawnAttacher();
+    BulletScript::DealDamage();
+}
+
+AttacherScript* BulletScript::AttachDot(AttacherScript& templ, CreepScript* creep, const BigValue& total) {
+    AttacherController* pool = nullptr;
+    AttacherScript* dot = SpawnFrom(templ, pool);
+    if (dot == nullptr) {
+        return nullptr;
+    }
+    dot->target = creep;
+    const CreepScript* at = creep != nullptr ? creep : target.get();
+    if (at != nullptr) {
+        dot->SetPosition(at->Position());
+    }
+    dot->damage = total;
+    dot->dotInterval = dotInterval;
+    dot->dotSteps = dotSteps;
+    dot->Initialize(*pool);
+    return dot;
+}
+
+} // namespace vyr

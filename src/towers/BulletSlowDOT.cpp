@@ -1,0 +1,39 @@
+#include "towers/BulletSlowDOT.h"
+
+#include "battle/CreepScript.h"
+#include "services/AudioController.h"
+#include "towers/DOTAttacherScript.h"
+
+namespace vyr {
+
+void BulletSlowDOT::HandleUpdate() {
+    BulletSplashScript::HandleUpdate();
+    if (const CreepScript* creep = target.get()) {
+        TurnToward(creep->Position());
+    }
+}
+
+void BulletSlowDOT::DealDamage() {
+    CreepScript* creep = target.get();
+    if (creep != nullptr) {
+        AttachSticky(*creep);
+    }
+    HitArea();
+    if (const AudioController* audio = audioController()) {
+        audio->PlayBulletHitSound(static_cast<int>(Type), creep != nullptr && creep->Resistance() == Type);
+    }
+}
+
+void BulletSlowDOT::AttachSticky(CreepScript& creep) {
+    AttacherScript* templ = GetAttacher();
+    if (dynamic_cast<DOTAttacherScript*>(templ) == nullptr) {
+        return;
+    }
+    if (AttacherScript* dot = AttachDot(*templ, &creep, damage)) {
+        dot->slow = slow;
+        dot->stun = stun;
+        dot->splash = splash;
+    }
+}
+
+} // namespace vyr

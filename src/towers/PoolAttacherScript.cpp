@@ -1,0 +1,44 @@
+#include "towers/PoolAttacherScript.h"
+
+#include "app/GameController.h"
+#include "battle/CreepScript.h"
+#include "battle/LevelManagerScript.h"
+#include "engine/Collider2D.h"
+#include "engine/GameObject.h"
+#include "towers/AttacherController.h"
+#include "towers/AttacherManager.h"
+
+namespace vyr {
+
+bool PoolAttacherScript::UpdateEffect() {
+    if (OnHold()) {
+        return true;
+    }
+    HandleUpdateTime();
+    return gameObject().activeSelf();
+}
+
+void PoolAttacherScript::OnTriggerEnter2D(engine::Collider2D& other) {
+    Crossed(other);
+}
+
+void PoolAttacherScript::OnTriggerExit2D(engine::Collider2D& other) {
+    Crossed(other);
+}
+
+void PoolAttacherScript::Crossed(engine::Collider2D& other) {
+    if (other.gameObject().layer() != GameController::layerEnemies) {
+        return;
+    }
+    if (CreepScript* creep = other.GetComponent<CreepScript>()) {
+        OnCreepCrossed(*creep);
+    }
+}
+
+void PoolAttacherScript::OnCreepCrossed(CreepScript& creep) {
+    if (attacher && !creep.HasAttacher(attacher.get())) {
+        SpawnDotOn(*attacher, creep, creep.Position());
+    }
+}
+
+} // namespace vyr

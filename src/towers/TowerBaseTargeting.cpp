@@ -1,0 +1,270 @@
+// The tower's targeting, turning and firing.
+#include "app/GameController.h"
+#include "app/GameSettings.h"
+#include "battle/CreepScript.h"
+#include "battle/LevelManagerScript.h"
+#include "cards/CardID.h"
+#include "cards/CardState.h"
+#include "engine/Animator.h"
+#include "engine/Collider2D.h"
+#include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "towers/BulletController.h"
+#include "towers/BulletManager.h"
+#include "towers/BulletScript.h"
+#include "towers/TowerBase.h"
+#include "towers/TowerModuleCore.h"
+#include "towers/TowerSetup.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vyr {
+
+bool TowerBase::CreepScriptPriorityComparer::operator()(const CreepScript* a, const CreepScript* b) const {
+    return towerSetup->GetTargetPriority(a->Resistance()) < towerSetup->GetTargetPriority(b->Resistance());
+}
+
+namespace {
+
+// Orderings made once; each sorts ascending by its key.
+const auto sortDistanceDesc =
+    LambdaComparer<CreepScript*>::From([](CreepScript* c) { return -c->state.totalDistanceTraveled(); });
+const auto sortDistanceAsc =
+    LambdaComparer<CreepScript*>::From([](CreepScript* c) { return c->state.totalDistanceTraveled(); });
+const auto sortWeakest =
+    LambdaComparer<CreepScript*>::From([](CreepScript* c) { return c->state.GetLifePercentage(); });
+const auto sortStrongest =
+    LambdaComparer<CreepScript*>::From([](CreepScript* c) { return -c->state.GetLifePercentage(); });
+TowerBase::CreepScriptPriorityComparer sortPriority;
+
+float SqrDistance(engine::Vector3 a, engine::Vector3 b) {
+    const float dx = a.x - b.x;
+    const float dy = a.y - b.y;
+    return dx * dx + dy * dy;
+}
+
+} // namespace
+
+void TowerBase::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (CreepScript* creep = other.GetComponent<CreepScript>()) {
+        AddCandidate(*creep);
+    }
+}
+
+void TowerBase::OnTriggerExit2D(engine::Collider2D& other) {
+    RemoveTarget(other.GetComponent<CreepScript>());
+}
+
+void TowerBase::AddCandidate(CreepScript& creep) {
+    const TowerSetup* setup = Setup();
+    if (setup == nullptr || !setup->AllowedToTarget(creep.Resistance())) {
+        return;
+    }
+    if (std::find(listTarget_.begin(), listTarget_.end(), &creep) == listTarget_.end()) {
+        listTarget_.push_back(&creep);
+    }
+}
+
+void TowerBase::RemoveTarget(const CreepScript* creep) {
+    // Pooled creeps are never destroyed during a stage, so a listed pointer stays valid.
+    std::erase_if(listTarget_, [creep](const CreepScript* c) {
+        return c == nullptr || c->IsDead() || (creep != nullptr && c->ID() == creep->ID());
+    });
+    if (creep == nullptr) {
+        return;
+    }
+    for (engine::Ref<CreepScript>& slot : targetsLockedOn_) {
+        if (slot && slot->ID() == creep->ID()) {
+            slot = nullptr;
+        }
+    }
+}
+
+int TowerBase::GetStrongestTargets(std::span<CreepScript*> candidates) const {
+    std::sort(candidates.begin(), candidates.end(), sortStrongest);
+    return static_cast<int>(candidates.size());
+}
+
+void TowerBase::PackLockedTargets() {
+    std::stable_partition(targetsLockedOn_.begin(), targetsLockedOn_.end(),
+                          [](const engine::Ref<CreepScript>& slot) { return static_cast<bool>(slot); });
+}
+
+int TowerBase::LockedCount() const {
+    return static_cast<int>(
+        std::count_if(targetsLockedOn_.begin(), targetsLockedOn_.end(),
+                      [](const engine::Ref<CreepScript>& slot) { return static_cast<bool>(slot); }));
+}
+
+bool TowerBase::IsLocked(const CreepScript& creep) const {
+    return std::any_of(targetsLockedOn_.begin(), targetsLockedOn_.end(),
+                       [&creep](const engine::Ref<CreepScript>& slot) { return slot.get() == &creep; });
+}
+
+void TowerBase::UpkeepLockedTargets(int& need) {
+    PackLockedTargets();
+    const int locked = LockedCount();
+    int emptied = 0;
+    const engine::Vector3 at = Position();
+    for (engine::Ref<CreepScript>& slot : targetsLockedOn_) {
+        CreepScript* creep = slot.get();
+        if (creep == nullptr) {
+            continue;
+        }
+        if (creep->IsDead() || creep->IsProtected()) {
+            RemoveTarget(creep);
+            slot = nullptr;
+            ++emptied;
+        } else if (SqrDistance(at, creep->Position()) > sqrRange_) {
+            slot = nullptr;
+            ++emptied;
+        }
+    }
+    need = static_cast<int>(targetsLockedOn_.size()) - locked + emptied;
+}
+
+bool TowerBase::IsNotAffected(const CreepScript& creep) const {
+    return (card_->Slow() != 0.0f && !creep.IsSlowed()) || (card_->Stun() > 0.0f && !creep.IsStunned()) ||
+           (card_->DotDamage() > 0.0f && !creep.HasDotAttacher());
+}
+
+void TowerBase::FillFreeSlots(int need) {
+    const TowerSetup* setup = Setup();
+    if (setup == nullptr) {
+        return;
+    }
+    const float cardRange = card_->Range();
+    sqrRange_ = cardRange * cardRange;
+    const TargetingType rule = setup->targetingBehaviour;
+    if (rule == TargetingType::None) {
+        return;
+    }
+    std::vector<CreepScript*>& buffer = TargetBuffer();
+    const engine::Vector3 at = Position();
+    std::size_t count = 0;
+    for (CreepScript* creep : listTarget_) {
+        if (count >= buffer.size()) {
+            break;
+        }
+        if (creep == nullptr || creep->IsDead() || creep->IsProtected() || IsLocked(*creep) ||
+            SqrDistance(at, creep->Position()) > sqrRange_) {
+            continue;
+        }
+        if (rule == TargetingType::AttackNotAffected && !IsNotAffected(*creep)) {
+            continue;
+        }
+        buffer[count++] = creep;
+    }
+    const auto first = buffer.begin();
+    const auto last = buffer.begin() + static_cast<std::ptrdiff_t>(count);
+    switch (rule) {
+    case TargetingType::AttackWeakest:
+        std::sort(first, last, sortWeakest);
+        break;
+    case TargetingType::AttackLast:
+        std::sort(first, last, sortDistanceAsc);
+        break;
+    case TargetingType::TargetsAsPriority:
+        sortPriority.towerSetup = setup;
+        std::sort(first, last, sortPriority);
+        break;
+    default:
+        std::sort(first, last, sortDistanceDesc);
+        break;
+    }
+    PackLockedTargets();
+    std::size_t slot = static_cast<std::size_t>(LockedCount());
+    for (std::size_t i = 0; i < count && need > 0 && slot < targetsLockedOn_.size(); ++i, ++slot, --need) {
+        targetsLockedOn_[slot] = buffer[i];
+    }
+}
+
+void TowerBase::UpdateTargets() {
+    int need = 0;
+    UpkeepLockedTargets(need);
+    if (need > 0) {
+        FillFreeSlots(need);
+    }
+}
+
+void TowerBase::Turn() {
+    if (!towerTurning) {
+        return;
+    }
+    if (CardID() == static_cast<int>(CardID::L_TowerSTC_Multishot)) {
+        const engine::Vector3 angles = towerTurning->localEulerAngles();
+        towerTurning->SetLocalEulerAngles(
+            {angles.x, angles.y, angles.z + turretRotationSpeed * engine::Time::deltaTime()});
+        return;
+    }
+    for (const engine::Ref<CreepScript>& slot : targetsLockedOn_) {
+        if (const CreepScript* creep = slot.get()) {
+            const engine::Vector3 from = Position();
+            const engine::Vector3 to = creep->Position();
+            const float degrees = std::atan2(to.y - from.y, to.x - from.x) * 57.29578f - 90.0f;
+            towerTurning->SetLocalEulerAngles({0.0f, 0.0f, degrees});
+            return;
+        }
+    }
+}
+
+void TowerBase::Attack() {
+    if (!card_) {
+        ReportMissingCard();
+        return;
+    }
+    BulletController* pool =
+        gameController->levelManager && gameController->levelManager->bullets
+            ? gameController->levelManager->bullets->GetBulletController(Type(), card_->attackType)
+            : nullptr;
+    bool fired = false;
+    if (pool != nullptr) {
+        const float scale = dragged ? 2.0f : 1.0f;
+        const engine::Vector3 start = NozzlePosition();
+        for (const engine::Ref<CreepScript>& slot : targetsLockedOn_) {
+            CreepScript* creep = slot.get();
+            if (creep == nullptr) {
+                continue;
+            }
+            BulletScript* bullet = pool->Spawn();
+            if (bullet == nullptr) {
+                continue;
+            }
+            bullet->Fire(card_->towerSetup, Level(), start, {scale, scale, scale}, *creep, Damage(), Splash(),
+                         DotDamage(), DotSteps(), DotInterval(), Stun(), Slow(), Bounce(), 0);
+            bullet->Initialize(*pool);
+            if (CardID() == static_cast<int>(CardID::L_TowerSplash_Mortar) && spriteTop) {
+                bullet->SetVisual(spriteTop->sprite);
+            }
+            onFire.Invoke();
+            fired = true;
+        }
+    }
+    if (!fired) {
+        if (fireState_ != TowerFireState::Ready) {
+            SetFireState(TowerFireState::Ready);
+            onReadyToFire.Invoke();
+        }
+        return;
+    }
+    if (CardID() == static_cast<int>(CardID::L_TowerSplash_Mortar) && baseAnimator) {
+        baseAnimator->SetTrigger("Reload");
+    }
+    if (dragged) {
+        gameController->HapticFeedback(GameSettings().hapticSettings.towerDraggingShot);
+    }
+    SetFireState(TowerFireState::Firing);
+    ResetAttackTimer();
+}
+
+engine::Vector3 TowerBase::NozzlePosition() const {
+    if (moduleTurret) {
+        return moduleTurret->Nozzle().position();
+    }
+    return socketNozzle ? socketNozzle->position() : Position();
+}
+
+} // namespace vyr

@@ -1,0 +1,73 @@
+#include "engine/Canvas.h"
+#include "engine/DrawOrder.h"
+#include "engine/GameObject.h"
+#include "engine/SortingLayer.h"
+#include "engine/SpriteRenderer.h"
+#include "support/UiTestScene.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Key = engine::DrawOrder::Key;
+
+struct DrawOrderFixture : ::testing::Test, vyrtest::UiTestScene {
+    DrawOrderFixture() { engine::SortingLayer::SetLayers({"Ground", "Default", "Units"}); }
+    ~DrawOrderFixture() override { engine::SortingLayer::Reset(); }
+
+    engine::SpriteRenderer& Sprite(const char* name, const char* layer, int order,
+                                   engine::Transform* parent = nullptr) {
+        auto& sprite = world.CreateGameObject(name, parent).AddComponent<engine::SpriteRenderer>();
+        sprite.SetSortingLayerName(layer);
+        sprite.SetSortingOrder(order);
+        return sprite;
+    }
+    static bool Over(const engine::Renderer& a, const engine::Renderer& b) {
+        return engine::DrawOrder::DrawnOver(engine::DrawOrder::Of(a), a.transform(), engine::DrawOrder::Of(b),
+                                            b.transform());
+    }
+};
+
+TEST_F(DrawOrderFixture, RenderersSortByLayerThenOrderThenHierarchy) {
+    engine::SpriteRenderer& ground = Sprite("Ground", "Ground", 50);
+    engine::SpriteRenderer& unit = Sprite("Unit", "Units", -5);
+    engine::SpriteRenderer& unitHigh = Sprite("UnitHigh", "Units", 3);
+    engine::SpriteRenderer& child = Sprite("Child", "Units", 3, &unitHigh.transform());
+    engine::SpriteRenderer& later = Sprite("Later", "Units", 3);
+
+    struct Case {
+        const engine::Renderer* over;
+        const engine::Renderer* under;
+        const char* why;
+    };
+    const Case cases[] = {
+        {&unit, &ground, "a later layer beats any order"},
+        {&unitHigh, &unit, "a higher order in the same layer"},
+        {&child, &unitHigh, "a child over its parent"},
+        {&later, &child, "a later root over an earlier root's child"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(Over(*c.over, *c.under)) << c.why;
+        EXPECT_FALSE(Over(*c.under, *c.over)) << c.why;
+    }
+    EXPECT_FALSE(Over(unit, unit)) << "nothing is drawn over itself";
+}
+
+TEST_F(DrawOrderFixture, ScreenOverlaysGoOverTheWorldAndCanvasesSortWithRenderers) {
+    engine::SpriteRenderer& top = Sprite("Top", "Units", 1000);
+    engine::Canvas& overlay = AddCanvas("Overlay", -100);
+    engine::Canvas& camera = AddCanvas("CameraCanvas", 0);
+    camera.SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    camera.SetSortingLayerName("Ground");
+
+    const Key overlayKey = engine::DrawOrder::Of(overlay);
+    const Key cameraKey = engine::DrawOrder::Of(camera);
+    const Key topKey = engine::DrawOrder::Of(top);
+    EXPECT_TRUE(overlayKey.overlay);
+    EXPECT_TRUE(engine::DrawOrder::DrawnOver(overlayKey, overlay.transform(), topKey, top.transform()));
+    EXPECT_FALSE(cameraKey.overlay);
+    EXPECT_TRUE(engine::DrawOrder::DrawnOver(topKey, top.transform(), cameraKey, camera.transform()))
+        << "a camera canvas on the ground layer is under the units";
+}
+
+} // namespace

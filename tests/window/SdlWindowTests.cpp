@@ -1,0 +1,268 @@
+#include "app/AppControllerScene.h"
+#include "app/AppTestSupport.h"
+#include "app/GameController.h"
+#include "app/MainGameScene.h"
+#include "app/StartScene.h"
+#include "app/UIController.h"
+#include "battle/PathListScript.h"
+#include "battle/StageScript.h"
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/EventSystem.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/LineRenderer.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/RectTransform.h"
+#include "engine/SceneManager.h"
+#include "engine/Screen.h"
+#include "engine/SpriteRegistry.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "render/SceneRenderer.h"
+#include "support/TempFolder.h"
+#include "towers/TowerLocationScript.h"
+#include "towers/TowerSpotController.h"
+#include "window/SdlWindow.h"
+
+#include <SDL.h>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int width = 540;
+constexpr int height = 960;
+
+// The window tests need a display; under CTest they run inside a virtual one (xvfb) where it is installed.
+std::unique_ptr<window::SdlWindow> OpenOrSkip(std::string& error) {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') {
+        return nullptr;
+    }
+    return window::SdlWindow::Open({"vyr test", width, height, {}}, error);
+}
+
+#define OPEN_WINDOW_OR_SKIP(name)                                                                            \
+    std::string openError;                                                                                   \
+    std::unique_ptr<window::SdlWindow> name = OpenOrSkip(openError);                                         \
+    if (name == nullptr && openError.empty()) {                                                              \
+        GTEST_SKIP() << "no display: install xvfb (scripts/setup.sh does) to run the window tests";          \
+    }                                                                                                        \
+    ASSERT_NE(name, nullptr) << openError
+
+struct Picture {
+    std::vector<std::uint32_t> pixels;
+    // y grows downwards from the window's top.
+    std::uint32_t At(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width || y >= height) {
+            return 0;
+        }
+        return pixels[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)] & 0xFFFFFFu;
+    }
+};
+
+bool Near(std::uint32_t rgb, int r, int g, int b) {
+    const auto close = [](int a, int e) { return a >= e - 12 && a <= e + 12; };
+    return close(static_cast<int>(rgb >> 16 & 0xFF), r) && close(static_cast<int>(rgb >> 8 & 0xFF), g) &&
+           close(static_cast<int>(rgb & 0xFF), b);
+}
+
+// The window pixel of a world point seen by the camera the renderer draws the world through.
+void WindowPoint(const engine::Camera& camera, engine::Vector3 world, int& x, int& y) {
+    const engine::Vector3 screen = camera.WorldToScreenPoint(world);
+    x = static_cast<int>(screen.x);
+    y = height - 1 - static_cast<int>(screen.y);
+}
+
+// How far along the line its point lies, as a fraction of the line's length.
+float LengthFraction(const engine::LineRenderer& line, int point) {
+    float total = 0.0f;
+    float upTo = 0.0f;
+    for (int i = 0; i + 1 < line.positionCount(); ++i) {
+        const float length = (line.GetPosition(i + 1) - line.GetPosition(i)).magnitude();
+        total += length;
+        upTo += i < point ? length : 0.0f;
+    }
+    return total > 0.0f ? upTo / total : 0.0f;
+}
+
+// Whether a world point lies on a spot's marker (drawn over the path), with a margin.
+bool NearASpot(const vyr::StageScript& stage, engine::Vector3 at) {
+    for (const auto& spot : stage.spots->spotsTowerAll) {
+        const engine::Vector3 p = spot->transform().position();
+        if (std::abs(p.x - at.x) < 0.7f && std::abs(p.y - at.y) < 0.7f) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The window rectangle of an interface object on the overlay canvas.
+void WindowRect(const engine::GameObject& object, int& left, int& top, int& right, int& bottom) {
+    std::array<engine::Vector3, 4> corners;
+    engine::RectTransform::Of(object)->GetWorldCorners(corners);
+    left = static_cast<int>(corners[0].x);
+    right = static_cast<int>(corners[2].x);
+    top = height - static_cast<int>(corners[2].y);
+    bottom = height - static_cast<int>(corners[0].y);
+}
+
+TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
+    OPEN_WINDOW_OR_SKIP(window);
+    const vyrtest::TempFolder folder;
+    vyrtest::AppWorld::ResetServices();
+    engine::Application::SetPersistentDataPath(folder.Path().string());
+    engine::PlayerPrefs::Open(folder.Path().string());
+    engine::Screen::SetResolution(width, height);
+    Picture picture;
+    {
+        engine::World world;
+        vyr::StartScene::Register(world.Scenes(), 0);
+        vyr::MainGameScene::Register(world.Scenes(), 1);
+        vyr::AppControllerScene::Register(world.Scenes(), 2);
+        world.Scenes().LoadScene(0);
+        render::SceneRenderer renderer;
+        // The start scene waits three seconds before the game scene loads.
+        for (int frame = 0; frame < 300; ++frame) {
+            ASSERT_TRUE(window->PumpEvents(engine::EventSystem::current()));
+            world.Step(1.0f / 60.0f);
+            renderer.Render(world, *window);
+            window->Present();
+        }
+        vyr::GameController* game = vyr::BaseGameController::gameController.get();
+        ASSERT_NE(game, nullptr);
+        ASSERT_TRUE(game->IsStarted());
+
+        // The stage brings its paths and spots; towers have no templates yet, so a stand-in tower sprite
+        // stands on the first spot.
+        vyr::StageScript* stage = game->stageActive.get();
+        ASSERT_TRUE(stage != nullptr && !stage->pathList.empty() && stage->spots);
+        const engine::LineRenderer& line = *stage->pathList.front()->line;
+        ASSERT_GE(line.positionCount(), 2);
+        // Two spots well inside the battlefield: one stays empty, the other gets the tower.
+        const engine::Camera* camera = engine::Camera::allCameras().front();
+        std::vector<const vyr::TowerLocationScript*> visible;
+        for (const auto& candidate : stage->spots->spotsTowerAll) {
+            const engine::Vector3 screen = camera->WorldToScreenPoint(candidate->transform().position());
+            if (!candidate->isStash && screen.x > 60 && screen.x < width - 60 && screen.y > 220 &&
+                screen.y < height - 190) {
+                visible.push_back(candidate.get());
+            }
+        }
+        ASSERT_GE(visible.size(), 2u);
+        const vyr::TowerLocationScript& spot = *visible[0];
+        engine::GameObject& tower = world.CreateGameObject("Tower");
+        tower.transform().SetPosition(visible[1]->transform().position());
+        auto& sprite = tower.AddComponent<engine::SpriteRenderer>();
+        sprite.color = engine::Color(0.0f, 1.0f, 0.0f);
+        sprite.size = {0.6f, 0.6f};
+        for (int frame = 0; frame < 3; ++frame) {
+            world.Step(1.0f / 60.0f);
+            renderer.Render(world, *window);
+            window->Present();
+        }
+        ASSERT_TRUE(window->ReadPixels(picture.pixels));
+        // Kept in the test's working folder (the build's tests folder) for a person to look at.
+        window->SaveScreenshot("vyr-window-test.bmp");
+
+        const auto byte = [](float v) { return static_cast<int>(std::lround(v * 255.0f)); };
+        const auto shows = [&](engine::Vector3 at, const engine::Color& c) {
+            int x = 0;
+            int y = 0;
+            WindowPoint(*camera, at, x, y);
+            return Near(picture.At(x, y), byte(c.r), byte(c.g), byte(c.b));
+        };
+        // Every point of the path that is on screen shows the line's colour there.
+        int seen = 0;
+        for (int i = 0; i < line.positionCount(); ++i) {
+            const engine::Vector3 at = line.transform().TransformPoint(line.GetPosition(i));
+            const engine::Vector3 screen = camera->WorldToScreenPoint(at);
+            if (screen.x < 2 || screen.x > width - 3 || screen.y < 160 || screen.y > height - 130 ||
+                NearASpot(*stage, at)) {
+                continue; // off screen or under the bars
+            }
+            ++seen;
+            EXPECT_TRUE(shows(at, line.colorGradient.Evaluate(LengthFraction(line, i))))
+                << "path point " << i;
+        }
+        EXPECT_GT(seen, 2) << "the path crosses the battlefield";
+        EXPECT_TRUE(shows(spot.transform().position(), engine::SpriteRegistry::Get("TowerSpot").color))
+            << "a tower spot";
+        EXPECT_TRUE(shows(tower.transform().position(), sprite.color)) << "the tower over its spot";
+
+        // The top bar at the top of the window in its colour, with the level label in white on it.
+        const engine::Transform* topBar = game->uiController->transform().Find("InGameMenu/TopUI");
+        ASSERT_NE(topBar, nullptr);
+        const engine::GameObject* top = &topBar->gameObject();
+        int left = 0;
+        int upper = 0;
+        int right = 0;
+        int lower = 0;
+        WindowRect(*top, left, upper, right, lower);
+        EXPECT_EQ(upper, 0);
+        // The theme colours the bar; a point between the level button and the wave icons shows it.
+        const engine::Color bar = top->GetComponent<engine::Image>()->color();
+        EXPECT_TRUE(Near(picture.At(width / 4, (upper + lower) / 2), byte(bar.r), byte(bar.g), byte(bar.b)))
+            << "the top bar's colour";
+        const engine::Transform* level = top->transform().Find("WorldMap/Level");
+        ASSERT_NE(level, nullptr);
+        ASSERT_FALSE(level->gameObject().GetComponent<engine::Text>()->text().empty());
+        WindowRect(level->gameObject(), left, upper, right, lower);
+        int white = 0;
+        for (int py = upper; py < lower; ++py) {
+            for (int px = left; px < right; ++px) {
+                white += Near(picture.At(px, py), 255, 255, 255) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(white, 20) << "the level number is drawn inside its label";
+        world.SendApplicationQuit();
+    }
+    engine::PlayerPrefs::Close();
+    vyrtest::AppWorld::ResetServices();
+    engine::Screen::Reset();
+}
+
+TEST(SdlWindow, MouseTouchesAndEscapeReachTheEventSystem) {
+    OPEN_WINDOW_OR_SKIP(window);
+    engine::World world;
+    auto& events = world.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = 100;
+    event.button.y = 200;
+    SDL_PushEvent(&event);
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = SDLK_ESCAPE;
+    event.key.repeat = 0;
+    SDL_PushEvent(&event);
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 7;
+    finger.tfinger.x = 0.5f;
+    finger.tfinger.y = 0.25f;
+    SDL_PushEvent(&finger);
+    ASSERT_TRUE(window->PumpEvents(&events));
+    world.Step(1.0f / 60.0f);
+
+    EXPECT_TRUE(events.backKeyDown());
+    const engine::PointerEventData* mouse = events.PointerData(0);
+    ASSERT_NE(mouse, nullptr);
+    // Screen points grow upwards from the bottom-left corner.
+    EXPECT_EQ(mouse->pressPosition, engine::Vector2(100.0f, static_cast<float>(height - 200)));
+    const engine::PointerEventData* touch = events.PointerData(1);
+    ASSERT_NE(touch, nullptr);
+    EXPECT_EQ(touch->pressPosition, engine::Vector2(width * 0.5f, height * 0.75f));
+
+    world.Step(1.0f / 60.0f);
+    EXPECT_FALSE(events.backKeyDown()) << "the back key is down for one frame";
+}
+
+} // namespace

@@ -5,7 +5,10 @@
 #include "app/InfoScript.h"
 #include "battle/GameBalance.h"
 #include "battle/LevelManagerScript.h"
+#include "battle/RouletteUpgradeSource.h"
 #include "battle/StageScript.h"
+#include "cards/CardController.h"
+#include "cards/CollectionUIController.h"
 #include "economy/PremiumCurrencyController.h"
 #include "economy/Purchaser.h"
 #include "economy/TimelineIAP.h"
@@ -17,6 +20,7 @@
 #include "services/HapticController.h"
 #include "services/IAdController.h"
 #include "services/InternetCheckScript.h"
+#include "towers/TowerController.h"
 #include "services/RVLogType.h"
 #include "tutorial/TutorialController.h"
 
@@ -63,6 +67,45 @@ void GameController::HapticToggled(bool state) {
     if (hapticController) {
         hapticController->SetHapticEnabled(state);
     }
+}
+
+void GameController::HandleCollectionUpdates() {
+    StageScript* stage = stageActive.get();
+    if (gameState && gameState->isStashDirty) {
+        if (stage != nullptr) {
+            stage->HandleStashLevelUnlocks(true);
+        }
+        gameState->isStashDirty = false;
+    }
+    if (gameState && gameState->isRouletteDirty) {
+        if (stage != nullptr) {
+            stage->HandleRouletteLevel(RouletteUpgradeSource::Normal);
+        }
+        gameState->isRouletteDirty = false;
+    }
+    if (cardController) {
+        cardController->Save();
+    }
+    if (levelManager && levelManager->towers) {
+        levelManager->towers->UpdateTowerTypes();
+    }
+    if (gameState && !gameState->gachaUpgradedTowers.empty()) {
+        if (stage != nullptr) {
+            stage->HandleGachaUpgrading(gameState->gachaUpgradedTowers);
+        }
+        ClearGachaUpgradedTowers();
+    }
+}
+
+void GameController::ClaimUnlockedResults() {
+    if (tutorialController) {
+        tutorialController->HandleUnlockedTutorials();
+    }
+}
+
+CardEffectsController* GameController::CardEffects() const {
+    const CollectionUIController* collection = infoBox ? infoBox->collectionUI() : nullptr;
+    return collection != nullptr ? collection->cardEffects.get() : nullptr;
 }
 
 void GameController::SetCalculationsDirty(bool dirty) {

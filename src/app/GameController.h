@@ -22,6 +22,8 @@ struct RaycastHit2D;
 
 namespace vyr {
 
+class CardEffectsController;
+
 enum class HapticFeedback : std::int32_t;
 enum class KickstartType : std::int32_t;
 class AchievementController;
@@ -227,6 +229,12 @@ public:
     void SetStashDirty(bool dirty);
     void SetRouletteDirty(bool dirty);
     void AddGachaUpgradedTower(CardID card);
+    // Run by name after the collection page closes: the board follows what the page changed.
+    void HandleCollectionUpdates();
+    // The end of an unlock popup goes to the tutorial.
+    void ClaimUnlockedResults();
+    // The one holder of the card particle sets (the collection page's); null without the page.
+    CardEffectsController* CardEffects() const;
     void ClearGachaUpgradedTowers();
     void OpenInfoBox() { isInfoView = true; }
     void CloseInfoBox() { isInfoView = false; }

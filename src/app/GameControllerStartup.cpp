@@ -66,7 +66,9 @@ float SumAllButLast(const std::vector<float>& ladder) {
 
 } // namespace
 
-GameController::GameController() = default;
+GameController::GameController() {
+    RegisterInvokable("HandleCollectionUpdates", &GameController::HandleCollectionUpdates);
+}
 GameController::~GameController() = default;
 
 void GameController::Trace(const char* step) const {

@@ -42,6 +42,7 @@
 #include "cards/CardController.h"
 #include "cards/CardInspectAnimScript.h"
 #include "cards/CardOverviewUIController.h"
+#include "cards/CardScreens.h"
 #include "cards/CardUpgradeScreen.h"
 #include "cards/CollectionUIController.h"
 #include "cards/LootboxOpeningScript.h"
@@ -366,6 +367,8 @@ void AddInfoView(InGameMenu& menu, GameController& c, const MainGameScene::PageA
     pages.lootboxOpen = page(std::type_identity<LootboxOpeningScript>{}, "LootboxOpening");
     pages.getGems = page(std::type_identity<UI_QuickShop>{}, "QuickShop");
     pages.quitConfirmation = page(std::type_identity<QuitConfirmationUI>{}, "QuitConfirmation");
+    CardScreens::Furnish(pages);
+    CardScreens::RegisterLazyScreens(*pages.uIResourced, pageAnimator);
     menu.info = info;
     menu.infoPages = pages;
     c.infoBox = info;

@@ -165,6 +165,8 @@ public:
     int RouletteLevel() const override;
     void SetRouletteLevel(int level) override;
     virtual bool IsFirstStage() const { return false; }
+    // The first stage's one-based wave from which the world map (and the collection's tab bar) opens.
+    virtual int WaveActivateWorldMap() const { return 0; }
     virtual bool IsEventStage() const { return false; }
     // Exactly this class, not a subclass.
     template <class T>

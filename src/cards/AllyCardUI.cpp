@@ -17,7 +17,7 @@
 
 namespace vyr {
 
-void AllyCardUI::Setup(std::shared_ptr<CardState> cardState, bool checkLockState, std::uint32_t added) {
+void AllyCardUI::Setup(std::shared_ptr<vyr::CardState> cardState, bool checkLockState, std::uint32_t added) {
     state = std::move(cardState);
     allySetup = state ? dynamic_cast<const AllySetup*>(state->definition) : nullptr;
     if (allySetup != nullptr) {

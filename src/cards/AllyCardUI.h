@@ -2,6 +2,7 @@
 
 #include "app/GameBehaviour.h"
 #include "cards/AllySetup.h"
+#include "cards/ITurnInvisible.h"
 #include "engine/Ref.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ class AllyCardStat;
 class CardState;
 
 // The ally card widget of the collection's ally tab, the ally overview and the unlock popup.
-class AllyCardUI : public GameBehaviour {
+class AllyCardUI : public GameBehaviour, public ITurnInvisible {
 public:
     enum class AllyDisplayMode : std::int32_t {
         // Markers, card colours and portrait placement; no boon bars.
@@ -55,10 +56,10 @@ public:
     engine::Ref<AllyCardStat> statB;
     engine::Ref<AllyCardStat> statC;
     ClickEventAction action = ClickEventAction::None;
-    std::shared_ptr<CardState> state;
+    std::shared_ptr<vyr::CardState> state;
 
     // Shows the state's ally at its level less `added` (a copy first shows the level before it).
-    void Setup(std::shared_ptr<CardState> cardState, bool checkLockState, std::uint32_t added);
+    void Setup(std::shared_ptr<vyr::CardState> cardState, bool checkLockState, std::uint32_t added);
     void Setup(const AllyCardUI& other, bool checkLockState, std::uint32_t added);
     int Level() const { return level; }
     bool IsLocked() const { return isLocked; }
@@ -76,13 +77,15 @@ public:
     void SetProfileOffset(const AllySetup& setup);
     void HandleAllySetup(const AllySetup& setup);
     void UpdateLocalizedLevel();
-    void SetInvisible(bool invisible);
+    void SetInvisible(bool invisible) override;
     // Unlocked and set to inspect: the card inspection and the ally overview open for it.
     void OnClick();
     bool IsModeCardUI() const { return mode == AllyDisplayMode::CardUI; }
     bool IsModeInspect() const { return mode == AllyDisplayMode::Inspect; }
     bool IsModeUnlock() const { return mode == AllyDisplayMode::Unlock; }
-    std::uint32_t Added() const { return 0; }
+    engine::Vector3 Position() const override { return GameBehaviour::Position(); }
+    std::uint32_t Added() const override { return 0; }
+    std::shared_ptr<vyr::CardState> CardState() const override { return state; }
 
 protected:
     void OnInitialize() override {}

@@ -1,25 +1,50 @@
 #pragma once
 
 #include "app/InfoPopup.h"
+#include "engine/Event.h"
+#include "engine/Ref.h"
 
 #include <memory>
+#include <string>
+
+namespace engine {
+class RectTransform;
+class Transform;
+} // namespace engine
 
 namespace vyr {
 
+class CardState;
+class SetTextCore;
 class TowerCardState;
+class UI_CardDetails;
 
-// Compares a card with the active card of its family (resident page).
+// The family's active card on the left, the tapped card on the right; selecting the right one makes it
+// the active card (resident page).
 class CardComparisonUIController : public InfoPopup {
 public:
-    std::shared_ptr<TowerCardState> cardActive;
-    std::shared_ptr<TowerCardState> cardComparison;
+    engine::Ref<engine::RectTransform> contentView;
+    engine::Ref<SetTextCore> mediumCurrencyText;
+    engine::Ref<UI_CardDetails> cardDetailsLeft;
+    engine::Ref<UI_CardDetails> cardDetailsRight;
 
-    using InfoPopup::ShowModal;
-    // Fills both card details and opens stacked over the visible page beneath.
-    virtual void ShowModal(std::shared_ptr<TowerCardState> active,
-                           std::shared_ptr<TowerCardState> comparison);
+    bool AllowedToClose() const override;
+    bool WaitForConditions() const override;
+    void OpenPage() override;
     // Also sends the inspected card back.
     void Close() override;
+    using InfoPopup::ShowModal;
+    virtual void ShowModal(std::shared_ptr<TowerCardState> cardActive,
+                           std::shared_ptr<TowerCardState> cardComparison);
+    void UpdateMediumCurrency(const std::string& newValue);
+    void SelectRightCard(const std::shared_ptr<CardState>& cardState);
+    engine::Transform* TutorialSelectButtonTarget() const;
+
+protected:
+    void OnInitialize() override;
+
+private:
+    engine::ListenerId balanceListener_ = 0;
 };
 
 } // namespace vyr

@@ -1,29 +1,54 @@
 #pragma once
 
 #include "app/InfoPopup.h"
+#include "engine/Event.h"
 #include "engine/Ref.h"
 
 #include <functional>
 #include <memory>
+#include <string>
+
+namespace engine {
+class RectTransform;
+class Transform;
+} // namespace engine
 
 namespace vyr {
 
 class CardState;
 class CardUIScript;
+class SetTextCore;
+class UI_CardDetails;
 
-// The details of one card (resident page); with a selection callback its select button leads on.
+// The details of one card (resident page, opened stacked over the collection or the lootbox screen);
+// with a selection callback its select button leads on.
 class CardOverviewUIController : public InfoPopup {
 public:
     using OnSelectCallback = std::function<void(std::shared_ptr<CardState>)>;
 
-    engine::Ref<CardUIScript> cardUI;
-    OnSelectCallback onSelectCallback;
+    engine::Ref<engine::RectTransform> contentView;
+    engine::Ref<SetTextCore> mediumCurrencyText;
+    engine::Ref<engine::Transform> tutorialExitButtonTarget;
+    engine::Ref<UI_CardDetails> cardDetailsLeft;
 
-    using InfoPopup::ShowModal;
-    // Fills the details and opens stacked over the visible page beneath.
-    virtual void ShowModal(CardUIScript& card, OnSelectCallback onSelect);
+    void HandleUpdate() override;
+    bool AllowedToClose() const override;
+    void OpenPage() override;
     // Also refreshes what lies beneath and sends the inspected card back.
     void Close() override;
+    using InfoPopup::ShowModal;
+    virtual void ShowModal(CardUIScript& cardUI, OnSelectCallback onSelect);
+    void UpdateMediumCurrency(const std::string& newValue);
+
+    engine::Transform* TutorialUpgradeButtonTarget() const;
+    engine::Transform* TutorialSelectButtonTarget() const;
+    engine::Transform* TutorialExitButtonTarget() const { return tutorialExitButtonTarget.get(); }
+
+protected:
+    void OnInitialize() override;
+
+private:
+    engine::ListenerId balanceListener_ = 0;
 };
 
 } // namespace vyr

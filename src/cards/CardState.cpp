@@ -22,6 +22,13 @@ int CardState::Level() const {
     return data != nullptr ? data->level : 0;
 }
 
+void CardState::AttachNewRecord() {
+    attachedData_ = std::make_shared<CardData>();
+    attachedData_->cardID = definition != nullptr ? definition->cardID : CardID::INVALID;
+    attachedData_->type = cardType;
+    data = attachedData_.get();
+}
+
 CardID CardState::CardIDeither() const {
     if (definition != nullptr) {
         return definition->cardID;

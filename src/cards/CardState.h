@@ -10,6 +10,7 @@
 #include "towers/TowerType.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace vyr {
 
@@ -69,6 +70,9 @@ public:
     void LevelUp();
     // Spends the copies of the current row and raises the level by one.
     void GainLevel();
+    // A card shown arriving before it is owned gets a record of zero counts, which the state keeps
+    // (the collection's records are untouched).
+    void AttachNewRecord();
 
     virtual BigValue DPS() const { return BigValue(); }
 
@@ -76,6 +80,7 @@ protected:
     CohortType Cohort() const;
 
 private:
+    std::shared_ptr<CardData> attachedData_;
     const CardLevelUpRequirement* RequirementAt(int shownLevel) const;
     void ReportUpgrade(const CardLevelUpRequirement& row) const;
 };

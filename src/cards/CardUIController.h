@@ -1,11 +1,11 @@
 #pragma once
 
-#include "battle/PrefabPool.h"
 #include "cards/CardUIScript.h"
+#include "cards/CardViewPool.h"
 
 namespace vyr {
 
-// The pool of card views of the card grids and panels.
-class CardUIController : public TargetedPool<CardUIScript> {};
+// The pool of card views of one page (the collection, each shop deal).
+class CardUIController : public CardViewPool<CardUIScript> {};
 
 } // namespace vyr

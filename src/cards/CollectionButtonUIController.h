@@ -4,26 +4,26 @@
 #include "app/GameBehaviour.h"
 #include "engine/Ref.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace vyr {
 
-// The bottom bar's collection button with its "new card" mark.
+// The bottom bar's collection button: its marker and flair show while a new tower card waits to be
+// seen or any card can level up.
 class CollectionButtonUIController : public GameBehaviour {
 public:
     engine::Ref<ExclamationMarker> marker;
+    engine::Ref<engine::GameObject> flair;
+    bool hasNewCardInCollections = false;
 
-    void MarkNewCard() {
-        if (marker) {
-            marker->SetState(true);
-        }
-    }
-    void UnMarkNewCard() {
-        if (marker) {
-            marker->SetState(false);
-        }
-    }
+    void MarkNewCard() { hasNewCardInCollections = true; }
+    void UnMarkNewCard() { hasNewCardInCollections = false; }
 
 protected:
-    void OnInitialize() override {}
+    void OnInitialize() override;
+    void Update() override;
 };
 
 } // namespace vyr

@@ -167,6 +167,10 @@ void EventSystem::MoveTo(Vector2 screenPosition, int pointerId) {
     queued_.push_back({InputKind::Move, screenPosition, pointerId});
 }
 
+bool EventSystem::ReleasedThisFrame() const {
+    return lastReleaseFrame_ == Time::frameCount();
+}
+
 void EventSystem::PressBackKey() {
     queued_.push_back({InputKind::BackKey, Vector2::zero(), 0});
 }
@@ -294,6 +298,7 @@ void EventSystem::ProcessInput() {
             break;
         case InputKind::Release:
             pointer.delta = Vector2::zero();
+            lastReleaseFrame_ = Time::frameCount();
             HandleRelease(PointerFor(input.pointerId));
             break;
         case InputKind::BackKey:

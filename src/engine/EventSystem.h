@@ -4,6 +4,7 @@
 #include "engine/MonoBehaviour.h"
 #include "engine/PointerEventData.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -56,6 +57,8 @@ public:
     // The state of a pointer that is down or has moved; null for an unknown one.
     const PointerEventData* PointerData(int pointerId) const;
     std::size_t PendingInputCount() const { return queued_.size(); }
+    // A pointer (touch or primary button) was released in this frame's input step.
+    bool ReleasedThisFrame() const;
 
     // Handles the queued input now; the input step of the frame calls it.
     void ProcessInput();
@@ -85,6 +88,7 @@ private:
     bool backKeyDown_ = false;
     std::function<bool()> gate_;
     std::vector<InputEvent> queued_;
+    std::int64_t lastReleaseFrame_ = -1;
     std::vector<InputEvent> processing_;
     std::vector<PointerEventData> pointers_;
     mutable std::vector<RaycastResult> raycastScratch_;

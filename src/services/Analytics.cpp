@@ -81,6 +81,14 @@ void Analytics::LogOpenWorldmap() {
     platform::AppAnalytics::LogEvent("Open_Worldmap");
 }
 
+void Analytics::LogOpenCollection() {
+    platform::AppAnalytics::LogEvent("Gacha_Collection_Opened");
+}
+
+void Analytics::LogFtueNewSpot(int finished) {
+    platform::AppAnalytics::LogEvent("FTUE-3-NewSpot", {{"finished", std::to_string(finished)}});
+}
+
 void Analytics::LogRV(RVLogType log, AdPlacement placement, int boostState) {
     platform::AppAnalytics::LogEvent(log == RVLogType::Shown ? "RV_Shown" : "RV_Used",
                                      {{"placement", std::to_string(static_cast<int>(placement))},

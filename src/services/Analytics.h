@@ -52,6 +52,8 @@ public:
     // A session start or end, with the stage it happened on (none while no stage is active).
     static void LogSessionAction(SessionAction action, const StageScript* stage);
     static void LogOpenWorldmap();
+    static void LogOpenCollection();
+    static void LogFtueNewSpot(int finished);
     static void LogLastSeen() {}
     // A rewarded video shown or used, with the boost state (-1 none, 0 first, n = extension count).
     // The kickstart video is reported through LogKickstartRV instead.

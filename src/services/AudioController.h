@@ -30,6 +30,10 @@ public:
     std::string kickstartAwardSound;
     std::string moneyEarnedSound;
     std::string lootboxOpenSound = "sfx_lootbox_basic";
+    std::string cardUpgradeSound;
+    std::string upgradeTowerLevelSound;
+    std::string upgradeBarShowSound;
+    std::string upgradeNumberSound;
     std::array<std::string, 6> popupSounds;
     std::string towerPickUpSound;
     std::string towerPutDownSound;
@@ -60,6 +64,10 @@ public:
     static void PlayGroupClearedSound() { PlayEffect("sfx_group_defeated"); }
     static void PlayCheckmarkFlySound() { PlayEffect("sfx_checkmark_fly"); }
     void PlayMoneyEarnedSound() const { PlayEffect(moneyEarnedSound); }
+    void PlayCardUpgradeSound() const { PlayEffect(cardUpgradeSound); }
+    void PlayUpgradeTowerLevelSound() const { PlayEffect(upgradeTowerLevelSound); }
+    void PlayUpgradeBarShowSound() const { PlayEffect(upgradeBarShowSound); }
+    void PlayUpgradeNumberSound() const { PlayEffect(upgradeNumberSound); }
     // A creep killed: the boss sound for a boss.
     static void PlayEnemyDeathSound(bool boss) {
         PlayEffect(boss ? "sfx_boss_destroyed" : "sfx_enemy_destroyed");

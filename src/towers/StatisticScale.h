@@ -1,11 +1,13 @@
 #pragma once
 
 #include "cards/CardRarity.h"
+#include "services/CohortType.h"
 #include "towers/StatisticType.h"
 
 namespace vyr {
 
 class MaxStats;
+class TowerStatistics;
 
 // The scale on which the screens show a tower statistic: damage times the card multiplier, every
 // other statistic as a whole percentage of its kind's maximum.
@@ -13,9 +15,14 @@ class StatisticScale {
 public:
     // The kind's maximum of that statistic (the rarity's one for the damage kinds).
     static float Maximum(StatisticType type, const MaxStats& maxima, CardRarity rarity);
-    // The value a statistic is scaled from: for Speed and DotInterval, where less is better, the
+    // The value a statistic is scaled from: Speed (an attack interval) as attacks per second, against
+    // the rate of the kind's shortest interval, so that a faster tower reads higher; DotInterval as its
     // distance from the kind's minimum; every other statistic as it is.
     static float Measure(StatisticType type, float value, const MaxStats& maxima);
+    // A tower card's raw value of the statistic at card level `level` of `maxLevel` (0 for DotSteps and
+    // DotInterval, which are no levelled values).
+    static float ValueAt(StatisticType type, const TowerStatistics& stats, CohortType cohort, int level,
+                         int maxLevel);
     // The whole number shown for a measured value; 0 against a maximum that is not above 0.
     static int ShownNumber(StatisticType type, float measured, const MaxStats& maxima, CardRarity rarity,
                            float multiplierStatisticCard);

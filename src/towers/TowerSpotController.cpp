@@ -56,6 +56,15 @@ void TowerSpotController::UnlockDefaultSpots() {
     }
 }
 
+TowerLocationScript* TowerSpotController::GetNextUnlockLocation() const {
+    for (const engine::Ref<TowerLocationScript>& spot : spotsUnlock) {
+        if (spot && !spot->isUnlocked) {
+            return spot.get();
+        }
+    }
+    return nullptr;
+}
+
 void TowerSpotController::UnlockAllTowerSpots() {
     for (const engine::Ref<TowerLocationScript>& spot : spotsTower) {
         if (!spot) {

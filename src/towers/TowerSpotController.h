@@ -48,6 +48,8 @@ public:
     void RecalcUnlocked(bool forced);
     void UnlockDefaultSpots();
     void UnlockAllTowerSpots();
+    // The first spot of the unlock order that is still locked; none when every one is open.
+    TowerLocationScript* GetNextUnlockLocation() const;
     // No unlocked stash spot is free.
     bool IsStashFull() const;
     // The spot of that name; none when the stage has none.

@@ -1,12 +1,79 @@
 #include "towers/UI_UnlockPopup.h"
 
+#include "app/ArtSettings.h"
+#include "app/GameController.h"
+#include "app/GameSettings.h"
 #include "app/InfoScript.h"
+#include "battle/StageScript.h"
+#include "engine/Image.h"
+#include "engine/ParticleSystem.h"
+#include "lib/SetTextCore.h"
+#include "platform/Localization.h"
+#include "services/Analytics.h"
+#include "services/AudioController.h"
+#include "towers/TowerLocationScript.h"
+#include "towers/TowerSpotController.h"
 
 namespace vyr {
+
+namespace {
+
+std::string Translated(const std::string& term) {
+    return platform::Localization::GetTranslation(term).value_or(term);
+}
+
+} // namespace
+
+void UI_UnlockPopup::SetData(UnlockType type) {
+    unlockType = type;
+    if (type != UnlockType::LOCATION || !gameController) {
+        return;
+    }
+    const StageScript* stage = gameController->stageActive.get();
+    const TowerLocationScript* spot =
+        stage != nullptr && stage->spots ? stage->spots->GetNextUnlockLocation() : nullptr;
+    if (spot == nullptr) {
+        return;
+    }
+    const bool stash = spot->isStash;
+    if (icon) {
+        icon->SetColor(engine::Color::white());
+        icon->sprite = stash ? ArtSettings().levelUpStashIcon : ArtSettings().levelUpSpotIcon;
+    }
+    if (titleText) {
+        titleText->SetText(stash ? GameSettings().levelUpStashTitle : Translated(locationTitleText));
+    }
+    if (infoText) {
+        infoText->SetText(stash ? GameSettings().levelUpStashInfo : Translated(locationInfoText));
+    }
+}
 
 bool UI_UnlockPopup::WaitForConditions() const {
     const InfoScript* info = InfoUI();
     return info != nullptr && info->ShouldHoldLevelUp();
+}
+
+void UI_UnlockPopup::OpenPage() {
+    InfoPopup::OpenPage();
+    if (starParticles) {
+        starParticles->Play();
+    }
+    if (const AudioController* audio = audioController()) {
+        audio->PlayPopupSound(AudioController::PopUpSoundType::LevelUp);
+    }
+}
+
+void UI_UnlockPopup::Close() {
+    if (!AllowedToClose()) {
+        return;
+    }
+    InfoPopup::Close();
+    if (gameController) {
+        gameController->ClaimUnlockedResults();
+    }
+    if (unlockType == UnlockType::LOCATION) {
+        Analytics::LogFtueNewSpot(1);
+    }
 }
 
 } // namespace vyr

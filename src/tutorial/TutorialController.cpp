@@ -3,10 +3,12 @@
 #include "app/BottomGUIController.h"
 #include "app/GameController.h"
 #include "app/InGameMenu.h"
+#include "app/InfoScript.h"
 #include "app/UIController.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageScript.h"
 #include "cards/CardID.h"
+#include "cards/CollectionUIController.h"
 #include "towers/StashUIController.h"
 #include "towers/TowerBase.h"
 #include "towers/TowerLocationScript.h"
@@ -134,12 +136,16 @@ bool TutorialController::CheckCardSwitchBlock(CardID selectedCard) {
 }
 
 bool TutorialController::EndStep(TutorialStage step) {
+    return EndStepTo(step, static_cast<TutorialStage>(static_cast<int>(step) + 1));
+}
+
+bool TutorialController::EndStepTo(TutorialStage step, TutorialStage next) {
     if (!IsCurrent(step)) {
         return false;
     }
     SetBottomUITutorialTarget(nullptr);
     state.prevTutorial = state.currentTutorial;
-    state.currentTutorial = static_cast<TutorialStage>(static_cast<int>(step) + 1);
+    state.currentTutorial = next;
     SetDirty();
     return true;
 }
@@ -178,6 +184,80 @@ void TutorialController::EndTrashcanTutorial() {
     }
     state.currentTutorial = state.prevTutorial;
     SetDirty();
+}
+
+bool TutorialController::IsInTutorial(std::initializer_list<TutorialStage> steps) const {
+    return IsOneOf(state.currentTutorial, steps);
+}
+
+bool TutorialController::BlockCollectionClose() const {
+    return IsInTutorial({TutorialStage::ROULETTEUPGRADE2, TutorialStage::STCUPGRADE3,
+                         TutorialStage::SWITCHTOWER3, TutorialStage::ARMORBREAKING_SWITCH3,
+                         TutorialStage::AA_TOWER_SWITCH3});
+}
+
+bool TutorialController::IsCardSwitchTutorialBlocking() const {
+    return IsInTutorial({TutorialStage::ARMORBREAKING_SWITCH5, TutorialStage::AA_TOWER_SWITCH5});
+}
+
+void TutorialController::ResetCollectionHandTarget() const {
+    InfoScript* info = gameController ? gameController->infoBox.get() : nullptr;
+    if (CollectionUIController* collection = info != nullptr ? info->collectionUI() : nullptr) {
+        collection->ResetTutorialHandTarget(false);
+    }
+}
+
+void TutorialController::EndRouletteUpgrade2() {
+    if (EndStep(TutorialStage::ROULETTEUPGRADE2)) {
+        ResetCollectionHandTarget();
+    }
+}
+void TutorialController::EndRouletteUpgrade3() {
+    EndStep(TutorialStage::ROULETTEUPGRADE3);
+}
+void TutorialController::EndRouletteUpgrade4() {
+    EndStepTo(TutorialStage::ROULETTEUPGRADE4, TutorialStage::PLAYING5);
+}
+void TutorialController::EndSTCUpgrade3() {
+    if (EndStep(TutorialStage::STCUPGRADE3)) {
+        ResetCollectionHandTarget();
+    }
+}
+void TutorialController::EndSTCUpgrade4() {
+    EndStep(TutorialStage::STCUPGRADE4);
+}
+void TutorialController::EndSTCUpgrade5() {
+    EndStep(TutorialStage::STCUPGRADE5);
+}
+void TutorialController::EndSTCUpgrade6() {
+    EndStepTo(TutorialStage::STCUPGRADE6, TutorialStage::PLAYING6);
+}
+void TutorialController::EndSwitchTower3() {
+    if (EndStep(TutorialStage::SWITCHTOWER3)) {
+        ResetCollectionHandTarget();
+    }
+}
+void TutorialController::EndSwitchTower4() {
+    EndStep(TutorialStage::SWITCHTOWER4);
+}
+void TutorialController::EndSwitchTower5() {
+    // Back to the step the switch tutorial interrupted.
+    const TutorialStage interrupted = state.prevTutorial;
+    EndStepTo(TutorialStage::SWITCHTOWER5, interrupted);
+}
+void TutorialController::EndABSwitch6() {
+    EndStepTo(TutorialStage::ARMORBREAKING_SWITCH6, TutorialStage::PLAYING8);
+}
+void TutorialController::EndAASwitch6() {
+    EndStepTo(TutorialStage::AA_TOWER_SWITCH6, TutorialStage::PLAYING9);
+}
+void TutorialController::OnSwitchCardUIOpen() {
+    EndStep(TutorialStage::AA_TOWER_SWITCH4);
+    EndStep(TutorialStage::ARMORBREAKING_SWITCH4);
+}
+void TutorialController::OnSwitchCardUISwapped() {
+    EndStep(TutorialStage::AA_TOWER_SWITCH5);
+    EndStep(TutorialStage::ARMORBREAKING_SWITCH5);
 }
 
 void TutorialController::EndBuyLootbox1() {

@@ -4,6 +4,7 @@
 #include "tutorial/TutorialState.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace vyr {
 
@@ -52,6 +53,26 @@ public:
     void EndSTCUpgrade2();
     // Also unlocks the collection button.
     void EndSwitchTower2();
+    // The card screens' steps: each ends only its own step.
+    void EndRouletteUpgrade2();
+    void EndRouletteUpgrade3();
+    void EndRouletteUpgrade4();
+    void EndSTCUpgrade3();
+    void EndSTCUpgrade4();
+    void EndSTCUpgrade5();
+    void EndSTCUpgrade6();
+    void EndSwitchTower3();
+    void EndSwitchTower4();
+    void EndSwitchTower5();
+    void EndABSwitch6();
+    void EndAASwitch6();
+    void OnSwitchCardUIOpen();
+    void OnSwitchCardUISwapped();
+    bool IsInTutorial(std::initializer_list<TutorialStage> steps) const;
+    bool IsBetweenTutorial(TutorialStage first, TutorialStage last) const { return IsBetween(first, last); }
+    // The collection stays open while the tutorial points into it.
+    bool BlockCollectionClose() const;
+    bool IsCardSwitchTutorialBlocking() const;
     // Ends the tower-boost step after the gift.
     void EndTowerBoost2(TowerBonusOverview* page);
     // Unless a step runs or it is already the step, starts the trash-can step, pointing from the
@@ -77,6 +98,9 @@ protected:
 private:
     // Moves from `step` to the step after it when it is the current one; true when it did.
     bool EndStep(TutorialStage step);
+    // Ends `step` with `next` as the following step.
+    bool EndStepTo(TutorialStage step, TutorialStage next);
+    void ResetCollectionHandTarget() const;
     BottomGUIController* BottomGUI() const;
     bool IsCurrent(TutorialStage step) const { return state.currentTutorial == step; }
     bool IsBetween(TutorialStage first, TutorialStage last) const;

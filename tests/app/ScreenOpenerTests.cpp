@@ -20,6 +20,7 @@
 #include "cards/LootboxDefinition.h"
 #include "cards/LootboxOpeningScript.h"
 #include "cards/SwitchCardUI.h"
+#include "cards/UI_CardDetails.h"
 #include "economy/UI_InstantBuy.h"
 #include "economy/UI_MediumCurrency.h"
 #include "economy/UI_QuickShop.h"
@@ -181,6 +182,7 @@ TEST(InfoScriptOpeners, CardOverviewOpensAfterTheInspectionAndSendsTheCardBackWh
     PagesWorld s;
     auto& inspection = s.AddInspection();
     auto& overview = s.AddResident<vyr::CardOverviewUIController>("Overview");
+    overview.cardDetailsLeft = overview.gameObject().AddComponent<vyr::UI_CardDetails>();
     auto& collection = s.AddResident<CountingCollection>("Collection");
     auto& lootbox = s.AddResident<CountingLootbox>("Lootbox");
     s.pages->cardOverview = overview;
@@ -195,14 +197,17 @@ TEST(InfoScriptOpeners, CardOverviewOpensAfterTheInspectionAndSendsTheCardBackWh
     s.info->PushCardOverview(nullptr, card);
     s.Seconds(0.24f);
     ASSERT_TRUE(overview.IsVisible());
-    EXPECT_EQ(overview.cardUI.get(), &card);
-    EXPECT_FALSE(overview.onSelectCallback) << "no selection on a plain overview";
+    EXPECT_EQ(overview.cardDetailsLeft->cardState, card.card);
+    EXPECT_FALSE(overview.cardDetailsLeft->onCardSelected) << "no selection on a plain overview";
 
+    const int built = collection.refills; // the collection builds itself when it opens
     overview.Close();
-    EXPECT_EQ(collection.refills, 1) << "the visible collection is refreshed";
+    EXPECT_EQ(collection.refills, built + 1) << "the visible collection is refreshed";
     EXPECT_EQ(lootbox.overviews, 0) << "the lootbox page is not visible";
     EXPECT_TRUE(inspection.IsShowing()) << "the card flies back after its own delay";
     s.Seconds(0.34f);
+    EXPECT_TRUE(inspection.IsShowing()) << "and ends the zoom once it is home";
+    s.Seconds(0.4f);
     EXPECT_FALSE(inspection.IsShowing());
 }
 
@@ -243,6 +248,7 @@ TEST(InfoScriptOpeners, TheCardSwitchFollowsTheTutorialsCardGateAndLeadsToTheSwi
         PagesWorld s;
         s.AddInspection();
         auto& overview = s.AddResident<vyr::CardOverviewUIController>("Overview");
+        overview.cardDetailsLeft = overview.gameObject().AddComponent<vyr::UI_CardDetails>();
         auto& switchPage = s.AddResident<vyr::SwitchCardUI>("Switch");
         s.pages->cardOverview = overview;
         s.pages->switchTowers = switchPage;
@@ -254,8 +260,8 @@ TEST(InfoScriptOpeners, TheCardSwitchFollowsTheTutorialsCardGateAndLeadsToTheSwi
         if (!c.opens) {
             continue;
         }
-        ASSERT_TRUE(overview.onSelectCallback);
-        overview.onSelectCallback(card.card);
+        ASSERT_TRUE(overview.cardDetailsLeft->onCardSelected);
+        overview.cardDetailsLeft->onCardSelected(card.card);
         EXPECT_TRUE(switchPage.IsVisible());
         EXPECT_EQ(switchPage.newCard, card.card);
     }
@@ -265,6 +271,10 @@ TEST(InfoScriptOpeners, ComparisonAndAllyPagesOpenThroughTheInspection) {
     PagesWorld s;
     auto& inspection = s.AddInspection();
     auto& comparison = s.AddResident<vyr::CardComparisonUIController>("Comparison");
+    comparison.cardDetailsLeft =
+        engine::RectTransform::Create("Left", &comparison.transform()).AddComponent<vyr::UI_CardDetails>();
+    comparison.cardDetailsRight =
+        engine::RectTransform::Create("Right", &comparison.transform()).AddComponent<vyr::UI_CardDetails>();
     auto& ally = s.AddResident<vyr::AllyOverviewUI>("Ally");
     auto& collection = s.AddResident<CountingCollection>("Collection");
     s.pages->cardComparisonUI = comparison;
@@ -276,10 +286,11 @@ TEST(InfoScriptOpeners, ComparisonAndAllyPagesOpenThroughTheInspection) {
     s.info->PushCardComparison(active, other, s.AddCard(vyr::CardID::C_Money));
     s.Seconds(0.24f);
     ASSERT_TRUE(comparison.IsVisible());
-    EXPECT_EQ(comparison.cardActive, active);
-    EXPECT_EQ(comparison.cardComparison, other);
+    EXPECT_EQ(comparison.cardDetailsLeft->cardState, active);
+    EXPECT_EQ(comparison.cardDetailsRight->cardState, other);
+    EXPECT_TRUE(comparison.cardDetailsRight->onCardSelected) << "the right card can be selected";
     comparison.Close();
-    s.Seconds(0.34f);
+    s.Seconds(0.74f);
     EXPECT_FALSE(inspection.IsShowing()) << "closing the comparison sends the card back";
 
     auto& allyCard = engine::RectTransform::Create("AllyCard").AddComponent<vyr::AllyCardUI>();
@@ -290,7 +301,7 @@ TEST(InfoScriptOpeners, ComparisonAndAllyPagesOpenThroughTheInspection) {
     EXPECT_EQ(ally.card.get(), &allyCard);
     ally.Close();
     EXPECT_EQ(collection.refills, 0) << "the collection is not visible";
-    s.Seconds(0.34f);
+    s.Seconds(0.74f);
     EXPECT_FALSE(inspection.IsShowing());
 }
 

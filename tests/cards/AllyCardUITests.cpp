@@ -161,7 +161,7 @@ TEST_F(AllyPoolFixture, SpawnSetsUpAnAllyWithADefinitionAndRefusesOneWithout) {
 
 TEST_F(AllyPoolFixture, ASpawnWithATargetMakesItsWidgetThereAtTheScale) {
     engine::Transform& tab = engine::RectTransform::Create("AllyTab").transform();
-    AllyCardUI* widget = pool.Spawn(CardID::C_ALLY_2, &tab, engine::Vector3(0.5f, 0.5f, 1.0f));
+    AllyCardUI* widget = pool.Spawn(CardID::C_ALLY_2, tab, engine::Vector3(0.5f, 0.5f, 1.0f));
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget->transform().parent(), &tab);
     EXPECT_EQ(widget->transform().localScale(), engine::Vector3(0.5f, 0.5f, 1.0f));

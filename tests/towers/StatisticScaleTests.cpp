@@ -39,7 +39,8 @@ TEST(StatisticScaleTest, MaximaByRarityAndStatistic) {
         EXPECT_FLOAT_EQ(maxima.GetDamage(c.rarity), c.damage) << static_cast<int>(c.rarity);
         EXPECT_FLOAT_EQ(maxima.GetDotDamage(c.rarity), c.overTime) << static_cast<int>(c.rarity);
     }
-    EXPECT_FLOAT_EQ(StatisticScale::Maximum(StatisticType::Speed, maxima, CardRarity::Rare), 0.5f);
+    EXPECT_FLOAT_EQ(StatisticScale::Maximum(StatisticType::Speed, maxima, CardRarity::Rare), 2.0f)
+        << "the attack rate of the shortest interval";
     EXPECT_FLOAT_EQ(StatisticScale::Maximum(StatisticType::Money, maxima, CardRarity::Rare), 20.0f);
     EXPECT_FLOAT_EQ(StatisticScale::Maximum(StatisticType::DotDamage, maxima, CardRarity::Epic), 3.0f);
 }
@@ -57,7 +58,10 @@ TEST(StatisticScaleTest, ShownNumbers) {
         {"damage over time rounds down", StatisticType::DotDamage, 0.39f, 3},
         {"range as a percentage", StatisticType::Range, 2.4f, 75},
         {"money as a percentage", StatisticType::Money, 5.0f, 25},
-        {"speed from its distance to the minimum", StatisticType::Speed, 0.75f, 50},
+        {"the fastest interval reads 100", StatisticType::Speed, 0.5f, 100},
+        {"a slower tower reads lower", StatisticType::Speed, 0.75f, 66},
+        {"twice the interval reads half", StatisticType::Speed, 1.0f, 50},
+        {"no interval reads 0", StatisticType::Speed, 0.0f, 0},
         {"tick interval likewise", StatisticType::DotInterval, 0.5f, 100},
         {"a maximum of 0 shows 0", StatisticType::Splash, 1.0f, 0},
     };

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/GameBehaviour.h"
+#include "engine/Event.h"
+
+#include <functional>
+#include <string>
+
+namespace vyr {
+
+// The card detail pages follow the medium-currency balance as text while they are open.
+class BalanceListening {
+public:
+    // Listens (replacing an earlier listener of the same id) and shows the current balance at once.
+    static void Listen(const GameBehaviour& page, engine::ListenerId& id,
+                       std::function<void(const std::string&)> show);
+    static void Stop(const GameBehaviour& page, engine::ListenerId& id);
+};
+
+} // namespace vyr

@@ -1,0 +1,261 @@
+#include "cards/CardScreens.h"
+
+#include "app/InfoPagesScript.h"
+#include "app/UIResourced.h"
+#include "app/UI_InfoTop.h"
+#include "cards/AllyCardUIPool.h"
+#include "cards/CardComparisonUIController.h"
+#include "cards/CardEffectsController.h"
+#include "cards/CardInspectAnimScript.h"
+#include "cards/CardOverviewUIController.h"
+#include "cards/CardUIController.h"
+#include "cards/CardUpgradeScreen.h"
+#include "cards/CardViewPrefab.h"
+#include "cards/CollectionTab.h"
+#include "cards/CollectionUIController.h"
+#include "cards/SwitchCardUI.h"
+#include "cards/UI_CardDetails.h"
+#include "cards/ViewParts.h"
+#include "engine/Animator.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Prefab.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/ScrollRect.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "lib/SetTextUI.h"
+#include "lib/SmartToggle.h"
+#include "towers/UI_StatDetails.h"
+#include "towers/UI_Statistic.h"
+#include "towers/UI_UnlockPopup.h"
+#include "towers/UpgradeStatistic.h"
+#include "tutorial/FocusScript.h"
+
+#include <string>
+
+namespace vyr {
+
+namespace {
+
+engine::GameObject& Node(engine::Component& parent, const char* name) {
+    return ViewParts::Node(parent.gameObject(), name);
+}
+
+template <class T>
+T& Part(engine::Component& parent, const char* name) {
+    return ViewParts::Part<T>(parent.gameObject(), name);
+}
+
+SetTextUI& Label(engine::Component& parent, const char* name) {
+    auto& setter = Part<SetTextUI>(parent, name);
+    setter.textUI = setter.gameObject().AddComponent<engine::Text>();
+    return setter;
+}
+
+engine::RectTransform& Rect(engine::Component& parent, const char* name) {
+    return *engine::RectTransform::Of(Node(parent, name));
+}
+
+// Inactive templates of the views the pages copy.
+struct Templates {
+    CardUIScript* card = nullptr;
+    AllyCardUI* ally = nullptr;
+};
+
+Templates MakeTemplates(InfoPagesScript& pages) {
+    engine::GameObject& holder = Node(pages, "CardTemplates");
+    holder.SetActive(false);
+    Templates made;
+    engine::GameObject& card =
+        engine::World::Current()->Instantiate(CardViewPrefab::Make(), &holder.transform());
+    made.card = card.GetComponent<CardUIScript>();
+    const engine::Prefab allyView{"AllyView",
+                                  [](engine::GameObject& root) {
+                                      auto& view = root.AddComponent<AllyCardUI>();
+                                      view.group = root.AddComponent<engine::CanvasGroup>();
+                                      view.button = root.AddComponent<engine::Button>();
+                                      view.button->onClick.AddListener(&view, &AllyCardUI::OnClick);
+                                  },
+                                  [] { return std::make_unique<engine::RectTransform>(); }};
+    auto& ally =
+        *engine::World::Current()->Instantiate(allyView, &holder.transform()).GetComponent<AllyCardUI>();
+    made.ally = &ally;
+    return made;
+}
+
+void FurnishCollection(CollectionUIController& page, const Templates& templates) {
+    page.topUI = Part<UI_InfoTop>(page, "InfoTop");
+    page.topUI->buttonClose = Part<engine::Button>(*page.topUI, "Close");
+    page.premiumSpaceOffset = Rect(page, "Frame");
+    page.scrollRect = Part<engine::ScrollRect>(*page.premiumSpaceOffset, "Scroll");
+    page.content = Rect(*page.scrollRect, "Content");
+    page.scrollRect->content = page.content;
+    page.scrollRect->onValueChanged.AddListener(&page, &CollectionUIController::HandleScroll);
+    page.contentCards = Rect(*page.content, "Cards");
+    page.contentAlly = Rect(*page.content, "Allies");
+    page.utilitiesCollection = Rect(*page.contentCards, "Utilities");
+    for (const TowerType family : {TowerType::SPLASH, TowerType::SLOW, TowerType::DOT, TowerType::STC,
+                                   TowerType::AB, TowerType::AIR}) {
+        engine::RectTransform& section = Rect(*page.contentCards, EnumNameOrNumber(family).c_str());
+        section.gameObject().AddComponent<engine::Image>();
+        page.collections.push_back({family, section});
+    }
+    page.generalsCollection = Rect(*page.contentAlly, "Generals");
+    page.cardController = Part<CardUIController>(page, "CardPool");
+    page.cardController->prefab = templates.card;
+    page.allyCards = Part<AllyCardUIPool>(page, "AllyPool");
+    page.allyCards->prefab = templates.ally;
+    page.cardEffects = Part<CardEffectsController>(page, "CardEffects");
+    page.tabs = Rect(page, "Tabs");
+    for (const CollectionTabs which : {CollectionTabs::Cards, CollectionTabs::Allies}) {
+        auto& tab =
+            Part<CollectionTab>(*page.tabs, which == CollectionTabs::Cards ? "TabCards" : "TabAllies");
+        tab.tab = which;
+        tab.canvas = tab.gameObject().AddComponent<engine::Canvas>();
+        tab.tabCore = tab.gameObject().AddComponent<SmartToggle>();
+        tab.setTab = Part<engine::Image>(tab, "Picture");
+        engine::Ref<CollectionTab> self = tab;
+        tab.tabCore->onValueChanged.AddListener([self](bool on) {
+            if (self && on) {
+                self->SetIsOn(true);
+            }
+        });
+        (which == CollectionTabs::Cards ? page.tabCards : page.tabAlly) = tab;
+    }
+    engine::GameObject& hand = Node(page, "TutorialHand");
+    hand.SetActive(false);
+    page.tutorialHand = hand.AddComponent<engine::Animator>();
+    engine::GameObject& exitHand = Node(page, "TutorialHandExit");
+    exitHand.SetActive(false);
+    page.tutorialHandExit = exitHand.AddComponent<engine::Animator>();
+    engine::GameObject& focus = Node(page, "Focus");
+    focus.SetActive(false);
+    page.focus = focus.AddComponent<FocusScript>();
+}
+
+UI_CardDetails& MakePanel(engine::Component& page, const char* name, const Templates& templates) {
+    auto& panel = Part<UI_CardDetails>(page, name);
+    engine::Transform& view =
+        engine::Object::Instantiate(templates.card->gameObject(), &panel.transform())->transform();
+    view.gameObject().SetName("Card");
+    panel.cardUI = view.gameObject().GetComponent<CardUIScript>();
+    panel.particleSocket = Node(panel, "ParticleSocket").transform();
+    panel.upgradeButton = Part<engine::Button>(panel, "Upgrade");
+    panel.upgradeButton->onClick.AddListener(&panel, &UI_CardDetails::UpgradeCard);
+    panel.tutorialUpgradeButtonTarget = panel.upgradeButton->transform();
+    panel.upgradeCardsText = Label(*panel.upgradeButton, "Copies");
+    panel.upgradeCostText = Label(*panel.upgradeButton, "Cost");
+    panel.upgradeMaxed = Node(panel, "Maxed");
+    engine::GameObject& stats = Node(panel, "Stats");
+    panel.stats = stats;
+    panel.multiplierTextCurrent = Label(stats.transform(), "MultiplierNow");
+    panel.multiplierTextNext = Label(stats.transform(), "MultiplierNext");
+    panel.dpsText = Label(stats.transform(), "DPS");
+    panel.dpsAnimator = panel.dpsText->gameObject().AddComponent<engine::Animator>();
+    auto& statButton = Part<engine::Button>(stats.transform(), "StatDetails");
+    statButton.onClick.AddListener(&panel, &UI_CardDetails::OnStatDetailsPressed);
+    panel.infoText = Label(panel, "Info");
+    panel.selectButton = Part<engine::Button>(panel, "Select");
+    panel.selectButton->onClick.AddListener(&panel, &UI_CardDetails::OnSelectPressed);
+    panel.upgradeParticles = Part<engine::ParticleSystem>(panel, "UpgradeParticles");
+    return panel;
+}
+
+void FurnishUpgradeScreen(CardUpgradeScreen& screen) {
+    screen.towerLevelText = Label(screen, "Level");
+    screen.towerVisual = Part<engine::Image>(screen, "Art");
+    for (const StatisticType type :
+         {StatisticType::Damage, StatisticType::DotDamage, StatisticType::Speed, StatisticType::Range,
+          StatisticType::Splash, StatisticType::Stun, StatisticType::Slow, StatisticType::Money}) {
+        auto& bar = Part<UpgradeStatistic>(screen, EnumNameOrNumber(type).c_str());
+        bar.type = type;
+        screen.stats.emplace_back(bar);
+    }
+}
+
+} // namespace
+
+void CardScreens::Furnish(InfoPagesScript& pages) {
+    const Templates templates = MakeTemplates(pages);
+    if (CollectionUIController* collection = pages.collectionUI.get()) {
+        FurnishCollection(*collection, templates);
+    }
+    if (CardOverviewUIController* overview = pages.cardOverview.get()) {
+        overview->contentView = Rect(*overview, "Content");
+        overview->mediumCurrencyText = Label(*overview, "MediumCurrency");
+        overview->cardDetailsLeft = MakePanel(*overview->contentView, "Details", templates);
+        overview->tutorialExitButtonTarget = Node(*overview, "Exit").transform();
+    }
+    if (CardComparisonUIController* comparison = pages.cardComparisonUI.get()) {
+        comparison->contentView = Rect(*comparison, "Content");
+        comparison->mediumCurrencyText = Label(*comparison, "MediumCurrency");
+        comparison->cardDetailsLeft = MakePanel(*comparison->contentView, "Active", templates);
+        comparison->cardDetailsRight = MakePanel(*comparison->contentView, "Compared", templates);
+    }
+    if (SwitchCardUI* switchPage = pages.switchTowers.get()) {
+        switchPage->content = Rect(*switchPage, "Slots");
+        switchPage->prefabCard = templates.card;
+        switchPage->closeButton = Part<engine::Button>(*switchPage, "Close");
+        engine::Ref<SwitchCardUI> self = *switchPage;
+        switchPage->closeButton->onClick.AddListener([self] {
+            if (self) {
+                self->ClickClose();
+            }
+        });
+    }
+    if (CardInspectAnimScript* inspect = pages.cardInspect.get()) {
+        inspect->cardSpawn = Node(*inspect, "CardSpawn").transform();
+        inspect->cardSpawn->gameObject().SetActive(false);
+        inspect->detailsTarget = Node(*inspect, "DetailsTarget").transform();
+        inspect->cardPrefab = templates.card;
+        inspect->allyPrefab = templates.ally;
+    }
+    if (CardUpgradeScreen* upgrade = pages.cardUpgrade.get()) {
+        FurnishUpgradeScreen(*upgrade);
+    }
+}
+
+void CardScreens::RegisterLazyScreens(
+    UIResourced& registry, const std::shared_ptr<const engine::RuntimeAnimatorController>& pageAnimator) {
+    engine::Resources::RegisterPrefab(registry.statDetails.resourcePath,
+                                      {"StatDetails", [pageAnimator](engine::GameObject& root) {
+                                           auto& page = root.AddComponent<UI_StatDetails>();
+                                           page.animator = root.AddComponent<engine::Animator>();
+                                           page.animator->SetRuntimeAnimatorController(pageAnimator);
+                                           page.dpsText = Label(page, "DPS");
+                                           page.statsParent = Node(page, "Rows").transform();
+                                           const engine::Prefab rowTemplate{
+                                               "Statistic",
+                                               [](engine::GameObject& rowRoot) {
+                                                   auto& row = rowRoot.AddComponent<UI_Statistic>();
+                                                   row.titleText = Label(row, "Title");
+                                                   row.numberText = Label(row, "Number");
+                                               },
+                                               [] { return std::make_unique<engine::RectTransform>(); }};
+                                           auto& row = *engine::World::Current()
+                                                            ->Instantiate(rowTemplate, &page.transform())
+                                                            .GetComponent<UI_Statistic>();
+                                           row.gameObject().SetActive(false);
+                                           page.statPrefab = row;
+                                       }});
+    const std::string unlockPath = "UI/UnlockPopup";
+    engine::Resources::RegisterPrefab(unlockPath,
+                                      {"UnlockPopup", [pageAnimator](engine::GameObject& root) {
+                                           auto& page = root.AddComponent<UI_UnlockPopup>();
+                                           page.animator = root.AddComponent<engine::Animator>();
+                                           page.animator->SetRuntimeAnimatorController(pageAnimator);
+                                           page.icon = Part<engine::Image>(page, "Icon");
+                                           page.titleText = Label(page, "Title");
+                                           page.infoText = Label(page, "Info");
+                                           page.starParticles = Part<engine::ParticleSystem>(page, "Stars");
+                                       }});
+    registry.SetLoader(LazyScreens::UnlockPopup,
+                       std::make_unique<UIResourced::LazyPopup<UI_UnlockPopup>>(unlockPath));
+}
+
+} // namespace vyr

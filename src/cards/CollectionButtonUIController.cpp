@@ -1,0 +1,30 @@
+#include "cards/CollectionButtonUIController.h"
+
+#include "app/GameController.h"
+#include "cards/CardController.h"
+#include "engine/GameObject.h"
+
+namespace vyr {
+
+void CollectionButtonUIController::OnInitialize() {
+    hasNewCardInCollections = false;
+    if (marker) {
+        marker->ResetToFalse();
+    }
+}
+
+void CollectionButtonUIController::Update() {
+    if (IsNotRunning()) {
+        return;
+    }
+    const bool on = hasNewCardInCollections ||
+                    (gameController->cardController && gameController->cardController->HasLevelUpAvailable());
+    if (marker) {
+        marker->SetState(on);
+    }
+    if (flair) {
+        flair->SetActive(on);
+    }
+}
+
+} // namespace vyr

@@ -1,0 +1,253 @@
+#include "cards/CardData.h"
+#include "cards/CardViewFixture.h"
+#include "cards/DropResult.h"
+#include "cards/ItemCardSetup.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/HierarchySnapshot.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using vyr::CardID;
+using vyr::CardUIScript;
+using Action = CardUIScript::ClickEventAction;
+
+struct CardUIScriptFixture : ::testing::Test {
+    vyrtest::CardViewWorld world;
+
+    CardUIScriptFixture() {
+        world.AddTower(CardID::C_TowerSTC);
+        world.AddTower(CardID::R_TowerSTC_Cripple);
+        world.AddTower(CardID::E_TowerSTC_Ricochet);
+        world.AddTower(CardID::L_TowerSTC_Multishot);
+        world.AddTower(CardID::C_TowerPoison, 3);
+        world.AddCardSetup(CardID::C_Stash);
+        world.AddCardSetup(CardID::C_Roulette);
+        auto money = std::make_shared<vyr::ItemCardSetup>();
+        money->cardID = CardID::C_Money;
+        money->itemType = vyr::ItemType::Money;
+        world.cards.availableCards.push_back(money);
+        world.Initialize();
+    }
+
+    // The picture without the layout rects, which the template leaves at their defaults.
+    static std::string Picture(const engine::GameObject& root) {
+        std::string text = engine::HierarchySnapshot::Of(root);
+        const std::string rect = " rect=(-50.00, -50.00)-(50.00, 50.00)";
+        for (std::size_t at = text.find(rect); at != std::string::npos; at = text.find(rect, at)) {
+            text.erase(at, rect.size());
+        }
+        return text;
+    }
+    static bool Shown(const engine::Component* part) { return part->gameObject().activeSelf(); }
+    static bool Shown(const engine::GameObject* part) { return part->activeSelf(); }
+};
+
+// One golden picture per rarity: frame sprites, colour, level, copies and the upgrade arrow.
+TEST_F(CardUIScriptFixture, EachRarityShowsItsFrameLevelAndCopies) {
+    const struct {
+        CardID id;
+        int level;
+        std::uint32_t available;
+        const char* golden;
+    } cases[] = {
+        {CardID::C_TowerSTC, 0, 1,
+         "Card button interactable\n"
+         "  Base image sprite=bg/rarityCommon\n"
+         "  BannerOutline image sprite=outline/rarityCommon\n"
+         "  Banner image sprite=banner/rarityCommon\n"
+         "  Art image\n"
+         "  Title text=\"C_TowerSTCName\"\n"
+         "  Rarity text=\"rarityCommon\" color=rgba(0.25, 0.50, 0.75, 1.00)\n"
+         "  LevelBanner image sprite=level/rarityCommon\n"
+         "    Level text=\"1\"\n"
+         "  Progress\n"
+         "    Fill image sprite=fill/rarityCommon fill=0.50\n"
+         "    FillNew image sprite=fill/rarityCommon fill=0.00\n"
+         "    FillAnimated image fill=0.00\n"
+         "    FillComplete (inactive)\n"
+         "    FillMaxLevel (inactive)\n"
+         "    Count text=\"1/2\"\n"
+         "    Full (inactive)\n"
+         "  Locked (inactive)\n"
+         "  Upgrade (inactive)\n"
+         "  MaxedMask (inactive)\n"
+         "  MaxedFlair image color=rgba(0.25, 0.50, 0.75, 0.50)\n"
+         "  NewMarker (inactive)\n"
+         "  NewSticker\n"
+         "  SoldSticker (inactive)\n"
+         "  Multiplier (inactive)\n"
+         "  Selection (inactive)\n"
+         "  Money (inactive)\n"
+         "  Gems (inactive)\n"
+         "  MediumCurrency (inactive)\n"},
+        {CardID::R_TowerSTC_Cripple, 2, 4,
+         "Card button interactable\n"
+         "  Base image sprite=bg/rarityRare\n"
+         "  BannerOutline image sprite=outline/rarityRare\n"
+         "  Banner image sprite=banner/rarityRare\n"
+         "  Art image\n"
+         "  Title text=\"R_TowerSTC_CrippleName\"\n"
+         "  Rarity text=\"rarityRare\" color=rgba(0.50, 0.50, 0.50, 1.00)\n"
+         "  LevelBanner image sprite=level/rarityRare\n"
+         "    Level text=\"3\"\n"
+         "  Progress\n"
+         "    Fill image sprite=fill/rarityRare fill=1.00\n"
+         "    FillNew image sprite=fill/rarityRare fill=0.00\n"
+         "    FillAnimated image fill=0.00\n"
+         "    FillComplete image sprite=fillComplete\n"
+         "    FillMaxLevel (inactive)\n"
+         "    Count text=\"4/4\"\n"
+         "    Full (inactive)\n"
+         "  Locked (inactive)\n"
+         "  Upgrade image sprite=upgradeArrow\n"
+         "  MaxedMask (inactive)\n"
+         "  MaxedFlair image color=rgba(0.50, 0.50, 0.50, 0.50)\n"
+         "  NewMarker (inactive)\n"
+         "  NewSticker (inactive)\n"
+         "  SoldSticker (inactive)\n"
+         "  Multiplier (inactive)\n"
+         "  Selection (inactive)\n"
+         "  Money (inactive)\n"
+         "  Gems (inactive)\n"
+         "  MediumCurrency (inactive)\n"},
+        {CardID::E_TowerSTC_Ricochet, 5, 7,
+         "Card button interactable\n"
+         "  Base image sprite=bg/rarityEpic\n"
+         "  BannerOutline image sprite=outline/rarityEpic\n"
+         "  Banner image sprite=banner/rarityEpic\n"
+         "  Art image\n"
+         "  Title text=\"E_TowerSTC_RicochetName\"\n"
+         "  Rarity text=\"rarityEpic\" color=rgba(0.75, 0.50, 0.25, 1.00)\n"
+         "  LevelBanner image sprite=level/rarityEpic\n"
+         "    Level text=\"6\"\n"
+         "  Progress\n"
+         "    Fill image sprite=fill/rarityEpic fill=1.00\n"
+         "    FillNew image sprite=fill/rarityEpic fill=0.00\n"
+         "    FillAnimated image fill=0.00\n"
+         "    FillComplete image sprite=fillComplete\n"
+         "    FillMaxLevel (inactive)\n"
+         "    Count text=\"7/7\"\n"
+         "    Full (inactive)\n"
+         "  Locked (inactive)\n"
+         "  Upgrade image sprite=upgradeArrow\n"
+         "  MaxedMask (inactive)\n"
+         "  MaxedFlair image color=rgba(0.75, 0.50, 0.25, 0.50)\n"
+         "  NewMarker (inactive)\n"
+         "  NewSticker (inactive)\n"
+         "  SoldSticker (inactive)\n"
+         "  Multiplier (inactive)\n"
+         "  Selection (inactive)\n"
+         "  Money (inactive)\n"
+         "  Gems (inactive)\n"
+         "  MediumCurrency (inactive)\n"},
+        {CardID::L_TowerSTC_Multishot, 8, 0,
+         "Card button interactable\n"
+         "  Base image sprite=bg/rarityLegendary\n"
+         "  BannerOutline image sprite=outline/rarityLegendary\n"
+         "  Banner image sprite=banner/rarityLegendary\n"
+         "  Art image\n"
+         "  Title text=\"L_TowerSTC_MultishotName\"\n"
+         "  Rarity text=\"rarityLegendary\" color=rgba(1.00, 0.50, 0.00, 1.00)\n"
+         "  LevelBanner image sprite=level/rarityLegendary\n"
+         "    Level text=\"9\"\n"
+         "  Progress\n"
+         "    Fill image sprite=fill/rarityLegendary fill=0.00\n"
+         "    FillNew image sprite=fill/rarityLegendary fill=0.00\n"
+         "    FillAnimated image fill=0.00\n"
+         "    FillComplete (inactive)\n"
+         "    FillMaxLevel image sprite=fillMax\n"
+         "    Count text=\"0/10\"\n"
+         "    Full (inactive)\n"
+         "  Locked (inactive)\n"
+         "  Upgrade (inactive)\n"
+         "  MaxedMask image sprite=mask/rarityLegendary\n"
+         "  MaxedFlair image color=rgba(1.00, 0.50, 0.00, 0.50)\n"
+         "  NewMarker (inactive)\n"
+         "  NewSticker (inactive)\n"
+         "  SoldSticker (inactive)\n"
+         "  Multiplier (inactive)\n"
+         "  Selection (inactive)\n"
+         "  Money (inactive)\n"
+         "  Gems (inactive)\n"
+         "  MediumCurrency (inactive)\n"},
+    };
+    for (const auto& c : cases) {
+        world.Own(c.id, c.level, c.available);
+        CardUIScript& view = world.MakeView();
+        view.Setup(world.cards.GetCardState(c.id), true, 0);
+        EXPECT_EQ(Picture(view.gameObject()), c.golden) << static_cast<int>(c.id);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CardUIScriptFixture, ACardNeverOwnedIsLockedAndUntappable) {
+    world.cards.collection[CardID::R_TowerSTC_Cripple] = vyr::CardData{};
+    world.cards.collection[CardID::R_TowerSTC_Cripple].cardID = CardID::R_TowerSTC_Cripple;
+    CardUIScript& view = world.MakeView();
+    view.action = Action::OpenInspection;
+    view.Setup(world.cards.GetCardState(CardID::R_TowerSTC_Cripple), true, 0);
+    EXPECT_TRUE(Shown(view.lockedOverlay.get()));
+    EXPECT_FALSE(view.button->interactable());
+    EXPECT_EQ(view.action, Action::OpenInspection) << "a locked view keeps its former action";
+
+    // One copy arriving unlocks it for the comparison.
+    view.Setup(world.cards.GetCardState(CardID::R_TowerSTC_Cripple), true, 1);
+    EXPECT_FALSE(Shown(view.lockedOverlay.get()));
+    EXPECT_TRUE(view.button->interactable());
+    EXPECT_EQ(view.action, Action::OpenComparison);
+}
+
+TEST_F(CardUIScriptFixture, UtilityCardsOpenTheirOverviewAndFramesFollowTheRarity) {
+    world.Own(CardID::C_Stash, 0, 0);
+    CardUIScript& view = world.MakeView();
+    view.Setup(world.cards.GetCardState(CardID::C_Stash), true, 0);
+    EXPECT_EQ(view.action, Action::OpenStashOverview);
+
+    world.Own(CardID::E_TowerSTC_Ricochet, 0, 0);
+    view.Setup(world.cards.GetCardState(CardID::E_TowerSTC_Ricochet), true, 0);
+    view.SetSelected(true);
+    EXPECT_TRUE(Shown(view.selectionActive.get()));
+    EXPECT_TRUE(Shown(view.selectionEpic.get()));
+    EXPECT_FALSE(Shown(view.selectionCommon.get()));
+    view.SetSelected(false);
+    EXPECT_FALSE(Shown(view.selectionActive.get()));
+    EXPECT_TRUE(Shown(view.selectionEpic.get())) << "the hidden frame keeps its state";
+}
+
+TEST_F(CardUIScriptFixture, AMoneyCardInALootboxShowsItsValueAndCannotBeTapped) {
+    CardUIScript& view = world.MakeView();
+    std::string shownValue;
+    view.onChangeMoneyValue.AddListener([&shownValue](std::string v) { shownValue = v; });
+    view.Initialize(world.cards, vyr::DropResult(CardID::C_Money, vyr::BigValue(1500.0)), 1);
+    EXPECT_EQ(view.action, Action::None);
+    EXPECT_FALSE(view.button->interactable());
+    EXPECT_TRUE(Shown(view.cardMoneyValue.get()));
+    EXPECT_EQ(shownValue, "1.50K");
+    EXPECT_FALSE(Shown(view.towerProgressBar.get()));
+    EXPECT_FALSE(Shown(view.cardLevelIndicator.get()));
+
+    // A tower in the same grid can be inspected.
+    CardUIScript& tower = world.MakeView("Tower");
+    tower.Initialize(world.cards, vyr::DropResult(CardID::L_TowerSTC_Multishot, vyr::BigValue()), 3);
+    EXPECT_EQ(tower.action, Action::OpenInspection);
+    EXPECT_TRUE(tower.button->interactable());
+}
+
+TEST_F(CardUIScriptFixture, TurningInvisibleFadesTheViewOut) {
+    CardUIScript& view = world.MakeView();
+    view.SetInvisible(true);
+    EXPECT_EQ(view.group->alpha, 0.0f);
+    EXPECT_TRUE(view.isHidden);
+    view.SetInvisible(false);
+    EXPECT_EQ(view.group->alpha, 1.0f);
+}
+
+} // namespace

@@ -1,0 +1,101 @@
+#include "cards/CardData.h"
+#include "cards/CardPagesWorld.h"
+#include "cards/UI_CardDetails.h"
+#include "economy/UI_InstantBuy.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using vyr::CardID;
+
+struct CardDetailsFixture : ::testing::Test {
+    vyrtest::CardPagesWorld world;
+    vyr::UI_CardDetails* panel = nullptr;
+
+    CardDetailsFixture() {
+        world.AddTower(CardID::C_TowerSTC);
+        world.AddCardSetup(CardID::C_Stash);
+        world.Start();
+        panel = world.pages->cardOverview->cardDetailsLeft.get();
+    }
+
+    // Level 3 as the player counts it: the next level asks for 4 copies and 400 medium currency.
+    vyr::CardData& OwnSTC(std::uint32_t copies, double currency) {
+        vyr::CardData& record = world.Own(CardID::C_TowerSTC, 2, copies);
+        record.type = vyr::CardType::TOWER;
+        world.GiveMediumCurrency(currency);
+        panel->SetData(world.cards.GetCardState(CardID::C_TowerSTC), 0, nullptr);
+        panel->ApplyData();
+        return record;
+    }
+    vyr::CardUpgradeScreen& UpgradeScreen() const { return *world.pages->cardUpgrade; }
+};
+
+TEST_F(CardDetailsFixture, ALevelUpPaysCopiesAndCurrencyAndPlaysTheUpgradeScreen) {
+    vyr::CardData& record = OwnSTC(4, 1000.0);
+    panel->UpgradeCard();
+    EXPECT_EQ(record.level, 3);
+    EXPECT_EQ(record.available, 0u);
+    EXPECT_DOUBLE_EQ(world.currency.MediumCurrency().ToDouble(), 600.0);
+    EXPECT_TRUE(UpgradeScreen().IsRequestedOrVisible());
+    EXPECT_TRUE(world.game.gameState->isCalculationsDirty);
+    EXPECT_EQ(world.game.gameState->gachaUpgradedTowers, std::vector<CardID>{CardID::C_TowerSTC});
+    world.Seconds(10.0f);
+    EXPECT_FALSE(UpgradeScreen().IsVisible()) << "the screen closes itself at the end of its sequence";
+}
+
+TEST_F(CardDetailsFixture, WhatIsMissingIsOfferedForGemsAndTheLevelFollowsThePurchase) {
+    vyr::CardData& record = OwnSTC(1, 100.0);
+    panel->UpgradeCard();
+    EXPECT_EQ(record.level, 2) << "nothing is paid yet";
+    auto* offer = world.pages->uIResourced->instantBuy.GetInstance(false, nullptr);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->cardID, CardID::C_TowerSTC);
+    EXPECT_EQ(offer->requiredCards, 3);
+    EXPECT_EQ(offer->requiredBrushes, 300);
+
+    // The purchase brings the missing copies and currency, then runs the success action.
+    record.available += 3;
+    world.GiveMediumCurrency(400.0);
+    ASSERT_TRUE(offer->onSuccessCallback);
+    offer->onSuccessCallback();
+    EXPECT_EQ(record.level, 3);
+    EXPECT_TRUE(UpgradeScreen().IsRequestedOrVisible());
+}
+
+TEST_F(CardDetailsFixture, ALevelUpThatCannotHappenPlaysNoScreenAndSetsNoFlags) {
+    vyr::CardData& record = OwnSTC(1, 100.0);
+    panel->PerformCardUpgrade(); // as a purchase that did not deliver would
+    EXPECT_EQ(record.level, 2);
+    EXPECT_FALSE(UpgradeScreen().IsRequestedOrVisible());
+    EXPECT_FALSE(world.game.gameState->isCalculationsDirty);
+    EXPECT_TRUE(world.game.gameState->gachaUpgradedTowers.empty());
+}
+
+TEST_F(CardDetailsFixture, AStashLevelUpMarksTheStashWithoutTheUpgradeScreen) {
+    vyr::CardData& stash = world.Own(CardID::C_Stash, 0, 1);
+    stash.type = vyr::CardType::STASH;
+    world.GiveMediumCurrency(1000.0);
+    int celebrated = 0;
+    panel->onCardUpgraded.AddListener([&celebrated] { ++celebrated; });
+    panel->SetData(world.cards.GetCardState(CardID::C_Stash), 0, nullptr);
+    panel->ApplyData();
+    panel->UpgradeCard();
+    EXPECT_EQ(stash.level, 1);
+    EXPECT_EQ(celebrated, 1);
+    EXPECT_TRUE(world.game.gameState->isStashDirty);
+    EXPECT_FALSE(UpgradeScreen().IsRequestedOrVisible());
+}
+
+TEST_F(CardDetailsFixture, APanelOpenedFromALootboxOffersNoLevelUp) {
+    OwnSTC(4, 1000.0);
+    panel->SetData(world.cards.GetCardState(CardID::C_TowerSTC), 3, nullptr);
+    panel->ApplyData();
+    EXPECT_FALSE(panel->upgradeButton->gameObject().activeSelf());
+    EXPECT_FALSE(panel->upgradeMaxed->activeSelf());
+}
+
+} // namespace

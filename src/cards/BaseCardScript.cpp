@@ -9,11 +9,13 @@
 #include "cards/CardParticle.h"
 #include "cards/CardSetup.h"
 #include "cards/CardState.h"
+#include "cards/DropResult.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Mathf.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "lib/SetTextCore.h"
 #include "lib/TextFormat.h"
 #include "towers/TowerSetup.h"
 
@@ -40,6 +42,44 @@ BaseCardScript::BaseCardScript() {
 void BaseCardScript::SetShown(engine::Component* part, bool shown) {
     if (part != nullptr) {
         part->gameObject().SetActive(shown);
+    }
+}
+
+void BaseCardScript::HideItemValues(const ItemValueParts& parts) {
+    if (parts.money != nullptr) {
+        parts.money->SetActive(false);
+    }
+    if (parts.gems != nullptr) {
+        parts.gems->SetActive(false);
+    }
+    SetShown(parts.mediumCurrency, false);
+}
+
+void BaseCardScript::ShowItemValue(const ItemValueParts& parts, const CardState& shown,
+                                   const DropResult& dropInfo) {
+    ShowProgression(false);
+    const std::string value = dropInfo.value.ToString();
+    switch (shown.GetItemType()) {
+    case ItemType::MediumCurrency:
+        if (parts.mediumCurrency != nullptr) {
+            parts.mediumCurrency->gameObject().SetActive(true);
+            parts.mediumCurrency->SetText(value);
+        }
+        break;
+    case ItemType::Gems:
+        if (parts.gems != nullptr) {
+            parts.gems->SetActive(true);
+        }
+        parts.onGems->Invoke(value);
+        break;
+    case ItemType::Money:
+        if (parts.money != nullptr) {
+            parts.money->SetActive(true);
+        }
+        parts.onMoney->Invoke(value);
+        break;
+    case ItemType::None:
+        break;
     }
 }
 

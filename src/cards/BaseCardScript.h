@@ -12,12 +12,15 @@
 #include <string>
 
 namespace engine {
+class GameObject;
 class Image;
 class Transform;
 } // namespace engine
 
 namespace vyr {
 
+class SetTextCore;
+struct DropResult;
 class CardParticle;
 class CardState;
 struct CardVisual;
@@ -106,6 +109,18 @@ protected:
     void OnInitialize() override {}
     // The engine's per-frame call: applies the requested hiding of the particle set.
     void Update() override;
+
+    // The value labels an item card shows; the grid views and the reveal card both carry them.
+    struct ItemValueParts {
+        engine::GameObject* money = nullptr;
+        engine::GameObject* gems = nullptr;
+        SetTextCore* mediumCurrency = nullptr;
+        engine::DesignerEvent<std::string>* onMoney = nullptr;
+        engine::DesignerEvent<std::string>* onGems = nullptr;
+    };
+    static void HideItemValues(const ItemValueParts& parts);
+    // Hides the progression and shows the drop's value by the card's item kind.
+    void ShowItemValue(const ItemValueParts& parts, const CardState& shown, const DropResult& dropInfo);
 
     // The record's spare copies; 0 without a record.
     std::uint64_t Available() const;

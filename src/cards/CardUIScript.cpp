@@ -70,26 +70,12 @@ void CardUIScript::Initialize(GameBehaviour& parent, const DropResult& drop, std
 }
 
 void CardUIScript::SetupItem(const vyr::CardState& shown, const DropResult& dropInfo) {
-    ShowProgression(false);
-    const std::string value = dropInfo.value.ToString();
-    switch (shown.GetItemType()) {
-    case ItemType::MediumCurrency:
-        if (mediumCurrencyText) {
-            mediumCurrencyText->gameObject().SetActive(true);
-            mediumCurrencyText->SetText(value);
-        }
-        break;
-    case ItemType::Gems:
-        Show(cardGemValue, true);
-        onChangeGemValue.Invoke(value);
-        break;
-    case ItemType::Money:
-        Show(cardMoneyValue, true);
-        onChangeMoneyValue.Invoke(value);
-        break;
-    case ItemType::None:
-        break;
-    }
+    ShowItemValue(ValueParts(), shown, dropInfo);
+}
+
+BaseCardScript::ItemValueParts CardUIScript::ValueParts() {
+    return {cardMoneyValue.get(), cardGemValue.get(), mediumCurrencyText.get(), &onChangeMoneyValue,
+            &onChangeGemValue};
 }
 
 void CardUIScript::HandleLockedState(const vyr::CardState& shown) {
@@ -111,11 +97,7 @@ void CardUIScript::SetButtonTappable(bool tappable) {
 }
 
 void CardUIScript::HideCurrencies() {
-    Show(cardMoneyValue, false);
-    Show(cardGemValue, false);
-    if (mediumCurrencyText) {
-        mediumCurrencyText->gameObject().SetActive(false);
-    }
+    HideItemValues(ValueParts());
 }
 
 bool CardUIScript::IsShowable() const {

@@ -81,6 +81,7 @@ protected:
     void OnInitialize() override;
 
 private:
+    ItemValueParts ValueParts();
     void SetButtonTappable(bool tappable);
     // Touch block and button sound, as every opening does first.
     void PrepareOpening();

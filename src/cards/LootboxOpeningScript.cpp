@@ -5,6 +5,8 @@
 #include "app/InfoScript.h"
 #include "cards/AddCardCurrencyResult.h"
 #include "cards/CardController.h"
+#include "cards/CardEffectsController.h"
+#include "cards/CardLootboxScript.h"
 #include "cards/CardUIScript.h"
 #include "cards/LootboxDefinition.h"
 #include "economy/PremiumCurrencyController.h"
@@ -17,6 +19,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
 #include "lib/AnimatorExtension.h"
+#include "lib/CameraShakeArray.h"
 #include "lib/DevLog.h"
 #include "lib/RandomExtensions.h"
 #include "lib/ScreenInfo.h"
@@ -210,6 +213,8 @@ void LootboxOpeningScript::HandleUpdate() {
                 audio->PlayLootboxOpenSound();
             }
             SetTrigger(openChestTrigger);
+        } else if (lootCard) {
+            lootCard->OnClick();
         }
     }
     if (overviewActive_) {
@@ -237,9 +242,24 @@ engine::Routine LootboxOpeningScript::RevealSequence() {
             revealQueue_.push_back(drop);
         }
     }
-    // The reveal card's views come with the card views; until then each drop shows for one frame.
-    for (std::size_t i = 0; i < revealQueue_.size(); ++i) {
-        co_await engine::NextFrame{};
+    for (const DropResult& drop : revealQueue_) {
+        if (!lootCard) {
+            co_await engine::NextFrame{};
+            continue;
+        }
+        lootCard->gameObject().SetActive(true);
+        lootCard->Initialize(*this);
+        const auto amount =
+            static_cast<std::uint32_t>(GameSettings().lootboxes.groupDuplicates
+                                           ? std::count(revealOrder_.begin(), revealOrder_.end(), drop)
+                                           : 1);
+        lootCard->Setup(gameController->cardController->GetCardState(drop.id), drop, amount);
+        lootCard->parent = this;
+        SetRevealEffects(drop.id);
+        while (lootCard->IsSpawning()) {
+            co_await engine::NextFrame{};
+        }
+        lootCard->gameObject().SetActive(false);
     }
     claimTimer_ = engine::Time::unscaledTime() + claimDelay;
     ShowOverview();
@@ -323,9 +343,38 @@ void LootboxOpeningScript::SetOverviewCardUI(CardUIScript* ui, const CardCounter
     if (ui == nullptr) {
         return;
     }
-    const bool shown = index >= 0 && index < std::ssize(order) && amounts.CountOf(order[index]) > 0;
-    // The view's own set-up (card, amount, bar animation) comes with the card views.
-    ui->gameObject().SetActive(shown);
+    if (index < 0 || index >= std::ssize(order)) {
+        ui->action = CardUIScript::ClickEventAction::None;
+        ui->gameObject().SetActive(false);
+        return;
+    }
+    const DropResult& drop = order[static_cast<std::size_t>(index)];
+    ui->SetCardParticles(ParticleSetFor(drop.id));
+    ui->gameObject().SetActive(true);
+    ui->shouldAnimateFillbar = displayState_ != DisplayState::SkipFillbar;
+    ui->Initialize(*this, drop, amounts.CountOf(drop));
+}
+
+CardParticle* LootboxOpeningScript::ParticleSetFor(CardID id) const {
+    const CardEffectsController* effects = gameController ? gameController->CardEffects() : nullptr;
+    return effects != nullptr ? effects->GetParticleSet(id, false) : nullptr;
+}
+
+void LootboxOpeningScript::SetRevealEffects(CardID id) {
+    lootCard->SetCardParticles(ParticleSetFor(id), particleScale);
+}
+
+void LootboxOpeningScript::StartScreenShake(CardRarity rarity) const {
+    if (!screenshakes || !screenshakes->cameraShake) {
+        return;
+    }
+    const std::string name = EnumNameOrNumber(rarity);
+    for (const CameraShake::ShakeData& preset : screenshakes->array) {
+        if (preset.name.find(name) != std::string::npos) {
+            screenshakes->cameraShake->Shake(preset);
+            return;
+        }
+    }
 }
 
 bool LootboxOpeningScript::TopPlacement() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/InfoPopup.h"
+#include "cards/CardRarity.h"
 #include "cards/DropResult.h"
 #include "cards/LootBoxResult.h"
 #include "cards/LootBoxType.h"
@@ -26,6 +27,9 @@ class RectTransform;
 
 namespace vyr {
 
+class CameraShakeArray;
+class CardLootboxScript;
+class CardParticle;
 class CardUIScript;
 class ILootbox;
 class SetTextCore;
@@ -72,6 +76,7 @@ public:
     engine::Ref<engine::GameObject> rvButtonTop;
     engine::Ref<engine::GameObject> rvButtonSide;
     engine::Ref<engine::GameObject> rerollButtonSide;
+    engine::Vector3 particleScale = engine::Vector3::one();
     engine::Ref<engine::Image> setChestTop;
     engine::Ref<engine::Image> setChestBottom;
     engine::Ref<engine::Image> setCoinBasic;
@@ -87,6 +92,8 @@ public:
     ChestRaritySetting chestStageCompleted;
     ChestRaritySetting chestStage2;
     ChestRaritySetting chestStage3;
+    // The reveal card; without one each drop shows for a single frame.
+    engine::Ref<CardLootboxScript> lootCard;
     int overviewMax = 12;
     engine::Ref<engine::RectTransform> overviewContent;
     engine::Vector3 cardOverviewScale3x4 = engine::Vector3::one();
@@ -112,6 +119,7 @@ public:
     engine::DesignerEvent<bool> showLootboxCounter;
     engine::DesignerEvent<int> setLootboxCounter;
     engine::DesignerEvent<bool> onModalState;
+    engine::Ref<CameraShakeArray> screenshakes;
     std::string TestBoxNamed = "Beginner_Box";
 
     LootboxOpeningScript();
@@ -136,6 +144,8 @@ public:
     void FireHapticFeedback();
     void EnableClick();
     void EnableClaimButton();
+    // Called by the reveal card: the first preset named after the rarity.
+    void StartScreenShake(CardRarity rarity) const;
     // Also called by the page host when a card page opened from the overview closes.
     virtual void UpdateOverview();
     void TestTheBox();
@@ -181,6 +191,8 @@ private:
     void UpdateLootboxCounters(int offset);
     void SetRarity(LootBoxType type);
     void SetRarity(const ChestRaritySetting& setting);
+    void SetRevealEffects(CardID id);
+    CardParticle* ParticleSetFor(CardID id) const;
     void GrantClaim();
     void CloseScreen();
     engine::Routine RevealSequence();

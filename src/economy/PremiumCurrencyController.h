@@ -47,10 +47,15 @@ public:
     struct DailyDealInfo {
         static constexpr const char* RecordName = "DailyDealInfo";
         std::optional<CardDropper::CardDropResult> card;
+        // In medium currency.
+        int price = 0;
+        bool purchased = false;
 
         template <class V>
         void Visit(V& v) {
             v("card", card);
+            v("price", price);
+            v("purchased", purchased);
         }
     };
 

@@ -80,3 +80,26 @@ void AudioController::PlayBulletHitSound(int damageKind, bool resisted) const {
 }
 
 } // namespace vyr
+
+namespace vyr {
+
+void AudioController::PlayCardRevealSound(CardRarity rarity) {
+    switch (rarity) {
+    case CardRarity::Common:
+        PlayEffect("sfx_card_reveal_common");
+        break;
+    case CardRarity::Rare:
+        PlayEffect("sfx_card_reveal_rare");
+        break;
+    case CardRarity::Epic:
+        PlayEffect("sfx_card_reveal_epic");
+        break;
+    case CardRarity::Legendary:
+        PlayEffect("sfx_card_reveal_legendary");
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace vyr

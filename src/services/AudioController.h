@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppBehaviour.h"
+#include "cards/CardRarity.h"
 #include "engine/DesignerEvent.h"
 
 #include <array>
@@ -64,6 +65,10 @@ public:
     static void PlayGroupClearedSound() { PlayEffect("sfx_group_defeated"); }
     static void PlayCheckmarkFlySound() { PlayEffect("sfx_checkmark_fly"); }
     void PlayMoneyEarnedSound() const { PlayEffect(moneyEarnedSound); }
+    static void PlayGemsEarnedSound() { PlayEffect("sfx_gem_card_reveal"); }
+    static void PlayMediumCurrencyEarnedSound() { PlayEffect("sfx_gem_card_reveal"); }
+    // Nothing for the pseudo-rarities.
+    static void PlayCardRevealSound(CardRarity rarity);
     void PlayCardUpgradeSound() const { PlayEffect(cardUpgradeSound); }
     void PlayUpgradeTowerLevelSound() const { PlayEffect(upgradeTowerLevelSound); }
     void PlayUpgradeBarShowSound() const { PlayEffect(upgradeBarShowSound); }

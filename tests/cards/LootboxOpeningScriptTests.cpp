@@ -1,8 +1,14 @@
+#include "app/ArtSettings.h"
+#include "cards/CardLootboxScript.h"
+#include "cards/CardState.h"
+#include "cards/CardUIScript.h"
+#include "cards/CardViewPrefab.h"
 #include "cards/LootboxOpeningScript.h"
 #include "cards/LootboxWorld.h"
 #include "cards/RemoteLootbox.h"
 #include "economy/PremiumCurrencyController.h"
 #include "engine/Random.h"
+#include "engine/RectTransform.h"
 #include "meta/PlayerController.h"
 #include "support/LogCapture.h"
 
@@ -66,6 +72,11 @@ struct OpeningFixture : ::testing::Test {
             world.app.world.Step(0.02f);
         }
         ASSERT_TRUE(screen.OverviewActive());
+    }
+
+    // Card views read the card art.
+    void UseCardArt() {
+        world.game.artSettings = world.app.world.CreateGameObject("Art").AddComponent<vyr::ArtSettings>();
     }
 
     std::vector<vyr::DropResult> Roll() const { return player.OpeningResult()->AllResults(); }
@@ -219,6 +230,65 @@ TEST_F(OpeningFixture, CountersShowTheBoxesWaitingAndSortedRevealsPutCommonsFirs
             return vyr::CardController::GetCardRarity(a.id) < vyr::CardController::GetCardRarity(b.id);
         }));
     EXPECT_EQ(order.size(), 5u) << "the rewarded card is not revealed before it is won";
+}
+
+// The reveal card stands in for its animations through its hooks.
+TEST_F(OpeningFixture, EachDropStaysOnTheRevealCardUntilItsCloseAnimationHasEnded) {
+    Queue("Beginner_Box");
+    UseCardArt();
+    auto& card = world.app.world.CreateGameObject("Reveal").AddComponent<vyr::CardLootboxScript>();
+    screen.lootCard = card;
+    screen.OpenPage();
+    screen.EnableClick();
+    screen.StartCardReveal();
+    std::vector<CardID> shown;
+    for (int frame = 0; frame < 200 && !screen.OverviewActive(); ++frame) {
+        world.app.world.Step(0.02f);
+        if (!card.gameObject().activeSelf() || card.isSpawning != 0) {
+            continue;
+        }
+        shown.push_back(card.card->CardIDeither());
+        EXPECT_EQ(card.parent.get(), &screen);
+        world.app.world.Step(0.02f);
+        world.app.world.Step(0.02f);
+        ASSERT_TRUE(card.IsSpawning()) << "the reveal waits for the card's animations";
+        card.RevealAnimationDone();
+        card.OnCloseCardDone();
+    }
+    ASSERT_TRUE(screen.OverviewActive());
+    std::vector<CardID> expected;
+    for (const vyr::DropResult& drop : screen.RevealQueue()) {
+        expected.push_back(drop.id);
+    }
+    EXPECT_EQ(shown, expected);
+    EXPECT_FALSE(card.gameObject().activeSelf());
+}
+
+TEST_F(OpeningFixture, OverviewViewsShowTheCountedCardsAndHideTheRest) {
+    Queue("Beginner_Box");
+    UseCardArt();
+    std::vector<vyr::CardUIScript*> views;
+    for (int i = 0; i < 6; ++i) {
+        views.push_back(&vyr::CardViewPrefab::Build(engine::RectTransform::Create("View")));
+        screen.overviewCards.emplace_back(*views.back());
+    }
+    OpenToOverview();
+    const std::vector<vyr::DropResult> entries = screen.OverviewEntries();
+    ASSERT_LT(entries.size(), views.size());
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(views[i]->gameObject().activeSelf(), i < entries.size());
+        if (i < entries.size()) {
+            ASSERT_TRUE(views[i]->card);
+            EXPECT_EQ(views[i]->card->CardIDeither(), entries[i].id);
+            EXPECT_EQ(views[i]->Added(), screen.CardAmounts().CountOf(entries[i]));
+            EXPECT_TRUE(views[i]->shouldAnimateFillbar) << "the first overview of a roll animates the bars";
+        } else {
+            EXPECT_EQ(views[i]->action, vyr::CardUIScript::ClickEventAction::None);
+        }
+    }
+    screen.UpdateOverview();
+    EXPECT_FALSE(views[0]->shouldAnimateFillbar) << "a refresh of the same roll sets the bars at once";
 }
 
 } // namespace

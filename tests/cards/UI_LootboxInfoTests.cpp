@@ -1,7 +1,7 @@
 #include "cards/ItemRandomMinMaxCardSetup.h"
 #include "cards/LootboxWorld.h"
 #include "cards/UI_LootboxInfo.h"
-#include "lib/SetTextCore.h"
+#include "support/RecordingText.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +10,7 @@ namespace {
 using vyr::CardID;
 using vyr::LootBoxType;
 
-class RecordingText : public vyr::SetTextCore {
-public:
-    std::string shown;
-    void SetTextNoFormat(const std::string& text) override {
-        vyr::SetTextCore::SetTextNoFormat(text);
-        shown = text;
-    }
-    void SetColor(const engine::Color& /*color*/) override {}
-};
+using RecordingText = vyrtest::RecordingText;
 
 struct InfoFixture : ::testing::Test {
     InfoFixture() : popup(world.app.world.CreateGameObject("Info").AddComponent<vyr::UI_LootboxInfo>()) {

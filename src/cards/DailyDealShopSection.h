@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/GameBehaviour.h"
+#include "economy/PremiumCurrencyController.h"
+#include "engine/Ref.h"
+#include "lib/AnimatorParameter.h"
+
+#include <vector>
+
+namespace engine {
+class Animator;
+class GameObject;
+} // namespace engine
+
+namespace vyr {
+
+class CardUIController;
+class DailyDealCardUI;
+class SetTextCore;
+
+// The shop's daily-deal section: the deal cards, the countdown and the new-deals marker. The deals
+// themselves are generated, kept and sold by the gem controller.
+class DailyDealShopSection : public GameBehaviour {
+public:
+    using Deals = std::vector<PremiumCurrencyController::DailyDealInfo>;
+
+    engine::Ref<SetTextCore> textSetterTime;
+    engine::Ref<CardUIController> cardController;
+    engine::Ref<engine::GameObject> newSticker;
+    engine::Ref<engine::Animator> dailyDealAnimator;
+    AnimatorParameter dailyDealRefreshParameter{"Refresh"};
+    std::vector<engine::Ref<DailyDealCardUI>> cards;
+    Deals cachedDealInfo;
+    bool updateTimer = true;
+
+    void UpdateDailyDeals(const Deals& dailyDealInfo, bool showAsNewDeal, bool newDailyDeal,
+                          int refreshCounter);
+    // False for deals converted from an older save, which still carry their card's id.
+    static bool CheckForValidDeal(const Deals& dailyDealInfo, int refreshCounter);
+    // Also called by the "Refresh" animation when the cards are to change.
+    void RefreshCards();
+
+protected:
+    void OnInitialize() override;
+};
+
+} // namespace vyr

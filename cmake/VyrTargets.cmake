@@ -4,8 +4,9 @@ function(vyr_set_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                            -Wold-style-cast -Wcast-align -Woverloaded-virtual)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # GCC 12 reports false -Wrestrict overlaps inside libstdc++'s string insert at -O2 (GCC bug 105329).
-    target_compile_options(${target} PRIVATE -Wno-restrict)
+    # GCC 12 reports false -Wrestrict overlaps inside libstdc++'s string insert at -O2 (GCC bug 105329),
+    # and false -Wstringop-overflow sizes inside vector's range insert of a few bytes at -O2.
+    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-stringop-overflow)
   endif()
   if(VYR_WERROR)
     target_compile_options(${target} PRIVATE -Werror)

@@ -49,9 +49,11 @@ void LazyUnloader::StartPurging() {
     }
     timer = std::make_unique<ApiTimer>("Lazy Cleanup");
     purging_ = true;
-    const engine::Coroutine started = StartCoroutine(PurgeSequence());
+    _purging = StartCoroutine(PurgeSequence());
     // The sequence may already be over (an unload that is done at once).
-    _purging = purging_ ? started : engine::Coroutine();
+    if (!purging_) {
+        _purging = engine::Coroutine();
+    }
     lastPurge = LevelTime() + memoryPurgeDelay;
 }
 

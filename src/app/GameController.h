@@ -216,6 +216,11 @@ public:
     // Stage money: to the active stage when it uses money, else to the saved record of the player's
     // current stage; then to the money summed over all stages, with the money sound.
     void GainMoney(const BigValue& amount);
+    // The active stage's money; nothing to spend without a stage. A spend lowers the money summed over
+    // all stages too.
+    bool SpendMoney(const BigValue& amount);
+    bool CanAfford(const BigValue& amount) const;
+    bool CanAffordTower() const;
     // The active stage's price of the next tower bought, times the multiplier; 0 without a stage.
     BigValue GetRoulettePrice(float multiplier = 1.0f) const;
 
@@ -248,6 +253,9 @@ public:
     // Raised after a merge changed the board; the automatic merging listens.
     engine::Event<> onTowerChanges;
     void OnTowerChanges() { onTowerChanges.Invoke(); }
+    bool IsDraggingTower() const { return isDragging; }
+    // Called after every automatic merge; nothing listens yet.
+    void OnAutoMerge() {}
     void HapticToggled(bool state);
     void HandleFeedbackInit() {}
     void PopExperienceBar() {}

@@ -29,6 +29,24 @@ void GameController::GainMoney(const BigValue& amount) {
     }
 }
 
+bool GameController::SpendMoney(const BigValue& amount) {
+    if (!stageActive || !stageActive->SpendMoney(amount, false)) {
+        return false;
+    }
+    if (globalMoneyController) {
+        globalMoneyController->SubtractStageMoney(amount);
+    }
+    return true;
+}
+
+bool GameController::CanAfford(const BigValue& amount) const {
+    return stageActive && stageActive->CanAfford(amount);
+}
+
+bool GameController::CanAffordTower() const {
+    return stageActive && stageActive->CanAfford(stageActive->GetRoulettePrice());
+}
+
 BigValue GameController::GetRoulettePrice(float multiplier) const {
     if (!stageActive) {
         return BigValue();

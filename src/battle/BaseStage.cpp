@@ -7,8 +7,11 @@
 #include "battle/PathListScript.h"
 #include "battle/RouletteButtonScript.h"
 #include "battle/StageBalanceController.h"
+#include "cards/CardController.h"
+#include "cards/CardState.h"
 #include "engine/GameObject.h"
 #include "engine/Quaternion.h"
+#include "engine/Random.h"
 #include "engine/Ray.h"
 #include "engine/RectTransform.h"
 #include "engine/SpriteRenderer.h"
@@ -17,8 +20,12 @@
 #include "lib/SetTextCore.h"
 #include "towers/StashUIController.h"
 #include "towers/TowerBase.h"
+#include "towers/TowerController.h"
+#include "towers/TowerLocationScript.h"
 #include "towers/TowerSpotController.h"
 #include "towers/TrashScript.h"
+
+#include <stdexcept>
 
 namespace vyr {
 
@@ -143,6 +150,74 @@ void BaseStage::HandleUpdate() {
         spots->HandleUnplacedTowers(false);
     }
     CheckTowerQueue();
+}
+
+TowerLocationScript* BaseStage::RandomFreeStashSpot() const {
+    if (!spots) {
+        return nullptr;
+    }
+    const std::vector<TowerLocationScript*> free = spots->GetAvailableStashSpots();
+    if (free.empty()) {
+        return nullptr;
+    }
+    return free[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(free.size())))];
+}
+
+int BaseStage::NextTowerID() const {
+    LevelManagerScript* levelManager = gameController ? gameController->levelManager.get() : nullptr;
+    if (levelManager == nullptr) {
+        return 0;
+    }
+    const int id = levelManager->TowersSpawned();
+    levelManager->SetTowersSpawned(id + 1);
+    return id;
+}
+
+void BaseStage::SpawnOrQueueTower() {
+    const CardController* cards = gameController ? gameController->cardController.get() : nullptr;
+    const std::vector<std::shared_ptr<TowerCardState>> equipped =
+        cards != nullptr ? cards->filledSlots() : std::vector<std::shared_ptr<TowerCardState>>{};
+    if (equipped.empty()) {
+        DevLog::LogError(this, "No equipped tower card to spawn");
+        return;
+    }
+    SpawnOrQueueTower(
+        equipped[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(equipped.size())))]);
+}
+
+void BaseStage::SpawnOrQueueTower(std::shared_ptr<TowerCardState> towerCard) {
+    if (!towerCard) {
+        // The argument is towerCard.
+        throw std::invalid_argument("A TowerCardState is required");
+    }
+    TowerLocationScript* spot = RandomFreeStashSpot();
+    if (spot == nullptr) {
+        QueueTower(std::move(towerCard));
+        return;
+    }
+    SpawnTower(std::move(towerCard), *spot, NextTowerID());
+}
+
+void BaseStage::SpawnTower(std::shared_ptr<TowerCardState> towerCard, TowerLocationScript& towerLocation,
+                           int towerID) {
+    LevelManagerScript* levelManager = gameController ? gameController->levelManager.get() : nullptr;
+    if (levelManager == nullptr || !levelManager->towers) {
+        DevLog::LogError(this, "No tower pool to spawn into");
+        return;
+    }
+    levelManager->towers->Spawn(towerLocation, std::move(towerCard), RouletteLevel(), towerID, false);
+}
+
+void BaseStage::CheckTowerQueue() {
+    while (!towerQueue.empty()) {
+        TowerLocationScript* spot = RandomFreeStashSpot();
+        if (spot == nullptr) {
+            return;
+        }
+        std::shared_ptr<TowerCardState> card = std::move(towerQueue.front());
+        towerQueue.pop_front();
+        SpawnTower(std::move(card), *spot, NextTowerID());
+    }
 }
 
 void BaseStage::ResetPathColor() {

@@ -24,6 +24,7 @@ class PathListScript;
 class StageBalanceController;
 class StashUIController;
 class TowerCardState;
+class TowerLocationScript;
 class TowerSpotController;
 
 // Base of every stage: its board, paths, stash-bar anchors and balance, and the record it saves under
@@ -70,6 +71,15 @@ public:
     void SaveTowerSetup();
     void LoadTowerSetup();
 
+    // A random equipped card into a free stash spot, queued while the stash is full.
+    void SpawnOrQueueTower();
+    // Throws std::invalid_argument without a card.
+    void SpawnOrQueueTower(std::shared_ptr<TowerCardState> towerCard);
+    // The tower pool makes the card's tower on the spot at the roulette level.
+    void SpawnTower(std::shared_ptr<TowerCardState> towerCard, TowerLocationScript& towerLocation,
+                    int towerID);
+    void QueueTower(std::shared_ptr<TowerCardState> towerCard) { towerQueue.push_back(std::move(towerCard)); }
+
     virtual bool UsesMoney() const = 0;
     virtual int RouletteLevel() const = 0;
     virtual void SetRouletteLevel(int level) = 0;
@@ -84,8 +94,12 @@ protected:
     virtual void InitializeTowerSpots() = 0;
     virtual void InitializeStashUIStageTypeSpecific() = 0;
     virtual void LoadTowerSetupStageTypeSpecific() = 0;
-    // Serving the tower queue comes with tower buying.
-    virtual void CheckTowerQueue() {}
+    // Queued towers go into free stash spots, oldest first.
+    virtual void CheckTowerQueue();
+    // A uniformly drawn free stash spot; null when the stash is full.
+    TowerLocationScript* RandomFreeStashSpot() const;
+    // The level manager's next tower id; the count rises by one.
+    int NextTowerID() const;
 
 private:
     // Every present path of pathList, then of visualPaths.

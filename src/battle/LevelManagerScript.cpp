@@ -671,17 +671,17 @@ int LevelManagerScript::GetCreepsInCircle(engine::Vector2 point, float radius) {
     return found;
 }
 
-void LevelManagerScript::PlaceTower(const std::string& position, const TowerBase::TowerData& data,
+bool LevelManagerScript::PlaceTower(const std::string& position, const TowerBase::TowerData& data,
                                     bool isLoaded) {
     StageScript* stage = Stage();
     const CardController* cards = gameController ? gameController->cardController.get() : nullptr;
     if (stage == nullptr || cards == nullptr || !towers) {
-        return;
+        return false;
     }
     CardController::TowerCardStatePtr card = cards->GetActiveSlot(data.typeIndex, data.typeOld);
     if (!card) {
         DevLog::Log(this, "Could not load active tower for type: {0}", data.typeOld);
-        return;
+        return false;
     }
     TowerLocationScript* spot = nullptr;
     if (stage->spots) {
@@ -692,21 +692,21 @@ void LevelManagerScript::PlaceTower(const std::string& position, const TowerBase
             }
         }
     }
-    // An unplaced tower stays in the board's held setup, which is what the next save writes.
     if (spot == nullptr) {
         if (position.starts_with(TowerSpotController::LostTowerPrefix)) {
             DevLog::Log(this, "Tracking one Unplaced Tower in stage: '{0}'", stage->StageName());
         } else {
             DevLog::Log(this, "Tower location '{0}' not found in {1}!", position, stage->StageName());
         }
-        return;
+        return false;
     }
     if (!stage->IsEventStage() && !spot->isPremium && !spot->isUnlocked) {
         DevLog::Log(this, "Tracking one Unplaced Tower in stage: '{0}' for spot: '{1}'", stage->StageName(),
                     position);
-        return;
+        return false;
     }
-    towers->Spawn(*spot, std::move(card), std::max(data.level, cards->GetRouletteLevel()), data.id, isLoaded);
+    return towers->Spawn(*spot, std::move(card), std::max(data.level, cards->GetRouletteLevel()), data.id,
+                         isLoaded) != nullptr;
 }
 
 void LevelManagerScript::PlaceTower(int position, TowerType type, int level, int id, bool isLoaded) {

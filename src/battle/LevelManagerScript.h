@@ -137,8 +137,9 @@ public:
     CreepScript* SpawnEnemy(const Wave& data, const BigValue& maxLife, const BigValue& startLife);
     CreepScript* SpawnBoss(int enemiesToSpawn, const BigValue& healthStart, const BigValue& healthMax);
 
-    // A saved tower back onto the spot of that name.
-    void PlaceTower(const std::string& position, const TowerBase::TowerData& data, bool isLoaded);
+    // A saved tower back onto the spot of that name; false when it found no usable spot or card (the
+    // board then keeps it unplaced).
+    bool PlaceTower(const std::string& position, const TowerBase::TowerData& data, bool isLoaded);
     // The oldest first-stage format: the tower onto spot number `position`.
     void PlaceTower(int position, TowerType type, int level, int id, bool isLoaded);
     // A newly won tower family: the active stage sells it next unless a next tower is already set.

@@ -296,12 +296,50 @@ void StageScript::HideTutorialHand() {
 
 // ---- money ----
 
-bool StageScript::SpendMoney(const BigValue& amount, bool crowdFunding) {
-    static_cast<void>(crowdFunding);
-    if (!CanAfford(amount)) {
+namespace {
+// Below a thousand the money has no fractions.
+void KeepWhole(BigValue& money) {
+    if (money.CoreExponent() == 0) {
+        money.Floor();
+    }
+}
+} // namespace
+
+bool StageScript::StageState::EarnMoney(const BigValue& amount) {
+    if (amount <= BigValue(0.0)) {
         return false;
     }
-    state.money.SubtractValue(amount);
+    money.AddValue(amount);
+    KeepWhole(money);
+    return true;
+}
+
+bool StageScript::StageState::SpendMoney(BigValue& amount, bool crowdFunding) {
+    bool spent = false;
+    if (money >= amount) {
+        money.SubtractValue(amount);
+        amount = BigValue(0.0);
+        spent = true;
+    } else if (crowdFunding) {
+        amount.SubtractValue(money);
+        money = BigValue(0.0);
+    }
+    if (money <= BigValue(0.0)) {
+        money = BigValue(0.0);
+    }
+    KeepWhole(money);
+    return spent;
+}
+
+bool StageScript::CanAfford(const BigValue& amount) const {
+    return amount >= BigValue(0.0) && state.money >= amount;
+}
+
+bool StageScript::SpendMoney(const BigValue& amount, bool crowdFunding) {
+    BigValue rest = amount;
+    if (!state.SpendMoney(rest, crowdFunding)) {
+        return false;
+    }
     if (stashUI) {
         stashUI->UpdateMoney(state.money);
     }
@@ -309,22 +347,22 @@ bool StageScript::SpendMoney(const BigValue& amount, bool crowdFunding) {
 }
 
 void StageScript::GainMoney(const BigValue& amount) {
-    state.EarnMoney(amount);
+    if (!state.EarnMoney(amount)) {
+        return;
+    }
     if (stashUI) {
         stashUI->UpdateMoney(state.money);
+        stashUI->ShowMoneyGained(amount);
     }
 }
 
-BigValue StageScript::GetRoulettePrice() const {
+BigValue StageScript::GetRoulettePrice(int level) const {
     if (!currentBalance) {
         return BigValue();
     }
-    BigValue price =
-        BigValue::Pow(BigValue(static_cast<double>(currentBalance->exponentCostRoulette)), Invasion() + 1);
+    BigValue price(std::pow(static_cast<double>(currentBalance->exponentCostRoulette), level));
     price.MultiplyValue(BigValue(static_cast<double>(currentBalance->costRouletteBase)));
-    if (price.CoreExponent() == 0) {
-        price.Floor();
-    }
+    KeepWhole(price);
     return price;
 }
 

@@ -13,6 +13,7 @@
 #include "towers/TowerType.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -37,8 +38,8 @@ class GameSettings;
 class StashBorderScript;
 enum class WaveProgression : std::int32_t;
 enum class CardID : std::int32_t;
-// Where a roulette upgrade came from; its values come with the roulette's own code.
-enum class RouletteUpgradeSource : std::int32_t;
+// Where a roulette upgrade came from: the roulette card's own level, or an event stage's rise.
+enum class RouletteUpgradeSource : std::int32_t { Normal, Event };
 
 // The active stage: its record (money, waves and invasions, tower setup), saved under its name. The
 // stage-specific set-up runs dynamic health, the stage number, the last-island flag, the dependants,
@@ -117,7 +118,11 @@ public:
             v("baseMoney", baseMoney);
         }
 
-        void EarnMoney(const BigValue& amount) { money.AddValue(amount); }
+        // Refuses amounts of 0 or less; the money stays whole while it is below a thousand.
+        bool EarnMoney(const BigValue& amount);
+        // Takes the amount when it is there (amount becomes 0). Otherwise false; with crowdFunding the
+        // record gives all it has and amount keeps the shortfall for the next record.
+        bool SpendMoney(BigValue& amount, bool crowdFunding);
         // Moves the whole minutes (0 to 59) of the stored wave time into minutesSpentRound; whole hours
         // stay stored.
         void HandleWaveMinutes();
@@ -161,6 +166,8 @@ public:
     static int GetStageNumber(const std::string& stageName);
 
     bool UsesMoney() const override { return true; }
+    // A thrown-away tower pays back a share of the tower price.
+    virtual bool EarnMoneyFromSoldTowers() const { return true; }
     // The merge level new towers are made at; regular stages only read it.
     int RouletteLevel() const override;
     void SetRouletteLevel(int level) override;
@@ -273,15 +280,18 @@ public:
     void AdjustDynamicHealth();
     const BigValue& Money() const { return state.money; }
 
-    // costRouletteBase x exponentCostRoulette^(invasion + 1), whole while it is below a thousand.
-    BigValue GetRoulettePrice() const;
+    // costRouletteBase x exponentCostRoulette^level, whole while it is below a thousand.
+    virtual BigValue GetRoulettePrice(int level) const;
+    // The price of the next tower bought: it rises with every invasion.
+    BigValue GetRoulettePrice() const { return GetRoulettePrice(Invasion() + 1); }
     // Marks the island's record completed (a new available, unlocked, visited one when absent).
     static void CompleteIsland(ISaveController& saveGame, const WorldMapSetup::IslandSetup& island);
 
-    bool CanAfford(const BigValue& amount) const { return amount <= state.money; }
-    // True when the money was there and is spent.
+    // Never for a negative amount.
+    bool CanAfford(const BigValue& amount) const;
+    // True when the money was there and is spent; a shortfall of crowdFunding stays with the record.
     bool SpendMoney(const BigValue& amount, bool crowdFunding);
-    // Adds to the record and shows the new amount in the stash bar.
+    // Adds to the record and, when it took the amount, shows the new money and the gain in the stash bar.
     void GainMoney(const BigValue& amount);
 
     // Counts the start information down and, unless an information view is open, runs the stage's
@@ -295,10 +305,28 @@ public:
     // The lost wave is played again: one wave back (not below 0, not twice); a lost boss wave makes
     // the stage repeat the wave before it until the boss is called.
     void RestartInvasion();
-    // The stash levels, roulette level and card upgrades come with the tower board's own code.
-    void HandleStashLevelUnlocks(bool /*showInfo*/) {}
-    void HandleRouletteLevel(RouletteUpgradeSource /*source*/) {}
-    void HandleGachaUpgrading(const std::vector<CardID>& /*ids*/) {}
+    // ---- tower buying ----
+    // The buy button: a random equipped tower into a free stash spot, paid with the stage money. False
+    // when nothing was bought.
+    bool TryBuyTower();
+    // The automatic-spawn event stage shortens its tower timer here instead of buying.
+    virtual bool BuyTowerOverride() { return false; }
+    // The equipped card of the next bought tower: avoids the kind sold last, prefers nextTower.
+    std::shared_ptr<TowerCardState> GetRandomTowerCardState();
+    // The first card of nextTower's kind, else a random one; none while nextTower is NONE.
+    std::shared_ptr<TowerCardState>
+    GetNextTower(const std::vector<std::shared_ptr<TowerCardState>>& cards) const;
+    virtual bool RouletteCanBeLeveled() const { return true; }
+    // Raises every tower below the roulette level to it.
+    void HandleRouletteLevel(RouletteUpgradeSource source);
+    // Opens the stash spots the stash card's level allows, the last of them first.
+    void HandleStashLevelUnlocks(bool noAnimation);
+    // The towers of the upgraded cards show their upgrade while the game stands still.
+    void HandleGachaUpgrading(const std::vector<CardID>& ids);
+    void HandleRouletteBagUpgrading(TowerBase& upgradingTower);
+    virtual bool CanAutoMerge() const { return true; }
+    // True when the board merged a pair in the stash.
+    bool HandleAutoMerge();
     // The tower setup first when asked (refused until the towers are loaded), then the record.
     virtual void Save(bool saveTowerSetup);
     // Stores the record under the id; a plain diagnostics line without one.
@@ -334,8 +362,11 @@ protected:
     // The trash-can tutorial: from step PLAYING4 on, while no tower was ever trashed, it starts when a
     // full stash leaves no valid move and ends once there is one again.
     virtual void HandleAllStageTutorials();
-    // Tells the stash bar when a tower is dragged or the stash is full; comes with tower buying.
-    virtual void UpdateTowerDragState() {}
+    // Tells the stash bar when a tower is dragged or the stash is full.
+    virtual void UpdateTowerDragState();
+    // Pauses the game, lifts the towers above an overlay, runs the action on each, then undoes it all.
+    engine::Routine TowerUpgradeSequence(std::vector<engine::Ref<TowerBase>> towers,
+                                         std::function<void(TowerBase&)> action);
 
 private:
     static const vyr::GameSettings* SettingsIfAny();

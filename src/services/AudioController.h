@@ -40,6 +40,10 @@ public:
     std::string towerPutDownSound;
     std::string towerMergeSound;
     std::string towerSwitchSound;
+    std::string towerBuySound;
+    std::string noStashSpotsSound;
+    std::string towerLevelUpMinimalSound;
+    std::string towerDeletedSound;
     // A bullet's hit by its damage kind (by TowerType value), and the one for a resisted hit.
     std::array<std::string, 9> bulletHitSounds;
     std::string bulletResistedSound;
@@ -89,6 +93,10 @@ public:
     void PlayTowerPutDownSound() const { PlayEffect(towerPutDownSound); }
     void PlayTowerMergeSound() const { PlayEffect(towerMergeSound); }
     void PlayTowerSwitchSound() const { PlayEffect(towerSwitchSound); }
+    void PlayTowerBuySound() const { PlayEffect(towerBuySound); }
+    void PlayNoStashSpotsSound() const { PlayEffect(noStashSpotsSound); }
+    void PlayTowerLevelUpMinimalSound() const { PlayEffect(towerLevelUpMinimalSound); }
+    void PlayTowerDeletedSound() const { PlayEffect(towerDeletedSound); }
     // The resisted sound for a resisted hit, else the kind's own.
     void PlayBulletHitSound(int damageKind, bool resisted) const;
 

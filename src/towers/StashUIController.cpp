@@ -12,6 +12,12 @@ void StashUIController::UpdateMoney(const BigValue& amount) {
     onMoneyChanged.Invoke(amount.ValueString());
 }
 
+void StashUIController::ShowMoneyGained(const BigValue& amount) {
+    if (amount > BigValue(0.0)) {
+        onMoneyGained.Invoke(amount.ValueString());
+    }
+}
+
 void StashUIController::UpdateRouletteCost(const BigValue& amount) {
     if (amount < BigValue(0.0)) {
         return;

@@ -31,11 +31,20 @@ public:
     engine::Event<std::string> onMoneyChanged;
     engine::Event<std::string> onRouletteCostChange;
     engine::Event<int> onRouletteLevelChange;
+    // Raised with the text of money just gained.
+    engine::Event<std::string> onMoneyGained;
+    engine::Event<> onRouletteUpgrade;
+    engine::Event<> onStashFull;
     // Raised when offline earnings are paid (visual).
     engine::Event<> onRewardOfflineEarnings;
 
     // Shows the amount unless it is below 0.
     void UpdateMoney(const BigValue& amount);
+    // Shows a gain above 0.
+    void ShowMoneyGained(const BigValue& amount);
+    void UpgradeRoulette() { onRouletteUpgrade.Invoke(); }
+    // A buy found no free stash spot.
+    void VisualizeStashFull() { onStashFull.Invoke(); }
     // Shows the buy price unless it is below 0.
     void UpdateRouletteCost(const BigValue& amount);
     // Shows the level unless it is below 0.

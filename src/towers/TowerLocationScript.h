@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/GameBehaviour.h"
+#include "engine/DesignerEvent.h"
 #include "engine/Ref.h"
+#include "towers/TowerSpotType.h"
 
 namespace vyr {
 
@@ -20,11 +22,25 @@ public:
     bool isPremium = false;
     engine::Ref<TowerSpotController> spots;
 
+    engine::DesignerEvent<> onPlacedTower;
+
     // Opens the spot for towers; the animation comes with the board's own code.
     void Unlock(bool noAnimation);
+    // The drop rule: merge onto an equal tower, else swap, else move. A merging tower, or a drop on a
+    // locked spot, changes nothing, so the tower goes back to where it came from.
+    virtual void PlaceTower(TowerBase* tower);
+    // Takes the tower and sends it travelling here.
+    void ReplaceTower(TowerBase* tower);
+    // Both present, same kind and level.
+    bool CanMerge(const TowerBase* tower) const;
+    void LoseTower() { CurrentTower = nullptr; }
+    virtual TowerSpotType GetSpotType() const;
 
 protected:
     void OnInitialize() override {}
+    // The tower setup into the stage record, and the boss button follows the board.
+    void SaveSetup() const;
+    void RefreshBossButton() const;
 };
 
 } // namespace vyr

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/GameBehaviour.h"
+#include "engine/Event.h"
 #include "engine/Ref.h"
 #include "lib/SerializableDictionary.h"
 #include "towers/TowerBase.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +15,8 @@ namespace vyr {
 
 class BaseStage;
 class TowerLocationScript;
+class TrashScript;
+enum class CardID : std::int32_t;
 
 // The tower board of a stage: its tower spots, premium spots and stash spots (scene data, in the order
 // the stage's layout gives), the caches of unlocked spots, and the stage's tower setup.
@@ -35,6 +39,9 @@ public:
     Spots unlockedSpotsStash;
     Spots unlockedSpotsTowers;
     Spots unlockedSpotsAll;
+    // The stash bar's trash.
+    engine::Ref<TrashScript> spotTrash;
+    engine::Event<> onStashFull;
     // The owning stage, set by Initialize.
     engine::Ref<BaseStage> controller;
 
@@ -52,6 +59,15 @@ public:
     TowerLocationScript* GetNextUnlockLocation() const;
     // No unlocked stash spot is free.
     bool IsStashFull() const;
+    // The unlocked stash spots without a tower, in stash order.
+    std::vector<TowerLocationScript*> GetAvailableStashSpots() const;
+    // A buy found the stash full: the board's event, then the trash's highlight.
+    void VisualizeStashFull();
+    // Merges the first pair of equal kind and level among the stash towers free to merge, in stash
+    // order: the second drops onto the first. False when there is no pair.
+    bool HandleAutoMerge();
+    // The towers on any spot whose card is one of the ids (a tower without a card has INVALID).
+    std::vector<TowerBase*> GetTowersOfCardIDs(const std::vector<CardID>& cardIDs) const;
     // The spot of that name; none when the stage has none.
     TowerLocationScript* GetSpot(const std::string& id) const;
     // The money statistics of the towers on unlocked plain board spots, summed and divided by 100; the
@@ -60,17 +76,24 @@ public:
     // The towers on any spot whose level is below the roulette level, in spot order.
     std::vector<TowerBase*> GetUpgradableTowers(int rouletteLevel) const;
 
-    // Reads the stage record's tower setup. Towers are set on their spots by the level manager's
-    // placing; until then the board holds the setup as read.
+    // Puts the stage record's towers back on their spots; those without a usable spot wait unplaced.
+    // Without a setup a fresh stage gets one stash tower per open board spot.
     void LoadTowerSetup(bool placeInitialTowers, bool tryToLoadOldData);
-    // Names of towers kept in the setup without a spot; a load hands them back to the board.
+    // Key prefix of towers kept in the setup without a spot; a load hands them back to the board.
     static constexpr const char* LostTowerPrefix = "_lost_";
-    // Writes the board's setup into the stage record: what it holds, so a setup no spot took yet is
-    // never lost, and the towers still waiting for a stash spot as lost ones.
+    // Writes the towers on the spots, then the unplaced ones, then the towers still waiting for a stash
+    // spot, into the stage record.
     void SaveTowerSetup(bool shouldReport);
-    const std::optional<TowerSetup>& HeldSetup() const { return heldSetup_; }
-    // Spawns kept towers onto free spots; the board keeps none apart from its held setup yet.
-    void HandleUnplacedTowers(bool isLoaded) { static_cast<void>(isLoaded); }
+    void AddUnplaceableTower(const TowerBase::TowerData& tower) { unplacedTowers.push_back(tower); }
+    bool HasUnplacedTowers() const { return !unplacedTowers.empty(); }
+    // Spawns unplaced towers onto free unlocked spots, stash spots first, at their saved level.
+    void HandleUnplacedTowers(bool isLoaded);
+    // A fresh stage's first stash towers, one per open board spot. Off until the start-up's dynamic
+    // health takes them into account.
+    bool spawnInitialTowers = false;
+    void SpawnInitialTowers();
+    // Saved towers that found no usable spot, in the order they were kept.
+    std::vector<TowerBase::TowerData> unplacedTowers;
 
     static constexpr const char* SAVE_PremiumSpotKickstart = "premiumSpotKickstart";
     // The kickstart's premium-spot reward: stored, and the stage's premium spots open.
@@ -85,7 +108,6 @@ private:
     std::optional<TowerSetup>* StageSetup() const;
     void KeepQueuedTowers(std::optional<TowerSetup>& setup) const;
 
-    std::optional<TowerSetup> heldSetup_;
     bool unlockedDirty_ = true;
     bool premiumSpotKickstarted_ = false;
 };

@@ -1,11 +1,68 @@
 #include "towers/TrashScript.h"
 
+#include "app/GameController.h"
+#include "app/GameSettings.h"
+#include "battle/StageScript.h"
 #include "lib/ISaveController.h"
+#include "services/AudioController.h"
+#include "towers/TowerBase.h"
+
+#include <cmath>
 
 namespace vyr {
 
 void TrashScript::OnInitialize() {
     _counter = Preferences().GetInt(SAVE_TrashCounterName, 0);
+    HandleTowerDragState(false, false);
+}
+
+void TrashScript::SetThrashCounter(int counter) {
+    if (counter == _counter) {
+        return;
+    }
+    _counter = counter;
+    Preferences().SetInt(SAVE_TrashCounterName, _counter);
+}
+
+void TrashScript::ClearTrashCanHistory() {
+    Preferences().DeleteKey(SAVE_TrashCounterName);
+    _counter = 0;
+}
+
+// Kept on the big number: a price beyond the 32-bit range must not turn the refund into garbage.
+BigValue TrashScript::Refund(const BigValue& price, float share) {
+    BigValue refund = price * BigValue(static_cast<double>(share));
+    if (refund.CoreExponent() == 0) {
+        refund = BigValue(std::nearbyint(refund.ToDouble()));
+    }
+    return refund;
+}
+
+void TrashScript::PlaceTower(TowerBase* tower) {
+    if (tower == nullptr) {
+        return;
+    }
+    StageScript* stage = gameController ? gameController->stageActive.get() : nullptr;
+    if (stage != nullptr) {
+        stage->soldTower = tower->Type();
+        if (stage->EarnMoneyFromSoldTowers()) {
+            const BigValue refund =
+                Refund(gameController->GetRoulettePrice(), GameSettings().percentageMoneyDestroy.chance);
+            if (refund > BigValue(0.0)) {
+                gameController->GainMoney(refund);
+                onDestroyTower.Invoke(refund.ValueString());
+            }
+        }
+    }
+    if (TowerLocationScript* from = tower->parent.get();
+        from != nullptr && from->CurrentTower.get() == tower) {
+        from->LoseTower();
+    }
+    tower->Despawn();
+    if (const vyr::AudioController* audio = gameController ? gameController->AudioController() : nullptr) {
+        audio->PlayTowerDeletedSound();
+    }
+    SetThrashCounter(_counter + 1);
 }
 
 } // namespace vyr

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/Event.h"
+#include "lib/BigValue.h"
 #include "towers/TowerLocationScript.h"
+
+#include <string>
 
 namespace vyr {
 
@@ -9,13 +13,26 @@ class TrashScript : public TowerLocationScript {
 public:
     static constexpr const char* SAVE_TrashCounterName = "TrashcanCounter";
 
-    // Towers thrown away so far.
+    // Fired with the refund's text when a thrown-away tower paid money.
+    engine::Event<std::string> onDestroyTower;
+
+    // Towers thrown away so far; a change is stored in the preferences.
     int ThrashCounter() const { return _counter; }
+    void SetThrashCounter(int counter);
+    bool UsedBefore() const { return _counter > 0; }
+    void ClearTrashCanHistory();
+    // Destroys the tower; on stages that pay for sold towers a share of the tower price comes back.
+    void PlaceTower(TowerBase* tower) override;
+    TowerSpotType GetSpotType() const override { return TowerSpotType::Trash; }
+    // The share of the price, rounded to the nearest whole number (halves to even) below a thousand.
+    static BigValue Refund(const BigValue& price, float share);
     // Shows the trash while a tower is dragged or the stash is full.
     void HandleTowerDragState(bool isDraggingTower, bool isStashFull) {
         showing_ = isDraggingTower || isStashFull;
     }
     bool IsShowing() const { return showing_; }
+    engine::Event<> onHighlight;
+    void Highlight() { onHighlight.Invoke(); }
 
 protected:
     // Reads the counter from the preferences.

@@ -291,6 +291,14 @@ void TutorialController::EndSTCUpgrade2() {
     EndStep(TutorialStage::STCUPGRADE2);
 }
 
+void TutorialController::EndFirstBuy() {
+    EndStep(TutorialStage::BUY);
+}
+
+void TutorialController::EndBuy2() {
+    EndStep(TutorialStage::BUY2);
+}
+
 void TutorialController::EndSwitchTower2() {
     if (EndStep(TutorialStage::SWITCHTOWER2)) {
         if (BottomGUIController* bottomGUI = BottomGUI()) {

@@ -51,6 +51,9 @@ public:
     void EndABSwitch2();
     void EndAASwitch2();
     void EndSTCUpgrade2();
+    // The first-stage buying steps.
+    void EndFirstBuy();
+    void EndBuy2();
     // Also unlocks the collection button.
     void EndSwitchTower2();
     // The card screens' steps: each ends only its own step.

@@ -62,6 +62,57 @@ TEST_F(StageFixture, RoulettePriceGrowsWithTheInvasionAndIsWholeBelowAThousand) 
     EXPECT_DOUBLE_EQ(stage.GetRoulettePrice().ToDouble(), 0.0) << "no balance, no price";
 }
 
+TEST_F(StageFixture, TheDefaultBalancePricesRiseWithEveryInvasion) {
+    stage.currentBalance.emplace();
+    const std::pair<int, double> prices[] = {{0, 12.0}, {1, 15.0}, {2, 19.0}, {9, 93.0}};
+    for (const auto& [invasion, price] : prices) {
+        stage.state.invasion = invasion;
+        EXPECT_DOUBLE_EQ(stage.GetRoulettePrice().ToDouble(), price) << invasion;
+    }
+}
+
+TEST(StageStateTest, MoneyIsEarnedAndSpentByItsRules) {
+    struct Case {
+        const char* name;
+        double money;
+        double amount;
+        bool earn;
+        bool crowdFunding;
+        bool answer;
+        double moneyAfter;
+        double amountAfter;
+    };
+    const Case cases[] = {
+        {"fractions below a thousand are cut", 950, 0.7, true, false, true, 950, 0.7},
+        {"fractions above a thousand stay", 1250, 0.5, true, false, true, 1250.5, 0.5},
+        {"nothing is earned from 0", 10, 0, true, false, false, 10, 0},
+        {"nothing is earned from a loss", 10, -5, true, false, false, 10, -5},
+        {"a spend within the money", 30, 20, false, false, true, 10, 0},
+        {"a shortfall takes nothing", 20, 30, false, false, false, 20, 30},
+        {"crowd funding gives what is there", 20, 30, false, true, false, 0, 10},
+    };
+    for (const Case& c : cases) {
+        vyr::StageScript::StageState state;
+        state.money = vyr::BigValue(c.money);
+        vyr::BigValue amount(c.amount);
+        const bool answer = c.earn ? state.EarnMoney(amount) : state.SpendMoney(amount, c.crowdFunding);
+        EXPECT_EQ(answer, c.answer) << c.name;
+        EXPECT_DOUBLE_EQ(state.money.ToDouble(), c.moneyAfter) << c.name;
+        EXPECT_DOUBLE_EQ(amount.ToDouble(), c.amountAfter) << c.name;
+    }
+}
+
+TEST_F(StageFixture, ANegativeAmountIsNeverAffordable) {
+    stage.state.money = vyr::BigValue(50.0);
+    EXPECT_TRUE(stage.CanAfford(vyr::BigValue(50.0)));
+    EXPECT_FALSE(stage.CanAfford(vyr::BigValue(50.5)));
+    EXPECT_FALSE(stage.CanAfford(vyr::BigValue(-1.0)));
+    EXPECT_FALSE(stage.SpendMoney(vyr::BigValue(60.0), false));
+    EXPECT_DOUBLE_EQ(stage.Money().ToDouble(), 50.0) << "a refused spend takes nothing";
+    EXPECT_FALSE(stage.SpendMoney(vyr::BigValue(60.0), true)) << "crowd funding gives all, still short";
+    EXPECT_DOUBLE_EQ(stage.Money().ToDouble(), 0.0);
+}
+
 TEST(StageScriptTest, CompletingAnIslandKeepsItsStateOrMakesAReachedOne) {
     engine::World world;
     vyrtest::MemoryStore& saveGame = world.CreateGameObject("Save").AddComponent<vyrtest::MemoryStore>();
@@ -345,7 +396,9 @@ TEST_F(StageCoreFixture, ASaveBeforeTheDelayedInitialisationLeavesTheStoredSetup
     stage.Save(true);
     EXPECT_EQ(warnings.size(), 1u) << "once loaded the board writes its setup";
     ASSERT_TRUE(Stored("Stage_2")->towers);
-    EXPECT_EQ(Stored("Stage_2")->towers->at("Stash1").level, 2);
+    // Without a card collection the tower cannot stand on its spot; it is kept unplaced, not lost.
+    ASSERT_EQ(Stored("Stage_2")->towers->size(), 1u);
+    EXPECT_EQ(Stored("Stage_2")->towers->at("_lost_0").level, 2);
 }
 
 TEST_F(StageCoreFixture, TheIslandChestIsGrantedOncePerRecordAndOnlyWhenItsBoxExists) {
@@ -427,6 +480,28 @@ TEST_F(StageCoreFixture, WaveTimeCountsWhileTheLevelManagerHoldsNoWaves) {
     game->gameState->isPaused = true;
     frame();
     EXPECT_DOUBLE_EQ(stage.state.timeSpentStored, 0.75) << "held while the game is on hold";
+}
+
+TEST_F(StageCoreFixture, BuyingIntoAFullStashSpendsNothingAndShowsTheFullStash) {
+    vyr::StageScript& stage = Start("Stage_1");
+    app.world.Step(0.02f);
+    PlaceTower(stage, "Stash1", vyr::TowerType::DOT, 1);
+    PlaceTower(stage, "Stash2", vyr::TowerType::SLOW, 1);
+    stage.spots->RecalcUnlocked(true);
+    int boardSignals = 0;
+    int trashSignals = 0;
+    stage.spots->onStashFull.AddListener([&boardSignals] { ++boardSignals; });
+    stash->trashcan->onHighlight.AddListener([&trashSignals] { ++trashSignals; });
+    const double before = stage.Money().ToDouble();
+    ASSERT_GE(before, stage.GetRoulettePrice().ToDouble());
+    EXPECT_FALSE(stage.TryBuyTower());
+    EXPECT_DOUBLE_EQ(stage.Money().ToDouble(), before);
+    EXPECT_EQ(boardSignals, 1);
+    EXPECT_EQ(trashSignals, 1);
+    // Without money the stash is not even looked at.
+    stage.state.money = vyr::BigValue(0.0);
+    EXPECT_FALSE(stage.TryBuyTower());
+    EXPECT_EQ(boardSignals, 1);
 }
 
 TEST_F(StageCoreFixture, IsTypeOfMatchesTheExactClassOnly) {

@@ -1,8 +1,10 @@
 #include "battle/StageScript.h"
+#include "cards/CardController.h"
 #include "cards/CardState.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "towers/TowerSpotController.h"
+#include "towers/TowerWorld.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -32,8 +34,8 @@ TEST_F(BoardFixture, TowersWaitingForAStashSpotAreKeptInTheSavedSetup) {
     board.SaveTowerSetup(false);
     ASSERT_TRUE(stage.state.towers);
     const auto& setup = *stage.state.towers;
-    EXPECT_EQ(setup.size(), 3u) << "the placed tower and both queued ones";
-    EXPECT_EQ(setup.at("Spot_1").level, 3);
+    EXPECT_EQ(setup.size(), 3u) << "the tower without a spot and both queued ones";
+    EXPECT_EQ(setup.at("_lost_0").level, 3) << "no spot of that name: kept unplaced, not lost";
     EXPECT_TRUE(setup.contains("_lost_queued_0"));
     EXPECT_TRUE(setup.contains("_lost_queued_1"));
     // Saved again, the same queue is kept once, not added up.
@@ -44,6 +46,144 @@ TEST_F(BoardFixture, TowersWaitingForAStashSpotAreKeptInTheSavedSetup) {
 TEST_F(BoardFixture, AnEmptyQueueLeavesTheSetupAsHeld) {
     board.SaveTowerSetup(false);
     EXPECT_FALSE(stage.state.towers) << "nothing held, nothing queued: no setup written";
+}
+
+// A stage with five stash spots and two board spots, all open, on a running game with two equipped
+// cards (DOT in slot 0, SLOW in slot 1).
+struct PlayedBoard : ::testing::Test {
+    vyrtest::TowerWorld w;
+    vyr::StageScript& stage = w.app.world.CreateGameObject("Stage_1").AddComponent<vyr::StageScript>();
+    vyr::TowerSpotController& board =
+        w.app.world.CreateGameObject("Board").AddComponent<vyr::TowerSpotController>();
+    vyr::CardController& cards = w.app.world.CreateGameObject("Cards").AddComponent<vyr::CardController>();
+    std::vector<vyr::TowerLocationScript*> stash;
+    std::vector<vyr::TowerLocationScript*> field;
+
+    PlayedBoard() {
+        cards.activeSlots[0] = w.Card(vyr::TowerType::DOT);
+        cards.activeSlots[1] = w.Card(vyr::TowerType::SLOW);
+        w.game.cardController = cards;
+        w.game.stageActive = stage;
+        stage.gameController = w.game;
+        stage.spots = board;
+        for (int i = 0; i < 7; ++i) {
+            const bool isStash = i < 5;
+            vyr::TowerLocationScript& spot =
+                w.Spot({static_cast<float>(i), isStash ? -5.0f : 0.0f, 0}, isStash);
+            spot.gameObject().SetName((isStash ? "Stash" : "Tower") + std::to_string(i));
+            (isStash ? board.spotsStash : board.spotsTower).emplace_back(spot);
+            board.spotsTowerAll.emplace_back(spot);
+            (isStash ? stash : field).push_back(&spot);
+        }
+        board.Initialize(stage);
+        for (vyr::TowerLocationScript* spot : stash) {
+            spot->Initialize(w.game);
+            spot->Unlock(true);
+        }
+        for (vyr::TowerLocationScript* spot : field) {
+            spot->Initialize(w.game);
+            spot->Unlock(true);
+        }
+        board.RecalcUnlocked(true);
+    }
+    vyr::TowerBase& Put(vyr::TowerLocationScript& spot, int slot, int level) {
+        return w.Spawn(spot, cards.activeSlots[static_cast<std::size_t>(slot)], level);
+    }
+    // Kind and level per spot, "-" for an empty one.
+    std::string Layout(const std::vector<vyr::TowerLocationScript*>& spots) const {
+        std::string text;
+        for (const vyr::TowerLocationScript* spot : spots) {
+            const vyr::TowerBase* tower = spot->CurrentTower.get();
+            text += tower == nullptr || tower->isMergingInto
+                        ? "- "
+                        : std::string(tower->Type() == vyr::TowerType::DOT ? "D" : "S") +
+                              std::to_string(tower->Level()) + " ";
+        }
+        return text;
+    }
+};
+
+TEST_F(PlayedBoard, AutomaticMergingTakesTheFirstEqualPairInStashOrderAndSkipsMergingTowers) {
+    vyr::TowerBase& first = Put(*stash[0], 0, 1);
+    Put(*stash[1], 1, 2);
+    Put(*stash[2], 0, 2);
+    Put(*stash[3], 1, 2);
+    vyr::TowerBase& fifth = Put(*stash[4], 0, 1);
+    // Equal towers on the board itself never take part.
+    Put(*field[0], 1, 5);
+    Put(*field[1], 1, 5);
+
+    ASSERT_TRUE(board.HandleAutoMerge());
+    EXPECT_EQ(Layout(stash), "D2 S2 D2 S2 - ") << "the fifth dropped onto the first";
+    EXPECT_TRUE(fifth.isMergingInto);
+    EXPECT_TRUE(first.isMerging);
+
+    // While the first one's merge runs it stays out; the SLOW pair is next.
+    ASSERT_TRUE(board.HandleAutoMerge());
+    EXPECT_EQ(Layout(stash), "D2 S3 D2 - - ");
+    first.isMerging = false;
+    stash[1]->CurrentTower->isMerging = false;
+    ASSERT_TRUE(board.HandleAutoMerge());
+    EXPECT_EQ(Layout(stash), "D3 S3 - - - ");
+    stash[0]->CurrentTower->isMerging = false;
+    EXPECT_FALSE(board.HandleAutoMerge()) << "no equal pair is left";
+    EXPECT_EQ(Layout(field), "S5 S5 ");
+}
+
+TEST_F(PlayedBoard, TheTowerSetupSurvivesASaveAndAReload) {
+    Put(*field[0], 1, 4).data.id = 7;
+    Put(*stash[2], 0, 2);
+    board.AddUnplaceableTower(vyr::TowerBase::TowerData{});
+    board.unplacedTowers.back().typeIndex = 1;
+    board.unplacedTowers.back().level = 3;
+    board.SaveTowerSetup(false);
+    ASSERT_TRUE(stage.state.towers);
+    const vyr::TowerSpotController::TowerSetup saved = *stage.state.towers;
+    EXPECT_EQ(saved.size(), 3u);
+    EXPECT_TRUE(saved.contains("Tower5"));
+    EXPECT_TRUE(saved.contains("Stash2"));
+    EXPECT_TRUE(saved.contains("_lost_2")) << "suffixed with the entries already written";
+
+    // Through the save game and back, onto an empty board.
+    w.app.saveGame->SetObject("Stage_1", stage.state);
+    for (vyr::TowerLocationScript* spot : stash) {
+        spot->LoseTower();
+    }
+    for (vyr::TowerLocationScript* spot : field) {
+        spot->LoseTower();
+    }
+    board.unplacedTowers.clear();
+    stage.state = *w.app.saveGame->GetObject<vyr::StageScript::StageState>("Stage_1");
+    board.LoadTowerSetup(true, false);
+
+    EXPECT_EQ(Layout(field), "S4 - ");
+    EXPECT_EQ(field[0]->CurrentTower->ID(), 7);
+    EXPECT_EQ(Layout(stash), "S3 - D2 - - ") << "the unplaced tower takes the first free stash spot";
+    EXPECT_FALSE(board.HasUnplacedTowers());
+    board.SaveTowerSetup(false);
+    EXPECT_EQ(stage.state.towers->size(), 3u);
+    EXPECT_TRUE(stage.state.towers->contains("Stash0"));
+}
+
+TEST_F(PlayedBoard, AFreshStageGetsOneStashTowerPerOpenBoardSpotAndAFullStashQueues) {
+    board.spawnInitialTowers = true;
+    board.LoadTowerSetup(true, false);
+    EXPECT_EQ(board.GetAvailableStashSpots().size(), 3u) << "two board spots, two stash towers";
+    for (int i = 0; i < 5; ++i) {
+        stage.SpawnOrQueueTower();
+    }
+    EXPECT_TRUE(board.IsStashFull());
+    ASSERT_EQ(stage.towerQueue.size(), 2u);
+    const auto oldest = stage.towerQueue.front();
+    const int nextId = w.levelManager.TowersSpawned();
+    vyr::TowerLocationScript* freed = stash[3];
+    freed->CurrentTower->Despawn();
+    freed->LoseTower();
+    stage.HandleUpdate();
+    EXPECT_EQ(freed->CurrentTower->card(), oldest) << "the oldest queued card first";
+    EXPECT_EQ(freed->CurrentTower->ID(), nextId);
+    EXPECT_EQ(stage.towerQueue.size(), 1u);
+    EXPECT_THROW(stage.SpawnOrQueueTower(nullptr), std::invalid_argument);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "battle/BaseStage.h"
 #include "battle/DynamicHealth.h"
 #include "battle/GoalType.h"
+#include "battle/RouletteUpgradeSource.h"
 #include "battle/Wave.h"
 #include "battle/WaveReward.h"
 #include "engine/Event.h"
@@ -38,8 +39,6 @@ class GameSettings;
 class StashBorderScript;
 enum class WaveProgression : std::int32_t;
 enum class CardID : std::int32_t;
-// Where a roulette upgrade came from: the roulette card's own level, or an event stage's rise.
-enum class RouletteUpgradeSource : std::int32_t { Normal, Event };
 
 // The active stage: its record (money, waves and invasions, tower setup), saved under its name. The
 // stage-specific set-up runs dynamic health, the stage number, the last-island flag, the dependants,

@@ -88,6 +88,7 @@ public:
     static constexpr const char* SAVE_EnemyInfoShown = "EnemyInfoShown";
     static constexpr const char* SAVE_PlayerLevel = "PlayerLevel";
     static constexpr const char* WorldMapScene = "WorldMap";
+    static constexpr const char* MainGameSceneName = "MainGame";
     // Where versions before 1.15 kept the version that last saved (the preferences).
     static constexpr const char* PREF_LatestAppVersion = "LatestAppVersion";
 
@@ -393,6 +394,10 @@ public:
     void RewardRetryBossWave();
     void DeclineRetryBossWave();
     void GoToWorldMap();
+    // The event announcement's move to the current tournament's event stage: only for the event cohort,
+    // only while the tournament runs and no scene loads; saves first.
+    void MoveToEventStage();
+    void GoToStage();
     // Marks a newly unlocked stage on the world-map button (start-up).
     void ShowNewlyUnlockedStage();
     // The in-game menu of the UI controller, and its top bar; null while either is missing.

@@ -1,4 +1,5 @@
 #include "app/GameFixture.h"
+#include "meta/TournamentController.h"
 #include "services/IAdController.h"
 #include "services/UI_LoadingAd.h"
 
@@ -108,6 +109,28 @@ TEST_F(AdFlow, AClockSetBackCountsNoTimeAway) {
     game->RecalculateBonusTimers();
     EXPECT_FLOAT_EQ(game->timerBonusMoney, 0.0f);
     EXPECT_EQ(game->countExtensionBonusMoney, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AdFlow, TheMoveToAnEventStageSavesTheLastTimeOnlineLikeTheWorldMapMove) {
+    game->gameState->cohort = vyr::CohortType::StageTournament;
+    const vyr::DateTime now = vyr::BaseGameController::CurrentTime();
+    game->tournament->State().timeStart = now.AddSecondsClamped(-3600.0);
+    game->tournament->State().timeEnd = now.AddSecondsClamped(3600.0);
+    app.saveGame->DeleteKey(vyr::GameController::SAVE_LastTimeOnline);
+    game->MoveToEventStage();
+    EXPECT_TRUE(app.saveGame->HasKey(vyr::GameController::SAVE_LastTimeOnline));
+    EXPECT_TRUE(game->gameState->stageLoading);
+}
+
+TEST_F(AdFlow, OutsideTheEventCohortTheMoveToAnEventStageDoesNothing) {
+    app.saveGame->DeleteKey(vyr::GameController::SAVE_LastTimeOnline);
+    game->MoveToEventStage();
+    EXPECT_FALSE(app.saveGame->HasKey(vyr::GameController::SAVE_LastTimeOnline));
+    EXPECT_FALSE(game->gameState->stageLoading);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lib/EnumNames.h"
+
 #include <cstdint>
 
 namespace vyr {
@@ -22,6 +24,28 @@ enum class AdPlacement : std::int32_t {
     TowerBag = 11,
     RouletteBag = 12,
     MediumCurrencyBag = 13,
+};
+
+template <>
+struct EnumNames<AdPlacement> {
+    static constexpr const char* TypeName = "AdPlacement";
+    static constexpr EnumName<AdPlacement> Names[] = {
+        {AdPlacement::INVALID, "INVALID"},
+        {AdPlacement::DebugMenu, "DebugMenu"},
+        {AdPlacement::MoneyStart, "MoneyStart"},
+        {AdPlacement::MoneyExtend, "MoneyExtend"},
+        {AdPlacement::TowerSpeedStart, "TowerSpeedStart"},
+        {AdPlacement::TowerSpeedExtend, "TowerSpeedExtend"},
+        {AdPlacement::OfflineEarnings, "OfflineEarnings"},
+        {AdPlacement::RetryBoss, "RetryBoss"},
+        {AdPlacement::Kickstart, "Kickstart"},
+        {AdPlacement::ExtraCard, "ExtraCard"},
+        {AdPlacement::FreeLootbox, "FreeLootbox"},
+        {AdPlacement::Moneybag, "Moneybag"},
+        {AdPlacement::TowerBag, "TowerBag"},
+        {AdPlacement::RouletteBag, "RouletteBag"},
+        {AdPlacement::MediumCurrencyBag, "MediumCurrencyBag"},
+    };
 };
 
 } // namespace vyr

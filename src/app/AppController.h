@@ -33,7 +33,7 @@ class GameLoadedEvent : public engine::Event<vyr::GameController*> {};
 // components, and runs the loading screen around scene changes.
 class AppController : public BaseAppController {
 public:
-    engine::Ref<IronSourceController> ironSource;
+    engine::Ref<IAdController> ironSource;
     engine::Ref<RemoteController> remoteSettings;
     engine::Ref<vyr::TimelineIAP> timelineIAP;
     engine::Ref<SaveSlots> saveSlots;

@@ -20,8 +20,8 @@
 #include "services/HapticController.h"
 #include "services/IAdController.h"
 #include "services/InternetCheckScript.h"
-#include "towers/TowerController.h"
 #include "services/RVLogType.h"
+#include "towers/TowerController.h"
 #include "tutorial/TutorialController.h"
 
 #include <algorithm>
@@ -238,52 +238,6 @@ float GameController::difficultyCurrent() const {
 
 bool GameController::HasHapticFeedback() const {
     return hapticController && hapticController->IsSupported();
-}
-
-void GameController::AcceptRetryBossWave() {
-    IAdController* ads = AdController();
-    if (ads == nullptr) {
-        return;
-    }
-    // A video that ends without its reward counts as declined.
-    ads->ShowIncentivized(
-        AdPlacement::RetryBoss,
-        [self = engine::Ref<GameController>(this)](bool rewarded) {
-            if (!self) {
-                return;
-            }
-            if (rewarded) {
-                self->RewardRetryBossWave();
-            } else {
-                self->DeclineRetryBossWave();
-                self->UnpauseGame();
-            }
-        },
-        [](bool) {});
-}
-
-void GameController::RewardRetryBossWave() {
-    if (infoBox) {
-        infoBox->HideRetryBossInfo();
-    }
-    if (levelManager) {
-        levelManager->RetryBossWave();
-    }
-    Analytics::LogRV(RVLogType::Used, AdPlacement::RetryBoss, -1);
-    UnpauseGame();
-}
-
-void GameController::DeclineRetryBossWave() {
-    if (infoBox) {
-        infoBox->HideRetryBossInfo();
-    }
-    if (stageActive) {
-        stageActive->RestartInvasion();
-    }
-    // The wave machine plays the (now earlier) wave again.
-    if (levelManager) {
-        levelManager->RetryGroupWave();
-    }
 }
 
 } // namespace vyr

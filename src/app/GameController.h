@@ -51,6 +51,7 @@ class LevelManagerScript;
 class LocalizationChange;
 class MediumCurrencyController;
 class NotificationController;
+class OfflineEarningsUIScript;
 class OldOfferController;
 class PlayerController;
 class PremiumCurrencyController;
@@ -87,6 +88,7 @@ public:
     static constexpr const char* SAVE_EnemyInfoShown = "EnemyInfoShown";
     static constexpr const char* SAVE_PlayerLevel = "PlayerLevel";
     static constexpr const char* WorldMapScene = "WorldMap";
+    static constexpr const char* MainGameSceneName = "MainGame";
     // Where versions before 1.15 kept the version that last saved (the preferences).
     static constexpr const char* PREF_LatestAppVersion = "LatestAppVersion";
 
@@ -276,6 +278,7 @@ public:
     bool CanPushInfo() const;
     bool CanPushKickstartRV() const;
     bool CanUsePremium() const;
+    // Both boosts are permanent: always on, always at the top of their ladder.
     bool IsBonusMoneyActive() const { return true; }
     bool IsBonusTowerSpeedActive() const { return true; }
     bool IsBonusMoneyMaxed() const { return true; }
@@ -292,10 +295,38 @@ public:
     bool HasLootboxToOpen() const;
     // A gift box was claimed: the next gift time is computed again.
     void OnFreeLootbox(const ILootbox& box);
+    // Rewarded videos. Every reward is one of these callbacks.
+    using IncentivizedRewardAction = std::function<void()>;
     // The rewarded video of the opening screen's extra cards; onSuccess runs when it rewards.
-    void ReceiveExtraLootboxCard(std::function<void()> onSuccess);
+    void ReceiveExtraLootboxCard(IncentivizedRewardAction onSuccess);
     // The rewarded video of the shop's gift box; its reward queues a gift box.
     void AcceptLootboxRV();
+    // The request of every placement: refused within a second of the previous request and while a
+    // placement is awaited; shows the wait overlay and plays the video.
+    void HandleAdRewardType(AdPlacement ad, IncentivizedRewardAction reward, IncentivizedRewardAction failed);
+    // The retry while a placement is awaited; false when refused.
+    bool WatchRV(AdPlacement ad, IncentivizedRewardAction reward, IncentivizedRewardAction failed);
+    void IncentivizedReward(bool success, const IncentivizedRewardAction& reward,
+                            const IncentivizedRewardAction& failed, AdPlacement ad);
+    void IncentivizedFailed(bool duringFetch, AdPlacement waitfor);
+    void ShowWaitForAdScreen(AdPlacement type);
+    void SetAdContext(AdPlacement placement, const std::string& additional) const;
+    bool HandleDelayRVReset();
+    void RewardExtraLootboxCard();
+    void RewardLootboxRV();
+    // The boost pages' videos and their rewards; both boosts are permanent at full strength.
+    void AcceptMoneyBonus();
+    void AcceptTowerSpeedBonus();
+    void RewardMoneyBonus();
+    void RewardExtendMoneyBonus();
+    void RewardTowerSpeedBonus();
+    void RewardExtendTowerSpeedBonus();
+    void RewardKickstartTowerBoost();
+    void CalculateToweSpeedBonus();
+    void CalculateToweSpeedBonusExtension();
+    void UpdateBonusMoneyTimer(bool canShowBonus);
+    void UpdateTowerBonusSpeedTimer(bool canShowBonus);
+    void RecalculateNextBonusTimers();
     bool HasInternet() const;
     std::string PremiumCurrencyString() const;
     DateTime LastSeenOnline() const { return lastTimeOnlineTimestamp; }
@@ -318,7 +349,20 @@ public:
     void RecalculateBonusTimers();
     void RecalculateMoneyBonusTimer();
     void RecalculateTowerBonusTimer();
+    // Offline earnings: computed from the last time online, stored until collected.
     void CalculateOfflineEarnings(DateTime lastTimeOnline);
+    BigValue GetTotalCurrencyPerMinute() const;
+    BigValue CalculateBoostedOfflineEarnings(float timePassed, bool useMoneyBoost, bool useTowerBoost) const;
+    void SaveOfflineEarnings();
+    bool LoadOfflineEarnings();
+    void ConsumedOfflineEarnings();
+    // The popup's close button: collects once.
+    void ReceiveOfflineEarnings();
+    // The popup's double button: the video whose reward collects twice.
+    void ReceiveOfflineEarningsDouble();
+    void RewardOfflineEarningsDouble();
+    void HideOfflineEarnings();
+    void HideOfflineEarningsDouble();
     void HideWaitForAdScreen(bool unpause);
     void UpdateWaitForAd();
     void UpdateRV();
@@ -358,6 +402,10 @@ public:
     void RewardRetryBossWave();
     void DeclineRetryBossWave();
     void GoToWorldMap();
+    // The event announcement's move to the current tournament's event stage: only for the event cohort,
+    // only while the tournament runs and no scene loads; saves first.
+    void MoveToEventStage();
+    void GoToStage();
     // Marks a newly unlocked stage on the world-map button (start-up).
     void ShowNewlyUnlockedStage();
     // The in-game menu of the UI controller, and its top bar; null while either is missing.
@@ -429,6 +477,23 @@ private:
     void SaveComponents();
     void ReportSessionEnd();
     void SaveSaveGame();
+
+    // The reward that belongs to a placement; none for placements without one.
+    IncentivizedRewardAction RewardFor(AdPlacement ad);
+    // Asks the advertisement controller to play the video of `ad`; false when it refuses.
+    bool PlayRewardedVideo(AdPlacement ad, IncentivizedRewardAction reward, IncentivizedRewardAction failed);
+    // The wait overlay's abort action of a placement.
+    std::function<void()> AbortActionFor(AdPlacement ad);
+    void HideWaitAndFinishWatching();
+    OfflineEarningsUIScript* OfflineEarningsPopup() const;
+    // Pays the amount and removes the stored one in a single save.
+    void CollectOfflineEarnings(const BigValue& amount);
+    // The first stage keeps the boost buttons back until the first steps and enough waves are done.
+    bool BoostersUnlocked() const;
+    // Seconds from `then` to now on the device clock; 0 when the clock reads earlier.
+    double SecondsSince(DateTime then) const;
+    // A ladder entry, the top one for indices past the end (a short ladder from settings).
+    static float LadderEntry(const std::vector<float>& ladder, int index);
 
     DelayedCalls onNextFrame_;
 };

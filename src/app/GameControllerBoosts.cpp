@@ -1,44 +1,235 @@
-// The start-up and main-loop calls into the boosts, offline earnings, rewarded videos and drags. Their own
-// work comes with that code; each body here is what the start-up relies on so far.
+// The money and tower-speed boosts. Both are permanent: always on at the top of their extension
+// ladder; the timers still run so that the bonus bar and the saved counters stay meaningful.
 #include "app/GameController.h"
+#include "app/InfoScript.h"
+#include "battle/StageScript.h"
+#include "economy/TimelineIAP.h"
+#include "engine/Time.h"
+#include "lib/DevLog.h"
+#include "lib/ISaveController.h"
+#include "meta/AchievementController.h"
+#include "meta/BonusUIController.h"
+#include "services/AdRewardsController.h"
+#include "services/AdSettings.h"
+#include "services/Analytics.h"
+#include "services/IAdController.h"
+#include "tutorial/TutorialController.h"
+
+#include <algorithm>
+#include <numeric>
 
 namespace vyr {
 
-void GameController::RecalculateBonusTimers() {
+namespace {
+
+float Sum(const std::vector<float>& ladder) {
+    return std::accumulate(ladder.begin(), ladder.end(), 0.0f);
+}
+
+float Top(const std::vector<float>& ladder) {
+    return ladder.empty() ? 0.0f : ladder.back();
+}
+
+} // namespace
+
+float GameController::LadderEntry(const std::vector<float>& ladder, int index) {
+    if (ladder.empty()) {
+        return 0.0f;
+    }
+    return ladder[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(ladder.size()) - 1))];
+}
+
+bool GameController::BoostersUnlocked() const {
+    return (stageActive && !stageActive->IsFirstStage()) ||
+           (tutorialController && tutorialController->CompletedFirstSteps() && achievements &&
+            achievements->CountWavesCleared() >= AdSettings().waveUnlockBoosters);
+}
+
+void GameController::UpdateRV() {
+    BonusUIController* bar = BonusDisplay();
+    if (BoostersUnlocked()) {
+        const bool infoOver = stageActive && stageActive->delayInfo <= 0.0f;
+        const bool indicators = infoBox && infoBox->AreIndicatorsVisible();
+        if (infoOver && !indicators && bar != nullptr) {
+            if (!didShowBonusMoney && bar->bonusMoney) {
+                bar->bonusMoney->SetActive(true);
+            }
+            if (!didShowBonusTowerSpeed && bar->bonusTowerSpeed) {
+                bar->bonusTowerSpeed->SetActive(true);
+            }
+            didShowBonusMoney = true;
+            didShowBonusTowerSpeed = true;
+        }
+    } else {
+        if (bar != nullptr && bar->bonusMoney) {
+            bar->bonusMoney->SetActive(false);
+        }
+        if (bar != nullptr && bar->bonusTowerSpeed) {
+            bar->bonusTowerSpeed->SetActive(false);
+        }
+        didShowBonusMoney = false;
+        didShowBonusTowerSpeed = false;
+    }
+    if (!BlockBoostTimerUpdates()) {
+        UpdateBonusMoneyTimer(true);
+        UpdateTowerBonusSpeedTimer(true);
+    }
+}
+
+void GameController::UpdateBonusMoneyTimer(bool /*canShowBonus*/) {
+    const std::vector<float>& ladder = AdSettings().boostTimersUsed.lengthBonusMoney;
+    timerBonusMoney -= engine::Time::deltaTime();
+    countExtensionBonusMoney = AdSettings().countMaximumExtensionBonus;
+    if (BonusUIController* bar = BonusDisplay()) {
+        bar->ShowMoneyBonus(countExtensionBonusMoney, Top(ladder), Sum(ladder),
+                            Sum(ladder) <= static_cast<float>(AdSettings().lengthDangerTime),
+                            timerBonusMoney);
+    }
+}
+
+void GameController::UpdateTowerBonusSpeedTimer(bool /*canShowBonus*/) {
+    const std::vector<float>& ladder = AdSettings().boostTimersUsed.lengthBonusTowerSpeed;
+    const float frameTime = engine::Time::deltaTime();
+    timerBonusTowerSpeed -= frameTime;
+    timerBonusEnemyHealth -= frameTime;
+    countExtensionBonusTowerSpeed = AdSettings().countMaximumExtensionBonus;
+    if (BonusUIController* bar = BonusDisplay()) {
+        bar->ShowTowerSpeedBonus(countExtensionBonusTowerSpeed, Top(ladder), Sum(ladder),
+                                 Sum(ladder) <= static_cast<float>(AdSettings().lengthDangerTime),
+                                 timerBonusTowerSpeed);
+    }
+}
+
+void GameController::HideWaitAndFinishWatching() {
+    HideWaitForAdScreen(true);
+    if (BonusUIController* bar = BonusDisplay()) {
+        bar->FinishWatchingAd();
+    }
+}
+
+void GameController::AcceptMoneyBonus() {
+    HandleAdRewardType(AdPlacement::MoneyExtend, RewardFor(AdPlacement::MoneyExtend), nullptr);
+}
+
+void GameController::AcceptTowerSpeedBonus() {
+    HandleAdRewardType(AdPlacement::TowerSpeedExtend, RewardFor(AdPlacement::TowerSpeedExtend), nullptr);
+}
+
+void GameController::RewardExtendMoneyBonus() {
+    HideWaitAndFinishWatching();
+    const int top = AdSettings().countMaximumExtensionBonus;
+    const int k = std::min(countExtensionBonusMoney + 1, top);
+    const float added = LadderEntry(AdSettings().boostTimersUsed.lengthBonusMoney, k);
+    timerBonusMoney += added;
+    if (k == top) {
+        DevLog::Log(this, "{0} > {1}", timerBonusMoney + added, added);
+    }
+    Analytics::LogRV(RVLogType::Used, AdPlacement::MoneyExtend, k);
+    UnpauseGame();
+    RecalculateNextBonusTimers();
+}
+
+void GameController::RewardExtendTowerSpeedBonus() {
+    if (tutorialController) {
+        tutorialController->SetTowerSpeedTutorialCompleted();
+    }
+    HideWaitAndFinishWatching();
+    CalculateToweSpeedBonusExtension();
+    Analytics::LogRV(RVLogType::Used, AdPlacement::TowerSpeedExtend, countExtensionBonusTowerSpeed);
+}
+
+void GameController::CalculateToweSpeedBonusExtension() {
+    const int k = std::min(countExtensionBonusTowerSpeed + 1, AdSettings().countMaximumExtensionBonus);
+    timerBonusTowerSpeed += LadderEntry(AdSettings().boostTimersUsed.lengthBonusTowerSpeed, k);
+    UnpauseGame();
+    RecalculateNextBonusTimers();
+}
+
+void GameController::RewardKickstartTowerBoost() {
+    if (adRewards) {
+        adRewards->OnReward(AdPlacement::TowerSpeedStart);
+    }
+    CalculateToweSpeedBonusExtension();
+}
+
+void GameController::RewardMoneyBonus() {
+    HideWaitAndFinishWatching();
+    timerBonusMoney = LadderEntry(AdSettings().boostTimersUsed.lengthBonusMoney, 0);
+    Analytics::LogRV(RVLogType::Used, AdPlacement::MoneyStart, 0);
+    UnpauseGame();
+    RecalculateNextBonusTimers();
+}
+
+void GameController::RewardTowerSpeedBonus() {
+    if (tutorialController) {
+        tutorialController->SetTowerSpeedTutorialCompleted();
+    }
+    HideWaitAndFinishWatching();
+    Preferences().SetInt("OpenedTowerSpeedBonus", 1);
+    Analytics::LogRV(RVLogType::Used, AdPlacement::TowerSpeedStart, 0);
+    CalculateToweSpeedBonus();
+}
+
+void GameController::CalculateToweSpeedBonus() {
+    timerBonusTowerSpeed = LadderEntry(AdSettings().boostTimersUsed.lengthBonusTowerSpeed, 0);
+    UnpauseGame();
+    RecalculateNextBonusTimers();
+}
+
+void GameController::RecalculateNextBonusTimers() {
     RecalculateMoneyBonusTimer();
     RecalculateTowerBonusTimer();
 }
 
 void GameController::RecalculateMoneyBonusTimer() {
-    // Both boosts are permanent: the timer is not counted down.
-}
-
-void GameController::RecalculateTowerBonusTimer() {
-    // Both boosts are permanent: the timer is not counted down.
-}
-
-void GameController::CalculateOfflineEarnings(DateTime /*lastTimeOnline*/) {
-    // The offline earnings come with their own code.
-    offlineEarnings = BigValue();
-}
-
-void GameController::HideWaitForAdScreen(bool unpause) {
-    // Closing the wait-for-ad overlay comes with the advertisement rewards.
-    if (unpause) {
-        UnpauseGame();
+    const float next =
+        LadderEntry(AdSettings().boostTimersUsed.lengthBonusMoney, std::min(countExtensionBonusMoney + 1, 3));
+    DevLog::Log(this, "money: {0}", next);
+    if (BonusUIController* bar = BonusDisplay()) {
+        bar->UpdateMoneyBonusAmount(next);
     }
 }
 
-void GameController::UpdateWaitForAd() {
-    // The rewarded-video wait comes with the advertisement rewards.
+void GameController::RecalculateTowerBonusTimer() {
+    const BoosterSettings& ladders = AdSettings().boostTimersUsed;
+    const float next =
+        tutorialController && tutorialController->IsTowerBoostTutorial()
+            ? ladders.tutorialTowerSpeedTime
+            : LadderEntry(ladders.lengthBonusTowerSpeed, std::min(countExtensionBonusTowerSpeed + 1, 3));
+    DevLog::Log(this, "tower speed: {0}", next);
+    if (BonusUIController* bar = BonusDisplay()) {
+        bar->UpdateTowerSpeedBonusAmount(next);
+    }
 }
 
-void GameController::UpdateRV() {
-    // The rewarded-video and boost displays come with the boosts.
+void GameController::RecalculateBonusTimers() {
+    const auto away = static_cast<float>(SecondsSince(lastTimeOnlineTimestamp));
+    timerBonusMoney -= away;
+    if (timerBonusMoney <= 0.0f) {
+        timerBonusMoney = 0.0f;
+        countExtensionBonusMoney = 0;
+        Preferences().SetInt(SAVE_MoneyBoostCounter, 0);
+    }
+    timerBonusTowerSpeed -= away;
+    timerBonusEnemyHealth -= away;
+    if (timerBonusTowerSpeed <= 0.0f) {
+        timerBonusTowerSpeed = 0.0f;
+        countExtensionBonusTowerSpeed = 0;
+        Preferences().SetInt(SAVE_TowerSpeedBoostCounter, 0);
+    }
+}
+
+double GameController::SecondsSince(DateTime then) const {
+    const std::int64_t ticks = CurrentTime().Ticks() - then.ToUniversalTime().Ticks();
+    // A clock set back pays nothing.
+    return std::max(0.0, static_cast<double>(ticks) / static_cast<double>(DateTime::TicksPerSecond));
 }
 
 void GameController::HandleActiveIapOffers() {
-    // The entry popup of the active pack offer comes with the purchases glue.
+    const vyr::TimelineIAP* timeline = TimelineIAP();
+    if (timeline != nullptr && timeline->IsOfferActive() && infoBox) {
+        infoBox->PushPackOffer();
+    }
 }
 
 void GameController::HandlePress() {

@@ -8,10 +8,14 @@
 #include "economy/Purchaser.h"
 #include "lib/GotoScene.h"
 #include "meta/PlayerController.h"
+#include "meta/TournamentController.h"
 #include "meta/WorldMapButton.h"
 #include "meta/WorldMapSetup.h"
 #include "services/Analytics.h"
+#include "services/CohortType.h"
 #include "services/IAdController.h"
+
+#include <array>
 
 namespace vyr {
 
@@ -58,6 +62,49 @@ void GameController::GoToWorldMap() {
     }
     if (goToScene) {
         goToScene->GotoAsync(WorldMapScene);
+    }
+}
+
+void GameController::MoveToEventStage() {
+    static constexpr std::array<CohortType, 1> eventCohort{CohortType::StageTournament};
+    if (!IsCohort(eventCohort) || !tournament || !playerController || (goToScene && goToScene->IsLoading())) {
+        return;
+    }
+    const std::int64_t now = CurrentTime().ToUniversalTime().Ticks();
+    if (now < tournament->TimeStart().ToUniversalTime().Ticks() ||
+        now > tournament->TimeEnd().ToUniversalTime().Ticks()) {
+        return;
+    }
+    const std::string* stage =
+        GameSettings().Tournaments().GetEventStageName(tournament->CurrentTournament().StageType());
+    if (stage == nullptr) {
+        return;
+    }
+    playerController->SetEventStage(*stage);
+    // Written like the world-map move, so that the next scene counts the time away from here.
+    SaveTimers();
+    Save();
+    if (gameState) {
+        gameState->stageLoading = true;
+    }
+    vyr::AppController* app = AppController();
+    if (app == nullptr || !GameSettings().useLoadingScreen) {
+        GoToStage();
+        return;
+    }
+    app->ShowLoadingScreen([self = engine::Ref<GameController>(*this)] {
+        if (self) {
+            self->GoToStage();
+        }
+    });
+}
+
+void GameController::GoToStage() {
+    if (vyr::AppController* app = AppController()) {
+        app->SetKeepLoadingScreenUp(true);
+    }
+    if (goToScene) {
+        goToScene->GotoAsync(MainGameSceneName);
     }
 }
 

@@ -134,39 +134,6 @@ void GameController::OnFreeLootbox(const ILootbox& /*box*/) {
     }
 }
 
-void GameController::ReceiveExtraLootboxCard(std::function<void()> onSuccess) {
-    IAdController* ads = AdController();
-    if (ads == nullptr || adWaitingFor != AdPlacement::INVALID) {
-        return;
-    }
-    OnLootboxExtraRVSuccessCallback = std::move(onSuccess);
-    ads->ShowIncentivized(
-        AdPlacement::ExtraCard,
-        [this](bool rewarded) {
-            if (rewarded) {
-                lastRVShown = AdPlacement::ExtraCard;
-                OnLootboxExtraRVSuccessCallback();
-            }
-        },
-        [](bool) {});
-}
-
-void GameController::AcceptLootboxRV() {
-    IAdController* ads = AdController();
-    if (ads == nullptr || adWaitingFor != AdPlacement::INVALID) {
-        return;
-    }
-    ads->ShowIncentivized(
-        AdPlacement::FreeLootbox,
-        [this](bool rewarded) {
-            if (rewarded && premium) {
-                lastRVShown = AdPlacement::FreeLootbox;
-                premium->ReceiveRVLootbox();
-            }
-        },
-        [](bool) {});
-}
-
 void GameController::PushLootboxOpen() {
     if (infoBox) {
         infoBox->PushLootboxOpen();

@@ -68,6 +68,8 @@ float SumAllButLast(const std::vector<float>& ladder) {
 
 GameController::GameController() {
     RegisterInvokable("HandleCollectionUpdates", &GameController::HandleCollectionUpdates);
+    RegisterInvokable("HideOfflineEarnings", &GameController::HideOfflineEarnings);
+    RegisterInvokable("HideOfflineEarningsDouble", &GameController::HideOfflineEarningsDouble);
 }
 GameController::~GameController() = default;
 
@@ -476,9 +478,7 @@ void GameController::HandlePlayerEntryPopUps() {
 }
 
 void GameController::SetBoostButtons() {
-    const bool unlocked = (stageActive && !stageActive->IsFirstStage()) ||
-                          (tutorialController && tutorialController->CompletedFirstSteps() && achievements &&
-                           achievements->CountWavesCleared() >= AdSettings().waveUnlockBoosters);
+    const bool unlocked = BoostersUnlocked();
     didShowBonusMoney = unlocked;
     didShowBonusTowerSpeed = unlocked;
     if (unlocked) {

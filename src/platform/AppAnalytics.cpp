@@ -27,6 +27,18 @@ std::optional<std::string> AppAnalytics::UserProperty(const std::string& name) {
     return found->second;
 }
 
+void AppAnalytics::SetCrashKey(const std::string& name, std::string value) {
+    Data().crashKeys[name] = std::move(value);
+}
+
+std::optional<std::string> AppAnalytics::CrashKey(const std::string& name) {
+    const auto found = Data().crashKeys.find(name);
+    if (found == Data().crashKeys.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
 void AppAnalytics::Reset() {
     Data() = Store{};
 }

@@ -23,6 +23,9 @@ public:
 
     static const std::vector<Event>& Events();
     static std::optional<std::string> UserProperty(const std::string& name);
+    // The crash-report service's custom keys: the last value of each goes with a crash report.
+    static void SetCrashKey(const std::string& name, std::string value);
+    static std::optional<std::string> CrashKey(const std::string& name);
     // Back to no events and no properties (tests).
     static void Reset();
 
@@ -30,6 +33,7 @@ private:
     struct Store {
         std::vector<Event> events;
         std::map<std::string, std::string> properties;
+        std::map<std::string, std::string> crashKeys;
     };
     static Store& Data();
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AdPlacement.h"
 #include "app/GameBehaviour.h"
 #include "engine/Event.h"
 
@@ -13,6 +14,9 @@ public:
     engine::Event<> onSave;
 
     void Save() { onSave.Invoke(); }
+    // Raised once per granted video; the reward tracks count it.
+    engine::Event<AdPlacement> onReward;
+    void OnReward(AdPlacement placement) { onReward.Invoke(placement); }
 
 protected:
     void Awake() override;

@@ -67,6 +67,7 @@
 #include "engine/Resources.h"
 #include "engine/RuntimeAnimatorController.h"
 #include "engine/SceneManager.h"
+#include "engine/SortingLayer.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "lib/DevLog.h"
@@ -94,6 +95,7 @@
 #include "towers/TowerController.h"
 #include "towers/TowerSpotController.h"
 #include "towers/TowerStateController.h"
+#include "towers/TowerTemplates.h"
 #include "tutorial/TutorialController.h"
 
 #include <algorithm>
@@ -135,8 +137,9 @@ Pool& AddPool(engine::GameObject& parent, const char* name, engine::GameObject& 
     return pool;
 }
 
-// The creep pools with their safe zone, the floating numbers and the splashes.
-void AddBattlePools(LevelManagerScript& levelManager) {
+// The creep pools with their safe zone, the floating numbers and the splashes; the holder of the
+// templates they copy.
+engine::GameObject& AddBattlePools(LevelManagerScript& levelManager) {
     engine::GameObject& self = levelManager.gameObject();
     engine::GameObject& holder = engine::GameObject::Create("BattleTemplates", &self.transform());
     holder.SetActive(false);
@@ -165,12 +168,14 @@ void AddBattlePools(LevelManagerScript& levelManager) {
     splashes.bigSplashes = AddPool<EnemySplashController>(splashes.gameObject(), "Big", holder,
                                                           CreepTemplates::Splash("SplashBig"));
     levelManager.enemySplashes = splashes;
+    return holder;
 }
 
 void AddLevelManager(engine::GameObject& root, GameController& controller) {
     auto& levelManager = Add<LevelManagerScript>(root, "LevelManager");
-    AddBattlePools(levelManager);
-    levelManager.towers = Add<TowerController>(levelManager.gameObject(), "Towers");
+    engine::GameObject& holder = AddBattlePools(levelManager);
+    levelManager.towers =
+        AddPool<TowerController>(levelManager.gameObject(), "Towers", holder, TowerTemplates::Tower("Tower"));
     levelManager.stashUI = Add<StashUIController>(levelManager.gameObject(), "StashUI");
     levelManager.bonusPickupController = Add<BonusPickupController>(levelManager.gameObject(), "BonusPickup");
     controller.levelManager = levelManager;
@@ -178,6 +183,9 @@ void AddLevelManager(engine::GameObject& root, GameController& controller) {
 
 void AddComponents(engine::GameObject& root, GameController& c, const MainGameScene::Description& description,
                    std::vector<StageLayout> stageLayouts) {
+    // Paths, spots and creeps stay on the default layer under the towers; a grabbed tower goes over
+    // the others and the roulette's upgrade over everything.
+    engine::SortingLayer::SetLayers({"Default", "Towers", "Grabbed", "TowerUpgrade"});
     c.abTestController = Add<ABTestController>(root, "ABTestController");
     c.mainCamera = Add<engine::Camera>(root, "MainCamera");
     c.gameCamera = Add<StageCamera>(root, "StageCamera");

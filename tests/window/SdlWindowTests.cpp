@@ -1,11 +1,17 @@
 #include "app/AppControllerScene.h"
 #include "app/AppTestSupport.h"
+#include "app/ArtSettings.h"
 #include "app/GameController.h"
 #include "app/MainGameScene.h"
 #include "app/StartScene.h"
 #include "app/UIController.h"
+#include "battle/CreepScript.h"
+#include "battle/EnemyController.h"
+#include "battle/EnemyPool.h"
+#include "battle/LevelManagerScript.h"
 #include "battle/PathListScript.h"
 #include "battle/StageScript.h"
+#include "cards/CardController.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/EventSystem.h"
@@ -22,6 +28,9 @@
 #include "engine/World.h"
 #include "render/SceneRenderer.h"
 #include "support/TempFolder.h"
+#include "towers/TowerBase.h"
+#include "towers/TowerColor.h"
+#include "towers/TowerController.h"
 #include "towers/TowerLocationScript.h"
 #include "towers/TowerSpotController.h"
 #include "window/SdlWindow.h"
@@ -140,15 +149,15 @@ TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
         ASSERT_NE(game, nullptr);
         ASSERT_TRUE(game->IsStarted());
 
-        // The stage brings its paths and spots; towers have no templates yet, so a stand-in tower sprite
-        // stands on the first spot.
+        // The stage brings its paths and spots; a tower of the first slot's card goes on a spot through
+        // the level manager's pool, made from the game's own tower template.
         vyr::StageScript* stage = game->stageActive.get();
         ASSERT_TRUE(stage != nullptr && !stage->pathList.empty() && stage->spots);
         const engine::LineRenderer& line = *stage->pathList.front()->line;
         ASSERT_GE(line.positionCount(), 2);
         // Two spots well inside the battlefield: one stays empty, the other gets the tower.
         const engine::Camera* camera = engine::Camera::allCameras().front();
-        std::vector<const vyr::TowerLocationScript*> visible;
+        std::vector<vyr::TowerLocationScript*> visible;
         for (const auto& candidate : stage->spots->spotsTowerAll) {
             const engine::Vector3 screen = camera->WorldToScreenPoint(candidate->transform().position());
             if (!candidate->isStash && screen.x > 60 && screen.x < width - 60 && screen.y > 220 &&
@@ -158,11 +167,11 @@ TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
         }
         ASSERT_GE(visible.size(), 2u);
         const vyr::TowerLocationScript& spot = *visible[0];
-        engine::GameObject& tower = world.CreateGameObject("Tower");
-        tower.transform().SetPosition(visible[1]->transform().position());
-        auto& sprite = tower.AddComponent<engine::SpriteRenderer>();
-        sprite.color = engine::Color(0.0f, 1.0f, 0.0f);
-        sprite.size = {0.6f, 0.6f};
+        const std::vector<vyr::CardController::TowerCardStatePtr> slots = game->cardController->filledSlots();
+        ASSERT_FALSE(slots.empty());
+        vyr::TowerBase* tower =
+            game->levelManager->towers->Spawn(*visible[1], slots.front(), 7, 990001, false);
+        ASSERT_NE(tower, nullptr);
         for (int frame = 0; frame < 3; ++frame) {
             world.Step(1.0f / 60.0f);
             renderer.Render(world, *window);
@@ -195,7 +204,36 @@ TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
         EXPECT_GT(seen, 2) << "the path crosses the battlefield";
         EXPECT_TRUE(shows(spot.transform().position(), engine::SpriteRegistry::Get("TowerSpot").color))
             << "a tower spot";
-        EXPECT_TRUE(shows(tower.transform().position(), sprite.color)) << "the tower over its spot";
+        // The tower's stand-in in its family's colour over the spot, its level written on it.
+        const vyr::TowerColor* family = game->artSettings->GetTowerColor(tower->Type());
+        ASSERT_NE(family, nullptr);
+        const engine::Vector3 towerAt = tower->transform().position();
+        EXPECT_TRUE(shows(towerAt + engine::Vector3{0.0f, -0.3f, 0.0f}, family->colourBase))
+            << "the tower over its spot";
+        ASSERT_EQ(tower->textLevel->text(), "7");
+        int towerX = 0;
+        int towerY = 0;
+        WindowPoint(*camera, towerAt, towerX, towerY);
+        int levelInk = 0;
+        for (int py = towerY - 12; py <= towerY + 12; ++py) {
+            for (int px = towerX - 12; px <= towerX + 12; ++px) {
+                levelInk += Near(picture.At(px, py), 255, 255, 255) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(levelInk, 5) << "the level number is written on the tower";
+
+        // Creeps that have walked onto the open battlefield show their kind's colour where they stand.
+        for (const auto& creep : game->levelManager->enemies->grunts->ActiveEnemies()) {
+            const engine::Vector3 at = creep->transform().position();
+            const engine::Vector3 screen = camera->WorldToScreenPoint(at);
+            if (!creep->gameObject().activeInHierarchy() || screen.x < 20 || screen.x > width - 20 ||
+                screen.y < 220 || screen.y > height - 190 || NearASpot(*stage, at)) {
+                continue;
+            }
+            // On the body's rim, beside the health fluid inside it.
+            EXPECT_TRUE(shows(at + engine::Vector3{0.17f, 0.0f, 0.0f}, creep->spriteRenderer->color))
+                << "a creep where it walks";
+        }
 
         // The top bar at the top of the window in its colour, with the level label in white on it.
         const engine::Transform* topBar = game->uiController->transform().Find("InGameMenu/TopUI");

@@ -90,6 +90,9 @@
 #include "services/RateUsController.h"
 #include "services/TarnputModule.h"
 #include "towers/AutoMergeController.h"
+#include "towers/BulletController.h"
+#include "towers/BulletManager.h"
+#include "towers/BulletTemplates.h"
 #include "towers/EffectsController.h"
 #include "towers/StashUIController.h"
 #include "towers/TowerController.h"
@@ -176,6 +179,13 @@ void AddLevelManager(engine::GameObject& root, GameController& controller) {
     engine::GameObject& holder = AddBattlePools(levelManager);
     levelManager.towers =
         AddPool<TowerController>(levelManager.gameObject(), "Towers", holder, TowerTemplates::Tower("Tower"));
+    auto& bullets = Add<BulletManager>(levelManager.gameObject(), "Bullets");
+    for (BulletTemplates::Entry& entry : BulletTemplates::ForPools(*controller.artSettings)) {
+        const std::string name = entry.prefab.name;
+        bullets.*entry.pool =
+            AddPool<BulletController>(bullets.gameObject(), name.c_str(), holder, std::move(entry.prefab));
+    }
+    levelManager.bullets = bullets;
     levelManager.stashUI = Add<StashUIController>(levelManager.gameObject(), "StashUI");
     levelManager.bonusPickupController = Add<BonusPickupController>(levelManager.gameObject(), "BonusPickup");
     controller.levelManager = levelManager;
@@ -183,9 +193,10 @@ void AddLevelManager(engine::GameObject& root, GameController& controller) {
 
 void AddComponents(engine::GameObject& root, GameController& c, const MainGameScene::Description& description,
                    std::vector<StageLayout> stageLayouts) {
-    // Paths, spots and creeps stay on the default layer under the towers; a grabbed tower goes over
-    // the others and the roulette's upgrade over everything.
-    engine::SortingLayer::SetLayers({"Default", "Towers", "Grabbed", "TowerUpgrade"});
+    // Paths, spots and creeps stay on the default layer under the towers, bullets fly over them; a
+    // grabbed tower goes over the others and the roulette's upgrade over everything.
+    engine::SortingLayer::SetLayers(
+        {"Default", "Towers", BulletTemplates::SortingLayer, "Grabbed", "TowerUpgrade"});
     c.abTestController = Add<ABTestController>(root, "ABTestController");
     c.mainCamera = Add<engine::Camera>(root, "MainCamera");
     c.gameCamera = Add<StageCamera>(root, "StageCamera");

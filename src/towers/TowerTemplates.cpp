@@ -1,6 +1,7 @@
 #include "towers/TowerTemplates.h"
 
 #include "engine/Canvas.h"
+#include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/SortingGroup.h"
@@ -26,6 +27,10 @@ engine::Prefab TowerTemplates::Tower(const char* name) {
     return {name, [](engine::GameObject& root) {
                 auto& tower = root.AddComponent<TowerBase>();
                 tower.sortingGroup = root.AddComponent<engine::SortingGroup>();
+                // Creeps walking into the circle become candidates; the tower keeps it at its range.
+                auto& range = root.AddComponent<engine::CircleCollider2D>();
+                range.isTrigger = true;
+                tower.targeting = range;
                 tower.spriteIdle = Sprite(root, "Idle");
                 tower.spriteBase = Sprite(root, "Base");
                 tower.spriteTop = Sprite(root, "Top");

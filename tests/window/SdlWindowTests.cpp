@@ -1,3 +1,4 @@
+#include "app/AppController.h"
 #include "app/AppControllerScene.h"
 #include "app/AppTestSupport.h"
 #include "app/ArtSettings.h"
@@ -5,6 +6,7 @@
 #include "app/MainGameScene.h"
 #include "app/StartScene.h"
 #include "app/UIController.h"
+#include "app/UI_LoadingScreen.h"
 #include "battle/CreepScript.h"
 #include "battle/EnemyController.h"
 #include "battle/EnemyPool.h"
@@ -28,11 +30,14 @@
 #include "engine/World.h"
 #include "render/SceneRenderer.h"
 #include "support/TempFolder.h"
+#include "towers/BulletController.h"
+#include "towers/BulletManager.h"
 #include "towers/TowerBase.h"
 #include "towers/TowerColor.h"
 #include "towers/TowerController.h"
 #include "towers/TowerLocationScript.h"
 #include "towers/TowerSpotController.h"
+#include "tutorial/TutorialController.h"
 #include "window/SdlWindow.h"
 
 #include <SDL.h>
@@ -172,11 +177,34 @@ TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
         vyr::TowerBase* tower =
             game->levelManager->towers->Spawn(*visible[1], slots.front(), 7, 990001, false);
         ASSERT_NE(tower, nullptr);
-        for (int frame = 0; frame < 3; ++frame) {
+        // The open battlefield: on screen, off the bars, not under a spot.
+        const auto inView = [&](engine::Vector3 at) {
+            const engine::Vector3 screen = camera->WorldToScreenPoint(at);
+            return screen.x >= 20 && screen.x <= width - 20 && screen.y >= 220 && screen.y <= height - 190 &&
+                   !NearASpot(*stage, at);
+        };
+        const auto walking = [&] {
+            std::vector<const vyr::CreepScript*> found;
+            for (const auto& creep : game->levelManager->enemies->grunts->ActiveEnemies()) {
+                if (creep && creep->gameObject().activeInHierarchy() && !creep->IsDead() &&
+                    inView(creep->transform().position())) {
+                    found.push_back(creep.get());
+                }
+            }
+            return found;
+        };
+        // Past the tutorial, which holds the waves back, the first wave walks in within seconds; the
+        // picture is taken once a creep is out in the open and the loading screen has gone.
+        vyr::TutorialState tutorial = game->tutorialController->State();
+        tutorial.currentTutorial = vyr::TutorialStage::COMPLETED;
+        game->tutorialController->SetState(tutorial);
+        const engine::GameObject& loading = vyr::BaseAppController::Instance()->loadingScreen->gameObject();
+        for (int frame = 0; frame < 3 || (frame < 900 && (walking().empty() || loading.activeSelf()));
+             ++frame) {
             world.Step(1.0f / 60.0f);
-            renderer.Render(world, *window);
-            window->Present();
         }
+        renderer.Render(world, *window);
+        window->Present();
         ASSERT_TRUE(window->ReadPixels(picture.pixels));
         // Kept in the test's working folder (the build's tests folder) for a person to look at.
         window->SaveScreenshot("vyr-window-test.bmp");
@@ -223,16 +251,29 @@ TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
         EXPECT_GT(levelInk, 5) << "the level number is written on the tower";
 
         // Creeps that have walked onto the open battlefield show their kind's colour where they stand.
-        for (const auto& creep : game->levelManager->enemies->grunts->ActiveEnemies()) {
+        const std::vector<const vyr::CreepScript*> creeps = walking();
+        EXPECT_FALSE(creeps.empty()) << "a creep walks on the battlefield";
+        for (const vyr::CreepScript* creep : creeps) {
             const engine::Vector3 at = creep->transform().position();
-            const engine::Vector3 screen = camera->WorldToScreenPoint(at);
-            if (!creep->gameObject().activeInHierarchy() || screen.x < 20 || screen.x > width - 20 ||
-                screen.y < 220 || screen.y > height - 190 || NearASpot(*stage, at)) {
+            if (engine::Vector3::Distance(at, towerAt) < 0.6f) {
                 continue;
             }
             // On the body's rim, beside the health fluid inside it.
             EXPECT_TRUE(shows(at + engine::Vector3{0.17f, 0.0f, 0.0f}, creep->spriteRenderer->color))
                 << "a creep where it walks";
+        }
+
+        // Bullets in flight show their stand-in in the colour of their damage kind.
+        const vyr::BulletController* bullets =
+            game->levelManager->bullets->GetBulletController(tower->Type(), slots.front()->attackType);
+        ASSERT_NE(bullets, nullptr);
+        for (const auto& bullet : bullets->ActiveItems()) {
+            const engine::Vector3 at = bullet->transform().position();
+            if (bullet->gameObject().activeInHierarchy() && inView(at) &&
+                engine::Vector3::Distance(at, towerAt) > 0.6f) {
+                EXPECT_TRUE(shows(at, bullet->GetComponent<engine::SpriteRenderer>()->color))
+                    << "a bullet in flight";
+            }
         }
 
         // The top bar at the top of the window in its colour, with the level label in white on it.
@@ -247,7 +288,15 @@ TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
         EXPECT_EQ(upper, 0);
         // The theme colours the bar; a point between the level button and the wave icons shows it.
         const engine::Color bar = top->GetComponent<engine::Image>()->color();
-        EXPECT_TRUE(Near(picture.At(width / 4, (upper + lower) / 2), byte(bar.r), byte(bar.g), byte(bar.b)))
+        int stripLeft = 0;
+        int stripTop = 0;
+        int stripRight = 0;
+        int stripBottom = 0;
+        WindowRect(top->transform().Find("Groups")->gameObject(), stripLeft, stripTop, stripRight,
+                   stripBottom);
+        WindowRect(top->transform().Find("WorldMap")->gameObject(), left, upper, right, lower);
+        EXPECT_TRUE(Near(picture.At((right + stripLeft) / 2, (stripTop + stripBottom) / 2), byte(bar.r),
+                         byte(bar.g), byte(bar.b)))
             << "the top bar's colour";
         const engine::Transform* level = top->transform().Find("WorldMap/Level");
         ASSERT_NE(level, nullptr);

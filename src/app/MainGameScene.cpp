@@ -60,9 +60,11 @@
 #include "engine/Canvas.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
+#include "engine/HorizontalLayoutGroup.h"
 #include "engine/Image.h"
 #include "engine/Object.h"
 #include "engine/Prefab.h"
+#include "engine/RectMask2D.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/RuntimeAnimatorController.h"
@@ -243,6 +245,8 @@ T& AddUI(engine::Component& parent, const char* name) {
 }
 
 // One wave icon of the top bar.
+constexpr float waveIconSpacing = 20.0f;
+
 engine::Prefab WaveGroupTemplate() {
     return {"WaveGroup",
             [](engine::GameObject& root) {
@@ -276,7 +280,14 @@ void AddTopBar(InGameMenu& menu) {
     top.barImage = top.gameObject().AddComponent<engine::Image>();
     top.groupBar = AddUI<TopUIGroupBar>(top, "GroupBar");
     top.groupBar->topUI = top;
-    top.spawnNodeGroups = engine::RectTransform::Create("Groups", &top.transform()).transform();
+    engine::GameObject& strip = engine::RectTransform::Create("Groups", &top.transform());
+    // The icons follow each other from the strip's left edge, the next invasion's row after the
+    // current one; what runs past the right edge is hidden.
+    auto& row = strip.AddComponent<engine::HorizontalLayoutGroup>();
+    row.padding = waveIconSpacing;
+    row.spacing = waveIconSpacing;
+    strip.AddComponent<engine::RectMask2D>();
+    top.spawnNodeGroups = strip.transform();
     engine::GameObject& boss = engine::RectTransform::Create("FightBoss", &top.transform());
     top.fightBossButtonTransform = engine::RectTransform::Of(boss);
     top.fightBossDifficultyBadge = engine::RectTransform::Create("Badge", &boss.transform());

@@ -5,6 +5,8 @@
 #include "app/GameController.h"
 #include "app/MainGameScene.h"
 #include "app/StartScene.h"
+#include "app/TopUI.h"
+#include "app/TopUIGroup.h"
 #include "app/UIController.h"
 #include "app/UI_LoadingScreen.h"
 #include "battle/CreepScript.h"
@@ -149,6 +151,16 @@ TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
             world.Step(1.0f / 60.0f);
             renderer.Render(world, *window);
             window->Present();
+            if (frame == 60) {
+                // Meanwhile the loading screen covers the window in its colour.
+                ASSERT_TRUE(window->ReadPixels(picture.pixels));
+                const vyr::AppController* app = vyr::BaseAppController::Instance();
+                ASSERT_TRUE(app != nullptr && app->loadingScreen);
+                const engine::Color c = app->loadingScreen->GetComponent<engine::Image>()->color();
+                const auto at = [&](float v) { return static_cast<int>(std::lround(v * 255.0f)); };
+                EXPECT_TRUE(Near(picture.At(width / 2, height / 2), at(c.r), at(c.g), at(c.b)))
+                    << "the loading screen";
+            }
         }
         vyr::GameController* game = vyr::BaseGameController::gameController.get();
         ASSERT_NE(game, nullptr);
@@ -298,6 +310,20 @@ TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
         EXPECT_TRUE(Near(picture.At((right + stripLeft) / 2, (stripTop + stripBottom) / 2), byte(bar.r),
                          byte(bar.g), byte(bar.b)))
             << "the top bar's colour";
+        // The current invasion's wave icons side by side in the strip, each in its own colour.
+        const vyr::TopUI& topUI = *game->TopBar();
+        ASSERT_FALSE(topUI.groups.empty());
+        int lastRight = stripLeft;
+        for (const auto& icon : topUI.groups) {
+            WindowRect(icon->gameObject(), left, upper, right, lower);
+            EXPECT_GE(left, lastRight) << "no icon overlaps the one before";
+            EXPECT_LE(right, stripRight) << "inside the strip";
+            lastRight = right;
+            const engine::Color c = icon->background->color();
+            EXPECT_TRUE(
+                Near(picture.At((left + right) / 2, (upper + lower) / 2), byte(c.r), byte(c.g), byte(c.b)))
+                << "a wave icon";
+        }
         const engine::Transform* level = top->transform().Find("WorldMap/Level");
         ASSERT_NE(level, nullptr);
         ASSERT_FALSE(level->gameObject().GetComponent<engine::Text>()->text().empty());

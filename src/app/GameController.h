@@ -3,7 +3,9 @@
 #include "app/AdPlacement.h"
 #include "app/BaseGameController.h"
 #include "app/InteractionBlocker.h"
+#include "engine/RaycastHit2D.h"
 #include "engine/Routine.h"
+#include "engine/Vector3.h"
 #include "lib/BigValue.h"
 
 #include <array>
@@ -13,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Camera;
@@ -66,6 +69,9 @@ class TarnputModule;
 class TimelineIAP;
 class TournamentController;
 class TowerStateController;
+class TowerBase;
+class TowerLocationScript;
+class TrashScript;
 class TutorialController;
 class WorldMapSetup;
 
@@ -175,7 +181,9 @@ public:
     BigValue offlineEarnings;
 
     bool isDragging = false;
-    engine::Ref<engine::GameObject> objectBeingDragged;
+    engine::Ref<TowerBase> objectBeingDragged;
+    // The touch point query writes here, so picking up allocates nothing.
+    std::array<engine::RaycastHit2D, 20> hitArray{};
     bool towerUpgrade = false;
     bool isAutoMerging = false;
     float haxTime = 1.0f;
@@ -252,12 +260,17 @@ public:
     void ResetMergeInfoTimer();
     // The active stage writes its board's tower setup into its record.
     void SaveTowerSetup();
-    // Raised after a merge changed the board; the automatic merging listens.
+    // Raised when the board changed (a load, a buy, a merge ended); the automatic merging starts
+    // unless it runs.
     engine::Event<> onTowerChanges;
-    void OnTowerChanges() { onTowerChanges.Invoke(); }
+    void OnTowerChanges();
     bool IsDraggingTower() const { return isDragging; }
-    // Called after every automatic merge; nothing listens yet.
+    // Called after every automatic merge, and when the loop ends; nothing listens.
     void OnAutoMerge() {}
+    void OnAutoMergeStopped() {}
+    // The automatic-merge loop, unless one runs: while the stage allows it and the switch is on, one
+    // stash pair merges every `autoMergeDelay` seconds, outside pauses and tutorial steps.
+    void StartAutoMerging();
     void HapticToggled(bool state);
     void HandleFeedbackInit() {}
     void PopExperienceBar() {}
@@ -371,8 +384,26 @@ public:
     // The save-game upgrades for the version that last saved (`lastVersion`, else the preferences'
     // one), then the save game written with the current version in the same write.
     void HandleOldSaveGameConversions(const std::string& lastVersion);
+    // Tower input, once a frame: the back key, then the first touch.
+    void UpdateInput();
+    // The first touch picks up, drags and drops towers (touch positions in screen coordinates).
     void HandlePress();
+    void StartDragging(engine::Vector3 touchPosition);
+    void UpdateDragging(engine::Vector3 touchPosition);
+    void StopDragging(engine::Vector3 touchPosition);
+    // The tutorial's pick-up rules, then the pick-up itself within the snap distance.
+    void HandlePressDownTower(TowerBase* closestTower, float distance);
+    void HandleDragSet(float distance, TowerBase* closestTower);
+    void HandlePressDownBonusPickup(engine::GameObject& bonusPickup);
+    // The trash or the nearest unlocked spot within the snap distance of the dragged tower (the
+    // trash wins a tie); none without a dragged tower or in reach.
+    TowerLocationScript* GetClosestDestination(const TrashScript* spotTrash) const;
+    // Ends a drag without a drop: the tower goes back to its spot.
     void CancelDragging();
+    // Any tower on the board is merging or merging into another.
+    bool AreTowersMerging() const;
+    // The active board's unlocked spots: stash, then board, then premium; empty without a board.
+    const std::vector<engine::Ref<TowerLocationScript>>& GetUnlockedTowerSpots() const;
 
     // Local notifications: each pass clears every kind's block and plans it again. `currentTime` is the
     // device's local time; game-clock times are moved onto it.
@@ -494,6 +525,15 @@ private:
     double SecondsSince(DateTime then) const;
     // A ladder entry, the top one for indices past the end (a short ladder from settings).
     static float LadderEntry(const std::vector<float>& ladder, int index);
+
+    // Tower input and automatic merging.
+    engine::Vector2 TouchWorldPoint(engine::Vector3 touchPosition) const;
+    bool TouchBelongsToUI(int fingerId) const;
+    bool TutorialAllowsPickUp(const TowerBase& tower) const;
+    bool TrashAcceptsDrop() const;
+    bool TutorialAllowsDrop(const TowerLocationScript& target) const;
+    bool AutoMergeAvailable() const;
+    engine::Routine AutoMergeLoop();
 
     DelayedCalls onNextFrame_;
 };

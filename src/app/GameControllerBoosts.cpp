@@ -232,13 +232,4 @@ void GameController::HandleActiveIapOffers() {
     }
 }
 
-void GameController::HandlePress() {
-    // Tower drags come with the towers' input code.
-}
-
-void GameController::CancelDragging() {
-    isDragging = false;
-    objectBeingDragged = nullptr;
-}
-
 } // namespace vyr

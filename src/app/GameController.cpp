@@ -124,11 +124,6 @@ GameController::GetUnlockedTowers(bool /*includePremium*/) const {
     return towers;
 }
 
-std::vector<engine::Ref<TowerLocationScript>> GameController::GetUnlockedTowerSpots() const {
-    return stageActive && stageActive->spots ? stageActive->spots->unlockedSpotsTowers
-                                             : std::vector<engine::Ref<TowerLocationScript>>{};
-}
-
 std::vector<engine::Ref<TowerLocationScript>> GameController::GetPremiumSpots() const {
     return stageActive && stageActive->spots ? stageActive->spots->spotsTowerPremium
                                              : std::vector<engine::Ref<TowerLocationScript>>{};

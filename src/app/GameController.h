@@ -280,8 +280,7 @@ public:
     void ShownMergeInfo();
     // Every available tower card of each unlocked tower kind, in the kinds' order.
     std::vector<std::shared_ptr<const TowerSetup>> GetUnlockedTowers(bool includePremium) const;
-    // The active stage's unlocked board spots, premium spots and free stash spots; none without a stage.
-    std::vector<engine::Ref<TowerLocationScript>> GetUnlockedTowerSpots() const;
+    // The active stage's premium spots and free stash spots; none without a stage.
     std::vector<engine::Ref<TowerLocationScript>> GetPremiumSpots() const;
     std::vector<TowerLocationScript*> GetAvailableStashSpots() const;
     // The active stage writes its board's tower setup into its record.

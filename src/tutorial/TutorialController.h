@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/PersistedGameBehaviour.h"
+#include "engine/Ref.h"
 #include "tutorial/TutorialState.h"
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 namespace vyr {
 
 class BottomGUIController;
+class TowerBase;
 class TowerBonusOverview;
 enum class CardID : std::int32_t;
 
@@ -94,6 +96,10 @@ public:
     void LoadTutorial() {}
     // At PLAYING2, queues the unlock information of the next wave's tower location; none here yet.
     bool CheckPlacement2() { return false; }
+    // The tower the placement steps ask the player to move; none outside them.
+    engine::Ref<TowerBase> targetTowerPlacement;
+    // Told of every merge a drop made; ending the merge steps comes with the tutorial's own steps.
+    void OnTowerMerged() {}
 
 protected:
     std::string PersistedFieldName() const override { return SAVE_TutorialState; }

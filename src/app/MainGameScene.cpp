@@ -60,14 +60,17 @@
 #include "engine/Canvas.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
+#include "engine/HorizontalLayoutGroup.h"
 #include "engine/Image.h"
 #include "engine/Object.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Prefab.h"
+#include "engine/RectMask2D.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/RuntimeAnimatorController.h"
 #include "engine/SceneManager.h"
+#include "engine/SortingLayer.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "lib/DevLog.h"
@@ -91,11 +94,15 @@
 #include "services/RateUsController.h"
 #include "services/TarnputModule.h"
 #include "towers/AutoMergeController.h"
+#include "towers/BulletController.h"
+#include "towers/BulletManager.h"
+#include "towers/BulletTemplates.h"
 #include "towers/EffectsController.h"
 #include "towers/StashUIController.h"
 #include "towers/TowerController.h"
 #include "towers/TowerSpotController.h"
 #include "towers/TowerStateController.h"
+#include "towers/TowerTemplates.h"
 #include "tutorial/TutorialController.h"
 
 #include <algorithm>
@@ -137,8 +144,9 @@ Pool& AddPool(engine::GameObject& parent, const char* name, engine::GameObject& 
     return pool;
 }
 
-// The creep pools with their safe zone, the floating numbers and the splashes.
-void AddBattlePools(LevelManagerScript& levelManager) {
+// The creep pools with their safe zone, the floating numbers and the splashes; the holder of the
+// templates they copy.
+engine::GameObject& AddBattlePools(LevelManagerScript& levelManager) {
     engine::GameObject& self = levelManager.gameObject();
     engine::GameObject& holder = engine::GameObject::Create("BattleTemplates", &self.transform());
     holder.SetActive(false);
@@ -167,12 +175,21 @@ void AddBattlePools(LevelManagerScript& levelManager) {
     splashes.bigSplashes = AddPool<EnemySplashController>(splashes.gameObject(), "Big", holder,
                                                           CreepTemplates::Splash("SplashBig"));
     levelManager.enemySplashes = splashes;
+    return holder;
 }
 
 void AddLevelManager(engine::GameObject& root, GameController& controller) {
     auto& levelManager = Add<LevelManagerScript>(root, "LevelManager");
-    AddBattlePools(levelManager);
-    levelManager.towers = Add<TowerController>(levelManager.gameObject(), "Towers");
+    engine::GameObject& holder = AddBattlePools(levelManager);
+    levelManager.towers =
+        AddPool<TowerController>(levelManager.gameObject(), "Towers", holder, TowerTemplates::Tower("Tower"));
+    auto& bullets = Add<BulletManager>(levelManager.gameObject(), "Bullets");
+    for (BulletTemplates::Entry& entry : BulletTemplates::ForPools(*controller.artSettings)) {
+        const std::string name = entry.prefab.name;
+        bullets.*entry.pool =
+            AddPool<BulletController>(bullets.gameObject(), name.c_str(), holder, std::move(entry.prefab));
+    }
+    levelManager.bullets = bullets;
     levelManager.stashUI = Add<StashUIController>(levelManager.gameObject(), "StashUI");
     levelManager.bonusPickupController = Add<BonusPickupController>(levelManager.gameObject(), "BonusPickup");
     controller.levelManager = levelManager;
@@ -180,6 +197,10 @@ void AddLevelManager(engine::GameObject& root, GameController& controller) {
 
 void AddComponents(engine::GameObject& root, GameController& c, const MainGameScene::Description& description,
                    std::vector<StageLayout> stageLayouts) {
+    // Paths, spots and creeps stay on the default layer under the towers, bullets fly over them; a
+    // grabbed tower goes over the others and the roulette's upgrade over everything.
+    engine::SortingLayer::SetLayers(
+        {"Default", "Towers", BulletTemplates::SortingLayer, "Grabbed", "TowerUpgrade"});
     c.abTestController = Add<ABTestController>(root, "ABTestController");
     c.mainCamera = Add<engine::Camera>(root, "MainCamera");
     c.gameCamera = Add<StageCamera>(root, "StageCamera");
@@ -226,6 +247,8 @@ T& AddUI(engine::Component& parent, const char* name) {
 }
 
 // One wave icon of the top bar.
+constexpr float waveIconSpacing = 20.0f;
+
 engine::Prefab WaveGroupTemplate() {
     return {"WaveGroup",
             [](engine::GameObject& root) {
@@ -259,7 +282,14 @@ void AddTopBar(InGameMenu& menu) {
     top.barImage = top.gameObject().AddComponent<engine::Image>();
     top.groupBar = AddUI<TopUIGroupBar>(top, "GroupBar");
     top.groupBar->topUI = top;
-    top.spawnNodeGroups = engine::RectTransform::Create("Groups", &top.transform()).transform();
+    engine::GameObject& strip = engine::RectTransform::Create("Groups", &top.transform());
+    // The icons follow each other from the strip's left edge, the next invasion's row after the
+    // current one; what runs past the right edge is hidden.
+    auto& row = strip.AddComponent<engine::HorizontalLayoutGroup>();
+    row.padding = waveIconSpacing;
+    row.spacing = waveIconSpacing;
+    strip.AddComponent<engine::RectMask2D>();
+    top.spawnNodeGroups = strip.transform();
     engine::GameObject& boss = engine::RectTransform::Create("FightBoss", &top.transform());
     top.fightBossButtonTransform = engine::RectTransform::Of(boss);
     top.fightBossDifficultyBadge = engine::RectTransform::Create("Badge", &boss.transform());

@@ -17,14 +17,18 @@ engine::Prefab CreepTemplates::Creep(const char* name) {
     return {name, [](engine::GameObject& root) {
                 root.SetLayer(GameController::layerEnemies);
                 auto& creep = root.AddComponent<CreepScript>();
-                creep.spriteRenderer = root.AddComponent<engine::SpriteRenderer>();
+                auto& body = root.AddComponent<engine::SpriteRenderer>();
+                body.sprite = CreepSprite;
+                creep.spriteRenderer = body;
                 creep.sortingGroup = root.AddComponent<engine::SortingGroup>();
                 auto& collider = root.AddComponent<engine::CircleCollider2D>();
                 collider.isTrigger = true;
                 creep.collider = collider;
                 engine::GameObject& fluid = engine::GameObject::Create("Fluid", &root.transform());
                 auto& fluidScript = fluid.AddComponent<EnemyFluidScript>();
-                fluidScript.visualFluid = fluid.AddComponent<engine::SpriteRenderer>();
+                auto& fluidSprite = fluid.AddComponent<engine::SpriteRenderer>();
+                fluidSprite.sprite = FluidSprite;
+                fluidScript.visualFluid = fluidSprite;
                 creep.fluid = fluidScript;
                 creep.DamageSocket =
                     engine::GameObject::Create("DamageSocket", &root.transform()).transform();

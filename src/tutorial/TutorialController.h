@@ -214,6 +214,10 @@ private:
     void EnableCardCollection() const;
     void ShowMergeHint(bool shown) const;
     void ShowStageHand(engine::Transform& from, engine::Transform& to) const;
+    // A buy step with the first stage's buy hint; its end hides the hint and answers the towers of level
+    // 1 standing, or -1 when `step` is not current.
+    void StartBuyStep(TutorialStage step);
+    int EndBuyStep(TutorialStage step) const;
     void HideStageHand() const;
 
     // Points from one tower of `level` to another and sets `step` when both exist; the merge hint shows

@@ -109,49 +109,46 @@ engine::Routine TutorialController::_DelayedCall(void (TutorialController::*oper
 
 // ---- buying ----
 
-void TutorialController::StartFirstBuy() {
+void TutorialController::StartBuyStep(TutorialStage step) {
     StageScript* stage = FirstStage();
     if (stage == nullptr) {
         return;
     }
-    SaveStep(TutorialStage::BUY);
+    SaveStep(step);
     stage->ShowBuyTutorial();
 }
 
-void TutorialController::EndFirstBuy() {
-    if (!IsCurrent(TutorialStage::BUY)) {
-        return;
+int TutorialController::EndBuyStep(TutorialStage step) const {
+    if (!IsCurrent(step)) {
+        return -1;
     }
     if (StageScript* stage = Stage()) {
         stage->HideBuyTutorial();
     }
     const TowerController* towers = Towers();
-    if (towers != nullptr && CountOfLevel(*towers, 1) == 4) {
+    return towers != nullptr ? CountOfLevel(*towers, 1) : 0;
+}
+
+void TutorialController::StartFirstBuy() {
+    StartBuyStep(TutorialStage::BUY);
+}
+
+void TutorialController::EndFirstBuy() {
+    const int level1 = EndBuyStep(TutorialStage::BUY);
+    if (level1 == 4) {
         StartMerge1();
-    } else {
+    } else if (level1 >= 0) {
         StartMerge2();
     }
 }
 
 void TutorialController::StartBuy2() {
-    StageScript* stage = FirstStage();
-    if (stage == nullptr) {
-        return;
-    }
-    SaveStep(TutorialStage::BUY2);
-    stage->ShowBuyTutorial();
+    StartBuyStep(TutorialStage::BUY2);
 }
 
 void TutorialController::EndBuy2() {
-    if (!IsCurrent(TutorialStage::BUY2)) {
-        return;
-    }
-    if (StageScript* stage = Stage()) {
-        stage->HideBuyTutorial();
-    }
-    const TowerController* towers = Towers();
-    const int level1 = towers != nullptr ? CountOfLevel(*towers, 1) : 0;
     // Any other count waits for the next purchase.
+    const int level1 = EndBuyStep(TutorialStage::BUY2);
     if (level1 == 2) {
         StartMerge5();
     } else if (level1 == 4) {

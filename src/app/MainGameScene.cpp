@@ -76,6 +76,8 @@
 #include "lib/DevLog.h"
 #include "lib/GotoScene.h"
 #include "lib/SetTextUI.h"
+#include "lib/TutorialFocusCircle.h"
+#include "lib/TutorialFocusRoundedRect.h"
 #include "meta/AchievementController.h"
 #include "meta/BonusPickupController.h"
 #include "meta/BonusUIController.h"
@@ -103,7 +105,10 @@
 #include "towers/TowerSpotController.h"
 #include "towers/TowerStateController.h"
 #include "towers/TowerTemplates.h"
+#include "tutorial/DirectedPlacementScript.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/TutorialHandPress.h"
+#include "tutorial/UI_Tutorial.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -131,6 +136,15 @@ void AddStages(engine::GameObject& root, StageController& stages, std::vector<St
         object.SetName(name);
         stages.stages.emplace_back(object.GetComponent<StageScript>());
     }
+}
+
+// The tutorial's hand on the stage: hidden until a step points from a tower to a spot.
+void AddStageHand(engine::GameObject& root, StageController& stages) {
+    auto& hand = Add<DirectedPlacementScript>(root, "StageHand");
+    hand.hand = engine::GameObject::Create("Hand", &hand.transform()).transform();
+    hand.circle = engine::GameObject::Create("Circle", &hand.transform()).transform();
+    hand.gameObject().SetActive(false);
+    stages.directedPlacement = hand;
 }
 
 // A pool copying a template kept (inactive) under the holder.
@@ -206,6 +220,7 @@ void AddComponents(engine::GameObject& root, GameController& c, const MainGameSc
     c.gameCamera = Add<StageCamera>(root, "StageCamera");
     c.stageController = Add<StageController>(root, "Stages");
     AddStages(root, *c.stageController, std::move(stageLayouts));
+    AddStageHand(root, *c.stageController);
     AddLevelManager(root, c);
     c.playerController = Add<PlayerController>(root, "Player");
     c.cardController = Add<CardController>(root, "Cards");
@@ -416,6 +431,28 @@ void AddInfoView(InGameMenu& menu, GameController& c, const MainGameScene::PageA
     c.infoBoxObject = info.gameObject();
 }
 
+// The tutorial overlay over the menu: focus cut-outs, the pressing hand and the hint text.
+UI_Tutorial& AddTutorialOverlay(UIController& ui) {
+    auto& overlay = AddUI<UI_Tutorial>(ui, "Tutorial");
+    const auto focus = [&overlay]<class T>(std::type_identity<T>, const char* name) {
+        auto& shape = AddUI<T>(overlay, name);
+        shape.gameObject().template AddComponent<engine::Image>();
+        shape.GetRequiredComponents();
+        shape.gameObject().SetActive(false);
+        return engine::Ref<T>(shape);
+    };
+    overlay.focusCircle = focus(std::type_identity<TutorialFocusCircle>{}, "FocusCircle");
+    overlay.focusRect = focus(std::type_identity<TutorialFocusRoundedRect>{}, "FocusRounded");
+    auto& hand = AddUI<TutorialHandPress>(overlay, "PressingHand");
+    hand.hand = engine::RectTransform::Create("Hand", &hand.transform()).transform();
+    hand.circle = engine::RectTransform::Create("Circle", &hand.transform()).transform();
+    overlay.pressingHand = hand;
+    auto& text = AddUI<SetTextUI>(overlay, "Text");
+    text.textUI = text.gameObject().AddComponent<engine::Text>();
+    overlay.setText = text;
+    return overlay;
+}
+
 // The in-game canvas: the UI controller, the in-game menu and the bars, menus and pages beneath it.
 engine::GameObject& AddInterface(GameController& c, const MainGameScene::Description& description) {
     engine::GameObject& canvas = engine::RectTransform::Create("UI");
@@ -431,7 +468,11 @@ engine::GameObject& AddInterface(GameController& c, const MainGameScene::Descrip
     menu.bonusUI = AddUI<BonusUIController>(*menu.bottomGUI, "BonusUI");
     menu.bottomGUI->bonusUI = menu.bonusUI;
     AddFoldOutMenu(menu);
+    engine::GameObject& mergeHint = engine::RectTransform::Create("TutorialMergeInfo", &menu.transform());
+    mergeHint.SetActive(false);
+    menu.tutorialMergeInfo = mergeHint;
     ui.inGameMenu = menu;
+    ui.tutorial = AddTutorialOverlay(ui);
     c.uiController = ui;
     return canvas;
 }

@@ -34,6 +34,7 @@ class PlayerController;
 class RemoteController;
 struct ArtSettingsData;
 class DirectedPlacementScript;
+class FocusScript;
 class TowerCardState;
 class GameSettings;
 class StashBorderScript;
@@ -341,6 +342,11 @@ public:
     // The tutorial's pointing hand on the stage.
     void ShowTutorialHand(engine::Transform& from, engine::Transform& to);
     void HideTutorialHand();
+    // The hint over the buy button and the focus on the green tower belong to the first stage; the
+    // tutorial shows them through these, which do nothing on other stages.
+    virtual void ShowBuyTutorial() {}
+    virtual void HideBuyTutorial() {}
+    virtual FocusScript* FocusGreenTower() const { return nullptr; }
     void DebugClearStage() {}
 
 protected:

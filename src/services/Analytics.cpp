@@ -148,6 +148,14 @@ void Analytics::LogFtueBossDefeated(bool finished) {
     platform::AppAnalytics::LogEvent("FTUE-4-BossDefeat", {{"finished", finished ? "true" : "false"}});
 }
 
+void Analytics::LogFtueMergeFirst(bool finished) {
+    platform::AppAnalytics::LogEvent("FTUE-1-Merge", {{"finished", finished ? "true" : "false"}});
+}
+
+void Analytics::LogFtueMergeSecond(bool finished) {
+    platform::AppAnalytics::LogEvent("FTUE-2-Merge", {{"finished", finished ? "true" : "false"}});
+}
+
 void Analytics::LogDHCohort(const std::string& cohort) {
     platform::AppAnalytics::SetUserProperty("DH_Cohort", cohort);
 }

@@ -7,6 +7,7 @@
 #include "app/InGameMenu.h"
 #include "app/InfoPagesScript.h"
 #include "app/InfoScript.h"
+#include "app/IphoneXCameraFix.h"
 #include "app/QuitConfirmationUI.h"
 #include "app/ReimbursementController.h"
 #include "app/SettingsFile.h"
@@ -18,9 +19,12 @@
 #include "app/UIController.h"
 #include "app/UILayout.h"
 #include "app/UIResourced.h"
+#include "battle/BossFXController.h"
 #include "battle/CreepTemplates.h"
 #include "battle/DamageController.h"
+#include "battle/EnemyArmorBreakParticleController.h"
 #include "battle/EnemyController.h"
+#include "battle/EnemyDeathParticleController.h"
 #include "battle/EnemyInfoScript.h"
 #include "battle/EnemyPool.h"
 #include "battle/EnemySplashController.h"
@@ -62,6 +66,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Object.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Prefab.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
@@ -167,8 +172,24 @@ void AddBattlePools(LevelManagerScript& levelManager) {
     levelManager.enemySplashes = splashes;
 }
 
+// One particle burst per creep death kind and one for broken armour.
+void AddCreepBursts(EffectsController& effects) {
+    const auto burst = [&effects]<class Starter>(const char* name) -> Starter& {
+        engine::GameObject& object = engine::GameObject::Create(name, &effects.transform());
+        auto& particles = object.AddComponent<engine::ParticleSystem>();
+        auto& starter = object.AddComponent<Starter>();
+        starter.control = particles;
+        return starter;
+    };
+    effects.gruntDeath = burst.template operator()<EnemyDeathParticleController>("GruntDeath");
+    effects.flyingDeath = burst.template operator()<EnemyDeathParticleController>("FlyingDeath");
+    effects.bossDeath = burst.template operator()<EnemyDeathParticleController>("BossDeath");
+    effects.armorBreaking = burst.template operator()<EnemyArmorBreakParticleController>("ArmorBreaking");
+}
+
 void AddLevelManager(engine::GameObject& root, GameController& controller) {
     auto& levelManager = Add<LevelManagerScript>(root, "LevelManager");
+    levelManager.bossFX = Add<BossFXController>(levelManager.gameObject(), "BossFX");
     AddBattlePools(levelManager);
     levelManager.towers = Add<TowerController>(levelManager.gameObject(), "Towers");
     levelManager.stashUI = Add<StashUIController>(levelManager.gameObject(), "StashUI");
@@ -179,8 +200,7 @@ void AddLevelManager(engine::GameObject& root, GameController& controller) {
 void AddComponents(engine::GameObject& root, GameController& c, const MainGameScene::Description& description,
                    std::vector<StageLayout> stageLayouts) {
     c.abTestController = Add<ABTestController>(root, "ABTestController");
-    c.mainCamera = Add<engine::Camera>(root, "MainCamera");
-    c.gameCamera = Add<StageCamera>(root, "StageCamera");
+    MainGameScene::AddStageCamera(root, c, description.camera);
     c.stageController = Add<StageController>(root, "Stages");
     AddStages(root, *c.stageController, std::move(stageLayouts));
     AddLevelManager(root, c);
@@ -204,6 +224,7 @@ void AddComponents(engine::GameObject& root, GameController& c, const MainGameSc
     c.worldSetup->islands = description.islands;
     c.achievements = Add<AchievementController>(root, "Achievements");
     c.effects = Add<EffectsController>(root, "Effects");
+    AddCreepBursts(*c.effects);
     c.notifications = Add<NotificationController>(root, "Notifications");
     c.checkForGDPR = Add<CheckForGDPR>(root, "CheckForGDPR");
     c.localizationChange = Add<LocalizationChange>(root, "Localization");
@@ -517,6 +538,23 @@ bool MainGameScene::Register(engine::SceneManager& scenes, int buildIndex,
                 engine::Application::Quit(1);
             }
         });
+}
+
+StageCamera& MainGameScene::AddStageCamera(engine::GameObject& root, GameController& controller,
+                                           const CameraView& view) {
+    auto& stageCamera = Add<StageCamera>(root, "StageCamera");
+    auto& camera = stageCamera.gameObject().AddComponent<engine::Camera>();
+    camera.orthographicSize = view.orthographicSize;
+    for (const CameraView::ScreenFixSize& size : view.screenFixes) {
+        auto& fix = Add<IphoneXCameraFix>(stageCamera.gameObject(), "ScreenFix");
+        fix.camera = camera;
+        fix.triggerAR = size.triggerAR;
+        fix.setSize = size.setSize;
+    }
+    stageCamera.GetRequiredComponents();
+    controller.mainCamera = camera;
+    controller.gameCamera = stageCamera;
+    return stageCamera;
 }
 
 } // namespace vyr

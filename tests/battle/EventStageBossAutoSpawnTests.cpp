@@ -1,6 +1,7 @@
 #include "battle/EventStageWorld.h"
 #include "battle/RouletteButtonScript.h"
 #include "battle/StageController.h"
+#include "economy/Purchaser.h"
 #include "engine/Image.h"
 #include "lib/ISaveController.h"
 
@@ -148,6 +149,22 @@ TEST_F(AutoSpawnFixture, EachBossRaisesTheTowerLevelOnceWhenTheNextBossWaveAppro
         EXPECT_EQ(stage.RouletteLevel(), s.level) << s.waveTotal;
         EXPECT_EQ(Record().bossesDefeated, s.bosses) << s.waveTotal;
     }
+}
+
+TEST_F(AutoSpawnFixture, BoughtEventBoostsRaiseTheLevelAndTheSpeedOnce) {
+    auto& purchaser = w.app.world.CreateGameObject("Purchaser").AddComponent<vyr::Purchaser>();
+    purchaser.Initialize(w.appController);
+    vyr::Purchaser::IAPEventStats& bought = purchaser.ConsumableEventStatsHandler();
+    bought.spawnLevels = 2;
+    bought.spawnSpeed = 1;
+    bought.save_dirty = false;
+    stage.ConsumeOfferStats();
+    EXPECT_EQ(stage.RouletteLevel(), 3);
+    EXPECT_FLOAT_EQ(Record().spawnSpeed, 2.0f);
+    EXPECT_TRUE(bought.IsEmpty());
+    EXPECT_TRUE(bought.save_dirty);
+    stage.ConsumeOfferStats();
+    EXPECT_EQ(stage.RouletteLevel(), 3) << "used up";
 }
 
 TEST_F(AutoSpawnFixture, TheStageHasNoMoney) {

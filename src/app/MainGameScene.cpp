@@ -7,6 +7,7 @@
 #include "app/InGameMenu.h"
 #include "app/InfoPagesScript.h"
 #include "app/InfoScript.h"
+#include "app/IphoneXCameraFix.h"
 #include "app/QuitConfirmationUI.h"
 #include "app/ReimbursementController.h"
 #include "app/SettingsFile.h"
@@ -18,9 +19,12 @@
 #include "app/UIController.h"
 #include "app/UILayout.h"
 #include "app/UIResourced.h"
+#include "battle/BossFXController.h"
 #include "battle/CreepTemplates.h"
 #include "battle/DamageController.h"
+#include "battle/EnemyArmorBreakParticleController.h"
 #include "battle/EnemyController.h"
+#include "battle/EnemyDeathParticleController.h"
 #include "battle/EnemyInfoScript.h"
 #include "battle/EnemyPool.h"
 #include "battle/EnemySplashController.h"
@@ -192,8 +196,24 @@ engine::GameObject& AddBattlePools(LevelManagerScript& levelManager) {
     return holder;
 }
 
+// One particle burst per creep death kind and one for broken armour.
+void AddCreepBursts(EffectsController& effects) {
+    const auto burst = [&effects]<class Starter>(const char* name) -> Starter& {
+        engine::GameObject& object = engine::GameObject::Create(name, &effects.transform());
+        auto& particles = object.AddComponent<engine::ParticleSystem>();
+        auto& starter = object.AddComponent<Starter>();
+        starter.control = particles;
+        return starter;
+    };
+    effects.gruntDeath = burst.template operator()<EnemyDeathParticleController>("GruntDeath");
+    effects.flyingDeath = burst.template operator()<EnemyDeathParticleController>("FlyingDeath");
+    effects.bossDeath = burst.template operator()<EnemyDeathParticleController>("BossDeath");
+    effects.armorBreaking = burst.template operator()<EnemyArmorBreakParticleController>("ArmorBreaking");
+}
+
 void AddLevelManager(engine::GameObject& root, GameController& controller) {
     auto& levelManager = Add<LevelManagerScript>(root, "LevelManager");
+    levelManager.bossFX = Add<BossFXController>(levelManager.gameObject(), "BossFX");
     engine::GameObject& holder = AddBattlePools(levelManager);
     levelManager.towers =
         AddPool<TowerController>(levelManager.gameObject(), "Towers", holder, TowerTemplates::Tower("Tower"));
@@ -216,8 +236,7 @@ void AddComponents(engine::GameObject& root, GameController& c, const MainGameSc
     engine::SortingLayer::SetLayers(
         {"Default", "Towers", BulletTemplates::SortingLayer, "Grabbed", "TowerUpgrade"});
     c.abTestController = Add<ABTestController>(root, "ABTestController");
-    c.mainCamera = Add<engine::Camera>(root, "MainCamera");
-    c.gameCamera = Add<StageCamera>(root, "StageCamera");
+    MainGameScene::AddStageCamera(root, c, description.camera);
     c.stageController = Add<StageController>(root, "Stages");
     AddStages(root, *c.stageController, std::move(stageLayouts));
     AddStageHand(root, *c.stageController);
@@ -242,6 +261,7 @@ void AddComponents(engine::GameObject& root, GameController& c, const MainGameSc
     c.worldSetup->islands = description.islands;
     c.achievements = Add<AchievementController>(root, "Achievements");
     c.effects = Add<EffectsController>(root, "Effects");
+    AddCreepBursts(*c.effects);
     c.notifications = Add<NotificationController>(root, "Notifications");
     c.checkForGDPR = Add<CheckForGDPR>(root, "CheckForGDPR");
     c.localizationChange = Add<LocalizationChange>(root, "Localization");
@@ -599,6 +619,23 @@ bool MainGameScene::Register(engine::SceneManager& scenes, int buildIndex,
                 engine::Application::Quit(1);
             }
         });
+}
+
+StageCamera& MainGameScene::AddStageCamera(engine::GameObject& root, GameController& controller,
+                                           const CameraView& view) {
+    auto& stageCamera = Add<StageCamera>(root, "StageCamera");
+    auto& camera = stageCamera.gameObject().AddComponent<engine::Camera>();
+    camera.orthographicSize = view.orthographicSize;
+    for (const CameraView::ScreenFixSize& size : view.screenFixes) {
+        auto& fix = Add<IphoneXCameraFix>(stageCamera.gameObject(), "ScreenFix");
+        fix.camera = camera;
+        fix.triggerAR = size.triggerAR;
+        fix.setSize = size.setSize;
+    }
+    stageCamera.GetRequiredComponents();
+    controller.mainCamera = camera;
+    controller.gameCamera = stageCamera;
+    return stageCamera;
 }
 
 } // namespace vyr

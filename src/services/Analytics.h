@@ -83,6 +83,9 @@ public:
     static void LogLossPercentageAmount(int count, bool eventStage);
     // A lootbox bought ("Gacha_Buy_Lootbox" with its type's name); where it was bought is not sent.
     static void LogLootbox(LootBoxType type, bool fromShop);
+    // "EventStage_Finished" with the player's rank, the stage and its milestones.
+    static void LogEventStageFinished(int rank, const std::string& eventStage, int milestonesClaimed,
+                                      int milestonesUnlocked);
     static const std::optional<AnalyticData>& Data() { return data; }
     static void Reset() { data.reset(); }
 

@@ -102,17 +102,21 @@ void GameController::UpdateTowerBonusSpeedTimer(bool /*canShowBonus*/) {
 
 void GameController::HideWaitAndFinishWatching() {
     HideWaitForAdScreen(true);
+    FinishWatchingAd();
+}
+
+void GameController::FinishWatchingAd() {
     if (BonusUIController* bar = BonusDisplay()) {
         bar->FinishWatchingAd();
     }
 }
 
 void GameController::AcceptMoneyBonus() {
-    HandleAdRewardType(AdPlacement::MoneyExtend, RewardFor(AdPlacement::MoneyExtend), nullptr);
+    RequestRewardedVideo(AdPlacement::MoneyExtend);
 }
 
 void GameController::AcceptTowerSpeedBonus() {
-    HandleAdRewardType(AdPlacement::TowerSpeedExtend, RewardFor(AdPlacement::TowerSpeedExtend), nullptr);
+    RequestRewardedVideo(AdPlacement::TowerSpeedExtend);
 }
 
 void GameController::RewardExtendMoneyBonus() {
@@ -172,6 +176,21 @@ void GameController::RewardTowerSpeedBonus() {
 
 void GameController::CalculateToweSpeedBonus() {
     timerBonusTowerSpeed = LadderEntry(AdSettings().boostTimersUsed.lengthBonusTowerSpeed, 0);
+    UnpauseGame();
+    RecalculateNextBonusTimers();
+}
+
+void GameController::GrantFTUETowerSpeedBonus(TowerBonusOverview* towerBonusOverview) {
+    if (!tutorialController || tutorialController->HasUsedTowerSpeedBonus()) {
+        return;
+    }
+    HideWaitAndFinishWatching();
+    Preferences().SetInt("OpenedTowerSpeedBonus", 1);
+    const float gift = AdSettings().boostTimersUsed.tutorialTowerSpeedTime;
+    countExtensionBonusTowerSpeed = 1;
+    timerBonusTowerSpeed = gift;
+    timerBonusEnemyHealth = gift;
+    tutorialController->EndTowerBoost2(towerBonusOverview);
     UnpauseGame();
     RecalculateNextBonusTimers();
 }

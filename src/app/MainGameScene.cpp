@@ -625,6 +625,8 @@ StageCamera& MainGameScene::AddStageCamera(engine::GameObject& root, GameControl
                                            const CameraView& view) {
     auto& stageCamera = Add<StageCamera>(root, "StageCamera");
     auto& camera = stageCamera.gameObject().AddComponent<engine::Camera>();
+    // The world is drawn and hit-tested through the main camera.
+    stageCamera.gameObject().SetTag("MainCamera");
     camera.orthographicSize = view.orthographicSize;
     for (const CameraView::ScreenFixSize& size : view.screenFixes) {
         auto& fix = Add<IphoneXCameraFix>(stageCamera.gameObject(), "ScreenFix");

@@ -7,6 +7,7 @@
 #include "app/InGameMenu.h"
 #include "app/InfoPagesScript.h"
 #include "app/InfoScript.h"
+#include "app/IphoneXCameraFix.h"
 #include "app/QuitConfirmationUI.h"
 #include "app/ReimbursementController.h"
 #include "app/SettingsFile.h"
@@ -18,9 +19,12 @@
 #include "app/UIController.h"
 #include "app/UILayout.h"
 #include "app/UIResourced.h"
+#include "battle/BossFXController.h"
 #include "battle/CreepTemplates.h"
 #include "battle/DamageController.h"
+#include "battle/EnemyArmorBreakParticleController.h"
 #include "battle/EnemyController.h"
+#include "battle/EnemyDeathParticleController.h"
 #include "battle/EnemyInfoScript.h"
 #include "battle/EnemyPool.h"
 #include "battle/EnemySplashController.h"
@@ -76,6 +80,8 @@
 #include "lib/DevLog.h"
 #include "lib/GotoScene.h"
 #include "lib/SetTextUI.h"
+#include "lib/TutorialFocusCircle.h"
+#include "lib/TutorialFocusRoundedRect.h"
 #include "meta/AchievementController.h"
 #include "meta/BonusPickupController.h"
 #include "meta/BonusUIController.h"
@@ -103,7 +109,10 @@
 #include "towers/TowerSpotController.h"
 #include "towers/TowerStateController.h"
 #include "towers/TowerTemplates.h"
+#include "tutorial/DirectedPlacementScript.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/TutorialHandPress.h"
+#include "tutorial/UI_Tutorial.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -131,6 +140,15 @@ void AddStages(engine::GameObject& root, StageController& stages, std::vector<St
         object.SetName(name);
         stages.stages.emplace_back(object.GetComponent<StageScript>());
     }
+}
+
+// The tutorial's hand on the stage: hidden until a step points from a tower to a spot.
+void AddStageHand(engine::GameObject& root, StageController& stages) {
+    auto& hand = Add<DirectedPlacementScript>(root, "StageHand");
+    hand.hand = engine::GameObject::Create("Hand", &hand.transform()).transform();
+    hand.circle = engine::GameObject::Create("Circle", &hand.transform()).transform();
+    hand.gameObject().SetActive(false);
+    stages.directedPlacement = hand;
 }
 
 // A pool copying a template kept (inactive) under the holder.
@@ -178,8 +196,24 @@ engine::GameObject& AddBattlePools(LevelManagerScript& levelManager) {
     return holder;
 }
 
+// One particle burst per creep death kind and one for broken armour.
+void AddCreepBursts(EffectsController& effects) {
+    const auto burst = [&effects]<class Starter>(const char* name) -> Starter& {
+        engine::GameObject& object = engine::GameObject::Create(name, &effects.transform());
+        auto& particles = object.AddComponent<engine::ParticleSystem>();
+        auto& starter = object.AddComponent<Starter>();
+        starter.control = particles;
+        return starter;
+    };
+    effects.gruntDeath = burst.template operator()<EnemyDeathParticleController>("GruntDeath");
+    effects.flyingDeath = burst.template operator()<EnemyDeathParticleController>("FlyingDeath");
+    effects.bossDeath = burst.template operator()<EnemyDeathParticleController>("BossDeath");
+    effects.armorBreaking = burst.template operator()<EnemyArmorBreakParticleController>("ArmorBreaking");
+}
+
 void AddLevelManager(engine::GameObject& root, GameController& controller) {
     auto& levelManager = Add<LevelManagerScript>(root, "LevelManager");
+    levelManager.bossFX = Add<BossFXController>(levelManager.gameObject(), "BossFX");
     engine::GameObject& holder = AddBattlePools(levelManager);
     levelManager.towers =
         AddPool<TowerController>(levelManager.gameObject(), "Towers", holder, TowerTemplates::Tower("Tower"));
@@ -202,10 +236,10 @@ void AddComponents(engine::GameObject& root, GameController& c, const MainGameSc
     engine::SortingLayer::SetLayers(
         {"Default", "Towers", BulletTemplates::SortingLayer, "Grabbed", "TowerUpgrade"});
     c.abTestController = Add<ABTestController>(root, "ABTestController");
-    c.mainCamera = Add<engine::Camera>(root, "MainCamera");
-    c.gameCamera = Add<StageCamera>(root, "StageCamera");
+    MainGameScene::AddStageCamera(root, c, description.camera);
     c.stageController = Add<StageController>(root, "Stages");
     AddStages(root, *c.stageController, std::move(stageLayouts));
+    AddStageHand(root, *c.stageController);
     AddLevelManager(root, c);
     c.playerController = Add<PlayerController>(root, "Player");
     c.cardController = Add<CardController>(root, "Cards");
@@ -227,6 +261,7 @@ void AddComponents(engine::GameObject& root, GameController& c, const MainGameSc
     c.worldSetup->islands = description.islands;
     c.achievements = Add<AchievementController>(root, "Achievements");
     c.effects = Add<EffectsController>(root, "Effects");
+    AddCreepBursts(*c.effects);
     c.notifications = Add<NotificationController>(root, "Notifications");
     c.checkForGDPR = Add<CheckForGDPR>(root, "CheckForGDPR");
     c.localizationChange = Add<LocalizationChange>(root, "Localization");
@@ -419,6 +454,28 @@ void AddInfoView(InGameMenu& menu, GameController& c, const MainGameScene::PageA
     c.infoBoxObject = info.gameObject();
 }
 
+// The tutorial overlay over the menu: focus cut-outs, the pressing hand and the hint text.
+UI_Tutorial& AddTutorialOverlay(UIController& ui) {
+    auto& overlay = AddUI<UI_Tutorial>(ui, "Tutorial");
+    const auto focus = [&overlay]<class T>(std::type_identity<T>, const char* name) {
+        auto& shape = AddUI<T>(overlay, name);
+        shape.gameObject().template AddComponent<engine::Image>();
+        shape.GetRequiredComponents();
+        shape.gameObject().SetActive(false);
+        return engine::Ref<T>(shape);
+    };
+    overlay.focusCircle = focus(std::type_identity<TutorialFocusCircle>{}, "FocusCircle");
+    overlay.focusRect = focus(std::type_identity<TutorialFocusRoundedRect>{}, "FocusRounded");
+    auto& hand = AddUI<TutorialHandPress>(overlay, "PressingHand");
+    hand.hand = engine::RectTransform::Create("Hand", &hand.transform()).transform();
+    hand.circle = engine::RectTransform::Create("Circle", &hand.transform()).transform();
+    overlay.pressingHand = hand;
+    auto& text = AddUI<SetTextUI>(overlay, "Text");
+    text.textUI = text.gameObject().AddComponent<engine::Text>();
+    overlay.setText = text;
+    return overlay;
+}
+
 // The in-game canvas: the UI controller, the in-game menu and the bars, menus and pages beneath it.
 engine::GameObject& AddInterface(GameController& c, const MainGameScene::Description& description) {
     engine::GameObject& canvas = engine::RectTransform::Create("UI");
@@ -434,7 +491,11 @@ engine::GameObject& AddInterface(GameController& c, const MainGameScene::Descrip
     menu.bonusUI = AddUI<BonusUIController>(*menu.bottomGUI, "BonusUI");
     menu.bottomGUI->bonusUI = menu.bonusUI;
     AddFoldOutMenu(menu);
+    engine::GameObject& mergeHint = engine::RectTransform::Create("TutorialMergeInfo", &menu.transform());
+    mergeHint.SetActive(false);
+    menu.tutorialMergeInfo = mergeHint;
     ui.inGameMenu = menu;
+    ui.tutorial = AddTutorialOverlay(ui);
     c.uiController = ui;
     return canvas;
 }
@@ -561,6 +622,25 @@ bool MainGameScene::Register(engine::SceneManager& scenes, int buildIndex,
                 engine::Application::Quit(1);
             }
         });
+}
+
+StageCamera& MainGameScene::AddStageCamera(engine::GameObject& root, GameController& controller,
+                                           const CameraView& view) {
+    auto& stageCamera = Add<StageCamera>(root, "StageCamera");
+    auto& camera = stageCamera.gameObject().AddComponent<engine::Camera>();
+    // The world is drawn and hit-tested through the main camera.
+    stageCamera.gameObject().SetTag("MainCamera");
+    camera.orthographicSize = view.orthographicSize;
+    for (const CameraView::ScreenFixSize& size : view.screenFixes) {
+        auto& fix = Add<IphoneXCameraFix>(stageCamera.gameObject(), "ScreenFix");
+        fix.camera = camera;
+        fix.triggerAR = size.triggerAR;
+        fix.setSize = size.setSize;
+    }
+    stageCamera.GetRequiredComponents();
+    controller.mainCamera = camera;
+    controller.gameCamera = stageCamera;
+    return stageCamera;
 }
 
 } // namespace vyr

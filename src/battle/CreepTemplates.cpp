@@ -1,6 +1,7 @@
 #include "battle/CreepTemplates.h"
 
 #include "app/GameController.h"
+#include "battle/AnimatedFillScript.h"
 #include "battle/CreepDamageScript.h"
 #include "battle/CreepScript.h"
 #include "battle/EnemyFluidScript.h"
@@ -17,9 +18,14 @@ engine::Prefab CreepTemplates::Creep(const char* name) {
     return {name, [](engine::GameObject& root) {
                 root.SetLayer(GameController::layerEnemies);
                 auto& creep = root.AddComponent<CreepScript>();
-                auto& body = root.AddComponent<engine::SpriteRenderer>();
-                body.sprite = CreepSprite;
-                creep.spriteRenderer = body;
+                // The body is the health fill's renderer: hiding the fill never hides the creep.
+                engine::GameObject& body = engine::GameObject::Create("Body", &root.transform());
+                auto& bodyRenderer = body.AddComponent<engine::SpriteRenderer>();
+                bodyRenderer.sprite = CreepSprite;
+                creep.spriteRenderer = bodyRenderer;
+                auto& fill = body.AddComponent<AnimatedFillScript>();
+                fill.sprite = creep.spriteRenderer;
+                creep.fill = fill;
                 creep.sortingGroup = root.AddComponent<engine::SortingGroup>();
                 auto& collider = root.AddComponent<engine::CircleCollider2D>();
                 collider.isTrigger = true;

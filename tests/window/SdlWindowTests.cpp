@@ -237,6 +237,9 @@ TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
                 NearASpot(*stage, at)) {
                 continue; // off screen or under the bars
             }
+            if (i == 0 || i + 1 == line.positionCount()) {
+                continue; // a line's ends lie on the edge of its quads
+            }
             ++seen;
             EXPECT_TRUE(shows(at, line.colorGradient.Evaluate(LengthFraction(line, i))))
                 << "path point " << i;

@@ -288,7 +288,10 @@ engine::Prefab WaveGroupTemplate() {
     return {"WaveGroup",
             [](engine::GameObject& root) {
                 auto& group = root.AddComponent<TopUIGroup>();
-                group.background = root.AddComponent<engine::Image>();
+                auto& background = root.AddComponent<engine::Image>();
+                // The theme tints it in the bar's own colour; the sprite's shade and rim set it apart.
+                background.type = engine::Image::Type::Sliced;
+                group.background = background;
                 group.visibilityNode = engine::RectTransform::Create("Visibility", &root.transform());
             },
             [] { return std::make_unique<engine::RectTransform>(); }};

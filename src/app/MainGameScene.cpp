@@ -62,6 +62,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Object.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Prefab.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
@@ -78,6 +79,7 @@
 #include "meta/BonusPickupController.h"
 #include "meta/BonusUIController.h"
 #include "meta/GoalUI.h"
+#include "meta/OfflineEarningsUIScript.h"
 #include "meta/PlayerController.h"
 #include "meta/TournamentController.h"
 #include "meta/WorldMapButton.h"
@@ -305,7 +307,8 @@ engine::Ref<SetTextCore> AddLabel(engine::GameObject& parent, const char* name) 
     return engine::Ref<SetTextCore>(label);
 }
 
-// The battle's popups, loaded when they are first asked for: the boss retry and the new-creep notice.
+// The battle's popups, loaded when they are first asked for: the boss retry, the new-creep notice and the
+// offline earnings.
 void AddBattleScreens(UIResourced& screens, const MainGameScene::PageAnimation& lengths) {
     const auto popup = [lengths](const char* path, std::function<void(engine::GameObject&)> parts) {
         engine::Resources::RegisterPrefab(
@@ -332,6 +335,14 @@ void AddBattleScreens(UIResourced& screens, const MainGameScene::PageAnimation& 
                       std::make_unique<UIResourced::LazyPopup<RetryBossScript>>("UI/RetryBoss"));
     screens.SetLoader(LazyScreens::EnemyInfo,
                       std::make_unique<UIResourced::LazyPopup<EnemyInfoScript>>("UI/EnemyInfo"));
+    popup("UI/OfflineEarnings", [](engine::GameObject& root) {
+        auto& page = root.AddComponent<OfflineEarningsUIScript>();
+        page.doubleClaimParticles = engine::GameObject::Create("DoubleClaim", &root.transform())
+                                        .AddComponent<engine::ParticleSystem>();
+    });
+    screens.SetLoader(
+        LazyScreens::OfflineEarningsUI,
+        std::make_unique<UIResourced::LazyPopup<OfflineEarningsUIScript>>("UI/OfflineEarnings"));
 }
 
 // The wave banners: hidden until a wave starts or ends.

@@ -172,6 +172,8 @@ public:
     int RouletteLevel() const override;
     void SetRouletteLevel(int level) override;
     virtual bool IsFirstStage() const { return false; }
+    // The one spot the tutorial's placement steps accept drops on; none on stages without those steps.
+    virtual TowerLocationScript* TutorialPlacementSpot() const { return nullptr; }
     // The first stage's one-based wave from which the world map (and the collection's tab bar) opens.
     virtual int WaveActivateWorldMap() const { return 0; }
     virtual bool IsEventStage() const { return false; }

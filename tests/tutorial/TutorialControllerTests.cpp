@@ -577,7 +577,7 @@ TEST(TutorialMainLine, EachLaterMergeStartPointsAtItsPairOrOnlyShowsTheHint) {
             // The last merge points from the second tower to the first, the others the other way.
             vyr::TowerBase* from = c.reached == S::NEWMERGE7 ? made[1] : made[0];
             EXPECT_EQ(w.tutorial->StageHandStart(), &from->transform());
-            EXPECT_EQ(w.tutorial->TargetTowerPlacement(), from);
+            EXPECT_EQ(w.tutorial->targetTowerPlacement.get(), from);
         }
         for (int frame = 0; frame < 4; ++frame) {
             w.Frame(0.125f);
@@ -665,7 +665,7 @@ TEST(TutorialMainLine, TheLocationUnlockHoldsTheWaveUntilItsPopupIsClaimed) {
     w.tutorial->HandleUnlockedTutorials();
     EXPECT_EQ(w.tutorial->CurrentTutorial(), TutorialStage::PLACEMENT2);
     EXPECT_FALSE(w.tutorial->CheckPlacement2()) << "released once claimed";
-    EXPECT_EQ(w.tutorial->TargetTowerPlacement(), &strongest);
+    EXPECT_EQ(w.tutorial->targetTowerPlacement.get(), &strongest);
     EXPECT_EQ(w.tutorial->StageHandEnd(), &w.Location("TowerLocation1").transform());
     w.PlaceAsPointed();
     w.Play(0.2f);
@@ -687,7 +687,7 @@ TEST(TutorialMainLine, TheDotPlacementPointsAtTheLatestTowerAndFadesTheFocusAfte
     vyr::TowerBase& latest = w.Spawn(*w.stash[1], w.card, 2, ++w.towerIds);
     w.tutorial->StartDOTPlacement();
     EXPECT_EQ(w.tutorial->CurrentTutorial(), TutorialStage::PLACEMENT3);
-    EXPECT_EQ(w.tutorial->TargetTowerPlacement(), &latest);
+    EXPECT_EQ(w.tutorial->targetTowerPlacement.get(), &latest);
     EXPECT_TRUE(focusObject.activeSelf());
     w.tutorial->EndDOTPlacement();
     EXPECT_EQ(w.tutorial->CurrentTutorial(), TutorialStage::PLAYING4);

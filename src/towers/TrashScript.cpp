@@ -1,9 +1,12 @@
 #include "towers/TrashScript.h"
 
+#include "app/ArtSettings.h"
 #include "app/GameController.h"
 #include "app/GameSettings.h"
 #include "battle/StageScript.h"
+#include "engine/ParticleSystem.h"
 #include "lib/ISaveController.h"
+#include "platform/Tweening.h"
 #include "services/AudioController.h"
 #include "towers/TowerBase.h"
 
@@ -12,8 +15,30 @@
 namespace vyr {
 
 void TrashScript::OnInitialize() {
+    TowerLocationScript::OnInitialize();
     _counter = Preferences().GetInt(SAVE_TrashCounterName, 0);
     HandleTowerDragState(false, false);
+}
+
+void TrashScript::Update() {
+    if (gameController && IsRunning()) {
+        UpdateAnimator();
+    }
+}
+
+void TrashScript::HandleTowerDragState(bool isDraggingTower, bool isStashFull) {
+    showing_ = isDraggingTower || isStashFull;
+    if (HasArt()) {
+        const vyr::ArtSettings& art = ArtSettings();
+        platform::Tweening::Restart(showing_ ? art.TrashDoShow : art.TrashDoHide);
+    }
+    if (suctionParticles) {
+        if (isDraggingTower) {
+            suctionParticles->Play();
+        } else {
+            suctionParticles->Stop();
+        }
+    }
 }
 
 void TrashScript::SetThrashCounter(int counter) {

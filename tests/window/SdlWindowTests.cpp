@@ -193,8 +193,9 @@ TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
                 << "path point " << i;
         }
         EXPECT_GT(seen, 2) << "the path crosses the battlefield";
-        EXPECT_TRUE(shows(spot.transform().position(), engine::SpriteRegistry::Get("TowerSpot").color))
-            << "a tower spot";
+        const engine::Color spotColour = engine::SpriteRegistry::Get("TowerSpot").color *
+                                         spot.GetComponent<engine::SpriteRenderer>()->color;
+        EXPECT_TRUE(shows(spot.transform().position(), spotColour)) << "a tower spot in its theme's colour";
         EXPECT_TRUE(shows(tower.transform().position(), sprite.color)) << "the tower over its spot";
 
         // The top bar at the top of the window in its colour, with the level label in white on it.

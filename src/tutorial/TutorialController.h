@@ -87,6 +87,7 @@ public:
     // The tower the current step asks the player to move (the drag input lets only it be picked up in the
     // placement steps); none when no step points at a tower.
     engine::Ref<TowerBase> targetTowerPlacement;
+    TowerBase* TargetTowerPlacement() const { return targetTowerPlacement.get(); }
     // The two ends of the stage hand while it shows; none otherwise.
     engine::Transform* StageHandStart() const;
     engine::Transform* StageHandEnd() const;

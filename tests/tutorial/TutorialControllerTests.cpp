@@ -493,6 +493,23 @@ TEST(TutorialMainLine, ANewPlayersPurchasesAndMergesWalkTheMainLine) {
     EXPECT_EQ(stored->currentTutorial, S::PLAYING2) << "the end of the lessons is written at once";
 }
 
+TEST(TutorialMainLine, TheFirstPlacementOpensTheFirstLocationUnlessOneIsOpen) {
+    for (const bool oneOpen : {false, true}) {
+        vyrtest::TutorialWorld w;
+        w.Start();
+        if (oneOpen) {
+            w.Location("TowerLocation4").isUnlocked = true;
+        }
+        w.tutorial->state.currentTutorial = TutorialStage::NEWMERGE3;
+        w.Spawn(*w.stash[0], w.card, 3, ++w.towerIds);
+        w.tutorial->StartPlacement1();
+        EXPECT_EQ(w.tutorial->CurrentTutorial(), TutorialStage::NEWPLACEMENT1);
+        EXPECT_TRUE(w.Location("TowerLocation4").isUnlocked);
+        EXPECT_FALSE(w.Location("TowerLocation5").isUnlocked) << "one location at most";
+        EXPECT_EQ(w.tutorial->StageHandEnd(), &w.Location("TowerLocation2").transform());
+    }
+}
+
 TEST(TutorialMainLine, TheGameClockStandsStillWhileALessonRuns) {
     vyrtest::TutorialWorld w;
     w.Start();

@@ -63,6 +63,13 @@ struct TutorialWorld : TowerWorld {
         for (const char* name : {"TowerLocation1", "TowerLocation2", "TowerLocation3"}) {
             AddSpot(name, false);
         }
+        // Locations the stage opens one by one.
+        for (const char* name : {"TowerLocation4", "TowerLocation5"}) {
+            vyr::TowerLocationScript& location = AddSpot(name, false);
+            location.isUnlocked = false;
+            spots->spotsUnlock.emplace_back(location);
+        }
+        spots->RecalcUnlocked(true);
         engine::GameObject& handObject = app.world.CreateGameObject("StageHand");
         hand = handObject.AddComponent<vyr::DirectedPlacementScript>();
         hand->hand = app.world.CreateGameObject("Hand").transform();

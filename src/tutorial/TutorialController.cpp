@@ -9,6 +9,7 @@
 #include "battle/StageScript.h"
 #include "cards/CardID.h"
 #include "cards/CollectionUIController.h"
+#include "economy/UI_Shop.h"
 #include "towers/StashUIController.h"
 #include "towers/TowerBase.h"
 #include "towers/TowerLocationScript.h"
@@ -262,6 +263,17 @@ void TutorialController::OnSwitchCardUISwapped() {
 
 void TutorialController::EndBuyLootbox1() {
     EndStep(TutorialStage::BUYLOOTBOX1);
+}
+
+void TutorialController::EndBuyLootbox2() {
+    if (!EndStep(TutorialStage::BUYLOOTBOX2)) {
+        return;
+    }
+    SaveData();
+    if (UI_Shop* shop =
+            gameController && gameController->infoBox ? gameController->infoBox->shopUI() : nullptr) {
+        shop->ForceClose();
+    }
 }
 
 void TutorialController::StartBuyLootbox3() {

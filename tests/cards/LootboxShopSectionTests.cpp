@@ -8,8 +8,10 @@
 #include "economy/UI_Shop.h"
 #include "engine/Resources.h"
 #include "meta/PlayerController.h"
+#include "platform/AppAnalytics.h"
 #include "platform/DeviceClock.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,8 +97,12 @@ TEST_F(ShopFixture, DuringTheFirstBoxStepOnlyTheBeginnerButtonActsAndItEndsTheSt
     nowMs += 31 * 60'000;
     section.OpenFreeGiftLootbox();
     EXPECT_TRUE(Queue().empty());
+    platform::AppAnalytics::Reset();
     section.OpenLootboxBeginner();
     EXPECT_EQ(tutorial.CurrentTutorial(), vyr::TutorialStage::OPENINGLOOTBOX1);
+    const auto& logged = platform::AppAnalytics::Events();
+    EXPECT_TRUE(std::any_of(logged.begin(), logged.end(),
+                            [](const auto& event) { return event.name == "FTUE-7-BuyLootbox"; }));
     EXPECT_EQ(Queue(), std::vector<std::string>{"Beginner_Box"});
 
     tutorial.SetStep(vyr::TutorialStage::BUYLOOTBOX3);

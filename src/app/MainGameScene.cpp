@@ -51,7 +51,6 @@
 #include "cards/CollectionUIController.h"
 #include "cards/LootboxOpeningScript.h"
 #include "cards/SwitchCardUI.h"
-#include "cards/UI_LootboxInfo.h"
 #include "economy/GlobalMoneyController.h"
 #include "economy/MediumCurrencyController.h"
 #include "economy/OldOfferController.h"
@@ -579,10 +578,7 @@ GameController& MainGameScene::Build(const std::filesystem::path& contentFolder)
 
 void MainGameScene::RegisterLazyScreens() {
     // The lootbox information popup: loaded when a box's picture is tapped, removed after it closes.
-    engine::Resources::RegisterPrefab("UI/LootboxInfo",
-                                      {"LootboxInfo",
-                                       [](engine::GameObject& root) { root.AddComponent<UI_LootboxInfo>(); },
-                                       [] { return std::make_unique<engine::RectTransform>(); }});
+    engine::Resources::RegisterPrefab("UI/LootboxInfo", CardScreens::LootboxInfoTemplate());
 }
 
 std::shared_ptr<const engine::RuntimeAnimatorController>

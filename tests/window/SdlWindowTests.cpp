@@ -323,7 +323,9 @@ TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
             EXPECT_GE(left, lastRight) << "no icon overlaps the one before";
             EXPECT_LE(right, stripRight) << "inside the strip";
             lastRight = right;
-            const engine::Color c = icon->background->color();
+            const engine::Color tint = icon->background->color();
+            const engine::Color shade = engine::SpriteRegistry::Get(icon->background->sprite).color;
+            const engine::Color c(tint.r * shade.r, tint.g * shade.g, tint.b * shade.b);
             EXPECT_TRUE(
                 Near(picture.At((left + right) / 2, (upper + lower) / 2), byte(c.r), byte(c.g), byte(c.b)))
                 << "a wave icon";

@@ -172,7 +172,7 @@ bool GameController::TutorialAllowsPickUp(const TowerBase& tower) const {
         return tower.ID() == 2;
     case TutorialStage::PLACEMENT2:
     case TutorialStage::PLACEMENT3: {
-        const TowerBase* target = tutorialController->targetTowerPlacement.get();
+        const TowerBase* target = tutorialController->TargetTowerPlacement();
         return target != nullptr && target->ID() == tower.ID();
     }
     default:

@@ -7,6 +7,7 @@
 #include "app/InGameMenu.h"
 #include "app/InfoPagesScript.h"
 #include "app/InfoScript.h"
+#include "app/IphoneXCameraFix.h"
 #include "app/QuitConfirmationUI.h"
 #include "app/ReimbursementController.h"
 #include "app/SettingsFile.h"
@@ -18,9 +19,12 @@
 #include "app/UIController.h"
 #include "app/UILayout.h"
 #include "app/UIResourced.h"
+#include "battle/BossFXController.h"
 #include "battle/CreepTemplates.h"
 #include "battle/DamageController.h"
+#include "battle/EnemyArmorBreakParticleController.h"
 #include "battle/EnemyController.h"
+#include "battle/EnemyDeathParticleController.h"
 #include "battle/EnemyInfoScript.h"
 #include "battle/EnemyPool.h"
 #include "battle/EnemySplashController.h"
@@ -47,7 +51,6 @@
 #include "cards/CollectionUIController.h"
 #include "cards/LootboxOpeningScript.h"
 #include "cards/SwitchCardUI.h"
-#include "cards/UI_LootboxInfo.h"
 #include "economy/GlobalMoneyController.h"
 #include "economy/MediumCurrencyController.h"
 #include "economy/OldOfferController.h"
@@ -60,14 +63,17 @@
 #include "engine/Canvas.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
+#include "engine/HorizontalLayoutGroup.h"
 #include "engine/Image.h"
 #include "engine/Object.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Prefab.h"
+#include "engine/RectMask2D.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/RuntimeAnimatorController.h"
 #include "engine/SceneManager.h"
+#include "engine/SortingLayer.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "lib/DevLog.h"
@@ -93,11 +99,15 @@
 #include "services/RateUsController.h"
 #include "services/TarnputModule.h"
 #include "towers/AutoMergeController.h"
+#include "towers/BulletController.h"
+#include "towers/BulletManager.h"
+#include "towers/BulletTemplates.h"
 #include "towers/EffectsController.h"
 #include "towers/StashUIController.h"
 #include "towers/TowerController.h"
 #include "towers/TowerSpotController.h"
 #include "towers/TowerStateController.h"
+#include "towers/TowerTemplates.h"
 #include "tutorial/DirectedPlacementScript.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialHandPress.h"
@@ -151,8 +161,9 @@ Pool& AddPool(engine::GameObject& parent, const char* name, engine::GameObject& 
     return pool;
 }
 
-// The creep pools with their safe zone, the floating numbers and the splashes.
-void AddBattlePools(LevelManagerScript& levelManager) {
+// The creep pools with their safe zone, the floating numbers and the splashes; the holder of the
+// templates they copy.
+engine::GameObject& AddBattlePools(LevelManagerScript& levelManager) {
     engine::GameObject& self = levelManager.gameObject();
     engine::GameObject& holder = engine::GameObject::Create("BattleTemplates", &self.transform());
     holder.SetActive(false);
@@ -181,12 +192,37 @@ void AddBattlePools(LevelManagerScript& levelManager) {
     splashes.bigSplashes = AddPool<EnemySplashController>(splashes.gameObject(), "Big", holder,
                                                           CreepTemplates::Splash("SplashBig"));
     levelManager.enemySplashes = splashes;
+    return holder;
+}
+
+// One particle burst per creep death kind and one for broken armour.
+void AddCreepBursts(EffectsController& effects) {
+    const auto burst = [&effects]<class Starter>(const char* name) -> Starter& {
+        engine::GameObject& object = engine::GameObject::Create(name, &effects.transform());
+        auto& particles = object.AddComponent<engine::ParticleSystem>();
+        auto& starter = object.AddComponent<Starter>();
+        starter.control = particles;
+        return starter;
+    };
+    effects.gruntDeath = burst.template operator()<EnemyDeathParticleController>("GruntDeath");
+    effects.flyingDeath = burst.template operator()<EnemyDeathParticleController>("FlyingDeath");
+    effects.bossDeath = burst.template operator()<EnemyDeathParticleController>("BossDeath");
+    effects.armorBreaking = burst.template operator()<EnemyArmorBreakParticleController>("ArmorBreaking");
 }
 
 void AddLevelManager(engine::GameObject& root, GameController& controller) {
     auto& levelManager = Add<LevelManagerScript>(root, "LevelManager");
-    AddBattlePools(levelManager);
-    levelManager.towers = Add<TowerController>(levelManager.gameObject(), "Towers");
+    levelManager.bossFX = Add<BossFXController>(levelManager.gameObject(), "BossFX");
+    engine::GameObject& holder = AddBattlePools(levelManager);
+    levelManager.towers =
+        AddPool<TowerController>(levelManager.gameObject(), "Towers", holder, TowerTemplates::Tower("Tower"));
+    auto& bullets = Add<BulletManager>(levelManager.gameObject(), "Bullets");
+    for (BulletTemplates::Entry& entry : BulletTemplates::ForPools(*controller.artSettings)) {
+        const std::string name = entry.prefab.name;
+        bullets.*entry.pool =
+            AddPool<BulletController>(bullets.gameObject(), name.c_str(), holder, std::move(entry.prefab));
+    }
+    levelManager.bullets = bullets;
     levelManager.stashUI = Add<StashUIController>(levelManager.gameObject(), "StashUI");
     levelManager.bonusPickupController = Add<BonusPickupController>(levelManager.gameObject(), "BonusPickup");
     controller.levelManager = levelManager;
@@ -194,9 +230,12 @@ void AddLevelManager(engine::GameObject& root, GameController& controller) {
 
 void AddComponents(engine::GameObject& root, GameController& c, const MainGameScene::Description& description,
                    std::vector<StageLayout> stageLayouts) {
+    // Paths, spots and creeps stay on the default layer under the towers, bullets fly over them; a
+    // grabbed tower goes over the others and the roulette's upgrade over everything.
+    engine::SortingLayer::SetLayers(
+        {"Default", "Towers", BulletTemplates::SortingLayer, "Grabbed", "TowerUpgrade"});
     c.abTestController = Add<ABTestController>(root, "ABTestController");
-    c.mainCamera = Add<engine::Camera>(root, "MainCamera");
-    c.gameCamera = Add<StageCamera>(root, "StageCamera");
+    MainGameScene::AddStageCamera(root, c, description.camera);
     c.stageController = Add<StageController>(root, "Stages");
     AddStages(root, *c.stageController, std::move(stageLayouts));
     AddStageHand(root, *c.stageController);
@@ -221,6 +260,7 @@ void AddComponents(engine::GameObject& root, GameController& c, const MainGameSc
     c.worldSetup->islands = description.islands;
     c.achievements = Add<AchievementController>(root, "Achievements");
     c.effects = Add<EffectsController>(root, "Effects");
+    AddCreepBursts(*c.effects);
     c.notifications = Add<NotificationController>(root, "Notifications");
     c.checkForGDPR = Add<CheckForGDPR>(root, "CheckForGDPR");
     c.localizationChange = Add<LocalizationChange>(root, "Localization");
@@ -241,11 +281,16 @@ T& AddUI(engine::Component& parent, const char* name) {
 }
 
 // One wave icon of the top bar.
+constexpr float waveIconSpacing = 20.0f;
+
 engine::Prefab WaveGroupTemplate() {
     return {"WaveGroup",
             [](engine::GameObject& root) {
                 auto& group = root.AddComponent<TopUIGroup>();
-                group.background = root.AddComponent<engine::Image>();
+                auto& background = root.AddComponent<engine::Image>();
+                // The theme tints it in the bar's own colour; the sprite's shade and rim set it apart.
+                background.type = engine::Image::Type::Sliced;
+                group.background = background;
                 group.visibilityNode = engine::RectTransform::Create("Visibility", &root.transform());
             },
             [] { return std::make_unique<engine::RectTransform>(); }};
@@ -274,7 +319,14 @@ void AddTopBar(InGameMenu& menu) {
     top.barImage = top.gameObject().AddComponent<engine::Image>();
     top.groupBar = AddUI<TopUIGroupBar>(top, "GroupBar");
     top.groupBar->topUI = top;
-    top.spawnNodeGroups = engine::RectTransform::Create("Groups", &top.transform()).transform();
+    engine::GameObject& strip = engine::RectTransform::Create("Groups", &top.transform());
+    // The icons follow each other from the strip's left edge, the next invasion's row after the
+    // current one; what runs past the right edge is hidden.
+    auto& row = strip.AddComponent<engine::HorizontalLayoutGroup>();
+    row.padding = waveIconSpacing;
+    row.spacing = waveIconSpacing;
+    strip.AddComponent<engine::RectMask2D>();
+    top.spawnNodeGroups = strip.transform();
     engine::GameObject& boss = engine::RectTransform::Create("FightBoss", &top.transform());
     top.fightBossButtonTransform = engine::RectTransform::Of(boss);
     top.fightBossDifficultyBadge = engine::RectTransform::Create("Badge", &boss.transform());
@@ -526,10 +578,7 @@ GameController& MainGameScene::Build(const std::filesystem::path& contentFolder)
 
 void MainGameScene::RegisterLazyScreens() {
     // The lootbox information popup: loaded when a box's picture is tapped, removed after it closes.
-    engine::Resources::RegisterPrefab("UI/LootboxInfo",
-                                      {"LootboxInfo",
-                                       [](engine::GameObject& root) { root.AddComponent<UI_LootboxInfo>(); },
-                                       [] { return std::make_unique<engine::RectTransform>(); }});
+    engine::Resources::RegisterPrefab("UI/LootboxInfo", CardScreens::LootboxInfoTemplate());
 }
 
 std::shared_ptr<const engine::RuntimeAnimatorController>
@@ -569,6 +618,25 @@ bool MainGameScene::Register(engine::SceneManager& scenes, int buildIndex,
                 engine::Application::Quit(1);
             }
         });
+}
+
+StageCamera& MainGameScene::AddStageCamera(engine::GameObject& root, GameController& controller,
+                                           const CameraView& view) {
+    auto& stageCamera = Add<StageCamera>(root, "StageCamera");
+    auto& camera = stageCamera.gameObject().AddComponent<engine::Camera>();
+    // The world is drawn and hit-tested through the main camera.
+    stageCamera.gameObject().SetTag("MainCamera");
+    camera.orthographicSize = view.orthographicSize;
+    for (const CameraView::ScreenFixSize& size : view.screenFixes) {
+        auto& fix = Add<IphoneXCameraFix>(stageCamera.gameObject(), "ScreenFix");
+        fix.camera = camera;
+        fix.triggerAR = size.triggerAR;
+        fix.setSize = size.setSize;
+    }
+    stageCamera.GetRequiredComponents();
+    controller.mainCamera = camera;
+    controller.gameCamera = stageCamera;
+    return stageCamera;
 }
 
 } // namespace vyr

@@ -183,8 +183,8 @@ public:
         return typeid(*this) == typeid(T);
     }
     bool IsCompletingRound() const { return isCompletingRound; }
-    int StageNumber() const { return stageNumber_; }
-    void SetStageNumber(int number) { stageNumber_ = number; }
+    virtual int StageNumber() const { return stageNumber_; }
+    virtual void SetStageNumber(int number) { stageNumber_ = number; }
     bool LoggedStart() const { return state.loggedStart; }
     void SetLoggedStart(bool logged);
     // On the last stage the endless invasions count too.
@@ -200,7 +200,7 @@ public:
     virtual int WaveAllZeroBased() const { return InvasionStartWaveZeroBased() + state.wave; }
     int WaveAllOneBased() const { return WaveAllZeroBased() + 1; }
     bool IsFirstWave() const { return state.wave == 0 && Invasion() == 0; }
-    bool IsLastRound() const;
+    virtual bool IsLastRound() const;
     bool RepeatCurrentWave() const { return state.repeatCurrentWave; }
     void SetRepeatCurrentWave(bool repeat);
     // The stage's first and last (goal) wave from its balance, zero-based.
@@ -294,8 +294,10 @@ public:
     // Never for a negative amount.
     bool CanAfford(const BigValue& amount) const;
     // True when the money was there and is spent; a shortfall of crowdFunding stays with the record.
+    // A stage without money spends nothing.
     bool SpendMoney(const BigValue& amount, bool crowdFunding);
     // Adds to the record and, when it took the amount, shows the new money and the gain in the stash bar.
+    // A stage without money earns nothing.
     void GainMoney(const BigValue& amount);
 
     // Counts the start information down and, unless an information view is open, runs the stage's
@@ -321,6 +323,8 @@ public:
     std::shared_ptr<TowerCardState>
     GetNextTower(const std::vector<std::shared_ptr<TowerCardState>>& cards) const;
     virtual bool RouletteCanBeLeveled() const { return true; }
+    // The stage hides the stash bar's buy button.
+    virtual bool DisableRouletteButton() const { return false; }
     // Raises every tower below the roulette level to it.
     void HandleRouletteLevel(RouletteUpgradeSource source);
     // Opens the stash spots the stash card's level allows, the last of them first.

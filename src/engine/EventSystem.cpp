@@ -5,6 +5,7 @@
 #include "engine/DrawOrder.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/Input.h"
 #include "engine/RectMask2D.h"
 #include "engine/RectTransform.h"
 #include "engine/RectTransformUtility.h"
@@ -330,16 +331,25 @@ void EventSystem::ProcessInput() {
         PointerEventData& pointer = PointerFor(input.pointerId);
         switch (input.kind) {
         case InputKind::Press:
+            if (input.pointerId == 0) {
+                Input::PointerDown(input.position);
+            }
             pointer.delta = Vector2::zero();
             pointer.position = input.position;
             HandlePress(pointer);
             break;
         case InputKind::Move:
+            if (input.pointerId == 0) {
+                Input::PointerMoved(input.position);
+            }
             pointer.delta = input.position - pointer.position;
             pointer.position = input.position;
             HandleMove(pointer);
             break;
         case InputKind::Release:
+            if (input.pointerId == 0) {
+                Input::PointerUp();
+            }
             pointer.delta = Vector2::zero();
             lastReleaseFrame_ = Time::frameCount();
             HandleRelease(PointerFor(input.pointerId));

@@ -132,6 +132,13 @@ void PlayerController::SetEventStage(const std::string& eventStageName) {
     MarkChanged();
 }
 
+void PlayerController::CompleteTournament() {
+    if (state_) {
+        ++state_->eventsPlayed;
+        MarkChanged();
+    }
+}
+
 void PlayerController::SetWave(int wave) {
     if (state_) {
         state_->wave = wave;
@@ -169,6 +176,12 @@ void PlayerController::AddLootbox(LootBoxType type) {
     const LootBoxData& catalogue = GameSettings().lootboxes;
     if (catalogue.giftBox.BoxType() == type) {
         AddLootboxName(catalogue.giftBox.Name());
+    }
+}
+
+void PlayerController::AddLootboxTimed(LootBoxType type) {
+    if (type == LootBoxType::Gift) {
+        AddLootboxName(GameSettings().lootboxes.giftBox.Name() + LootboxDefinition::TimedBoxSuffix);
     }
 }
 

@@ -100,11 +100,17 @@ public:
     // Raises the (event or regular) loss counter; answers the count before.
     int AddLossPercentageCount(bool eventStage);
     int TournamentsPlayed() const override { return state_ ? static_cast<int>(state_->eventsPlayed) : 0; }
+    void CompleteTournament() override;
+    bool HasSetUsername() const { return state_ && state_->hasSetUsername; }
     bool HasLootboxToOpen() const;
     void SetEventStage(const std::string& eventStageName);
     void AddLootboxName(const std::string& name);
     // Queues the catalogue's first box of the type (the gift box for Gift); nothing when there is none.
     void AddLootbox(LootBoxType type);
+    // Only for Gift: the gift box's name with the timed suffix.
+    void AddLootboxTimed(LootBoxType type);
+    // Gift boxes opened so far.
+    int GiftBoxedOpened() const { return GetBoxCount(LootBoxType::Gift); }
     const std::optional<PlayerState>& State() const { return state_; }
 
     // The lootbox queue and the box being opened.

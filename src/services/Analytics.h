@@ -79,10 +79,14 @@ public:
     // The ends of the first stage's two merge lessons.
     static void LogFtueMergeFirst(bool finished);
     static void LogFtueMergeSecond(bool finished);
+    static void LogFtueBuyLootbox(bool finished);
     static void LogDHCohort(const std::string& cohort);
     static void LogLossPercentageAmount(int count, bool eventStage);
     // A lootbox bought ("Gacha_Buy_Lootbox" with its type's name); where it was bought is not sent.
     static void LogLootbox(LootBoxType type, bool fromShop);
+    // "EventStage_Finished" with the player's rank, the stage and its milestones.
+    static void LogEventStageFinished(int rank, const std::string& eventStage, int milestonesClaimed,
+                                      int milestonesUnlocked);
     static const std::optional<AnalyticData>& Data() { return data; }
     static void Reset() { data.reset(); }
 

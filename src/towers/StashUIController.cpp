@@ -21,6 +21,9 @@ void StashUIController::OnInitialize() {
 }
 
 void StashUIController::HandleUpdate() {
+    if (buttonRoulette && buttonRoulette->enabled()) {
+        buttonRoulette->HandleUpdate();
+    }
     if (!autoMergeVisuals) {
         return;
     }

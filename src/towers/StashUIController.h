@@ -48,7 +48,8 @@ public:
     // Raised where a creep reached the end of its path.
     engine::Event<engine::Vector3> onEnemyHitEnd;
 
-    // Every frame: the automatic-merge marker follows the stage and the switch.
+    // Every frame: the buy button follows the money, the automatic-merge marker the stage and the
+    // switch.
     void HandleUpdate() override;
     // Shows the amount unless it is below 0.
     void UpdateMoney(const BigValue& amount);

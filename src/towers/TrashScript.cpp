@@ -1,6 +1,5 @@
 #include "towers/TrashScript.h"
 
-#include "app/ArtSettings.h"
 #include "app/GameController.h"
 #include "app/GameSettings.h"
 #include "battle/StageScript.h"
@@ -28,9 +27,9 @@ void TrashScript::Update() {
 
 void TrashScript::HandleTowerDragState(bool isDraggingTower, bool isStashFull) {
     showing_ = isDraggingTower || isStashFull;
-    if (HasArt()) {
-        const vyr::ArtSettings& art = ArtSettings();
-        platform::Tweening::Restart(showing_ ? art.TrashDoShow : art.TrashDoHide);
+    platform::Tween& tween = showing_ ? showTween : hideTween;
+    if (tween.IsActive()) {
+        tween.Restart();
     }
     if (suctionParticles) {
         if (isDraggingTower) {

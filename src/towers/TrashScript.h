@@ -2,6 +2,7 @@
 
 #include "engine/Event.h"
 #include "lib/BigValue.h"
+#include "platform/Tweening.h"
 #include "towers/TowerLocationScript.h"
 
 #include <string>
@@ -21,6 +22,10 @@ public:
     engine::Event<std::string> onDestroyTower;
     // Runs while a tower is dragged.
     engine::Ref<engine::ParticleSystem> suctionParticles;
+    // The trash's own show and hide tweens (the art settings' TrashDoShow and TrashDoHide), set up with
+    // the scene; restarting by identifier alone would restart every tween of that name in the game.
+    platform::Tween showTween;
+    platform::Tween hideTween;
 
     // Towers thrown away so far; a change is stored in the preferences.
     int ThrashCounter() const { return _counter; }
@@ -32,7 +37,7 @@ public:
     TowerSpotType GetSpotType() const override { return TowerSpotType::Trash; }
     // The share of the price, rounded to the nearest whole number (halves to even) below a thousand.
     static BigValue Refund(const BigValue& price, float share);
-    // Shows the trash (its "Show" tween) while a tower is dragged or the stash is full, else hides it;
+    // Shows the trash (its show tween) while a tower is dragged or the stash is full, else hides it;
     // the suction runs while a tower is dragged.
     void HandleTowerDragState(bool isDraggingTower, bool isStashFull);
     bool IsShowing() const { return showing_; }

@@ -157,6 +157,8 @@ public:
     void StartSwitchTower2() {}
     // Each acts only at its own step: hides the bottom-bar pointer and moves on to the next step.
     void EndBuyLootbox1();
+    // The first box was bought: on to its opening, saved, and the shop closes.
+    void EndBuyLootbox2();
     // The first lootbox was claimed: on the first stage the box-buying steps end (29, then 30).
     void StartBuyLootbox3();
     void EndRouletteUpgrade1();

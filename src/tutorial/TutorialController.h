@@ -84,7 +84,9 @@ public:
     UI_Tutorial* TutorialUI() const;
 
     // ---- what the pointers show (the automatic player reads these) ----
-    // The tower the current stage hand starts from; none when no step points at a tower.
+    // The tower the current step asks the player to move (the drag input lets only it be picked up in the
+    // placement steps); none when no step points at a tower.
+    engine::Ref<TowerBase> targetTowerPlacement;
     TowerBase* TargetTowerPlacement() const { return targetTowerPlacement.get(); }
     // The two ends of the stage hand while it shows; none otherwise.
     engine::Transform* StageHandStart() const;
@@ -237,7 +239,6 @@ private:
     void RetryNextFrame(void (TutorialController::*operation)());
     engine::Routine _DelayedCall(void (TutorialController::*operation)(), TutorialStage expected);
 
-    engine::Ref<TowerBase> targetTowerPlacement;
     TutorialStage currentInjectedTutorial = TutorialStage::NONE;
     CardID selectedSwitchCard;
     // The unlock popup of the placement step is asked for once per hold of the wave.

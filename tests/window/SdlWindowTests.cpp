@@ -245,8 +245,9 @@ TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
                 << "path point " << i;
         }
         EXPECT_GT(seen, 2) << "the path crosses the battlefield";
-        EXPECT_TRUE(shows(spot.transform().position(), engine::SpriteRegistry::Get("TowerSpot").color))
-            << "a tower spot";
+        const engine::Color spotColour = engine::SpriteRegistry::Get("TowerSpot").color *
+                                         spot.GetComponent<engine::SpriteRenderer>()->color;
+        EXPECT_TRUE(shows(spot.transform().position(), spotColour)) << "a tower spot in its theme's colour";
         // The tower's stand-in in its family's colour over the spot, its level written on it.
         const vyr::TowerColor* family = game->artSettings->GetTowerColor(tower->Type());
         ASSERT_NE(family, nullptr);

@@ -11,6 +11,7 @@
 #include "app/SettingsLoadError.h"
 #include "app/TopUI.h"
 #include "app/UIController.h"
+#include "app/UIResourced.h"
 #include "battle/DamageController.h"
 #include "battle/EnemyController.h"
 #include "battle/EnemyPool.h"
@@ -28,11 +29,16 @@
 #include "cards/CardUpgradeScreen.h"
 #include "cards/CollectionUIController.h"
 #include "cards/LootboxOpeningScript.h"
+#include "cards/LootboxShopOptionGiftBox.h"
+#include "cards/LootboxShopSection.h"
 #include "cards/SwitchCardUI.h"
+#include "cards/UI_LootboxInfo.h"
+#include "economy/PremiumCurrencyController.h"
 #include "economy/UI_QuickShop.h"
 #include "economy/UI_Shop.h"
 #include "engine/Animator.h"
 #include "engine/Application.h"
+#include "engine/Button.h"
 #include "engine/EventSystem.h"
 #include "engine/HierarchySnapshot.h"
 #include "engine/Image.h"
@@ -41,6 +47,7 @@
 #include "engine/World.h"
 #include "lib/ISaveController.h"
 #include "lib/JsonRecordReader.h"
+#include "meta/PlayerController.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/UnknownFields.h"
@@ -397,6 +404,37 @@ TEST(MainGameScene, TheResidentPagesStartClosedInitialisedAndOpenAndCloseInTheSc
     EXPECT_FALSE(shop.IsRequestedOrVisible());
     EXPECT_FALSE(shop.gameObject().activeSelf());
     EXPECT_FALSE(s.game->IsInfoView());
+}
+
+TEST(MainGameScene, TheShopSellsTheShippedBoxesAndItsBoxPicturesOpenTheirInformation) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    ASSERT_TRUE(s.game && s.game->IsStarted());
+    vyr::UI_Shop& shop = *s.Menu().infoPages->premiumCurrencyShopUI;
+    ASSERT_TRUE(shop.shopSectionLootbox);
+    ASSERT_TRUE(shop.shopSectionDailyDeal);
+    const vyr::LootboxShopSection& boxes = *shop.shopSectionLootbox;
+    for (const vyr::LootboxShopOption* option : std::initializer_list<const vyr::LootboxShopOption*>{
+             boxes.lootboxFree.get(), boxes.lootboxBeginner.get(), boxes.lootboxIntermediate.get(),
+             boxes.lootboxMaster.get()}) {
+        ASSERT_NE(option, nullptr);
+        ASSERT_NE(option->definition, nullptr) << option->lootBoxName << " is in the catalogue";
+        EXPECT_EQ(option->definition->Name(), option->lootBoxName);
+    }
+    EXPECT_EQ(boxes.lootboxFree->definition->BoxType(), vyr::LootBoxType::Gift);
+    EXPECT_EQ(shop.LootboxTarget(), &boxes.lootboxBeginner->buyButton->transform());
+
+    s.game->premium->GainPremiumCurrency(vyr::BigValue(150.0), vyr::ResourceItemType::Loot, "Test", false);
+    const int queued = s.game->playerController->LootboxQueueCount();
+    boxes.lootboxIntermediate->buyButton->onClick.Invoke();
+    EXPECT_EQ(s.game->premium->Balance(), vyr::BigValue(0.0)) << "the shipped Intermediate price";
+    EXPECT_EQ(s.game->playerController->LootboxQueueCount(), queued + 1);
+
+    s.game->infoBox->PushLootboxInfo(boxes.lootboxMaster->definition);
+    vyr::UI_LootboxInfo* info = s.Menu().infoPages->uIResourced->lootboxInfo.instance.get();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->definition, boxes.lootboxMaster->definition);
+    EXPECT_TRUE(info->guaranteedEpicContainer->activeSelf());
 }
 
 } // namespace

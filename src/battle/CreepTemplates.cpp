@@ -20,7 +20,9 @@ engine::Prefab CreepTemplates::Creep(const char* name) {
                 auto& creep = root.AddComponent<CreepScript>();
                 // The body is the health fill's renderer: hiding the fill never hides the creep.
                 engine::GameObject& body = engine::GameObject::Create("Body", &root.transform());
-                creep.spriteRenderer = body.AddComponent<engine::SpriteRenderer>();
+                auto& bodyRenderer = body.AddComponent<engine::SpriteRenderer>();
+                bodyRenderer.sprite = CreepSprite;
+                creep.spriteRenderer = bodyRenderer;
                 auto& fill = body.AddComponent<AnimatedFillScript>();
                 fill.sprite = creep.spriteRenderer;
                 creep.fill = fill;
@@ -30,7 +32,9 @@ engine::Prefab CreepTemplates::Creep(const char* name) {
                 creep.collider = collider;
                 engine::GameObject& fluid = engine::GameObject::Create("Fluid", &root.transform());
                 auto& fluidScript = fluid.AddComponent<EnemyFluidScript>();
-                fluidScript.visualFluid = fluid.AddComponent<engine::SpriteRenderer>();
+                auto& fluidSprite = fluid.AddComponent<engine::SpriteRenderer>();
+                fluidSprite.sprite = FluidSprite;
+                fluidScript.visualFluid = fluidSprite;
                 creep.fluid = fluidScript;
                 creep.DamageSocket =
                     engine::GameObject::Create("DamageSocket", &root.transform()).transform();

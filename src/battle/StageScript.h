@@ -34,6 +34,7 @@ class PlayerController;
 class RemoteController;
 struct ArtSettingsData;
 class DirectedPlacementScript;
+class FocusScript;
 class TowerCardState;
 class GameSettings;
 class StashBorderScript;
@@ -171,6 +172,8 @@ public:
     int RouletteLevel() const override;
     void SetRouletteLevel(int level) override;
     virtual bool IsFirstStage() const { return false; }
+    // The one spot the tutorial's placement steps accept drops on; none on stages without those steps.
+    virtual TowerLocationScript* TutorialPlacementSpot() const { return nullptr; }
     // The first stage's one-based wave from which the world map (and the collection's tab bar) opens.
     virtual int WaveActivateWorldMap() const { return 0; }
     virtual bool IsEventStage() const { return false; }
@@ -343,6 +346,11 @@ public:
     // The tutorial's pointing hand on the stage.
     void ShowTutorialHand(engine::Transform& from, engine::Transform& to);
     void HideTutorialHand();
+    // The hint over the buy button and the focus on the green tower belong to the first stage; the
+    // tutorial shows them through these, which do nothing on other stages.
+    virtual void ShowBuyTutorial() {}
+    virtual void HideBuyTutorial() {}
+    virtual FocusScript* FocusGreenTower() const { return nullptr; }
     void DebugClearStage() {}
 
 protected:

@@ -1,7 +1,9 @@
 #include "engine/DrawOrder.h"
 
 #include "engine/Canvas.h"
+#include "engine/GameObject.h"
 #include "engine/Renderer.h"
+#include "engine/SortingGroup.h"
 #include "engine/SortingLayer.h"
 #include "engine/Transform.h"
 
@@ -17,6 +19,17 @@ int Depth(const Transform& t) {
     return depth;
 }
 
+// The nearest enabled sorting group on the object or above it; null without one.
+const SortingGroup* GroupOf(const Transform& transform) {
+    for (const Transform* t = &transform; t != nullptr; t = t->parent()) {
+        if (const SortingGroup* group = t->gameObject().GetComponent<SortingGroup>();
+            group && group->enabled()) {
+            return group;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 DrawOrder::Key DrawOrder::Of(const Canvas& canvas) {
@@ -26,6 +39,10 @@ DrawOrder::Key DrawOrder::Of(const Canvas& canvas) {
 }
 
 DrawOrder::Key DrawOrder::Of(const Renderer& renderer) {
+    // A sorting group sorts the renderers below it as one unit, at its own layer and order.
+    if (const SortingGroup* group = GroupOf(renderer.transform())) {
+        return {false, SortingLayer::GetLayerValueFromID(group->sortingLayerID()), group->sortingOrder()};
+    }
     return {false, SortingLayer::GetLayerValueFromID(renderer.sortingLayerID()), renderer.sortingOrder()};
 }
 

@@ -150,6 +150,14 @@ void Analytics::LogFtueBossDefeated(bool finished) {
     platform::AppAnalytics::LogEvent("FTUE-4-BossDefeat", {{"finished", finished ? "true" : "false"}});
 }
 
+void Analytics::LogFtueMergeFirst(bool finished) {
+    platform::AppAnalytics::LogEvent("FTUE-1-Merge", {{"finished", finished ? "true" : "false"}});
+}
+
+void Analytics::LogFtueMergeSecond(bool finished) {
+    platform::AppAnalytics::LogEvent("FTUE-2-Merge", {{"finished", finished ? "true" : "false"}});
+}
+
 void Analytics::LogEventStageFinished(int rank, const std::string& eventStage, int milestonesClaimed,
                                       int milestonesUnlocked) {
     platform::AppAnalytics::LogEvent("EventStage_Finished",

@@ -76,6 +76,9 @@ public:
     // Only stage 1 sends its attribution event.
     static void LogStageComplete(int stageNumber);
     static void LogFtueBossDefeated(bool finished);
+    // The ends of the first stage's two merge lessons.
+    static void LogFtueMergeFirst(bool finished);
+    static void LogFtueMergeSecond(bool finished);
     static void LogDHCohort(const std::string& cohort);
     static void LogLossPercentageAmount(int count, bool eventStage);
     // A lootbox bought ("Gacha_Buy_Lootbox" with its type's name); where it was bought is not sent.

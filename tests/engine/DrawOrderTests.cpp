@@ -1,6 +1,7 @@
 #include "engine/Canvas.h"
 #include "engine/DrawOrder.h"
 #include "engine/GameObject.h"
+#include "engine/SortingGroup.h"
 #include "engine/SortingLayer.h"
 #include "engine/SpriteRenderer.h"
 #include "support/UiTestScene.h"
@@ -51,6 +52,21 @@ TEST_F(DrawOrderFixture, RenderersSortByLayerThenOrderThenHierarchy) {
         EXPECT_FALSE(Over(*c.under, *c.over)) << c.why;
     }
     EXPECT_FALSE(Over(unit, unit)) << "nothing is drawn over itself";
+}
+
+TEST_F(DrawOrderFixture, ASortingGroupSortsTheRenderersBelowItAtItsOwnLayerAndOrder) {
+    engine::GameObject& unit = world.CreateGameObject("Unit");
+    auto& group = unit.AddComponent<engine::SortingGroup>();
+    group.SetSortingLayerName("Units");
+    group.SetSortingOrder(-15);
+    engine::SpriteRenderer& body = Sprite("Body", "Ground", 40, &unit.transform());
+    engine::SpriteRenderer& below = Sprite("Below", "Units", -14);
+    engine::SpriteRenderer& above = Sprite("Above", "Units", -16);
+    EXPECT_TRUE(Over(below, body)) << "the group's order, not the body's own";
+    EXPECT_TRUE(Over(body, above)) << "the group's layer and order";
+    group.SetEnabled(false);
+    EXPECT_TRUE(Over(below, body)) << "a disabled group leaves the body at its own layer";
+    EXPECT_FALSE(Over(body, above));
 }
 
 TEST_F(DrawOrderFixture, ScreenOverlaysGoOverTheWorldAndCanvasesSortWithRenderers) {

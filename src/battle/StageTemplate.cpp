@@ -1,5 +1,7 @@
 #include "battle/StageTemplate.h"
 
+#include "battle/BossAutoSpawnBalanceController.h"
+#include "battle/EventStageBossAutoSpawn.h"
 #include "battle/PathListScript.h"
 #include "battle/PathPointScript.h"
 #include "battle/PathTeleporterScript.h"
@@ -122,12 +124,29 @@ void BuildBoard(engine::GameObject& root, const StageLayout& layout, StageScript
     stage.spots = board;
 }
 
+// An event stage's layout makes the automatic-spawn stage with its own balance holder.
+StageBalanceController& AddBalance(engine::GameObject& root, const StageLayout& layout) {
+    if (!layout.bossAutoSpawn) {
+        return root.AddComponent<StageBalanceController>();
+    }
+    auto& balance = root.AddComponent<BossAutoSpawnBalanceController>();
+    balance.eventBalanceA = *layout.bossAutoSpawn;
+    return balance;
+}
+
+StageScript& AddStage(engine::GameObject& root, const StageLayout& layout) {
+    if (layout.bossAutoSpawn) {
+        return root.AddComponent<EventStageBossAutoSpawn>();
+    }
+    return root.AddComponent<StageScript>();
+}
+
 void Build(engine::GameObject& root, const StageLayout& layout) {
-    auto& balance = root.AddComponent<StageBalanceController>();
+    StageBalanceController& balance = AddBalance(root, layout);
     balance.stageBalanceA = layout.stageBalanceA;
     balance.stageBalanceB = layout.stageBalanceB;
     balance.stageBalanceC = layout.stageBalanceC;
-    auto& stage = root.AddComponent<StageScript>();
+    StageScript& stage = AddStage(root, layout);
     stage.balanceController = balance;
     stage.overrideIphoneXSize = layout.overrideIphoneXSize;
     stage.iphoneXOrthographicSize = layout.iphoneXOrthographicSize;

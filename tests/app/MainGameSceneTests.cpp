@@ -3,6 +3,7 @@
 #include "app/FoldOutMenuUIController.h"
 #include "app/GameController.h"
 #include "app/GameFixture.h"
+#include "app/GameSettings.h"
 #include "app/InGameMenu.h"
 #include "app/InfoPagesScript.h"
 #include "app/InfoScript.h"
@@ -15,9 +16,11 @@
 #include "battle/DamageController.h"
 #include "battle/EnemyController.h"
 #include "battle/EnemyPool.h"
+#include "battle/EventStageBossAutoSpawn.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/PathListScript.h"
 #include "battle/PathPointScript.h"
+#include "battle/StageController.h"
 #include "battle/StageScript.h"
 #include "battle/WaveUIController.h"
 #include "cards/AllyOverviewUI.h"
@@ -57,10 +60,12 @@
 #include "towers/TowerController.h"
 #include "towers/TowerLocationScript.h"
 #include "towers/TowerSpotController.h"
+#include "tutorial/TutorialController.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 #include <limits>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -348,6 +353,79 @@ TEST(MainGameScene, AnIslandWithoutItsStageStopsTheStartUp) {
         ADD_FAILURE() << "no error";
     } catch (const vyr::SettingsLoadError& e) {
         EXPECT_NE(std::string(e.what()).find("field 'islands[1].stageID': 'Stage_2' names no stage"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(world.GameObjectCount(), 0u);
+}
+
+TEST(MainGameScene, TheTournamentsEventStagesAreAutomaticSpawnStages) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    ASSERT_TRUE(s.game->stageController);
+    const vyr::TournamentSettings& tournaments = s.game->GameSettings().tournamentsObj.settings;
+    for (const auto& entry : tournaments.eventNames) {
+        vyr::StageScript* stage = s.game->stageController->GetStage(entry.name);
+        ASSERT_NE(stage, nullptr) << entry.name;
+        EXPECT_NE(dynamic_cast<vyr::EventStageBossAutoSpawn*>(stage), nullptr) << entry.name;
+    }
+}
+
+TEST(MainGameScene, AnEventStageHandsOutFreeTowersOnItsTimerAndKeepsItsOwnRecord) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    // Event stages come after the first-time tutorial.
+    vyr::TutorialState done = s.game->tutorialController->State();
+    done.currentTutorial = vyr::TutorialStage::COMPLETED;
+    s.game->tutorialController->SetState(done);
+    s.game->playerController->SetEventStage("EventStage_1");
+    s.game->LoadStage();
+    s.Frames(2);
+    auto* stage = dynamic_cast<vyr::EventStageBossAutoSpawn*>(s.game->stageActive.get());
+    ASSERT_NE(stage, nullptr);
+    EXPECT_FALSE(stage->UsesMoney());
+    EXPECT_TRUE(stage->eventStageState.spawnOfflineTowers) << "the time away starts counting";
+    const std::int64_t firstStamp = stage->eventStageState.lastTowerSpawn.Ticks();
+    const float left = stage->spawnTower;
+    s.Frames(10);
+    EXPECT_NEAR(stage->spawnTower, left - 1.0f, 1e-3f) << "the timer runs on frame time";
+    s.Frames(95); // past the 10 s interval
+    EXPECT_GT(stage->eventStageState.lastTowerSpawn.Ticks(), firstStamp) << "a tower was handed out";
+    EXPECT_GT(stage->spawnTower, left - 1.0f) << "and the timer started again";
+    s.game->Save();
+    EXPECT_TRUE(
+        s.game->SaveGame().GetObject<vyr::EventStageBossAutoSpawn::BossAutoSpawnState>("EventStage_1"));
+}
+
+TEST(MainGameScene, AnEventStageWithoutItsEventBalanceStopsTheStartUp) {
+    const vyrtest::TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "scenes");
+    std::filesystem::copy(std::filesystem::path(VYR_CONTENT_DIR) / "settings", folder.Path() / "settings");
+    std::filesystem::copy(std::filesystem::path(VYR_CONTENT_DIR) / "stages", folder.Path() / "stages");
+    std::ofstream(folder.Path() / vyr::MainGameScene::DescriptionFile)
+        << R"({"stages": ["Stage_1"], "eventStages": ["Stage_2"]})";
+    engine::World world;
+    try {
+        vyr::MainGameScene::Build(folder.Path());
+        ADD_FAILURE() << "no error";
+    } catch (const vyr::SettingsLoadError& e) {
+        EXPECT_NE(std::string(e.what()).find("field 'eventStages[0]': 'Stage_2' does not start with 'Event'"),
+                  std::string::npos)
+            << e.what();
+    }
+    // A regular layout under an event name.
+    std::stringstream regular;
+    regular << std::ifstream(folder.Path() / "stages" / "Stage_2.json").rdbuf();
+    std::string text = regular.str();
+    text.replace(text.find("\"Stage_2\""), 9, "\"EventStage_9\"");
+    std::ofstream(folder.Path() / "stages" / "EventStage_9.json") << text;
+    std::ofstream(folder.Path() / vyr::MainGameScene::DescriptionFile)
+        << R"({"stages": ["Stage_1"], "eventStages": ["EventStage_9"]})";
+    try {
+        vyr::MainGameScene::Build(folder.Path());
+        ADD_FAILURE() << "no error";
+    } catch (const vyr::SettingsLoadError& e) {
+        EXPECT_NE(std::string(e.what()).find("'EventStage_9' has no 'bossAutoSpawn' balance"),
                   std::string::npos)
             << e.what();
     }

@@ -1,5 +1,6 @@
 #include "battle/StageTemplate.h"
 
+#include "battle/FirstStageScript.h"
 #include "battle/PathListScript.h"
 #include "battle/PathPointScript.h"
 #include "battle/PathTeleporterScript.h"
@@ -121,12 +122,24 @@ void BuildBoard(engine::GameObject& root, const StageLayout& layout, StageScript
     stage.spots = board;
 }
 
+// The old-format spot order and the buy hint, shown by the tutorial at the buy button.
+void BuildFirstStage(engine::GameObject& root, const StageLayout& layout, FirstStageScript& stage) {
+    stage.waveActivateWorldMap = layout.waveActivateWorldMap;
+    for (const std::string& name : layout.towerSetup) {
+        stage.towerSetup.emplace_back(stage.spots->GetSpot(name));
+    }
+    engine::GameObject& hint = Child(root, "TutorialBuy", layout.positionRoulette);
+    hint.SetActive(false);
+    stage.tutorialBuy = hint;
+}
+
 void Build(engine::GameObject& root, const StageLayout& layout) {
     auto& balance = root.AddComponent<StageBalanceController>();
     balance.stageBalanceA = layout.stageBalanceA;
     balance.stageBalanceB = layout.stageBalanceB;
     balance.stageBalanceC = layout.stageBalanceC;
-    auto& stage = root.AddComponent<StageScript>();
+    StageScript& stage =
+        layout.firstStage ? root.AddComponent<FirstStageScript>() : root.AddComponent<StageScript>();
     stage.balanceController = balance;
     stage.overrideIphoneXSize = layout.overrideIphoneXSize;
     stage.iphoneXOrthographicSize = layout.iphoneXOrthographicSize;
@@ -144,6 +157,9 @@ void Build(engine::GameObject& root, const StageLayout& layout) {
     stage.positionMoney = Child(root, "PositionMoney", layout.positionMoney).transform();
     stage.positionTrash = Child(root, "PositionTrash", layout.positionTrash).transform();
     stage.cameraSocket = Child(root, "CameraSocket", layout.cameraSocket).transform();
+    if (auto* first = dynamic_cast<FirstStageScript*>(&stage)) {
+        BuildFirstStage(root, layout, *first);
+    }
 }
 
 } // namespace

@@ -64,6 +64,8 @@ void LootboxOpeningScript::OnInitialize() {
 void LootboxOpeningScript::OpenPage() {
     overviewActive_ = false;
     extraCardRVAwarded_ = false;
+    // A new box is not claimed yet, also when its reveal never runs.
+    claimed_ = false;
     ResetTrigger(HideTrigger);
     ResetTrigger(openChestTrigger);
     ResetTrigger(overviewTrigger);

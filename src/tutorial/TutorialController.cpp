@@ -5,6 +5,7 @@
 #include "app/InGameMenu.h"
 #include "app/InfoScript.h"
 #include "app/UIController.h"
+#include "battle/FirstStageScript.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageScript.h"
 #include "cards/CardID.h"
@@ -327,6 +328,58 @@ BottomGUIController* TutorialController::BottomGUI() const {
 void TutorialController::SetTowerSpeedTutorialCompleted() {
     state.hasUsedTowerSpeedBonus = true;
     SetDirty();
+}
+
+void TutorialController::StartStep(TutorialStage step) {
+    state.prevTutorial = state.currentTutorial;
+    state.currentTutorial = step;
+    SetDirty();
+}
+
+void TutorialController::HideStageHand() const {
+    if (StageScript* stage = gameController ? gameController->stageActive.get() : nullptr) {
+        stage->HideTutorialHand();
+    }
+}
+
+bool TutorialController::AreAllUIWindowsClosed() const {
+    const InfoScript* info = gameController ? gameController->infoBox.get() : nullptr;
+    return info == nullptr || !info->infoStack;
+}
+
+void TutorialController::EndPlacement1() {
+    if (EndStepTo(TutorialStage::NEWPLACEMENT1, TutorialStage::PLAYING1)) {
+        HideStageHand();
+    }
+}
+
+void TutorialController::EndPlacement2() {
+    if (EndStepTo(TutorialStage::PLACEMENT2, TutorialStage::PLAYING3)) {
+        HideStageHand();
+    }
+}
+
+void TutorialController::StartBuy2() {
+    StartStep(TutorialStage::BUY2);
+    if (auto* stage =
+            gameController ? dynamic_cast<FirstStageScript*>(gameController->stageActive.get()) : nullptr) {
+        stage->ShowBuyTutorial();
+    }
+}
+
+void TutorialController::StartRouletteUpgrade1() {
+    if (!AreAllUIWindowsClosed()) {
+        return;
+    }
+    StartStep(TutorialStage::ROULETTEUPGRADE1);
+    if (BottomGUIController* bottomGUI = BottomGUI()) {
+        bottomGUI->EnableCardCollection();
+    }
+}
+
+void TutorialController::StartSwitchTower2() {
+    StartStep(TutorialStage::SWITCHTOWER2);
+    state.completedSwitchTower = true;
 }
 
 } // namespace vyr

@@ -54,6 +54,27 @@ public:
     // The first-stage buying steps.
     void EndFirstBuy();
     void EndBuy2();
+    // The first stage's board steps: each moves the step machine and saves.
+    bool CompletedSwitchTower() const { return state.completedSwitchTower; }
+    bool HasUnlockedEvents() const { return state.hasUnlockedEvents; }
+    // The card chosen for the tower-switch tutorial; -1 for none.
+    CardID SelectedSwitchCard() const { return selectedSwitchCard; }
+    CardID selectedSwitchCard = static_cast<CardID>(-1);
+    // No page on the popup stack.
+    bool AreAllUIWindowsClosed() const;
+    // At NEWPLACEMENT1: the hand hides, step PLAYING1. At PLACEMENT2: the hand hides, step PLAYING3.
+    void EndPlacement1();
+    void EndPlacement2();
+    // Step BUY2 with the stage's buy hint.
+    void StartBuy2();
+    void StartMerge4() { StartStep(TutorialStage::NEWMERGE4); }
+    void StartMerge5() { StartStep(TutorialStage::NEWMERGE5); }
+    void StartMerge6() { StartStep(TutorialStage::NEWMERGE6); }
+    void StartMerge7() { StartStep(TutorialStage::NEWMERGE7); }
+    // Only with no page open: step ROULETTEUPGRADE1 with the collection button enabled.
+    void StartRouletteUpgrade1();
+    // Step SWITCHTOWER2, the tower switch counted as completed.
+    void StartSwitchTower2();
     // Also unlocks the collection button.
     void EndSwitchTower2();
     // The card screens' steps: each ends only its own step.
@@ -103,6 +124,8 @@ private:
     bool EndStep(TutorialStage step);
     // Ends `step` with `next` as the following step.
     bool EndStepTo(TutorialStage step, TutorialStage next);
+    void StartStep(TutorialStage step);
+    void HideStageHand() const;
     void ResetCollectionHandTarget() const;
     BottomGUIController* BottomGUI() const;
     bool IsCurrent(TutorialStage step) const { return state.currentTutorial == step; }

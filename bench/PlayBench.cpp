@@ -25,10 +25,7 @@ constexpr double playedSeconds = 120.0;
 void BM_FirstStageAutoPlay(benchmark::State& state) {
     StartedGame game;
     vyr::GameController& controller = game.Game();
-    vyr::TutorialState tutorial = controller.tutorialController->State();
-    tutorial.currentTutorial = vyr::TutorialStage::COMPLETED;
-    tutorial.completedFirstSteps = true;
-    controller.tutorialController->SetState(tutorial);
+    controller.tutorialController->SkipAll();
     auto& player = engine::GameObject::Create("AutoPlayer").AddComponent<vyr::AutoPlayer>();
     player.game = controller;
 

@@ -10,6 +10,7 @@
 #include "engine/Application.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneManager.h"
 #include "lib/CustomSaveHandler.h"
@@ -75,6 +76,18 @@ IronSourceController* AddAdController(engine::GameObject& root, const std::strin
 }
 
 // Shown while its bool is set, hidden otherwise; it starts shown, as the screen object does.
+// Stretched over the whole overlay canvas; it shows the loading but leaves input to what is under it,
+// as before it was drawn.
+void CoverTheCanvas(engine::GameObject& screen, const engine::Color& colour) {
+    engine::RectTransform& rect = *engine::RectTransform::Of(screen);
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    auto& image = screen.AddComponent<engine::Image>();
+    image.SetColor(colour);
+    image.raycastTarget = false;
+}
+
 engine::Animator& AddLoadingScreenAnimator(engine::GameObject& screen, const std::string& showParameter) {
     auto controller = std::make_shared<engine::RuntimeAnimatorController>();
     controller->name = "LoadingScreen";
@@ -171,7 +184,8 @@ void AppControllerScene::Build(const std::filesystem::path& contentFolder) {
     engine::GameObject& overlay = engine::RectTransform::Create("OverlayCanvas", &root.transform());
     controller.overlayCanvas = overlay.AddComponent<engine::Canvas>();
 
-    engine::GameObject& screen = engine::GameObject::Create("LoadingScreen", &overlay.transform());
+    engine::GameObject& screen = engine::RectTransform::Create("LoadingScreen", &overlay.transform());
+    CoverTheCanvas(screen, description.loadingScreen.colour);
     auto& loadingScreen = screen.AddComponent<UI_LoadingScreen>();
     loadingScreen.animator = AddLoadingScreenAnimator(screen, loadingScreen.showParameter);
     loadingScreen.openDuration = description.loadingScreen.openDuration;

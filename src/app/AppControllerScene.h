@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Color.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -27,10 +29,13 @@ public:
         static constexpr const char* RecordName = "LoadingScreen";
         float openDuration = 1.0f;
         float closeDuration = 1.0f;
+        // The screen covers everything in this colour while it is up.
+        engine::Color colour = engine::Color(0.1f, 0.12f, 0.2f);
         template <class V>
         void Visit(V& v) {
             v("openDuration", openDuration);
             v("closeDuration", closeDuration);
+            v("colour", colour);
         }
     };
 

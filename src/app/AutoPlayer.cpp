@@ -19,7 +19,7 @@
 #include "towers/TowerBase.h"
 #include "towers/TowerLocationScript.h"
 #include "towers/TowerSpotController.h"
-#include "tutorial/DirectedPlacementScript.h"
+#include "tutorial/TutorialController.h"
 
 #include <algorithm>
 #include <array>
@@ -111,12 +111,14 @@ AutoPlayer::Move AutoPlayer::AnswerPage() const {
 // The hand shows a move, the hint shows the buy button.
 AutoPlayer::Move AutoPlayer::FollowTutorial() const {
     const StageScript& stage = *game->stageActive;
-    const DirectedPlacementScript* hand = stage.directedPlacement.get();
-    if (hand != nullptr && hand->gameObject().activeInHierarchy() && hand->from && hand->to) {
+    const TutorialController* tutorial = game->tutorialController.get();
+    const engine::Transform* start = tutorial != nullptr ? tutorial->StageHandStart() : nullptr;
+    const engine::Transform* end = tutorial != nullptr ? tutorial->StageHandEnd() : nullptr;
+    if (start != nullptr && end != nullptr) {
         Move move;
         move.kind = Move::Kind::Drag;
-        move.from = hand->from.get();
-        move.to = hand->to.get();
+        move.from = start;
+        move.to = end;
         move.what = "tutorial: drag as the hand shows";
         return move;
     }

@@ -22,6 +22,9 @@
 #include "services/InternetCheckScript.h"
 #include "services/RVLogType.h"
 #include "towers/TowerController.h"
+#include "towers/TowerSetup.h"
+#include "towers/TowerSpotController.h"
+#include "towers/TowerStateController.h"
 #include "tutorial/TutorialController.h"
 
 #include <algorithm>
@@ -73,7 +76,7 @@ void GameController::HandleCollectionUpdates() {
     StageScript* stage = stageActive.get();
     if (gameState && gameState->isStashDirty) {
         if (stage != nullptr) {
-            stage->HandleStashLevelUnlocks(true);
+            stage->HandleStashLevelUnlocks(false);
         }
         gameState->isStashDirty = false;
     }
@@ -95,6 +98,40 @@ void GameController::HandleCollectionUpdates() {
         }
         ClearGachaUpgradedTowers();
     }
+}
+
+void GameController::ShownMergeInfo() {
+    didShowMergeInfo = true;
+    Preferences().SetInt(SAVE_ShownMergeInfo, 1);
+}
+
+std::vector<std::shared_ptr<const TowerSetup>>
+GameController::GetUnlockedTowers(bool /*includePremium*/) const {
+    std::vector<std::shared_ptr<const TowerSetup>> towers;
+    if (!towerStateController || !cardController) {
+        return towers;
+    }
+    for (const TowerStateController::TowerState& kind : towerStateController->towerStates) {
+        if (!kind.isUnlocked) {
+            continue;
+        }
+        for (const std::shared_ptr<const TowerSetup>& card : cardController->availableTowerCards) {
+            if (card && card->type == kind.type) {
+                towers.push_back(card);
+            }
+        }
+    }
+    return towers;
+}
+
+std::vector<engine::Ref<TowerLocationScript>> GameController::GetPremiumSpots() const {
+    return stageActive && stageActive->spots ? stageActive->spots->spotsTowerPremium
+                                             : std::vector<engine::Ref<TowerLocationScript>>{};
+}
+
+std::vector<TowerLocationScript*> GameController::GetAvailableStashSpots() const {
+    return stageActive && stageActive->spots ? stageActive->spots->GetAvailableStashSpots()
+                                             : std::vector<TowerLocationScript*>{};
 }
 
 void GameController::ClaimUnlockedResults() {

@@ -3,7 +3,10 @@
 #include "app/AdPlacement.h"
 #include "app/BaseGameController.h"
 #include "app/InteractionBlocker.h"
+#include "economy/KickstartType.h"
+#include "engine/RaycastHit2D.h"
 #include "engine/Routine.h"
+#include "engine/Vector3.h"
 #include "lib/BigValue.h"
 
 #include <array>
@@ -13,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Camera;
@@ -24,8 +28,11 @@ namespace vyr {
 
 class CardEffectsController;
 
+enum class CurrencyType : std::int32_t;
 enum class HapticFeedback : std::int32_t;
-enum class KickstartType : std::int32_t;
+enum class LazyScreens : std::int32_t;
+enum class LootBoxType : std::int32_t;
+enum class ResourceItemType : std::int32_t;
 class AchievementController;
 class AdRewardsController;
 class AdSettings;
@@ -33,6 +40,7 @@ class AudioController;
 class AutoMergeController;
 class BaseLootboxDefinition;
 class BonusUIController;
+class BonusPickupController;
 class BoonController;
 class BuildInfoRuntime;
 class CardController;
@@ -65,7 +73,12 @@ class StageScript;
 class TarnputModule;
 class TimelineIAP;
 class TournamentController;
+class TowerBonusOverview;
+class TowerLocationScript;
+class TowerSetup;
+class TowerBase;
 class TowerStateController;
+class TrashScript;
 class TutorialController;
 class WorldMapSetup;
 
@@ -169,13 +182,16 @@ public:
     bool succeededToGetAd = false;
     float delayInteractionRV = 0.0f;
     float interactionDelay = 0.0f;
+    // Engine time before which no kickstart offer is pushed again.
     float cooldownKickstart = 0.0f;
-    std::optional<KickstartType> kickstartReward2;
+    KickstartType kickstartReward2 = KickstartType::NONE;
     std::function<void()> OnLootboxExtraRVSuccessCallback = [] {};
     BigValue offlineEarnings;
 
     bool isDragging = false;
-    engine::Ref<engine::GameObject> objectBeingDragged;
+    engine::Ref<TowerBase> objectBeingDragged;
+    // The touch point query writes here, so picking up allocates nothing.
+    std::array<engine::RaycastHit2D, 20> hitArray{};
     bool towerUpgrade = false;
     bool isAutoMerging = false;
     float haxTime = 1.0f;
@@ -222,9 +238,19 @@ public:
     // all stages too.
     bool SpendMoney(const BigValue& amount);
     bool CanAfford(const BigValue& amount) const;
-    bool CanAffordTower() const;
+    bool CanAffordTower() const { return CanAffordTowers(1.0f); }
+    bool CanAffordTowers(float multiplier) const;
     // The active stage's price of the next tower bought, times the multiplier; 0 without a stage.
     BigValue GetRoulettePrice(float multiplier = 1.0f) const;
+    // The active stage's money set straight, past the global money and without sound; nothing for a
+    // negative amount.
+    void OverrideMoney(const BigValue& amount);
+    // A reward track's prize: gems for Hard, stage money for Soft, nothing for Medium.
+    void HandleReward(CurrencyType currencyType, int reward, ResourceItemType placement,
+                      const std::string& source);
+    // A purchase holding a lootbox: the player gets it a second after the shop's gem-gain delay.
+    void OnIapLootboxPurchase(LootBoxType lootbox);
+    void OnIapLootboxPurchase(const std::string& lootboxName);
 
     // Battle calls: a lost wave sets the stage back and the top bar follows; a killed boss pays its gems
     // where gems can be paid; the boss-retry popup opens with the boss's share of life left.
@@ -250,14 +276,26 @@ public:
     void HapticFeedback(vyr::HapticFeedback setting);
     // The merge hint waits its full time again.
     void ResetMergeInfoTimer();
+    // The merge hint was shown; it is not shown again.
+    void ShownMergeInfo();
+    // Every available tower card of each unlocked tower kind, in the kinds' order.
+    std::vector<std::shared_ptr<const TowerSetup>> GetUnlockedTowers(bool includePremium) const;
+    // The active stage's premium spots and free stash spots; none without a stage.
+    std::vector<engine::Ref<TowerLocationScript>> GetPremiumSpots() const;
+    std::vector<TowerLocationScript*> GetAvailableStashSpots() const;
     // The active stage writes its board's tower setup into its record.
     void SaveTowerSetup();
-    // Raised after a merge changed the board; the automatic merging listens.
+    // Raised when the board changed (a load, a buy, a merge ended); the automatic merging starts
+    // unless it runs.
     engine::Event<> onTowerChanges;
-    void OnTowerChanges() { onTowerChanges.Invoke(); }
+    void OnTowerChanges();
     bool IsDraggingTower() const { return isDragging; }
-    // Called after every automatic merge; nothing listens yet.
+    // Called after every automatic merge, and when the loop ends; nothing listens.
     void OnAutoMerge() {}
+    void OnAutoMergeStopped() {}
+    // The automatic-merge loop, unless one runs: while the stage allows it and the switch is on, one
+    // stash pair merges every `autoMergeDelay` seconds, outside pauses and tutorial steps.
+    void StartAutoMerging();
     void HapticToggled(bool state);
     void HandleFeedbackInit() {}
     void PopExperienceBar() {}
@@ -266,6 +304,13 @@ public:
     void StartHaxTime() { haxTime = 1.0f; }
     void DoubleHaxTime() { haxTime = 2.0f; }
     void StopHaxtime() { haxTime = -1.0f; }
+    // The developer menu's money and level buttons; they do nothing.
+    void TestGlobalMoney() {}
+    void TestMoneySmall() {}
+    void TestMoneyMedium() {}
+    void TestMoneyLarge() {}
+    void TestLevelUpAllTowers() {}
+    void ResetRewardTimers() {}
 
     // Queries.
     bool IsWaitingForAd() const;
@@ -314,6 +359,25 @@ public:
     bool HandleDelayRVReset();
     void RewardExtraLootboxCard();
     void RewardLootboxRV();
+    // The kickstart popup's buttons: the video whose reward pays both offers, or the refusal. Either
+    // starts the kickstart cooldown and restarts the invasion (a retried wave group excepted).
+    void AcceptKickstart(KickstartType reward2);
+    void RewardKickstart();
+    void DeclineKickstart();
+    // Stage money or towers after the popup's reward animation.
+    void RewardKickstartMoney();
+    void DelayKickstartMoney();
+    void RewardKickstartTowers();
+    // The bonus bags' videos; the roulette and medium-currency bags' contents are granted by the bag
+    // pickups.
+    void AcceptMoneyBag();
+    void AcceptRouletteBag();
+    void AcceptMediumCurrencyBag();
+    void RewardMoneyBag();
+    void RewardRouletteBag();
+    void RewardMediumCurrencyBag();
+    // `amount` tower prices.
+    BigValue GetRVMoneyReward(int amount) const;
     // The boost pages' videos and their rewards; both boosts are permanent at full strength.
     void AcceptMoneyBonus();
     void AcceptTowerSpeedBonus();
@@ -327,6 +391,9 @@ public:
     void UpdateBonusMoneyTimer(bool canShowBonus);
     void UpdateTowerBonusSpeedTimer(bool canShowBonus);
     void RecalculateNextBonusTimers();
+    // The tutorial's first tower-speed boost, without a video; nothing once the tutorial counts the
+    // tower-speed boost as used.
+    void GrantFTUETowerSpeedBonus(TowerBonusOverview* towerBonusOverview);
     bool HasInternet() const;
     std::string PremiumCurrencyString() const;
     DateTime LastSeenOnline() const { return lastTimeOnlineTimestamp; }
@@ -371,8 +438,26 @@ public:
     // The save-game upgrades for the version that last saved (`lastVersion`, else the preferences'
     // one), then the save game written with the current version in the same write.
     void HandleOldSaveGameConversions(const std::string& lastVersion);
+    // Tower input, once a frame: the back key, then the first touch.
+    void UpdateInput();
+    // The first touch picks up, drags and drops towers (touch positions in screen coordinates).
     void HandlePress();
+    void StartDragging(engine::Vector3 touchPosition);
+    void UpdateDragging(engine::Vector3 touchPosition);
+    void StopDragging(engine::Vector3 touchPosition);
+    // The tutorial's pick-up rules, then the pick-up itself within the snap distance.
+    void HandlePressDownTower(TowerBase* closestTower, float distance);
+    void HandleDragSet(float distance, TowerBase* closestTower);
+    void HandlePressDownBonusPickup(engine::GameObject& bonusPickup);
+    // The trash or the nearest unlocked spot within the snap distance of the dragged tower (the
+    // trash wins a tie); none without a dragged tower or in reach.
+    TowerLocationScript* GetClosestDestination(const TrashScript* spotTrash) const;
+    // Ends a drag without a drop: the tower goes back to its spot.
     void CancelDragging();
+    // Any tower on the board is merging or merging into another.
+    bool AreTowersMerging() const;
+    // The active board's unlocked spots: stash, then board, then premium; empty without a board.
+    const std::vector<engine::Ref<TowerLocationScript>>& GetUnlockedTowerSpots() const;
 
     // Local notifications: each pass clears every kind's block and plans it again. `currentTime` is the
     // device's local time; game-clock times are moved onto it.
@@ -478,6 +563,8 @@ private:
     void ReportSessionEnd();
     void SaveSaveGame();
 
+    // The request of a placement with its own reward.
+    void RequestRewardedVideo(AdPlacement ad);
     // The reward that belongs to a placement; none for placements without one.
     IncentivizedRewardAction RewardFor(AdPlacement ad);
     // Asks the advertisement controller to play the video of `ad`; false when it refuses.
@@ -485,6 +572,19 @@ private:
     // The wait overlay's abort action of a placement.
     std::function<void()> AbortActionFor(AdPlacement ad);
     void HideWaitAndFinishWatching();
+    void FinishWatchingAd();
+    void StartKickstartCooldown();
+    BonusPickupController* BonusPickups() const;
+    // The loaded bag popup shows its reward, the game goes on, the bag pickups hear of it.
+    void FinishBagReward(LazyScreens popup, void (BonusPickupController::*tell)(), AdPlacement placement);
+    engine::Routine SpawnKickstartTowers(float delay, int count);
+    void QueuePurchasedLootbox(std::function<void(PlayerController&)> give);
+    engine::Routine GivePurchasedLootboxLater(float delay);
+    // Before the scene can end: a purchased lootbox still waiting is given at once, never lost.
+    void GivePurchasedLootboxesNow();
+    float LootboxPurchaseDelay() const;
+    // Shows the loading screen when the settings ask for it, then runs `go`; at once otherwise.
+    void ThroughLoadingScreen(void (GameController::*go)());
     OfflineEarningsUIScript* OfflineEarningsPopup() const;
     // Pays the amount and removes the stored one in a single save.
     void CollectOfflineEarnings(const BigValue& amount);
@@ -495,7 +595,17 @@ private:
     // A ladder entry, the top one for indices past the end (a short ladder from settings).
     static float LadderEntry(const std::vector<float>& ladder, int index);
 
+    // Tower input and automatic merging.
+    engine::Vector2 TouchWorldPoint(engine::Vector3 touchPosition) const;
+    bool TouchBelongsToUI(int fingerId) const;
+    bool TutorialAllowsPickUp(const TowerBase& tower) const;
+    bool TrashAcceptsDrop() const;
+    bool TutorialAllowsDrop(const TowerLocationScript& target) const;
+    bool AutoMergeAvailable() const;
+    engine::Routine AutoMergeLoop();
+
     DelayedCalls onNextFrame_;
+    std::deque<std::function<void(PlayerController&)>> purchasedLootboxes_;
 };
 
 } // namespace vyr

@@ -39,6 +39,10 @@ void GameController::HandleAdRewardType(AdPlacement ad, IncentivizedRewardAction
     PlayRewardedVideo(ad, std::move(reward), std::move(failed));
 }
 
+void GameController::RequestRewardedVideo(AdPlacement ad) {
+    HandleAdRewardType(ad, RewardFor(ad), nullptr);
+}
+
 bool GameController::WatchRV(AdPlacement ad, IncentivizedRewardAction reward,
                              IncentivizedRewardAction failed) {
     if (delayInteractionRV > 0.0f) {
@@ -189,30 +193,39 @@ GameController::IncentivizedRewardAction GameController::RewardFor(AdPlacement a
         return bind(&GameController::RewardOfflineEarningsDouble);
     case AdPlacement::RetryBoss:
         return bind(&GameController::RewardRetryBossWave);
+    case AdPlacement::Kickstart:
+        return bind(&GameController::RewardKickstart);
     case AdPlacement::ExtraCard:
         return bind(&GameController::RewardExtraLootboxCard);
     case AdPlacement::FreeLootbox:
         return bind(&GameController::RewardLootboxRV);
+    case AdPlacement::Moneybag:
+        return bind(&GameController::RewardMoneyBag);
+    case AdPlacement::RouletteBag:
+        return bind(&GameController::RewardRouletteBag);
+    case AdPlacement::MediumCurrencyBag:
+        return bind(&GameController::RewardMediumCurrencyBag);
     default:
         return nullptr;
     }
 }
 
 void GameController::AcceptRetryBossWave() {
-    HandleAdRewardType(AdPlacement::RetryBoss, RewardFor(AdPlacement::RetryBoss), nullptr);
+    RequestRewardedVideo(AdPlacement::RetryBoss);
 }
 
 void GameController::ReceiveExtraLootboxCard(IncentivizedRewardAction onSuccess) {
     Analytics::LogRV(RVLogType::Shown, AdPlacement::ExtraCard, -1);
     OnLootboxExtraRVSuccessCallback = std::move(onSuccess);
-    HandleAdRewardType(AdPlacement::ExtraCard, RewardFor(AdPlacement::ExtraCard), nullptr);
+    RequestRewardedVideo(AdPlacement::ExtraCard);
 }
 
 void GameController::AcceptLootboxRV() {
-    HandleAdRewardType(AdPlacement::FreeLootbox, RewardFor(AdPlacement::FreeLootbox), nullptr);
+    RequestRewardedVideo(AdPlacement::FreeLootbox);
 }
 
 void GameController::RewardRetryBossWave() {
+    FinishWatchingAd();
     if (infoBox) {
         infoBox->HideRetryBossInfo();
     }
@@ -227,12 +240,11 @@ void GameController::DeclineRetryBossWave() {
     if (infoBox) {
         infoBox->HideRetryBossInfo();
     }
-    if (stageActive) {
-        stageActive->RestartInvasion();
-    }
-    // The wave machine plays the (now earlier) wave again.
+    RestartInvasion();
+    // The level manager takes the wave back once more (the stage already repeats the wave before the
+    // boss, so no counter moves) and prepares the next wave.
     if (levelManager) {
-        levelManager->RetryGroupWave();
+        levelManager->RestartInvasion();
     }
 }
 
@@ -240,6 +252,7 @@ void GameController::RewardExtraLootboxCard() {
     HideWaitForAdScreen(true);
     Analytics::LogRV(RVLogType::Used, AdPlacement::ExtraCard, -1);
     lastRVShown = AdPlacement::ExtraCard;
+    FinishWatchingAd();
     if (OnLootboxExtraRVSuccessCallback) {
         OnLootboxExtraRVSuccessCallback();
     }

@@ -4,6 +4,7 @@
 #include "battle/CreepScript.h"
 #include "battle/StageScript.h"
 #include "economy/PremiumCurrencyController.h"
+#include "services/Analytics.h"
 
 namespace vyr {
 
@@ -17,12 +18,13 @@ void GameController::RestartInvasion() {
 }
 
 void GameController::RewardBossDefeat(const CreepScript& boss) {
-    if (boss.IsDead() && CanUsePremium() && premium) {
+    if (boss.IsBoss() && boss.IsDead() && CanUsePremium() && premium) {
         premium->RewardBossDefeat(invasionCurrent());
     }
 }
 
 void GameController::PushRetryBossBonus(const std::string& bossHealth) {
+    Analytics::LogRV(RVLogType::Shown, AdPlacement::RetryBoss, -1);
     if (infoBox) {
         infoBox->PushRetryBossInfo(bossHealth);
     }

@@ -102,17 +102,21 @@ void GameController::UpdateTowerBonusSpeedTimer(bool /*canShowBonus*/) {
 
 void GameController::HideWaitAndFinishWatching() {
     HideWaitForAdScreen(true);
+    FinishWatchingAd();
+}
+
+void GameController::FinishWatchingAd() {
     if (BonusUIController* bar = BonusDisplay()) {
         bar->FinishWatchingAd();
     }
 }
 
 void GameController::AcceptMoneyBonus() {
-    HandleAdRewardType(AdPlacement::MoneyExtend, RewardFor(AdPlacement::MoneyExtend), nullptr);
+    RequestRewardedVideo(AdPlacement::MoneyExtend);
 }
 
 void GameController::AcceptTowerSpeedBonus() {
-    HandleAdRewardType(AdPlacement::TowerSpeedExtend, RewardFor(AdPlacement::TowerSpeedExtend), nullptr);
+    RequestRewardedVideo(AdPlacement::TowerSpeedExtend);
 }
 
 void GameController::RewardExtendMoneyBonus() {
@@ -176,6 +180,21 @@ void GameController::CalculateToweSpeedBonus() {
     RecalculateNextBonusTimers();
 }
 
+void GameController::GrantFTUETowerSpeedBonus(TowerBonusOverview* towerBonusOverview) {
+    if (!tutorialController || tutorialController->HasUsedTowerSpeedBonus()) {
+        return;
+    }
+    HideWaitAndFinishWatching();
+    Preferences().SetInt("OpenedTowerSpeedBonus", 1);
+    const float gift = AdSettings().boostTimersUsed.tutorialTowerSpeedTime;
+    countExtensionBonusTowerSpeed = 1;
+    timerBonusTowerSpeed = gift;
+    timerBonusEnemyHealth = gift;
+    tutorialController->EndTowerBoost2(towerBonusOverview);
+    UnpauseGame();
+    RecalculateNextBonusTimers();
+}
+
 void GameController::RecalculateNextBonusTimers() {
     RecalculateMoneyBonusTimer();
     RecalculateTowerBonusTimer();
@@ -230,15 +249,6 @@ void GameController::HandleActiveIapOffers() {
     if (timeline != nullptr && timeline->IsOfferActive() && infoBox) {
         infoBox->PushPackOffer();
     }
-}
-
-void GameController::HandlePress() {
-    // Tower drags come with the towers' input code.
-}
-
-void GameController::CancelDragging() {
-    isDragging = false;
-    objectBeingDragged = nullptr;
 }
 
 } // namespace vyr

@@ -61,8 +61,7 @@ void GameController::AdvanceGame(float deltaTime) {
     }
     UpdateRV();
     delayInteractionRV -= deltaTime;
-    HandleBackButton();
-    HandlePress();
+    UpdateInput();
     Analytics::LogGameTime(deltaTime);
     // Banners end on engine time, like their animations.
     if (inGameMenu && inGameMenu->waveUI) {

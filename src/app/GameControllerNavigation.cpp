@@ -41,17 +41,23 @@ void GameController::OpenWorldMap() {
         (ads != nullptr && ads->IsWaitingForAd()) || (goToScene && goToScene->IsLoading())) {
         return;
     }
+    GivePurchasedLootboxesNow();
     SaveTimers();
     Save();
     Analytics::LogOpenWorldmap();
-    if (!GameSettings().useLoadingScreen) {
-        GoToWorldMap();
+    ThroughLoadingScreen(&GameController::GoToWorldMap);
+}
+
+void GameController::ThroughLoadingScreen(void (GameController::*go)()) {
+    vyr::AppController* app = AppController();
+    if (app == nullptr || !GameSettings().useLoadingScreen) {
+        (this->*go)();
         return;
     }
     // The loading screen takes a moment to come up; the scene may be gone by then.
-    app->ShowLoadingScreen([self = engine::Ref<GameController>(*this)] {
+    app->ShowLoadingScreen([self = engine::Ref<GameController>(*this), go] {
         if (self) {
-            self->GoToWorldMap();
+            (self.get()->*go)();
         }
     });
 }
@@ -81,22 +87,14 @@ void GameController::MoveToEventStage() {
         return;
     }
     playerController->SetEventStage(*stage);
+    GivePurchasedLootboxesNow();
     // Written like the world-map move, so that the next scene counts the time away from here.
     SaveTimers();
     Save();
     if (gameState) {
         gameState->stageLoading = true;
     }
-    vyr::AppController* app = AppController();
-    if (app == nullptr || !GameSettings().useLoadingScreen) {
-        GoToStage();
-        return;
-    }
-    app->ShowLoadingScreen([self = engine::Ref<GameController>(*this)] {
-        if (self) {
-            self->GoToStage();
-        }
-    });
+    ThroughLoadingScreen(&GameController::GoToStage);
 }
 
 void GameController::GoToStage() {

@@ -11,7 +11,6 @@
 #include "economy/UI_Shop.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
-#include "meta/BonusUIController.h"
 #include "meta/OfflineEarningsUIScript.h"
 #include "services/AdSettings.h"
 #include "services/Analytics.h"
@@ -156,7 +155,7 @@ void GameController::ReceiveOfflineEarnings() {
 }
 
 void GameController::ReceiveOfflineEarningsDouble() {
-    HandleAdRewardType(AdPlacement::OfflineEarnings, RewardFor(AdPlacement::OfflineEarnings), nullptr);
+    RequestRewardedVideo(AdPlacement::OfflineEarnings);
 }
 
 void GameController::RewardOfflineEarningsDouble() {
@@ -166,9 +165,7 @@ void GameController::RewardOfflineEarningsDouble() {
     if (infoBox) {
         infoBox->RewardOfflineEarningsDouble();
     }
-    if (BonusUIController* bar = BonusDisplay()) {
-        bar->FinishWatchingAd();
-    }
+    FinishWatchingAd();
     Analytics::LogRV(RVLogType::Used, AdPlacement::OfflineEarnings, -1);
 }
 

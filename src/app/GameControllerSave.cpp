@@ -110,6 +110,7 @@ void GameController::OnApplicationPause(bool paused) {
     }
     DevLog::Log(this, "Saving on Pause");
     Report("pause");
+    GivePurchasedLootboxesNow();
     Save();
     // The save block holds here too: a developer slot load must not get the old game written over it.
     if (!blockSavegame) {
@@ -182,6 +183,7 @@ void GameController::OnApplicationQuit() {
         return;
     }
     DevLog::Log(this, "Saving on Quit");
+    GivePurchasedLootboxesNow();
     SaveTimers();
     Save();
     RescheduleNotifications();

@@ -70,6 +70,7 @@ GameController::GameController() {
     RegisterInvokable("HandleCollectionUpdates", &GameController::HandleCollectionUpdates);
     RegisterInvokable("HideOfflineEarnings", &GameController::HideOfflineEarnings);
     RegisterInvokable("HideOfflineEarningsDouble", &GameController::HideOfflineEarningsDouble);
+    RegisterInvokable("DelayKickstartMoney", &GameController::DelayKickstartMoney);
 }
 GameController::~GameController() = default;
 

@@ -7,6 +7,7 @@
 #include "app/InGameMenu.h"
 #include "app/InfoPagesScript.h"
 #include "app/InfoScript.h"
+#include "app/IphoneXCameraFix.h"
 #include "app/QuitConfirmationUI.h"
 #include "app/ReimbursementController.h"
 #include "app/SettingsFile.h"
@@ -18,9 +19,12 @@
 #include "app/UIController.h"
 #include "app/UILayout.h"
 #include "app/UIResourced.h"
+#include "battle/BossFXController.h"
 #include "battle/CreepTemplates.h"
 #include "battle/DamageController.h"
+#include "battle/EnemyArmorBreakParticleController.h"
 #include "battle/EnemyController.h"
+#include "battle/EnemyDeathParticleController.h"
 #include "battle/EnemyInfoScript.h"
 #include "battle/EnemyPool.h"
 #include "battle/EnemySplashController.h"
@@ -61,22 +65,29 @@
 #include "engine/Canvas.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
+#include "engine/HorizontalLayoutGroup.h"
 #include "engine/Image.h"
 #include "engine/Object.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Prefab.h"
+#include "engine/RectMask2D.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/RuntimeAnimatorController.h"
 #include "engine/SceneManager.h"
+#include "engine/SortingLayer.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "lib/DevLog.h"
 #include "lib/GotoScene.h"
 #include "lib/SetTextUI.h"
+#include "lib/TutorialFocusCircle.h"
+#include "lib/TutorialFocusRoundedRect.h"
 #include "meta/AchievementController.h"
 #include "meta/BonusPickupController.h"
 #include "meta/BonusUIController.h"
 #include "meta/GoalUI.h"
+#include "meta/OfflineEarningsUIScript.h"
 #include "meta/PlayerController.h"
 #include "meta/TournamentController.h"
 #include "meta/WorldMapButton.h"
@@ -90,12 +101,19 @@
 #include "services/RateUsController.h"
 #include "services/TarnputModule.h"
 #include "towers/AutoMergeController.h"
+#include "towers/BulletController.h"
+#include "towers/BulletManager.h"
+#include "towers/BulletTemplates.h"
 #include "towers/EffectsController.h"
 #include "towers/StashUIController.h"
 #include "towers/TowerController.h"
 #include "towers/TowerSpotController.h"
 #include "towers/TowerStateController.h"
+#include "towers/TowerTemplates.h"
+#include "tutorial/DirectedPlacementScript.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/TutorialHandPress.h"
+#include "tutorial/UI_Tutorial.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -125,6 +143,15 @@ void AddStages(engine::GameObject& root, StageController& stages, std::vector<St
     }
 }
 
+// The tutorial's hand on the stage: hidden until a step points from a tower to a spot.
+void AddStageHand(engine::GameObject& root, StageController& stages) {
+    auto& hand = Add<DirectedPlacementScript>(root, "StageHand");
+    hand.hand = engine::GameObject::Create("Hand", &hand.transform()).transform();
+    hand.circle = engine::GameObject::Create("Circle", &hand.transform()).transform();
+    hand.gameObject().SetActive(false);
+    stages.directedPlacement = hand;
+}
+
 // A pool copying a template kept (inactive) under the holder.
 template <class Pool>
 Pool& AddPool(engine::GameObject& parent, const char* name, engine::GameObject& holder,
@@ -136,8 +163,9 @@ Pool& AddPool(engine::GameObject& parent, const char* name, engine::GameObject& 
     return pool;
 }
 
-// The creep pools with their safe zone, the floating numbers and the splashes.
-void AddBattlePools(LevelManagerScript& levelManager) {
+// The creep pools with their safe zone, the floating numbers and the splashes; the holder of the
+// templates they copy.
+engine::GameObject& AddBattlePools(LevelManagerScript& levelManager) {
     engine::GameObject& self = levelManager.gameObject();
     engine::GameObject& holder = engine::GameObject::Create("BattleTemplates", &self.transform());
     holder.SetActive(false);
@@ -166,12 +194,37 @@ void AddBattlePools(LevelManagerScript& levelManager) {
     splashes.bigSplashes = AddPool<EnemySplashController>(splashes.gameObject(), "Big", holder,
                                                           CreepTemplates::Splash("SplashBig"));
     levelManager.enemySplashes = splashes;
+    return holder;
+}
+
+// One particle burst per creep death kind and one for broken armour.
+void AddCreepBursts(EffectsController& effects) {
+    const auto burst = [&effects]<class Starter>(const char* name) -> Starter& {
+        engine::GameObject& object = engine::GameObject::Create(name, &effects.transform());
+        auto& particles = object.AddComponent<engine::ParticleSystem>();
+        auto& starter = object.AddComponent<Starter>();
+        starter.control = particles;
+        return starter;
+    };
+    effects.gruntDeath = burst.template operator()<EnemyDeathParticleController>("GruntDeath");
+    effects.flyingDeath = burst.template operator()<EnemyDeathParticleController>("FlyingDeath");
+    effects.bossDeath = burst.template operator()<EnemyDeathParticleController>("BossDeath");
+    effects.armorBreaking = burst.template operator()<EnemyArmorBreakParticleController>("ArmorBreaking");
 }
 
 void AddLevelManager(engine::GameObject& root, GameController& controller) {
     auto& levelManager = Add<LevelManagerScript>(root, "LevelManager");
-    AddBattlePools(levelManager);
-    levelManager.towers = Add<TowerController>(levelManager.gameObject(), "Towers");
+    levelManager.bossFX = Add<BossFXController>(levelManager.gameObject(), "BossFX");
+    engine::GameObject& holder = AddBattlePools(levelManager);
+    levelManager.towers =
+        AddPool<TowerController>(levelManager.gameObject(), "Towers", holder, TowerTemplates::Tower("Tower"));
+    auto& bullets = Add<BulletManager>(levelManager.gameObject(), "Bullets");
+    for (BulletTemplates::Entry& entry : BulletTemplates::ForPools(*controller.artSettings)) {
+        const std::string name = entry.prefab.name;
+        bullets.*entry.pool =
+            AddPool<BulletController>(bullets.gameObject(), name.c_str(), holder, std::move(entry.prefab));
+    }
+    levelManager.bullets = bullets;
     levelManager.stashUI = Add<StashUIController>(levelManager.gameObject(), "StashUI");
     levelManager.bonusPickupController = Add<BonusPickupController>(levelManager.gameObject(), "BonusPickup");
     controller.levelManager = levelManager;
@@ -179,11 +232,15 @@ void AddLevelManager(engine::GameObject& root, GameController& controller) {
 
 void AddComponents(engine::GameObject& root, GameController& c, const MainGameScene::Description& description,
                    std::vector<StageLayout> stageLayouts) {
+    // Paths, spots and creeps stay on the default layer under the towers, bullets fly over them; a
+    // grabbed tower goes over the others and the roulette's upgrade over everything.
+    engine::SortingLayer::SetLayers(
+        {"Default", "Towers", BulletTemplates::SortingLayer, "Grabbed", "TowerUpgrade"});
     c.abTestController = Add<ABTestController>(root, "ABTestController");
-    c.mainCamera = Add<engine::Camera>(root, "MainCamera");
-    c.gameCamera = Add<StageCamera>(root, "StageCamera");
+    MainGameScene::AddStageCamera(root, c, description.camera);
     c.stageController = Add<StageController>(root, "Stages");
     AddStages(root, *c.stageController, std::move(stageLayouts));
+    AddStageHand(root, *c.stageController);
     AddLevelManager(root, c);
     c.playerController = Add<PlayerController>(root, "Player");
     c.cardController = Add<CardController>(root, "Cards");
@@ -205,6 +262,7 @@ void AddComponents(engine::GameObject& root, GameController& c, const MainGameSc
     c.worldSetup->islands = description.islands;
     c.achievements = Add<AchievementController>(root, "Achievements");
     c.effects = Add<EffectsController>(root, "Effects");
+    AddCreepBursts(*c.effects);
     c.notifications = Add<NotificationController>(root, "Notifications");
     c.checkForGDPR = Add<CheckForGDPR>(root, "CheckForGDPR");
     c.localizationChange = Add<LocalizationChange>(root, "Localization");
@@ -225,6 +283,8 @@ T& AddUI(engine::Component& parent, const char* name) {
 }
 
 // One wave icon of the top bar.
+constexpr float waveIconSpacing = 20.0f;
+
 engine::Prefab WaveGroupTemplate() {
     return {"WaveGroup",
             [](engine::GameObject& root) {
@@ -258,7 +318,14 @@ void AddTopBar(InGameMenu& menu) {
     top.barImage = top.gameObject().AddComponent<engine::Image>();
     top.groupBar = AddUI<TopUIGroupBar>(top, "GroupBar");
     top.groupBar->topUI = top;
-    top.spawnNodeGroups = engine::RectTransform::Create("Groups", &top.transform()).transform();
+    engine::GameObject& strip = engine::RectTransform::Create("Groups", &top.transform());
+    // The icons follow each other from the strip's left edge, the next invasion's row after the
+    // current one; what runs past the right edge is hidden.
+    auto& row = strip.AddComponent<engine::HorizontalLayoutGroup>();
+    row.padding = waveIconSpacing;
+    row.spacing = waveIconSpacing;
+    strip.AddComponent<engine::RectMask2D>();
+    top.spawnNodeGroups = strip.transform();
     engine::GameObject& boss = engine::RectTransform::Create("FightBoss", &top.transform());
     top.fightBossButtonTransform = engine::RectTransform::Of(boss);
     // A tap on it asks the level manager for the boss.
@@ -294,7 +361,8 @@ engine::Ref<SetTextCore> AddLabel(engine::GameObject& parent, const char* name) 
     return engine::Ref<SetTextCore>(label);
 }
 
-// The battle's popups, loaded when they are first asked for: the boss retry and the new-creep notice.
+// The battle's popups, loaded when they are first asked for: the boss retry, the new-creep notice and the
+// offline earnings.
 void AddBattleScreens(UIResourced& screens, const MainGameScene::PageAnimation& lengths) {
     const auto popup = [lengths](const char* path, std::function<void(engine::GameObject&)> parts) {
         engine::Resources::RegisterPrefab(
@@ -321,6 +389,14 @@ void AddBattleScreens(UIResourced& screens, const MainGameScene::PageAnimation& 
                       std::make_unique<UIResourced::LazyPopup<RetryBossScript>>("UI/RetryBoss"));
     screens.SetLoader(LazyScreens::EnemyInfo,
                       std::make_unique<UIResourced::LazyPopup<EnemyInfoScript>>("UI/EnemyInfo"));
+    popup("UI/OfflineEarnings", [](engine::GameObject& root) {
+        auto& page = root.AddComponent<OfflineEarningsUIScript>();
+        page.doubleClaimParticles = engine::GameObject::Create("DoubleClaim", &root.transform())
+                                        .AddComponent<engine::ParticleSystem>();
+    });
+    screens.SetLoader(
+        LazyScreens::OfflineEarningsUI,
+        std::make_unique<UIResourced::LazyPopup<OfflineEarningsUIScript>>("UI/OfflineEarnings"));
 }
 
 // The wave banners: hidden until a wave starts or ends.
@@ -385,6 +461,28 @@ void AddInfoView(InGameMenu& menu, GameController& c, const MainGameScene::PageA
     c.infoBoxObject = info.gameObject();
 }
 
+// The tutorial overlay over the menu: focus cut-outs, the pressing hand and the hint text.
+UI_Tutorial& AddTutorialOverlay(UIController& ui) {
+    auto& overlay = AddUI<UI_Tutorial>(ui, "Tutorial");
+    const auto focus = [&overlay]<class T>(std::type_identity<T>, const char* name) {
+        auto& shape = AddUI<T>(overlay, name);
+        shape.gameObject().template AddComponent<engine::Image>();
+        shape.GetRequiredComponents();
+        shape.gameObject().SetActive(false);
+        return engine::Ref<T>(shape);
+    };
+    overlay.focusCircle = focus(std::type_identity<TutorialFocusCircle>{}, "FocusCircle");
+    overlay.focusRect = focus(std::type_identity<TutorialFocusRoundedRect>{}, "FocusRounded");
+    auto& hand = AddUI<TutorialHandPress>(overlay, "PressingHand");
+    hand.hand = engine::RectTransform::Create("Hand", &hand.transform()).transform();
+    hand.circle = engine::RectTransform::Create("Circle", &hand.transform()).transform();
+    overlay.pressingHand = hand;
+    auto& text = AddUI<SetTextUI>(overlay, "Text");
+    text.textUI = text.gameObject().AddComponent<engine::Text>();
+    overlay.setText = text;
+    return overlay;
+}
+
 // The in-game canvas: the UI controller, the in-game menu and the bars, menus and pages beneath it.
 engine::GameObject& AddInterface(GameController& c, const MainGameScene::Description& description) {
     engine::GameObject& canvas = engine::RectTransform::Create("UI");
@@ -400,7 +498,11 @@ engine::GameObject& AddInterface(GameController& c, const MainGameScene::Descrip
     menu.bonusUI = AddUI<BonusUIController>(*menu.bottomGUI, "BonusUI");
     menu.bottomGUI->bonusUI = menu.bonusUI;
     AddFoldOutMenu(menu);
+    engine::GameObject& mergeHint = engine::RectTransform::Create("TutorialMergeInfo", &menu.transform());
+    mergeHint.SetActive(false);
+    menu.tutorialMergeInfo = mergeHint;
     ui.inGameMenu = menu;
+    ui.tutorial = AddTutorialOverlay(ui);
     c.uiController = ui;
     return canvas;
 }
@@ -527,6 +629,23 @@ bool MainGameScene::Register(engine::SceneManager& scenes, int buildIndex,
                 engine::Application::Quit(1);
             }
         });
+}
+
+StageCamera& MainGameScene::AddStageCamera(engine::GameObject& root, GameController& controller,
+                                           const CameraView& view) {
+    auto& stageCamera = Add<StageCamera>(root, "StageCamera");
+    auto& camera = stageCamera.gameObject().AddComponent<engine::Camera>();
+    camera.orthographicSize = view.orthographicSize;
+    for (const CameraView::ScreenFixSize& size : view.screenFixes) {
+        auto& fix = Add<IphoneXCameraFix>(stageCamera.gameObject(), "ScreenFix");
+        fix.camera = camera;
+        fix.triggerAR = size.triggerAR;
+        fix.setSize = size.setSize;
+    }
+    stageCamera.GetRequiredComponents();
+    controller.mainCamera = camera;
+    controller.gameCamera = stageCamera;
+    return stageCamera;
 }
 
 } // namespace vyr

@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace engine {
+class GameObject;
 class RuntimeAnimatorController;
 class SceneManager;
 } // namespace engine
@@ -16,6 +17,7 @@ class SceneManager;
 namespace vyr {
 
 class GameController;
+class StageCamera;
 
 // The "MainGame" scene, built from content/ (scenes/MainGame.json, settings/ArtSettings.json, the interface's
 // layout layout/MainGame.json and the sprites settings/Sprites.json): the game
@@ -43,6 +45,29 @@ public:
         }
     };
 
+    // The stage camera's view: its size on ordinary portrait screens, and the sizes its screen fixes give
+    // taller ones, so the stage keeps its width.
+    struct CameraView {
+        static constexpr const char* RecordName = "CameraView";
+        struct ScreenFixSize {
+            static constexpr const char* RecordName = "ScreenFixSize";
+            float triggerAR = 2.15f;
+            float setSize = 20.0f;
+            template <class V>
+            void Visit(V& v) {
+                v("triggerAR", triggerAR);
+                v("setSize", setSize);
+            }
+        };
+        float orthographicSize = 11.0f;
+        std::vector<ScreenFixSize> screenFixes{{2.0f, 12.4f}, {2.15f, 13.3f}};
+        template <class V>
+        void Visit(V& v) {
+            v("orthographicSize", orthographicSize);
+            v("screenFixes", screenFixes);
+        }
+    };
+
     struct Description {
         static constexpr const char* RecordName = "MainGameScene";
         std::vector<std::string> stages{"Stage_1"};
@@ -50,12 +75,14 @@ public:
         // The world map's islands in map order, each with its stage.
         std::vector<WorldMapSetup::IslandSetup> islands;
         PageAnimation pageAnimation;
+        CameraView camera;
         template <class V>
         void Visit(V& v) {
             v("stages", stages);
             v("towerStates", towerStates);
             v("islands", islands);
             v("pageAnimation", pageAnimation);
+            v("camera", camera);
         }
     };
 
@@ -71,6 +98,9 @@ public:
     PageAnimator(const PageAnimation& lengths);
     // The templates of the lazily loaded screens this scene's pages push.
     static void RegisterLazyScreens();
+    // The stage camera on the object of the main camera, with one screen fix per size of the view.
+    static StageCamera& AddStageCamera(engine::GameObject& root, GameController& controller,
+                                       const CameraView& view);
 };
 
 } // namespace vyr

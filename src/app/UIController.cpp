@@ -6,6 +6,7 @@
 #include "app/InGameMenu.h"
 #include "cards/CollectionButtonUIController.h"
 #include "lib/UtilityExtensions.h"
+#include "tutorial/UI_Tutorial.h"
 
 namespace vyr {
 
@@ -16,6 +17,9 @@ UIController::UIController() {
 void UIController::OnInitialize() {
     if (inGameMenu) {
         inGameMenu->Initialize(*this);
+    }
+    if (tutorial) {
+        tutorial->Initialize(*this);
     }
     gameController->StartGame();
 }

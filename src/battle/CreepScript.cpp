@@ -3,8 +3,10 @@
 #include "app/ArtSettings.h"
 #include "app/GameController.h"
 #include "app/GameSettings.h"
+#include "battle/AnimatedFillScript.h"
 #include "battle/CreepDamageScript.h"
 #include "battle/DamageController.h"
+#include "battle/EnemyArmorBreakParticleController.h"
 #include "battle/EnemyFluidScript.h"
 #include "battle/EnemyPool.h"
 #include "battle/EnemySplashManager.h"
@@ -24,6 +26,7 @@
 #include "services/AdSettings.h"
 #include "services/AudioController.h"
 #include "towers/AttacherScript.h"
+#include "towers/EffectsController.h"
 #include "towers/TowerColor.h"
 #include "towers/TowerSpotController.h"
 
@@ -109,8 +112,12 @@ bool CreepScript::HandleUpdateCreep() {
     if (state.isDead) {
         return false;
     }
+    const float life = state.GetLifePercentage();
     if (fluid) {
-        fluid->UpdateHealth(state.GetLifePercentage());
+        fluid->UpdateHealth(life);
+    }
+    if (fill) {
+        fill->UpdateHealth(life);
     }
     return UpdateMovement();
 }
@@ -322,6 +329,16 @@ void CreepScript::RemoveArmor() {
         return;
     }
     state.hasArmor = false;
+    if (gameController && gameController->effects && gameController->effects->armorBreaking) {
+        gameController->effects->armorBreaking->Queue(CreateEnemyInfo());
+    }
+    if (fillArmor) {
+        fillArmor->Set({}, {});
+        return;
+    }
+    if (const vyr::ArtSettings* art = Art(); art != nullptr && fill) {
+        fill->Set(art->enemyArmored.broken, art->enemyArmored.broken_mask);
+    }
     SetColorBase(state.colourCreep);
 }
 
@@ -465,12 +482,39 @@ void CreepScript::SetColorBase(const engine::Color& colour) {
 
 void CreepScript::DonArmor() {
     state.hasArmor = true;
-    if (const vyr::ArtSettings* art = Art()) {
-        SetColorBase(art->enemyArmored.colorArmored);
+    const vyr::ArtSettings* art = Art();
+    if (art == nullptr) {
+        return;
     }
+    const ArtArmoredEnemy& armored = art->enemyArmored;
+    if (fillArmor) {
+        if (fill) {
+            fill->Set(armored.broken, armored.broken_mask);
+        }
+        fillArmor->Set(armored.armor, armored.armor_mask);
+        if (fillArmor->sprite) {
+            fillArmor->sprite->color = armored.colorArmored;
+        }
+        return;
+    }
+    if (fill) {
+        fill->Set(armored.armor, armored.armor_mask);
+    }
+    SetColorBase(armored.colorArmored);
 }
 
-void CreepScript::SetArtBasic() {}
+void CreepScript::SetArtBasic() {
+    const vyr::ArtSettings* art = Art();
+    const StageScript* stage = gameController ? gameController->stageActive.get() : nullptr;
+    if (art != nullptr && fill) {
+        const ArtBasicEnemy& basic =
+            stage != nullptr && stage->IsEventStage() ? art->enemyEvent : art->enemyBasic;
+        fill->Set(state.isBoss ? basic.boss : basic.normal, basic.mask);
+    }
+    if (fillArmor) {
+        fillArmor->Set({}, {});
+    }
+}
 
 EnemyInfo CreepScript::CreateEnemyInfo() const {
     return EnemyInfo{Position(), state.colourCreep};

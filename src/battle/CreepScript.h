@@ -21,6 +21,8 @@ class Transform;
 
 namespace vyr {
 
+class AnimatedFillScript;
+
 class AttacherScript;
 class EnemyFluidScript;
 class EnemyPool;
@@ -81,6 +83,9 @@ public:
     // Where its hit numbers appear; the creep itself without one.
     engine::Ref<engine::Transform> DamageSocket;
     engine::Ref<EnemyFluidScript> fluid;
+    // The body with its health fill, and the armour over it when the template has one.
+    engine::Ref<AnimatedFillScript> fill;
+    engine::Ref<AnimatedFillScript> fillArmor;
     engine::Ref<engine::SortingGroup> sortingGroup;
     // Its shape on the enemy layer, found by the overlap queries of splash hits.
     engine::Ref<engine::CircleCollider2D> collider;

@@ -1,6 +1,7 @@
 #include "battle/CreepTemplates.h"
 
 #include "app/GameController.h"
+#include "battle/AnimatedFillScript.h"
 #include "battle/CreepDamageScript.h"
 #include "battle/CreepScript.h"
 #include "battle/EnemyFluidScript.h"
@@ -17,14 +18,23 @@ engine::Prefab CreepTemplates::Creep(const char* name) {
     return {name, [](engine::GameObject& root) {
                 root.SetLayer(GameController::layerEnemies);
                 auto& creep = root.AddComponent<CreepScript>();
-                creep.spriteRenderer = root.AddComponent<engine::SpriteRenderer>();
+                // The body is the health fill's renderer: hiding the fill never hides the creep.
+                engine::GameObject& body = engine::GameObject::Create("Body", &root.transform());
+                auto& bodyRenderer = body.AddComponent<engine::SpriteRenderer>();
+                bodyRenderer.sprite = CreepSprite;
+                creep.spriteRenderer = bodyRenderer;
+                auto& fill = body.AddComponent<AnimatedFillScript>();
+                fill.sprite = creep.spriteRenderer;
+                creep.fill = fill;
                 creep.sortingGroup = root.AddComponent<engine::SortingGroup>();
                 auto& collider = root.AddComponent<engine::CircleCollider2D>();
                 collider.isTrigger = true;
                 creep.collider = collider;
                 engine::GameObject& fluid = engine::GameObject::Create("Fluid", &root.transform());
                 auto& fluidScript = fluid.AddComponent<EnemyFluidScript>();
-                fluidScript.visualFluid = fluid.AddComponent<engine::SpriteRenderer>();
+                auto& fluidSprite = fluid.AddComponent<engine::SpriteRenderer>();
+                fluidSprite.sprite = FluidSprite;
+                fluidScript.visualFluid = fluidSprite;
                 creep.fluid = fluidScript;
                 creep.DamageSocket =
                     engine::GameObject::Create("DamageSocket", &root.transform()).transform();

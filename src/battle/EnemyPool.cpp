@@ -1,5 +1,7 @@
 #include "battle/EnemyPool.h"
 
+#include "battle/EnemyDeathParticleController.h"
+
 namespace vyr {
 
 void EnemyPool::KillAll() {
@@ -23,8 +25,9 @@ bool EnemyPool::HandleUpdateCreeps() {
 }
 
 void EnemyPool::DeathEffect(const EnemyInfo& info) {
-    // The burst itself comes with the battle's particle effects.
-    static_cast<void>(info);
+    if (deathEffect) {
+        deathEffect->Queue(info);
+    }
 }
 
 } // namespace vyr

@@ -1,11 +1,29 @@
 #pragma once
 
 #include "app/GameBehaviour.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class Transform;
+}
 
 namespace vyr {
 
-// A star that flies from a merge to the experience bar; pooled.
+class ExperienceParticleController;
+class Stalker;
+
+// A star that flies to the experience bar; pooled.
 class ExperienceStarScript : public GameBehaviour {
+public:
+    engine::Ref<ExperienceParticleController> controller;
+    // Moves the star.
+    engine::Ref<Stalker> stalker;
+
+    void SetTarget(engine::Transform* target);
+    // Back to the pool (which leaves it showing), then hidden.
+    void Deactivate();
+    void PopExperienceBar() {}
+
 protected:
     void OnInitialize() override {}
 };

@@ -2,6 +2,8 @@
 
 #include "battle/StageScript.h"
 #include "engine/Ref.h"
+#include "towers/TowerLocationScript.h"
+#include "tutorial/FocusScript.h"
 
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@ class GameObject;
 
 namespace vyr {
 
+class FocusScript;
 class ISaveController;
 class TowerLocationScript;
 
@@ -41,6 +44,8 @@ public:
     std::vector<engine::Ref<TowerLocationScript>> towerSetup;
     // The hint over the buy button.
     engine::Ref<engine::GameObject> tutorialBuy;
+    // The frame the tutorial shows around the green tower.
+    engine::Ref<FocusScript> focusGreenTower;
     // Looked up by name at initialisation; a tower on them ends a placement step.
     engine::Ref<TowerLocationScript> towerLocation1;
     engine::Ref<TowerLocationScript> towerLocation2;
@@ -59,8 +64,11 @@ public:
     static BigValue GetMoney(const ISaveController& preferences, const BigValue& startMoney);
     BigValue GetMoney() const;
 
-    void ShowBuyTutorial();
-    void HideBuyTutorial();
+    void ShowBuyTutorial() override;
+    void HideBuyTutorial() override;
+    // The placement steps accept drops only on the first location.
+    TowerLocationScript* TutorialPlacementSpot() const override { return towerLocation1.get(); }
+    FocusScript* FocusGreenTower() const override { return focusGreenTower.get(); }
     // Opens the tower-pickup information page; invoked by name.
     void ShowTowerPickupInfo();
     // The goal display moves to the events, then the unlock sequence runs.

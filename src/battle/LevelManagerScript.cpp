@@ -6,6 +6,7 @@
 #include "app/InGameMenu.h"
 #include "app/InfoScript.h"
 #include "app/TopUI.h"
+#include "battle/BossFXController.h"
 #include "battle/DamageController.h"
 #include "battle/EnemyController.h"
 #include "battle/EnemySplashManager.h"
@@ -84,6 +85,9 @@ void LevelManagerScript::OnInitialize() {
     }
     if (!enemiesSpawning_) {
         enemiesSpawning_ = StartCoroutine(EnemySpawner());
+    }
+    if (bossFX) {
+        bossFX->Initialize(*this);
     }
     if (bonusPickupController) {
         bonusPickupController->Initialize(*this);
@@ -220,6 +224,9 @@ void LevelManagerScript::StartNewWave() {
         if (ui != nullptr) {
             ui->StartBossWave(wave);
         }
+        if (bossFX) {
+            bossFX->OnBossStage();
+        }
     } else if (!stage->RepeatCurrentWave()) {
         farmWaveStartShown = false;
         if (ui != nullptr) {
@@ -273,6 +280,9 @@ void LevelManagerScript::HandleSucceededWave() {
     if (bossWave) {
         if (ui != nullptr) {
             ui->SucceededBossWave();
+        }
+        if (bossFX) {
+            bossFX->OnBossDefeated();
         }
         stage->CompleteRound();
         if (topUI != nullptr) {
@@ -339,6 +349,9 @@ void LevelManagerScript::FailWave(engine::Vector3 position) {
 
 void LevelManagerScript::FailBossWave(engine::Vector3 position, float percentageLeft,
                                       const BigValue& lifeLeft) {
+    if (bossFX) {
+        bossFX->OnPlayerLost();
+    }
     const StageScript* stage = Stage();
     const vyr::AdSettings& ads = AdSettings();
     const bool firstStageTooEarly = stage != nullptr && stage->IsFirstStage() &&
@@ -428,6 +441,9 @@ void LevelManagerScript::RetryBossWave() {
         healthLastBoss = full * BigValue(static_cast<double>(AdSettings().percentageBossRetryLife.chance));
     }
     SpawnBoss(count, healthLastBoss, full);
+    if (bossFX) {
+        bossFX->OnBossStage();
+    }
 }
 
 void LevelManagerScript::RestartInvasion() {

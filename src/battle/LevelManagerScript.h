@@ -25,6 +25,7 @@ namespace vyr {
 class AttacherManager;
 class BonusPickupController;
 class BulletManager;
+class BossFXController;
 class CameraShake;
 class DamageController;
 class EnemyController;
@@ -70,6 +71,8 @@ public:
     engine::Ref<StashUIController> stashUI;
     // May be absent.
     engine::Ref<CameraShake> cameraShake;
+    // The boss visuals: boss stage, boss defeated, player lost. May be absent.
+    engine::Ref<BossFXController> bossFX;
     // A tower the trash-can tutorial reads; nothing in the battle assigns it.
     engine::Ref<TowerBase> lastTower;
 

@@ -2,7 +2,10 @@
 
 #include "app/ArtSettings.h"
 #include "app/GameController.h"
+#include "app/IphoneXCameraFix.h"
+#include "app/ScreenAspect.h"
 #include "engine/Camera.h"
+#include "engine/GameObject.h"
 
 namespace vyr {
 
@@ -12,14 +15,20 @@ void StageCamera::OnInitialize() {
     }
 }
 
-void StageCamera::OverrideOrthographicSize(float orthographicSize, float aspectRatio) {
-    for (SizeOverride& existing : sizeOverrides_) {
-        if (existing.aspectRatio == aspectRatio) {
-            existing.orthographicSize = orthographicSize;
-            return;
+void StageCamera::OverrideOrthographicSize(float newSize, float aspectRatio) {
+    for (const engine::Ref<IphoneXCameraFix>& fix : screenFixes) {
+        if (fix && ScreenAspect::Applies(fix->AR, aspectRatio)) {
+            fix->setSize = newSize;
+            fix->resizeCheck = 0;
         }
     }
-    sizeOverrides_.push_back({orthographicSize, aspectRatio});
+}
+
+void StageCamera::GetRequiredComponents() {
+    screenFixes.clear();
+    for (IphoneXCameraFix* fix : gameObject().GetComponentsInChildren<IphoneXCameraFix>(true)) {
+        screenFixes.emplace_back(*fix);
+    }
 }
 
 } // namespace vyr

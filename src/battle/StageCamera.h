@@ -1,29 +1,29 @@
 #pragma once
 
 #include "app/GameBehaviour.h"
+#include "engine/Ref.h"
 
 #include <vector>
 
 namespace vyr {
 
-// The stage's camera; its screen-format fixes come with the UI pieces.
+class IphoneXCameraFix;
+
+// The stage's camera: its background takes the dark theme, and its screen fixes size the view on tall
+// screens (a stage may ask for its own sizes per aspect ratio).
 class StageCamera : public GameBehaviour {
 public:
-    // An orthographic size a stage asks for on screens of one aspect ratio (height / width).
-    struct SizeOverride {
-        float orthographicSize = 0.0f;
-        float aspectRatio = 0.0f;
-    };
+    // The aspect-ratio fixes among its children.
+    std::vector<engine::Ref<IphoneXCameraFix>> screenFixes;
 
-    // Replaces an earlier request for the same aspect ratio.
-    void OverrideOrthographicSize(float orthographicSize, float aspectRatio);
-    const std::vector<SizeOverride>& SizeOverrides() const { return sizeOverrides_; }
+    // Every fix whose measured aspect ratio (height / width) lies within 0.1 of aspectRatio takes the
+    // size and applies it on its next check.
+    void OverrideOrthographicSize(float newSize, float aspectRatio);
+    // Fills screenFixes from the children.
+    void GetRequiredComponents();
 
 protected:
     void OnInitialize() override;
-
-private:
-    std::vector<SizeOverride> sizeOverrides_;
 };
 
 } // namespace vyr

@@ -1,6 +1,7 @@
 #include "battle/StageController.h"
 
 #include "app/GameController.h"
+#include "battle/EventStageBossAutoSpawn.h"
 #include "cards/CardState.h"
 #include "engine/GameObject.h"
 #include "engine/Quaternion.h"
@@ -70,7 +71,12 @@ StageController::LoadEventStageState(TournamentType type, const std::string& sta
     if (type != TournamentType::BossAutoSpawn) {
         return std::nullopt;
     }
-    return StageScript::LoadState<StageScript::StageState>(secureSave, stageName);
+    std::optional<EventStageBossAutoSpawn::BossAutoSpawnState> stored =
+        StageScript::LoadState<EventStageBossAutoSpawn::BossAutoSpawnState>(secureSave, stageName);
+    if (!stored) {
+        return std::nullopt;
+    }
+    return static_cast<const StageScript::StageState&>(*stored);
 }
 
 void StageController::ConvertAllStageSpots(GameController& gameController,

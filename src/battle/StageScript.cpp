@@ -336,6 +336,9 @@ bool StageScript::CanAfford(const BigValue& amount) const {
 }
 
 bool StageScript::SpendMoney(const BigValue& amount, bool crowdFunding) {
+    if (!UsesMoney()) {
+        return false;
+    }
     BigValue rest = amount;
     if (!state.SpendMoney(rest, crowdFunding)) {
         return false;
@@ -347,7 +350,7 @@ bool StageScript::SpendMoney(const BigValue& amount, bool crowdFunding) {
 }
 
 void StageScript::GainMoney(const BigValue& amount) {
-    if (!state.EarnMoney(amount)) {
+    if (!UsesMoney() || !state.EarnMoney(amount)) {
         return;
     }
     if (stashUI) {

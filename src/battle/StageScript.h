@@ -34,6 +34,7 @@ class PlayerController;
 class RemoteController;
 struct ArtSettingsData;
 class DirectedPlacementScript;
+class FocusScript;
 class TowerCardState;
 class GameSettings;
 class StashBorderScript;
@@ -171,6 +172,8 @@ public:
     int RouletteLevel() const override;
     void SetRouletteLevel(int level) override;
     virtual bool IsFirstStage() const { return false; }
+    // The one spot the tutorial's placement steps accept drops on; none on stages without those steps.
+    virtual TowerLocationScript* TutorialPlacementSpot() const { return nullptr; }
     // The first stage's one-based wave from which the world map (and the collection's tab bar) opens.
     virtual int WaveActivateWorldMap() const { return 0; }
     virtual bool IsEventStage() const { return false; }
@@ -180,8 +183,8 @@ public:
         return typeid(*this) == typeid(T);
     }
     bool IsCompletingRound() const { return isCompletingRound; }
-    int StageNumber() const { return stageNumber_; }
-    void SetStageNumber(int number) { stageNumber_ = number; }
+    virtual int StageNumber() const { return stageNumber_; }
+    virtual void SetStageNumber(int number) { stageNumber_ = number; }
     bool LoggedStart() const { return state.loggedStart; }
     void SetLoggedStart(bool logged);
     // On the last stage the endless invasions count too.
@@ -197,7 +200,7 @@ public:
     virtual int WaveAllZeroBased() const { return InvasionStartWaveZeroBased() + state.wave; }
     int WaveAllOneBased() const { return WaveAllZeroBased() + 1; }
     bool IsFirstWave() const { return state.wave == 0 && Invasion() == 0; }
-    bool IsLastRound() const;
+    virtual bool IsLastRound() const;
     bool RepeatCurrentWave() const { return state.repeatCurrentWave; }
     void SetRepeatCurrentWave(bool repeat);
     // The stage's first and last (goal) wave from its balance, zero-based.
@@ -289,8 +292,10 @@ public:
     // Never for a negative amount.
     bool CanAfford(const BigValue& amount) const;
     // True when the money was there and is spent; a shortfall of crowdFunding stays with the record.
+    // A stage without money spends nothing.
     bool SpendMoney(const BigValue& amount, bool crowdFunding);
     // Adds to the record and, when it took the amount, shows the new money and the gain in the stash bar.
+    // A stage without money earns nothing.
     void GainMoney(const BigValue& amount);
 
     // Counts the start information down and, unless an information view is open, runs the stage's
@@ -316,6 +321,8 @@ public:
     std::shared_ptr<TowerCardState>
     GetNextTower(const std::vector<std::shared_ptr<TowerCardState>>& cards) const;
     virtual bool RouletteCanBeLeveled() const { return true; }
+    // The stage hides the stash bar's buy button.
+    virtual bool DisableRouletteButton() const { return false; }
     // Raises every tower below the roulette level to it.
     void HandleRouletteLevel(RouletteUpgradeSource source);
     // Opens the stash spots the stash card's level allows, the last of them first.
@@ -339,6 +346,11 @@ public:
     // The tutorial's pointing hand on the stage.
     void ShowTutorialHand(engine::Transform& from, engine::Transform& to);
     void HideTutorialHand();
+    // The hint over the buy button and the focus on the green tower belong to the first stage; the
+    // tutorial shows them through these, which do nothing on other stages.
+    virtual void ShowBuyTutorial() {}
+    virtual void HideBuyTutorial() {}
+    virtual FocusScript* FocusGreenTower() const { return nullptr; }
     void DebugClearStage() {}
 
 protected:

@@ -131,6 +131,9 @@ void BuildFirstStage(engine::GameObject& root, const StageLayout& layout, FirstS
     engine::GameObject& hint = Child(root, "TutorialBuy", layout.positionRoulette);
     hint.SetActive(false);
     stage.tutorialBuy = hint;
+    engine::GameObject& focus = Child(root, "FocusGreenTower");
+    stage.focusGreenTower = focus.AddComponent<FocusScript>();
+    focus.SetActive(false);
 }
 
 void Build(engine::GameObject& root, const StageLayout& layout) {

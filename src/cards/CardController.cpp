@@ -379,10 +379,10 @@ const CardSetup* CardController::FindDefinition(CardID id) const {
     return nullptr;
 }
 
-const TowerSetup* CardController::FindTowerDefinition(CardID id) const {
+std::shared_ptr<const TowerSetup> CardController::FindTowerDefinition(CardID id) const {
     for (const auto& setup : availableTowerCards) {
         if (setup && setup->cardID == id) {
-            return setup.get();
+            return setup;
         }
     }
     return nullptr;

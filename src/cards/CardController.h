@@ -196,7 +196,7 @@ protected:
 
 private:
     const CardSetup* FindDefinition(CardID id) const;
-    const TowerSetup* FindTowerDefinition(CardID id) const;
+    std::shared_ptr<const TowerSetup> FindTowerDefinition(CardID id) const;
     int MaxLevelFor(CardType type, CardID id) const;
     void LoadCollection();
     void LoadActiveSlots();

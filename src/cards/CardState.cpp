@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace vyr {
 
@@ -209,6 +210,12 @@ TowerCardState::TowerCardState(TowerType type, CardData* cardData, const TowerSe
                                int maxLevelOfCard)
     : CardState(vyr::CardType::TOWER, cardData, setup, maxLevelOfCard), towerType(type),
       attackType(setup != nullptr ? setup->attackType : vyr::AttackType::Normal), towerSetup(setup) {}
+
+TowerCardState::TowerCardState(TowerType type, CardData* cardData, std::shared_ptr<const TowerSetup> setup,
+                               int maxLevelOfCard)
+    : TowerCardState(type, cardData, setup.get(), maxLevelOfCard) {
+    keptSetup_ = std::move(setup);
+}
 
 const TowerStatistics& TowerCardState::Stats() const {
     if (towerSetup == nullptr) {

@@ -86,11 +86,15 @@ private:
 };
 
 // A tower card: the family and the statistics at the card's level (without ally boons or merge
-// levels, which the tower applies itself). The statistics need a tower definition.
+// levels, which the tower applies itself). The statistics need a tower definition. A state made from
+// a shared definition keeps it alive: towers release their looks through it even when they are torn
+// down after the collection.
 class TowerCardState : public CardState {
 public:
     TowerCardState() { cardType = vyr::CardType::TOWER; }
     TowerCardState(TowerType type, CardData* cardData, const TowerSetup* setup, int maxLevelOfCard);
+    TowerCardState(TowerType type, CardData* cardData, std::shared_ptr<const TowerSetup> setup,
+                   int maxLevelOfCard);
 
     TowerType towerType = TowerType::NONE;
     vyr::AttackType attackType = vyr::AttackType::Normal;
@@ -111,6 +115,9 @@ public:
     float DotInterval() const;
     int Bounce() const;
     BigValue DPS() const override;
+
+private:
+    std::shared_ptr<const TowerSetup> keptSetup_;
 };
 
 } // namespace vyr

@@ -17,12 +17,31 @@ void Purchaser::AttachGameController(vyr::GameController* gameController) {
     }
     store->GetObject(SAVE_LocalizedPrices, localizedPrices,
                      SerializableDictionary<std::string, std::string>{});
+    iapEventStats = store->GetObject<IAPEventStats>(SAVE_EventStats);
 }
 
 void Purchaser::Save() {
-    if (ISaveController* store = SaveGame()) {
-        store->SetObject(SAVE_LocalizedPrices, localizedPrices);
+    ISaveController* store = SaveGame();
+    if (store == nullptr) {
+        return;
     }
+    store->SetObject(SAVE_LocalizedPrices, localizedPrices);
+    if (iapEventStats && iapEventStats->save_dirty) {
+        iapEventStats->save_dirty = false;
+        if (iapEventStats->IsEmpty()) {
+            store->DeleteKey(SAVE_EventStats);
+        } else {
+            store->SetObject(SAVE_EventStats, *iapEventStats);
+        }
+    }
+}
+
+Purchaser::IAPEventStats& Purchaser::ConsumableEventStatsHandler() {
+    if (!iapEventStats) {
+        iapEventStats.emplace();
+        iapEventStats->save_dirty = true;
+    }
+    return *iapEventStats;
 }
 
 bool Purchaser::IsRetrieveTimerDone() const {

@@ -15,4 +15,15 @@ Rigidbody* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
+bool Collider::Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance) {
+    float distance = 0.0f;
+    if (!enabled() || !bounds().IntersectRay(ray, distance) || distance > maxDistance) {
+        return false;
+    }
+    hitInfo.point = ray.GetPoint(distance);
+    hitInfo.distance = distance;
+    hitInfo.collider = this;
+    return true;
+}
+
 } // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Bounds.h"
+#include "engine/Ray.h"
+#include "engine/RaycastHit.h"
 
 namespace engine {
 
@@ -17,6 +19,8 @@ public:
     virtual Bounds bounds() const = 0;
     // The body on its own object or the nearest parent; null without one.
     Rigidbody* attachedRigidbody() const;
+    // The ray meets the shape's world box within maxDistance (while the collider is enabled).
+    bool Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance);
 };
 
 } // namespace engine

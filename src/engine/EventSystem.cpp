@@ -5,6 +5,7 @@
 #include "engine/DrawOrder.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/Input.h"
 #include "engine/RectMask2D.h"
 #include "engine/RectTransform.h"
 #include "engine/RectTransformUtility.h"
@@ -275,28 +276,80 @@ void EventSystem::RemovePointer(int pointerId) {
     std::erase_if(pointers_, [pointerId](const PointerEventData& p) { return p.pointerId == pointerId; });
 }
 
+bool EventSystem::GetFirstTouch(Touch& touch) const {
+    if (hasFirstTouch_) {
+        touch = firstTouch_;
+    }
+    return hasFirstTouch_;
+}
+
+void EventSystem::AgeFirstTouch() {
+    if (!hasFirstTouch_) {
+        return;
+    }
+    if (firstTouch_.phase == TouchPhase::Ended || firstTouch_.phase == TouchPhase::Canceled) {
+        hasFirstTouch_ = false;
+    } else {
+        firstTouch_.phase = TouchPhase::Stationary;
+    }
+}
+
+void EventSystem::TrackFirstTouch(const InputEvent& input, bool passes) {
+    const bool lifted = hasFirstTouch_ &&
+                        (firstTouch_.phase == TouchPhase::Ended || firstTouch_.phase == TouchPhase::Canceled);
+    if (input.kind == InputKind::Press) {
+        if (!hasFirstTouch_ && passes) {
+            firstTouch_ = {input.pointerId, input.position, TouchPhase::Began};
+            hasFirstTouch_ = true;
+        }
+        return;
+    }
+    if (!hasFirstTouch_ || lifted || firstTouch_.fingerId != input.pointerId) {
+        return;
+    }
+    if (input.kind == InputKind::Move) {
+        firstTouch_.position = input.position;
+        if (firstTouch_.phase != TouchPhase::Began) {
+            firstTouch_.phase = TouchPhase::Moved;
+        }
+    } else if (input.kind == InputKind::Release) {
+        firstTouch_.phase = passes ? TouchPhase::Ended : TouchPhase::Canceled;
+    }
+}
+
 void EventSystem::ProcessInput() {
     processing_.clear();
     processing_.swap(queued_);
     backKeyDown_ = false;
+    AgeFirstTouch();
     for (const InputEvent& input : processing_) {
         if (input.kind == InputKind::BackKey) {
             backKeyDown_ = true;
             continue;
         }
+        TrackFirstTouch(input, PressesPass());
         PointerEventData& pointer = PointerFor(input.pointerId);
         switch (input.kind) {
         case InputKind::Press:
+            if (input.pointerId == 0) {
+                Input::PointerDown(input.position);
+            }
             pointer.delta = Vector2::zero();
             pointer.position = input.position;
             HandlePress(pointer);
             break;
         case InputKind::Move:
+            if (input.pointerId == 0) {
+                Input::PointerMoved(input.position);
+            }
             pointer.delta = input.position - pointer.position;
             pointer.position = input.position;
             HandleMove(pointer);
             break;
         case InputKind::Release:
+            if (input.pointerId == 0) {
+                Input::PointerUp();
+            }
             pointer.delta = Vector2::zero();
             lastReleaseFrame_ = Time::frameCount();
             HandleRelease(PointerFor(input.pointerId));

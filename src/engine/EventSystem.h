@@ -13,6 +13,16 @@ namespace engine {
 class GameObject;
 class World;
 
+// Where a finger is in its life, as the frame's input step left it.
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+// The first finger on the screen: its pointer, screen position and phase.
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;
+    TouchPhase phase = TouchPhase::Began;
+};
+
 // Turns pointer input into the UI's pointer events: press, release, click, drag (begin, drag, end), enter
 // and exit, sent to the top-most ray-cast target under the pointer (and up its hierarchy to the first
 // object that handles the event). Input is queued by the input backend (or a test) and handled in the
@@ -59,6 +69,11 @@ public:
     std::size_t PendingInputCount() const { return queued_.size(); }
     // A pointer (touch or primary button) was released in this frame's input step.
     bool ReleasedThisFrame() const;
+    // The first finger down, as this frame's input step left it: began in this frame, moved or held
+    // while down, ended (or cancelled, when the gate held its release back) in the frame it lifted.
+    // False when no finger is down. A press the gate holds back starts no touch; fingers that come
+    // down while the first one is down are never the first touch.
+    bool GetFirstTouch(Touch& touch) const;
 
     // Handles the queued input now; the input step of the frame calls it.
     void ProcessInput();
@@ -83,6 +98,8 @@ private:
     void HandleRelease(PointerEventData& pointer);
     void HandleDrag(PointerEventData& pointer);
     void HandleEnterExit(PointerEventData& pointer, GameObject* newEnter);
+    void AgeFirstTouch();
+    void TrackFirstTouch(const InputEvent& input, bool passes);
 
     int pixelDragThreshold_ = 10;
     bool backKeyDown_ = false;
@@ -91,6 +108,8 @@ private:
     std::int64_t lastReleaseFrame_ = -1;
     std::vector<InputEvent> processing_;
     std::vector<PointerEventData> pointers_;
+    Touch firstTouch_;
+    bool hasFirstTouch_ = false;
     mutable std::vector<RaycastResult> raycastScratch_;
     World* world_ = nullptr;
     ListenerId inputListener_ = 0;

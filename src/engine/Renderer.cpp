@@ -68,4 +68,17 @@ void Renderer::DescribeForSnapshot(std::string& line) const {
     line += " order=" + std::to_string(sortingOrder_);
 }
 
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock* block) {
+    hasPropertyBlock_ = block != nullptr;
+    if (block != nullptr) {
+        propertyBlock_ = *block;
+    } else {
+        propertyBlock_.Clear();
+    }
+}
+
+void Renderer::GetPropertyBlock(MaterialPropertyBlock& block) const {
+    block = propertyBlock_;
+}
+
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/HierarchySnapshot.h"
+#include "engine/MaterialPropertyBlock.h"
 
 #include <memory>
 #include <string>
@@ -34,6 +35,12 @@ public:
     // Copies of every material (made once per slot).
     const std::vector<std::shared_ptr<Material>>& materials();
 
+    // The renderer takes a copy of the block; null clears it.
+    void SetPropertyBlock(const MaterialPropertyBlock* block);
+    bool HasPropertyBlock() const { return hasPropertyBlock_; }
+    // Copies the renderer's block into `block` (an empty one when it has none).
+    void GetPropertyBlock(MaterialPropertyBlock& block) const;
+
     void DescribeForSnapshot(std::string& line) const override;
 
 protected:
@@ -47,6 +54,8 @@ private:
     int sortingOrder_ = 0;
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> copied_;
+    MaterialPropertyBlock propertyBlock_;
+    bool hasPropertyBlock_ = false;
 };
 
 } // namespace engine

@@ -37,4 +37,19 @@ void SpriteRegistry::Reset() {
     Sprites().clear();
 }
 
+std::string_view SpriteRegistry::TextureOf(std::string_view id) {
+    const SpriteInfo& info = Get(id);
+    return info.texture.empty() ? id : std::string_view(info.texture);
+}
+
+Rect SpriteRegistry::TextureRectOf(std::string_view id) {
+    const SpriteInfo& info = Get(id);
+    return info.textureRect.width > 0.0f ? info.textureRect : Rect({0.0f, 0.0f}, info.size);
+}
+
+Vector2 SpriteRegistry::TextureSizeOf(std::string_view id) {
+    const SpriteInfo& info = Get(id);
+    return info.textureSize.x > 0.0f ? info.textureSize : info.size;
+}
+
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Color.h"
+#include "engine/Rect.h"
 #include "engine/Vector2.h"
 
 #include <string>
@@ -21,6 +22,11 @@ struct SpriteInfo {
     Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100.0f;
     Color color = Color::white();
+    // The texture the sprite is cut from (its own id when empty), its rectangle there in pixels (the
+    // whole sprite when it has no width) and the texture's size (the sprite's when it has no width).
+    std::string texture;
+    Rect textureRect;
+    Vector2 textureSize{0.0f, 0.0f};
 
     bool HasBorder() const { return borderLeft > 0 || borderBottom > 0 || borderRight > 0 || borderTop > 0; }
 };
@@ -35,6 +41,10 @@ public:
     static const SpriteInfo& Get(std::string_view id);
     // The size in world units (pixels over pixels per unit).
     static Vector2 WorldSize(std::string_view id);
+    // The texture an id is cut from, its rectangle there and that texture's size in pixels.
+    static std::string_view TextureOf(std::string_view id);
+    static Rect TextureRectOf(std::string_view id);
+    static Vector2 TextureSizeOf(std::string_view id);
     // Forgets every sprite (tests).
     static void Reset();
 };

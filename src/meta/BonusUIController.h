@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GameBehaviour.h"
+#include "engine/Event.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -38,11 +39,12 @@ public:
     // The length of the next extension.
     void UpdateMoneyBonusAmount(float amount) { money_.amount = amount; }
     void UpdateTowerSpeedBonusAmount(float amount) { towerSpeed_.amount = amount; }
-    void StartWatchingAd() { watchingAd_ = true; }
-    void FinishWatchingAd() { watchingAd_ = false; }
+    // Raised once a rewarded video's reward has been paid (boosts, offline earnings, boss retry, extra
+    // lootbox card).
+    engine::Event<> onFinishedWatchingAd;
+    void FinishWatchingAd() { onFinishedWatchingAd.Invoke(); }
     const BoostDisplay& MoneyBonus() const { return money_; }
     const BoostDisplay& TowerSpeedBonus() const { return towerSpeed_; }
-    bool IsWatchingAd() const { return watchingAd_; }
 
 protected:
     void OnInitialize() override {}
@@ -52,7 +54,6 @@ private:
     float towerSpeedRemaining_ = 0.0f;
     BoostDisplay money_;
     BoostDisplay towerSpeed_;
-    bool watchingAd_ = false;
 };
 
 } // namespace vyr

@@ -2,12 +2,14 @@
 
 #include "app/GameBehaviour.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 
 #include <vector>
 
 namespace engine {
 class Image;
-}
+class ParticleSystem;
+} // namespace engine
 
 namespace vyr {
 
@@ -23,9 +25,13 @@ public:
 
     std::vector<GoalElement> goals;
     engine::Ref<engine::Image> backgroundImage;
+    // Played when an event milestone unlocks.
+    engine::Ref<engine::ParticleSystem> eventUnlockedParticles;
 
     // The background in the theme's main top-bar colour, the icons in its goal colour.
     void ApplyTheme(const Theme& theme);
+    // Plays the event-unlock particles, then waits the art settings' reward particle duration.
+    engine::Routine _PlayEventUnlockedParticlesSequence();
 
 protected:
     void OnInitialize() override {}

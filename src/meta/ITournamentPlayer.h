@@ -7,6 +7,8 @@ class ITournamentPlayer {
 public:
     virtual ~ITournamentPlayer() = default;
     virtual int TournamentsPlayed() const = 0;
+    // One more tournament played to its end.
+    virtual void CompleteTournament() = 0;
 };
 
 } // namespace vyr

@@ -132,6 +132,13 @@ void PlayerController::SetEventStage(const std::string& eventStageName) {
     MarkChanged();
 }
 
+void PlayerController::CompleteTournament() {
+    if (state_) {
+        ++state_->eventsPlayed;
+        MarkChanged();
+    }
+}
+
 void PlayerController::SetWave(int wave) {
     if (state_) {
         state_->wave = wave;

@@ -100,6 +100,8 @@ public:
     // Raises the (event or regular) loss counter; answers the count before.
     int AddLossPercentageCount(bool eventStage);
     int TournamentsPlayed() const override { return state_ ? static_cast<int>(state_->eventsPlayed) : 0; }
+    void CompleteTournament() override;
+    bool HasSetUsername() const { return state_ && state_->hasSetUsername; }
     bool HasLootboxToOpen() const;
     void SetEventStage(const std::string& eventStageName);
     void AddLootboxName(const std::string& name);

@@ -3,7 +3,9 @@
 #include "app/GameController.h"
 #include "app/GameSettings.h"
 #include "lib/ArrayExtensions.h"
+#include "lib/DevLog.h"
 #include "meta/ITournamentPlayer.h"
+#include "meta/PlayerController.h"
 
 #include <algorithm>
 
@@ -58,6 +60,64 @@ TimeSpanSerializable TournamentController::NextTournamentLength(bool isFirst) co
 void TournamentController::UpdateContestants(CalculationType type) {
     static_cast<void>(type);
     ArrayExtensions::SortCW(contestants, compProgressionDescending, 0, -1);
+}
+
+int TournamentController::PlayerRank() const {
+    const auto player =
+        std::find_if(contestants.begin(), contestants.end(), [](const Contestant& c) { return c.isPlayer; });
+    return player == contestants.end() ? 0 : static_cast<int>(player - contestants.begin()) + 1;
+}
+
+int TournamentController::FirstLockedMilestoneIndex() const {
+    const auto locked = std::find_if(state.milestones.begin(), state.milestones.end(),
+                                     [](const TournamentState::MilestoneState& m) { return !m.unlocked; });
+    return static_cast<int>(locked - state.milestones.begin());
+}
+
+int TournamentController::CalculateMilestonesClaimed() const {
+    return static_cast<int>(
+        std::count_if(state.milestones.begin(), state.milestones.end(),
+                      [](const TournamentState::MilestoneState& m) { return m.claimed; }));
+}
+
+TournamentState::MilestoneState& TournamentController::GetMilestoneState(int index) {
+    if (index < 0) {
+        DevLog::LogError(this, "Negative index {0}, returning a default instance.", index);
+        discardedMilestone_ = {};
+        return discardedMilestone_;
+    }
+    if (state.milestones.size() <= static_cast<std::size_t>(index)) {
+        state.milestones.resize(static_cast<std::size_t>(index) + 1);
+    }
+    return state.milestones[static_cast<std::size_t>(index)];
+}
+
+void TournamentController::SetMilestoneUnlocked(int index) {
+    GetMilestoneState(index).unlocked = true;
+    SetDirty();
+}
+
+void TournamentController::SetOfferState(PackOfferAvailability offerState) {
+    state.offerState = offerState;
+    SetDirty();
+}
+
+bool TournamentController::AcceptReward() {
+    state.rewarded = true;
+    SetDirty();
+    const TournamentSettings& settings = GameSettings().tournamentsObj.settings;
+    const TournamentSettings::TournamentRewardData* reward = settings.GetReward(PlayerRank());
+    PlayerController* player = gameController ? gameController->playerController.get() : nullptr;
+    if (reward != nullptr && player != nullptr) {
+        for (int i = 0; i < reward->lootbox.amount; ++i) {
+            player->AddLootbox(reward->lootbox.lootbox);
+        }
+    }
+    if (player_ != nullptr) {
+        player_->CompleteTournament();
+    }
+    StartNewTournament();
+    return reward != nullptr;
 }
 
 } // namespace vyr

@@ -19,7 +19,7 @@ class TournamentController : public PersistedGameBehaviour<TournamentState> {
 public:
     enum class ActivityState : int { NotStarted = 0, Active = 1, Ended = 2, Claimed = 3 };
     // How far the opponents' scores are brought forward.
-    enum class CalculationType : int { Online = 0, Offline = 1 };
+    enum class CalculationType : int { Normal = 0, Offline = 1 };
 
     static constexpr const char* SAVE_Tournaments = "tournaments";
 
@@ -52,6 +52,22 @@ public:
     // Brings the opponents' scores up to date and puts the rows back in leaderboard order; how far the
     // scores grow comes with the tournament's own simulation.
     void UpdateContestants(CalculationType type);
+
+    // The player's 1-based place among the contestants; 0 without a player row.
+    int PlayerRank() const;
+    // The rank before the last change.
+    int PreviousPosition() const { return state.previousPosition; }
+    // The smallest milestone index not unlocked yet.
+    int FirstLockedMilestoneIndex() const;
+    int CalculateMilestonesClaimed() const;
+    // The state of milestone index, made (unsaved) up to it; a throw-away default for a negative index.
+    TournamentState::MilestoneState& GetMilestoneState(int index);
+    void SetMilestoneUnlocked(int index);
+    PackOfferAvailability OfferState() const { return state.offerState; }
+    void SetOfferState(PackOfferAvailability offerState);
+    // Marks the tournament rewarded, queues the lootboxes of the player's rank, completes the tournament
+    // for the player and starts the next one; true when the rank had a reward.
+    bool AcceptReward();
     void MoveTournamentTime() {}
     void ResetTimers() {}
     void EndTournamentQuickly() {}
@@ -67,6 +83,7 @@ private:
     ITournamentPlayer* player_ = nullptr;
     TournamentSettings::Tournament currentTournament_;
     ActivityState currentTournamentState_ = ActivityState::NotStarted;
+    TournamentState::MilestoneState discardedMilestone_;
 };
 
 } // namespace vyr

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/TimelineIAPState.h"
 #include "lib/DateTime.h"
 
 #include <optional>
@@ -35,6 +36,8 @@ struct TournamentState {
     std::vector<MilestoneState> milestones;
     int previousPosition = 0;
     bool shownRankChange = false;
+    // The tournament's event offer.
+    PackOfferAvailability offerState = PackOfferAvailability::NotYet;
 
     template <class V>
     void Visit(V& v) {
@@ -47,6 +50,7 @@ struct TournamentState {
         v("milestones", milestones);
         v("previousPosition", previousPosition);
         v("shownRankChange", shownRankChange);
+        v("offerState", offerState);
     }
 };
 

@@ -35,6 +35,14 @@ const engine::Camera* WorldCamera() {
     return cameras.empty() ? nullptr : cameras.front();
 }
 
+// A world canvas without a camera of its own is seen through the camera the world is drawn with.
+const engine::Camera* CanvasCamera(const engine::Canvas& canvas) {
+    const engine::Camera* camera = canvas.eventCamera();
+    return camera == nullptr && canvas.rootCanvas().renderMode() == engine::RenderMode::WorldSpace
+               ? WorldCamera()
+               : camera;
+}
+
 Color Shade(const Color& c, float factor) {
     return {c.r * factor, c.g * factor, c.b * factor, c.a};
 }
@@ -187,7 +195,7 @@ void SceneRenderer::DrawImage(const engine::Image& image) {
         return;
     }
     const engine::RectTransform& rect = *image.rectTransform();
-    const engine::Camera* camera = image.canvas()->eventCamera();
+    const engine::Camera* camera = CanvasCamera(*image.canvas());
     std::array<Vector3, 4> corners;
     rect.GetWorldCorners(corners);
     if (image.preserveAspect && !sprite.empty()) {
@@ -282,7 +290,7 @@ void SceneRenderer::DrawText(const engine::Text& text) {
         plain_ = engine::Text::StripTags(plain_);
     }
     const engine::RectTransform& rect = *text.rectTransform();
-    const engine::Camera* camera = text.canvas()->eventCamera();
+    const engine::Camera* camera = CanvasCamera(*text.canvas());
     std::array<Vector3, 4> corners;
     rect.GetWorldCorners(corners);
     const Vertex low = ToWindow(camera, corners[0], color);

@@ -137,10 +137,12 @@ void Analytics::LogActiveCardsChanged(const std::vector<CardID>& /*cards*/) {
 }
 
 void Analytics::LogWaveStatus(WaveProgression status, const StageScript& stage, const std::string& health) {
-    platform::AppAnalytics::LogEvent(status == WaveProgression::Completed ? "Wave_Completed" : "Wave_Lost",
-                                     {{"wave", std::to_string(stage.WaveAllOneBased())},
-                                      {"stage", std::to_string(stage.StageNumber())},
-                                      {"health", health}});
+    platform::AppAnalytics::LogEvent(
+        status == WaveProgression::Completed ? "Wave_Completed" : "Wave_Lost",
+        {{"wave", std::to_string(stage.WaveAllOneBased())},
+         // Event stages have no number: their name stands in.
+         {"stage", stage.IsEventStage() ? stage.StageName() : std::to_string(stage.StageNumber())},
+         {"health", health}});
 }
 
 void Analytics::LogStageComplete(int stageNumber) {
@@ -161,6 +163,23 @@ void Analytics::LogWaveHealth(int waveOneBased, const BigValue& health) {
         std::min(health.ToDouble(), static_cast<double>(std::numeric_limits<std::int32_t>::max()));
     platform::AppAnalytics::LogEvent(TextFormat::Format("Wave{0}Health", waveOneBased),
                                      {{"Health", std::to_string(static_cast<std::int32_t>(value))}});
+}
+
+void Analytics::LogFtueMergeFirst(bool finished) {
+    platform::AppAnalytics::LogEvent("FTUE-1-Merge", {{"finished", finished ? "true" : "false"}});
+}
+
+void Analytics::LogFtueMergeSecond(bool finished) {
+    platform::AppAnalytics::LogEvent("FTUE-2-Merge", {{"finished", finished ? "true" : "false"}});
+}
+
+void Analytics::LogEventStageFinished(int rank, const std::string& eventStage, int milestonesClaimed,
+                                      int milestonesUnlocked) {
+    platform::AppAnalytics::LogEvent("EventStage_Finished",
+                                     {{"EventRank", std::to_string(rank)},
+                                      {"EventStage", eventStage},
+                                      {"MilestoneClaimed", std::to_string(milestonesClaimed)},
+                                      {"MilestoneUnlocked", std::to_string(milestonesUnlocked)}});
 }
 
 void Analytics::LogDHCohort(const std::string& cohort) {

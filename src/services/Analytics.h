@@ -77,12 +77,18 @@ public:
     // Only stage 1 sends its attribution event.
     static void LogStageComplete(int stageNumber);
     static void LogFtueBossDefeated(bool finished);
+    // The ends of the first stage's two merge lessons.
+    static void LogFtueMergeFirst(bool finished);
+    static void LogFtueMergeSecond(bool finished);
     static void LogDHCohort(const std::string& cohort);
     // "Wave<n>Health" with "Health" (held within the 32-bit range), for one-based waves up to 50.
     static void LogWaveHealth(int waveOneBased, const BigValue& health);
     static void LogLossPercentageAmount(int count, bool eventStage);
     // A lootbox bought ("Gacha_Buy_Lootbox" with its type's name); where it was bought is not sent.
     static void LogLootbox(LootBoxType type, bool fromShop);
+    // "EventStage_Finished" with the player's rank, the stage and its milestones.
+    static void LogEventStageFinished(int rank, const std::string& eventStage, int milestonesClaimed,
+                                      int milestonesUnlocked);
     static const std::optional<AnalyticData>& Data() { return data; }
     static void Reset() { data.reset(); }
 

@@ -1,11 +1,23 @@
 #include "towers/AutoMergeController.h"
 
+#include "app/GameController.h"
+
 namespace vyr {
 
-bool AutoMergeController::ToggleAutoMerge() {
-    state.autoMergeEnabled = !state.autoMergeEnabled;
+void AutoMergeController::SetAutoMergeEnabled(bool enabled) {
+    if (state.autoMergeEnabled == enabled) {
+        return;
+    }
+    state.autoMergeEnabled = enabled;
     SetDirty();
     SaveData();
+}
+
+bool AutoMergeController::ToggleAutoMerge() {
+    SetAutoMergeEnabled(!state.autoMergeEnabled);
+    if (state.autoMergeEnabled && gameController) {
+        gameController->StartAutoMerging();
+    }
     return state.autoMergeEnabled;
 }
 

@@ -11,7 +11,9 @@ public:
     static constexpr const char* SAVE_AutoMergePrefs = "AutoMergePrefs";
 
     bool AutoMergeEnabled() const { return state.autoMergeEnabled; }
-    // Flips and saves the switch; returns the new state.
+    // A different value is stored in the preferences at once.
+    void SetAutoMergeEnabled(bool enabled);
+    // Flips the switch; switched on, the merge loop starts unless it runs. Returns the new state.
     bool ToggleAutoMerge();
 
 protected:

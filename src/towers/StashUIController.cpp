@@ -1,9 +1,22 @@
 #include "towers/StashUIController.h"
 
+#include "battle/RouletteButtonScript.h"
 #include "lib/BigValue.h"
 #include "towers/TrashScript.h"
 
 namespace vyr {
+
+void StashUIController::OnInitialize() {
+    if (buttonRoulette) {
+        buttonRoulette->Initialize(*this);
+    }
+}
+
+void StashUIController::HandleUpdate() {
+    if (buttonRoulette && buttonRoulette->enabled()) {
+        buttonRoulette->HandleUpdate();
+    }
+}
 
 void StashUIController::UpdateMoney(const BigValue& amount) {
     if (amount < BigValue(0.0)) {

@@ -52,9 +52,12 @@ public:
     void RewardOfflineEarnings() { onRewardOfflineEarnings.Invoke(); }
     // The trash shows while a tower is dragged or the stash is full.
     void HandleTowerDragState(bool isDraggingTower, bool isStashFull);
+    // The buy button follows the money.
+    void HandleUpdate() override;
 
 protected:
-    void OnInitialize() override {}
+    // Sets up the buy button.
+    void OnInitialize() override;
 };
 
 } // namespace vyr

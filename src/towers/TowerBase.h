@@ -178,6 +178,9 @@ public:
     void SetMovingToNewPosition(bool value);
 
     // Looks.
+    // The sprite a tower wears where its card brings no art.
+    static constexpr const char* StandInSprite = "Tower";
+
     void ResetVisual();
     void SetVisuals();
     void UpdateText(bool shouldHide);

@@ -16,6 +16,7 @@
 #include "lib/DevLog.h"
 #include "lib/TextFormat.h"
 #include "towers/TowerBase.h"
+#include "towers/TowerColor.h"
 #include "towers/TowerLocationScript.h"
 #include "towers/TowerModuleCore.h"
 #include "towers/TowerSetup.h"
@@ -30,6 +31,14 @@ namespace {
 void ShowMesh(const engine::Ref<engine::SpriteRenderer>& renderer, const std::string* mesh) {
     if (renderer) {
         renderer->sprite = mesh != nullptr ? *mesh : std::string();
+    }
+}
+
+// Without art a tower shows the stand-in shape in its family's colour.
+void ShowStandIn(const engine::Ref<engine::SpriteRenderer>& renderer, const engine::Color& colour) {
+    if (renderer) {
+        renderer->sprite = TowerBase::StandInSprite;
+        renderer->color = colour;
     }
 }
 
@@ -98,6 +107,16 @@ void TowerBase::SetVisuals() {
     ShowMesh(spriteLevelUpgrade, preview ? &preview->spriteTopActive : nullptr);
     ShowMesh(spriteExtensionLevelUpgrade,
              preview && preview->useExtension ? &preview->spriteExtension : nullptr);
+    if (look == nullptr) {
+        const TowerColor* family = gameController ? ArtSettings().GetTowerColor(Type()) : nullptr;
+        const TowerSetup* setup = Setup();
+        const engine::Color colour = family != nullptr  ? family->colourBase
+                                     : setup != nullptr ? setup->colourBase
+                                                        : engine::Color::white();
+        for (const engine::Ref<engine::SpriteRenderer>* sprite : {&spriteIdle, &spriteTop, &spriteBase}) {
+            ShowStandIn(*sprite, colour);
+        }
+    }
     const CardRarity rarity = card_->GetRarity();
     ShowParticles(particlesEpic, rarity == CardRarity::Epic);
     ShowParticles(particlesLegendary, rarity == CardRarity::Legendary);

@@ -4,6 +4,7 @@
 #include "app/TopUI.h"
 #include "towers/TowerBase.h"
 #include "towers/TowerSpotController.h"
+#include "tutorial/TutorialController.h"
 
 namespace vyr {
 
@@ -50,6 +51,9 @@ void TowerLocationScript::PlaceTower(TowerBase* tower) {
         target.Merge();
         tower->MergeInto(&target);
         SaveSetup();
+        if (gameController && gameController->tutorialController) {
+            gameController->tutorialController->OnTowerMerged();
+        }
         return;
     }
     if (CurrentTower) {

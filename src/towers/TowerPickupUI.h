@@ -4,7 +4,13 @@
 
 namespace vyr {
 
-// The new-tower notice and the notices for flying and armoured enemies.
-class TowerPickupUI : public InfoPopup {};
+// The one-time notice about picking up towers; the same page shows the notices for flying and armoured
+// enemies.
+class TowerPickupUI : public InfoPopup {
+public:
+    void OpenPage() override;
+    // Remembers that the notice was seen, then closes.
+    void ClickClose() override;
+};
 
 } // namespace vyr

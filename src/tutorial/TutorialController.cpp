@@ -2,19 +2,22 @@
 
 #include "app/BottomGUIController.h"
 #include "app/GameController.h"
+#include "app/GameSettings.h"
 #include "app/InGameMenu.h"
 #include "app/InfoScript.h"
 #include "app/UIController.h"
-#include "battle/FirstStageScript.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageScript.h"
 #include "cards/CardID.h"
 #include "cards/CollectionUIController.h"
+#include "meta/PlayerController.h"
 #include "towers/StashUIController.h"
 #include "towers/TowerBase.h"
 #include "towers/TowerLocationScript.h"
 #include "towers/TowerSpotController.h"
 #include "towers/TrashScript.h"
+#include "tutorial/DirectedPlacementScript.h"
+#include "tutorial/UI_Tutorial.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -27,7 +30,24 @@ bool IsOneOf(TutorialStage step, std::initializer_list<TutorialStage> steps) {
     return std::find(steps.begin(), steps.end(), step) != steps.end();
 }
 
+// Values above this are injected steps.
+constexpr int InjectedAbove = 498;
+
+bool IsInjected(TutorialStage step) {
+    return static_cast<int>(step) > InjectedAbove;
+}
+
 } // namespace
+
+TutorialController::TutorialController() : selectedSwitchCard(CardID::INVALID) {
+    RegisterDelayedStart("StartMerge2", TutorialStage::NEWMERGE1, &TutorialController::StartMerge2);
+    RegisterDelayedStart("StartMerge3", TutorialStage::NEWMERGE2, &TutorialController::StartMerge3);
+    RegisterDelayedStart("StartPlacement1", TutorialStage::NEWMERGE3, &TutorialController::StartPlacement1);
+    RegisterDelayedStart("StartMerge5", TutorialStage::NEWMERGE4, &TutorialController::StartMerge5);
+    RegisterDelayedStart("StartMerge6", TutorialStage::NEWMERGE5, &TutorialController::StartMerge6);
+    RegisterDelayedStart("StartMerge7", TutorialStage::NEWMERGE6, &TutorialController::StartMerge7);
+    RegisterInvokable("HideGreenTowerFocus", &TutorialController::HideGreenTowerFocus);
+}
 
 bool TutorialController::LoadData() {
     stateDirty = false;
@@ -65,6 +85,8 @@ bool TutorialController::LoadTutorialState(const ISaveController& saveGame, cons
     return true;
 }
 
+// ---- gates ----
+
 bool TutorialController::IsTutorial() const {
     using S = TutorialStage;
     return !IsOneOf(state.currentTutorial,
@@ -72,8 +94,17 @@ bool TutorialController::IsTutorial() const {
                      S::PLAYING7, S::PLAYING8, S::PLAYING9, S::COMPLETED});
 }
 
+bool TutorialController::IsInTutorial(std::initializer_list<TutorialStage> steps) const {
+    return IsOneOf(state.currentTutorial, steps);
+}
+
 bool TutorialController::IsBetween(TutorialStage first, TutorialStage last) const {
     return first <= state.currentTutorial && state.currentTutorial <= last;
+}
+
+bool TutorialController::IsFirstStage() const {
+    const StageScript* stage = Stage();
+    return stage != nullptr && stage->IsFirstStage();
 }
 
 bool TutorialController::IsTowerBoostTutorial() const {
@@ -108,6 +139,20 @@ bool TutorialController::BlockCollectionOpening() const {
     return IsTowerBoostTutorial() || IsPointingToShop() || IsCurrent(TutorialStage::TRASHCAN);
 }
 
+bool TutorialController::BlockMoneyBoostOpening() const {
+    return IsTowerBoostTutorial() || IsCurrent(TutorialStage::TRASHCAN);
+}
+
+bool TutorialController::BlockTowerSpeedBoostOpening() const {
+    return IsCurrent(TutorialStage::TRASHCAN);
+}
+
+bool TutorialController::BlockCollectionClose() const {
+    return IsInTutorial({TutorialStage::ROULETTEUPGRADE2, TutorialStage::STCUPGRADE3,
+                         TutorialStage::SWITCHTOWER3, TutorialStage::ARMORBREAKING_SWITCH3,
+                         TutorialStage::AA_TOWER_SWITCH3});
+}
+
 bool TutorialController::BlockUIBackButton() const {
     return IsInOverlayTutorial() || IsBetween(TutorialStage::STCUPGRADE1, TutorialStage::STCUPGRADE4);
 }
@@ -116,6 +161,199 @@ bool TutorialController::BlockQuitDialog() const {
     return IsInOverlayTutorial() || IsPointingToCollection() || IsPointingToShop() ||
            IsBetween(TutorialStage::STCUPGRADE1, TutorialStage::STCUPGRADE4);
 }
+
+bool TutorialController::IsCardSwitchTutorialBlocking() const {
+    return IsInTutorial({TutorialStage::ARMORBREAKING_SWITCH5, TutorialStage::AA_TOWER_SWITCH5});
+}
+
+bool TutorialController::AreAllUIWindowsClosed() const {
+    const InfoScript* info = gameController ? gameController->infoBox.get() : nullptr;
+    return info == nullptr || !info->infoStack;
+}
+
+UI_Tutorial* TutorialController::TutorialUI() const {
+    const GameController* controller = gameController.get();
+    return controller != nullptr && controller->uiController ? controller->uiController->tutorial.get()
+                                                             : nullptr;
+}
+
+engine::Transform* TutorialController::StageHandStart() const {
+    const StageScript* stage = Stage();
+    const DirectedPlacementScript* hand = stage != nullptr ? stage->directedPlacement.get() : nullptr;
+    return hand != nullptr && hand->gameObject().activeInHierarchy() ? hand->start.get() : nullptr;
+}
+
+engine::Transform* TutorialController::StageHandEnd() const {
+    const StageScript* stage = Stage();
+    const DirectedPlacementScript* hand = stage != nullptr ? stage->directedPlacement.get() : nullptr;
+    return hand != nullptr && hand->gameObject().activeInHierarchy() ? hand->end.get() : nullptr;
+}
+
+// ---- injection and return ----
+
+bool TutorialController::TutorialInjectStep(TutorialStage step) {
+    if (IsInjected(state.currentTutorial)) {
+        return false;
+    }
+    state.prevTutorial = state.currentTutorial;
+    state.currentTutorial = step;
+    SetDirty();
+    currentInjectedTutorial = step;
+    return true;
+}
+
+void TutorialController::TutorialToPrevious() {
+    // A step injected over NONE has nothing to return to and stays.
+    if (state.prevTutorial == TutorialStage::NONE) {
+        return;
+    }
+    state.currentTutorial = state.prevTutorial;
+    state.prevTutorial = TutorialStage::NONE;
+    SetDirty();
+}
+
+void TutorialController::SetStep(TutorialStage step) {
+    state.currentTutorial = step;
+    SetDirty();
+}
+
+void TutorialController::SaveStep(TutorialStage step) {
+    SetStep(step);
+    SaveData();
+}
+
+// ---- load ----
+
+void TutorialController::LoadTutorial() {
+    GetPlayerBackOnTrack();
+    if (state.currentTutorial > TutorialStage::PLAYING4 || state.completedDotTutorial ||
+        state.completedSwitchTower || state.completededSTCUpgrade) {
+        EnableCardCollection();
+    }
+    if (!state.hasUnlockedFreeGems) {
+        if (IsFirstStage()) {
+            const PlayerController* player = gameController->playerController.get();
+            if (player != nullptr && player->WaveOneBased() >= GameSettings().waveUnlockShop) {
+                if (InfoScript* info = gameController->infoBox.get()) {
+                    info->PushFirstGems();
+                }
+                return;
+            }
+        } else {
+            SetUnlockedFreeGems();
+            EnableCardCollection();
+        }
+    }
+    if (IsInjected(state.currentTutorial)) {
+        TutorialToPrevious();
+    }
+    ResumeStep();
+}
+
+void TutorialController::ResumeStep() {
+    using S = TutorialStage;
+    const S step = state.currentTutorial;
+    if (step == S::BUY) {
+        StartFirstBuy();
+    } else if (step == S::NEWMERGE1) {
+        // Back one step, so the start passes its own guard.
+        SetStep(S::BUY);
+        StartMerge1();
+    } else if (step == S::NEWMERGE2) {
+        SetStep(S::NEWMERGE1);
+        StartMerge2();
+    } else if (step == S::NEWMERGE3) {
+        SetStep(S::NEWMERGE2);
+        StartMerge3();
+    } else if (step == S::NEWPLACEMENT1) {
+        StartPlacement1();
+    } else if (step == S::BUY2) {
+        StartBuy2();
+    } else if (step == S::NEWMERGE4) {
+        StartMerge4();
+    } else if (step == S::NEWMERGE5) {
+        StartMerge5();
+    } else if (step == S::NEWMERGE6) {
+        StartMerge6();
+    } else if (step == S::NEWMERGE7) {
+        StartMerge7();
+    } else if (step == S::PLACEMENT2) {
+        RetryNextFrame(&TutorialController::StartPlacement2);
+    } else if (step == S::PLACEMENT3) {
+        state.completedDotTutorial = true;
+        SaveStep(S::PLAYING4);
+    } else if (IsBetween(S::ROULETTEUPGRADE1, S::ROULETTEUPGRADE3)) {
+        SetStep(S::PLAYING4);
+    } else if (step == S::ROULETTEUPGRADE4) {
+        SetStep(S::PLAYING5);
+    } else if (IsOneOf(step, {S::OPENINGLOOTBOX1, S::BUYLOOTBOX3, S::WORLDMAP_Deprecated})) {
+        SetStep(S::PLAYING6);
+    } else if (IsBetween(S::ARMORBREAKING_SWITCH1, S::ARMORBREAKING_SWITCH5)) {
+        SetStep(S::PLAYING7);
+    } else if (step == S::ARMORBREAKING_SWITCH6) {
+        CompleteABSwitch();
+    } else if (IsBetween(S::AA_TOWER_SWITCH1, S::AA_TOWER_SWITCH5)) {
+        SetStep(S::PLAYING8);
+    } else if (step == S::AA_TOWER_SWITCH6) {
+        CompleteAASwitch();
+    }
+}
+
+void TutorialController::GetPlayerBackOnTrack() {
+    const int invasion = gameController ? gameController->invasionCurrent() : 0;
+    if (!state.completedFirstSteps) {
+        const StageScript* stage = Stage();
+        if (invasion > 0 || (stage != nullptr && !stage->IsEventStage() && stage->StageNumber() > 1)) {
+            state.completedFirstSteps = true;
+            SetDirty();
+        }
+    }
+    if (state.completedFirstSteps && state.currentTutorial <= TutorialStage::NEWMERGE7) {
+        SetStep(invasion <= 0 ? TutorialStage::PLAYING2 : TutorialStage::PLAYING3);
+    }
+    if (state.currentTutorial < TutorialStage::PLAYING4 && state.completedDotTutorial) {
+        state.completedFirstSteps = true;
+        SetStep(TutorialStage::PLAYING4);
+    }
+}
+
+void TutorialController::SetUnlockedFreeGems() {
+    state.hasUnlockedFreeGems = true;
+    SetDirty();
+}
+
+void TutorialController::SetTowerSpeedTutorialCompleted() {
+    state.hasUsedTowerSpeedBonus = true;
+    SetDirty();
+}
+
+void TutorialController::SkipAll() {
+    // Nothing may point any more, nor start a step later.
+    CancelInvoke();
+    StopAllCoroutines();
+    HideStageHand();
+    ShowMergeHint(false);
+    if (StageScript* stage = Stage()) {
+        stage->HideBuyTutorial();
+    }
+    if (UI_Tutorial* overlay = TutorialUI()) {
+        overlay->EndAll();
+    }
+    SetBottomUITutorialTarget(nullptr);
+    targetTowerPlacement.reset();
+    state.prevTutorial = TutorialStage::NONE;
+    state.completedFirstSteps = true;
+    state.completedDotTutorial = true;
+    state.completededSTCUpgrade = true;
+    state.completedSwitchTower = true;
+    state.completedArmorBreakingSwitch = true;
+    state.completedAASwitch = true;
+    state.hasUnlockedFreeGems = true;
+    SaveStep(TutorialStage::PLAYING9);
+    EnableCardCollection();
+}
+
+// ---- feature steps ----
 
 bool TutorialController::CheckCardSwitchBlock(CardID selectedCard) {
     TutorialStage passingStep = TutorialStage::NONE;
@@ -144,21 +382,17 @@ bool TutorialController::EndStepTo(TutorialStage step, TutorialStage next) {
     if (!IsCurrent(step)) {
         return false;
     }
+    // The return of an injected chain stays as it is.
     SetBottomUITutorialTarget(nullptr);
-    state.prevTutorial = state.currentTutorial;
-    state.currentTutorial = next;
-    SetDirty();
+    SetStep(next);
     return true;
 }
 
 void TutorialController::StartTrashcanTutorial() {
-    if (IsTutorial() || IsCurrent(TutorialStage::TRASHCAN)) {
+    if (IsTutorial() || IsCurrent(TutorialStage::TRASHCAN) || !TutorialInjectStep(TutorialStage::TRASHCAN)) {
         return;
     }
-    state.prevTutorial = state.currentTutorial;
-    state.currentTutorial = TutorialStage::TRASHCAN;
-    SetDirty();
-    StageScript* stage = gameController ? gameController->stageActive.get() : nullptr;
+    StageScript* stage = Stage();
     const LevelManagerScript* levelManager = gameController ? gameController->levelManager.get() : nullptr;
     const StashUIController* stash = levelManager != nullptr ? levelManager->stashUI.get() : nullptr;
     if (stage == nullptr || !stage->spots || stash == nullptr || !stash->trashcan) {
@@ -180,25 +414,8 @@ void TutorialController::EndTrashcanTutorial() {
     if (!IsCurrent(TutorialStage::TRASHCAN)) {
         return;
     }
-    if (StageScript* stage = gameController ? gameController->stageActive.get() : nullptr) {
-        stage->HideTutorialHand();
-    }
-    state.currentTutorial = state.prevTutorial;
-    SetDirty();
-}
-
-bool TutorialController::IsInTutorial(std::initializer_list<TutorialStage> steps) const {
-    return IsOneOf(state.currentTutorial, steps);
-}
-
-bool TutorialController::BlockCollectionClose() const {
-    return IsInTutorial({TutorialStage::ROULETTEUPGRADE2, TutorialStage::STCUPGRADE3,
-                         TutorialStage::SWITCHTOWER3, TutorialStage::ARMORBREAKING_SWITCH3,
-                         TutorialStage::AA_TOWER_SWITCH3});
-}
-
-bool TutorialController::IsCardSwitchTutorialBlocking() const {
-    return IsInTutorial({TutorialStage::ARMORBREAKING_SWITCH5, TutorialStage::AA_TOWER_SWITCH5});
+    HideStageHand();
+    TutorialToPrevious();
 }
 
 void TutorialController::ResetCollectionHandTarget() const {
@@ -243,14 +460,30 @@ void TutorialController::EndSwitchTower4() {
 }
 void TutorialController::EndSwitchTower5() {
     // Back to the step the switch tutorial interrupted.
-    const TutorialStage interrupted = state.prevTutorial;
-    EndStepTo(TutorialStage::SWITCHTOWER5, interrupted);
+    if (IsCurrent(TutorialStage::SWITCHTOWER5)) {
+        SetBottomUITutorialTarget(nullptr);
+        TutorialToPrevious();
+    }
 }
 void TutorialController::EndABSwitch6() {
-    EndStepTo(TutorialStage::ARMORBREAKING_SWITCH6, TutorialStage::PLAYING8);
+    if (IsCurrent(TutorialStage::ARMORBREAKING_SWITCH6)) {
+        SetBottomUITutorialTarget(nullptr);
+        CompleteABSwitch();
+    }
 }
 void TutorialController::EndAASwitch6() {
-    EndStepTo(TutorialStage::AA_TOWER_SWITCH6, TutorialStage::PLAYING9);
+    if (IsCurrent(TutorialStage::AA_TOWER_SWITCH6)) {
+        SetBottomUITutorialTarget(nullptr);
+        CompleteAASwitch();
+    }
+}
+void TutorialController::CompleteABSwitch() {
+    state.completedArmorBreakingSwitch = true;
+    SetStep(TutorialStage::PLAYING8);
+}
+void TutorialController::CompleteAASwitch() {
+    state.completedAASwitch = true;
+    SetStep(TutorialStage::PLAYING9);
 }
 void TutorialController::OnSwitchCardUIOpen() {
     EndStep(TutorialStage::AA_TOWER_SWITCH4);
@@ -292,14 +525,6 @@ void TutorialController::EndSTCUpgrade2() {
     EndStep(TutorialStage::STCUPGRADE2);
 }
 
-void TutorialController::EndFirstBuy() {
-    EndStep(TutorialStage::BUY);
-}
-
-void TutorialController::EndBuy2() {
-    EndStep(TutorialStage::BUY2);
-}
-
 void TutorialController::EndSwitchTower2() {
     if (EndStep(TutorialStage::SWITCHTOWER2)) {
         if (BottomGUIController* bottomGUI = BottomGUI()) {
@@ -318,68 +543,6 @@ void TutorialController::SetBottomUITutorialTarget(engine::Transform* target) co
     if (BottomGUIController* bottomGUI = BottomGUI()) {
         bottomGUI->SetTutorialTarget(target);
     }
-}
-
-BottomGUIController* TutorialController::BottomGUI() const {
-    const InGameMenu* menu = gameController ? gameController->Menu() : nullptr;
-    return menu != nullptr ? menu->bottomGUI.get() : nullptr;
-}
-
-void TutorialController::SetTowerSpeedTutorialCompleted() {
-    state.hasUsedTowerSpeedBonus = true;
-    SetDirty();
-}
-
-void TutorialController::StartStep(TutorialStage step) {
-    state.prevTutorial = state.currentTutorial;
-    state.currentTutorial = step;
-    SetDirty();
-}
-
-void TutorialController::HideStageHand() const {
-    if (StageScript* stage = gameController ? gameController->stageActive.get() : nullptr) {
-        stage->HideTutorialHand();
-    }
-}
-
-bool TutorialController::AreAllUIWindowsClosed() const {
-    const InfoScript* info = gameController ? gameController->infoBox.get() : nullptr;
-    return info == nullptr || !info->infoStack;
-}
-
-void TutorialController::EndPlacement1() {
-    if (EndStepTo(TutorialStage::NEWPLACEMENT1, TutorialStage::PLAYING1)) {
-        HideStageHand();
-    }
-}
-
-void TutorialController::EndPlacement2() {
-    if (EndStepTo(TutorialStage::PLACEMENT2, TutorialStage::PLAYING3)) {
-        HideStageHand();
-    }
-}
-
-void TutorialController::StartBuy2() {
-    StartStep(TutorialStage::BUY2);
-    if (auto* stage =
-            gameController ? dynamic_cast<FirstStageScript*>(gameController->stageActive.get()) : nullptr) {
-        stage->ShowBuyTutorial();
-    }
-}
-
-void TutorialController::StartRouletteUpgrade1() {
-    if (!AreAllUIWindowsClosed()) {
-        return;
-    }
-    StartStep(TutorialStage::ROULETTEUPGRADE1);
-    if (BottomGUIController* bottomGUI = BottomGUI()) {
-        bottomGUI->EnableCardCollection();
-    }
-}
-
-void TutorialController::StartSwitchTower2() {
-    StartStep(TutorialStage::SWITCHTOWER2);
-    state.completedSwitchTower = true;
 }
 
 } // namespace vyr

@@ -1,21 +1,34 @@
 #pragma once
 
 #include "app/PersistedGameBehaviour.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "tutorial/TutorialState.h"
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+
+namespace engine {
+class Transform;
+}
 
 namespace vyr {
 
 class BottomGUIController;
+class StageScript;
+class TowerBase;
 class TowerBonusOverview;
+class TowerController;
+class UI_Tutorial;
 enum class CardID : std::int32_t;
 
 // The first-time tutorial's step machine and the gates that other screens ask.
 class TutorialController : public PersistedGameBehaviour<TutorialState> {
 public:
     static constexpr const char* SAVE_TutorialState = "tutorial_state";
+
+    TutorialController();
 
     // Reads the record from both stores (importing an old per-key save) and writes it back. Unlike the
     // other records it answers true when it made a new record.
@@ -25,24 +38,121 @@ public:
     static bool LoadTutorialState(const ISaveController& saveGame, const ISaveController& secureSave,
                                   TutorialState& state);
 
+    // ---- gates ----
     bool IsTutorial() const;
-    TutorialStage CurrentTutorial() const { return state.currentTutorial; }
-    bool CompletedFirstSteps() const { return state.completedFirstSteps; }
-    bool HasUnlockedFreeGems() const { return state.hasUnlockedFreeGems; }
-    bool HasUsedTowerSpeedBonus() const { return state.hasUsedTowerSpeedBonus; }
+    bool IsInTutorial(std::initializer_list<TutorialStage> steps) const;
+    bool IsBetweenTutorial(TutorialStage first, TutorialStage last) const { return IsBetween(first, last); }
+    bool IsFirstStage() const;
     bool IsTowerBoostTutorial() const;
-    bool CanOfferStarterPack() const;
+    // What the tutorial points at; the automatic player follows these too.
+    bool IsPointingToShop() const;
+    bool IsPointingToCollection() const;
+    bool IsInOverlayTutorial() const;
     bool BlockShopOpening() const;
     bool BlockCollectionOpening() const;
+    bool BlockMoneyBoostOpening() const;
+    bool BlockTowerSpeedBoostOpening() const;
+    // The collection stays open while the tutorial points into it.
+    bool BlockCollectionClose() const;
     bool BlockUIBackButton() const;
     bool BlockQuitDialog() const;
+    bool IsCardSwitchTutorialBlocking() const;
+    bool CanOfferStarterPack() const;
+    bool AreAllUIWindowsClosed() const;
 
+    // ---- the record ----
+    TutorialStage CurrentTutorial() const { return state.currentTutorial; }
+    TutorialStage PrevTutorial() const { return state.prevTutorial; }
+    bool CompletedFirstSteps() const { return state.completedFirstSteps; }
+    bool CompletedSTCUpgrade() const { return state.completededSTCUpgrade; }
+    bool CompletededSTCUpgrade() const { return state.completededSTCUpgrade; }
+    bool CompletedSwitchTower() const { return state.completedSwitchTower; }
+    bool HasUsedMoneyBonus() const { return state.hasUsedMoneyBonus; }
+    bool HasUsedTowerSpeedBonus() const { return state.hasUsedTowerSpeedBonus; }
+    bool HasUnlockedFreeGems() const { return state.hasUnlockedFreeGems; }
+    bool HasUnlockedEvents() const { return state.hasUnlockedEvents; }
+    bool HasCompletedMilestone() const { return state.completedMilestoneTutorial; }
+    bool CompletedMilestoneTutorial() const { return state.completedMilestoneTutorial; }
+    bool CompletedDotTutorial() const { return state.completedDotTutorial; }
+    bool CompletedArmorBreakingSwitch() const { return state.completedArmorBreakingSwitch; }
+    bool CompletedAASwitch() const { return state.completedAASwitch; }
+    int HasRetriedBoss() const { return state.hasRetriedBoss; }
+    int RetryBossWaveCounter() const { return state.retryBossWaveCounter; }
+    bool LoadedOldTutorial() const { return state.loadedOldTutorial; }
+    CardID SelectedSwitchCard() const { return selectedSwitchCard; }
+    TutorialStage CurrentInjectedTutorial() const { return currentInjectedTutorial; }
+    UI_Tutorial* TutorialUI() const;
+
+    // ---- what the pointers show (the automatic player reads these) ----
+    // The tower the current stage hand starts from; none when no step points at a tower.
+    TowerBase* TargetTowerPlacement() const { return targetTowerPlacement.get(); }
+    // The two ends of the stage hand while it shows; none otherwise.
+    engine::Transform* StageHandStart() const;
+    engine::Transform* StageHandEnd() const;
+
+    // ---- injection and return ----
+    // Interrupts the current step with `step` unless an injected step runs already (refused: false).
+    bool TutorialInjectStep(TutorialStage step);
+    // Back to the step the injected one interrupted; nothing when none is pending.
+    void TutorialToPrevious();
+
+    // ---- load ----
+    // Once after every component was initialised: back on track, then the saved step resumes.
+    void LoadTutorial();
+    // Corrects the record against the player's real progress.
+    void GetPlayerBackOnTrack();
+
+    void SetUnlockedFreeGems();
+    void SetTowerSpeedTutorialCompleted();
+    // The settings screen's skip option: the record of a player who finished the main line and the
+    // feature tutorials, written at once.
+    void SkipAll();
+
+    // ---- the first stage's main line ----
+    void StartFirstBuy();
+    void EndFirstBuy();
+    void StartMerge1();
+    void StartMerge2();
+    void StartMerge3();
+    void StartMerge4();
+    void StartMerge5();
+    void StartMerge6();
+    void StartMerge7();
+    void EndMerge1();
+    void EndMerge2();
+    void EndMerge3();
+    void EndMerge4();
+    void EndMerge5();
+    void EndMerge6();
+    void EndMerge7();
+    // A dropped tower merged into the tower on a spot: ends the merge step that is current.
+    void OnTowerMerged();
+    void StartPlacement1();
+    void EndPlacement1();
+    void StartBuy2();
+    void EndBuy2();
+    // The level manager asks every frame of its succeeded-wave state: at PLAYING2, while the next wave
+    // unlocks a tower location, the unlock popup is requested and the wave's success handling waits.
+    bool CheckPlacement2();
+    // After the player claimed an unlock popup's results.
+    void HandleUnlockedTutorials();
+    void StartPlacement2();
+    void EndPlacement2();
+    void StartDOTPlacement();
+    void EndDOTPlacement();
+    void HideGreenTowerFocus();
+
+    // ---- feature steps reported by the screens ----
     // During AA_TOWER_SWITCH3 only card 115000 passes, during ARMORBREAKING_SWITCH3 only 114000, and
     // passing ends the step; outside these two steps nothing is blocked. True when blocked.
     bool CheckCardSwitchBlock(CardID selectedCard);
     // Told of every tower card a drop list adds, before it is added; the card tutorials that start
-    // from it come with the tutorial's own steps.
+    // from it come with the feature tutorials.
     void OnCardAdded(CardID card) { static_cast<void>(card); }
+    // The first stage's free-play check starts these chains; they come with the feature tutorials, so
+    // until then the main line rests where it is.
+    void StartRouletteUpgrade1() {}
+    void StartSwitchTower2() {}
     // Each acts only at its own step: hides the bottom-bar pointer and moves on to the next step.
     void EndBuyLootbox1();
     // The first lootbox was claimed: on the first stage the box-buying steps end (29, then 30).
@@ -51,30 +161,6 @@ public:
     void EndABSwitch2();
     void EndAASwitch2();
     void EndSTCUpgrade2();
-    // The first-stage buying steps.
-    void EndFirstBuy();
-    void EndBuy2();
-    // The first stage's board steps: each moves the step machine and saves.
-    bool CompletedSwitchTower() const { return state.completedSwitchTower; }
-    bool HasUnlockedEvents() const { return state.hasUnlockedEvents; }
-    // The card chosen for the tower-switch tutorial; -1 for none.
-    CardID SelectedSwitchCard() const { return selectedSwitchCard; }
-    CardID selectedSwitchCard = static_cast<CardID>(-1);
-    // No page on the popup stack.
-    bool AreAllUIWindowsClosed() const;
-    // At NEWPLACEMENT1: the hand hides, step PLAYING1. At PLACEMENT2: the hand hides, step PLAYING3.
-    void EndPlacement1();
-    void EndPlacement2();
-    // Step BUY2 with the stage's buy hint.
-    void StartBuy2();
-    void StartMerge4() { StartStep(TutorialStage::NEWMERGE4); }
-    void StartMerge5() { StartStep(TutorialStage::NEWMERGE5); }
-    void StartMerge6() { StartStep(TutorialStage::NEWMERGE6); }
-    void StartMerge7() { StartStep(TutorialStage::NEWMERGE7); }
-    // Only with no page open: step ROULETTEUPGRADE1 with the collection button enabled.
-    void StartRouletteUpgrade1();
-    // Step SWITCHTOWER2, the tower switch counted as completed.
-    void StartSwitchTower2();
     // Also unlocks the collection button.
     void EndSwitchTower2();
     // The card screens' steps: each ends only its own step.
@@ -90,13 +176,11 @@ public:
     void EndSwitchTower5();
     void EndABSwitch6();
     void EndAASwitch6();
+    // The switch chains are done: their flag, then the rest step after them.
+    void CompleteABSwitch();
+    void CompleteAASwitch();
     void OnSwitchCardUIOpen();
     void OnSwitchCardUISwapped();
-    bool IsInTutorial(std::initializer_list<TutorialStage> steps) const;
-    bool IsBetweenTutorial(TutorialStage first, TutorialStage last) const { return IsBetween(first, last); }
-    // The collection stays open while the tutorial points into it.
-    bool BlockCollectionClose() const;
-    bool IsCardSwitchTutorialBlocking() const;
     // Ends the tower-boost step after the gift.
     void EndTowerBoost2(TowerBonusOverview* page);
     // Unless a step runs or it is already the step, starts the trash-can step, pointing from the
@@ -104,17 +188,7 @@ public:
     void StartTrashcanTutorial();
     // At the trash-can step: hides the stage's hand and goes back to the step before it.
     void EndTrashcanTutorial();
-    // Feature tutorials opened by unlocks come with the tutorial's own step machine.
-    void HandleUnlockedTutorials() {}
     void SetBottomUITutorialTarget(engine::Transform* target) const;
-
-    void SetTowerSpeedTutorialCompleted();
-    // The settings screen's skip option; it changes nothing.
-    void SkipAll() {}
-    // Resuming the current step comes with the tutorial's own step machine.
-    void LoadTutorial() {}
-    // At PLAYING2, queues the unlock information of the next wave's tower location; none here yet.
-    bool CheckPlacement2() { return false; }
 
 protected:
     std::string PersistedFieldName() const override { return SAVE_TutorialState; }
@@ -124,15 +198,48 @@ private:
     bool EndStep(TutorialStage step);
     // Ends `step` with `next` as the following step.
     bool EndStepTo(TutorialStage step, TutorialStage next);
-    void StartStep(TutorialStage step);
-    void HideStageHand() const;
-    void ResetCollectionHandTarget() const;
-    BottomGUIController* BottomGUI() const;
     bool IsCurrent(TutorialStage step) const { return state.currentTutorial == step; }
     bool IsBetween(TutorialStage first, TutorialStage last) const;
-    bool IsPointingToShop() const;
-    bool IsPointingToCollection() const;
-    bool IsInOverlayTutorial() const;
+    void SetStep(TutorialStage step);
+    // The step, written into the save game at once.
+    void SaveStep(TutorialStage step);
+    void ResumeStep();
+
+    StageScript* Stage() const;
+    // The active first stage; none on any other.
+    StageScript* FirstStage() const;
+    TowerController* Towers() const;
+    BottomGUIController* BottomGUI() const;
+    void ResetCollectionHandTarget() const;
+    void EnableCardCollection() const;
+    void ShowMergeHint(bool shown) const;
+    void ShowStageHand(engine::Transform& from, engine::Transform& to) const;
+    // A buy step with the first stage's buy hint; its end hides the hint and answers the towers of level
+    // 1 standing, or -1 when `step` is not current.
+    void StartBuyStep(TutorialStage step);
+    int EndBuyStep(TutorialStage step) const;
+    void HideStageHand() const;
+
+    // Points from one tower of `level` to another and sets `step` when both exist; the merge hint shows
+    // either way. False when there is no tower of that level at all (the caller retries).
+    enum class HandDirection { FirstToSecond, SecondToFirst };
+    bool PointAtMerge(int level, TutorialStage step, HandDirection direction, bool stepWithoutPair);
+    void StartMergeOf(int level, TutorialStage step, void (TutorialController::*self)(),
+                      HandDirection direction = HandDirection::FirstToSecond, bool stepWithoutPair = false);
+    // Ends a merge step and, after the merge animation, starts the named next one while the main line
+    // still rests at that step.
+    void EndMergeThen(TutorialStage step, const char* next);
+    // The timed continuation `name` runs `start` only while the main line still rests at `expected`.
+    void RegisterDelayedStart(const char* name, TutorialStage expected, void (TutorialController::*start)());
+    // Runs the operation again next frame while the current step is still `expected`.
+    void RetryNextFrame(void (TutorialController::*operation)());
+    engine::Routine _DelayedCall(void (TutorialController::*operation)(), TutorialStage expected);
+
+    engine::Ref<TowerBase> targetTowerPlacement;
+    TutorialStage currentInjectedTutorial = TutorialStage::NONE;
+    CardID selectedSwitchCard;
+    // The unlock popup of the placement step is asked for once per hold of the wave.
+    bool unlockInfoRequested = false;
 };
 
 } // namespace vyr

@@ -11,6 +11,8 @@
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
 #include "engine/SceneManager.h"
 #include "lib/CustomSaveHandler.h"
 #include "lib/PlayerPrefsController.h"
@@ -132,6 +134,16 @@ TEST_F(SceneFixture, TheLoadingScreenStaysUpUntilTheGameReleasesIt) {
     ASSERT_NE(controller, nullptr) << "the start scene's loader loaded the application scene";
     vyr::UI_LoadingScreen& screen = *controller->loadingScreen;
     EXPECT_TRUE(screen.gameObject().activeSelf());
+    // It covers the whole overlay canvas in its colour, and leaves the pointers to the game.
+    const auto* image = screen.GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_FALSE(image->raycastTarget);
+    EXPECT_EQ(image->color().a, 1.0f);
+    const engine::Rect covered = engine::RectTransform::Of(screen.gameObject())->rect();
+    const engine::Rect canvas = engine::RectTransform::Of(controller->overlayCanvas->gameObject())->rect();
+    EXPECT_GT(canvas.width, 0.0f);
+    EXPECT_EQ(covered.width, canvas.width);
+    EXPECT_EQ(covered.height, canvas.height);
 
     Frames(20); // the boot delay, the open animation and the asynchronous load of the game scene
     EXPECT_TRUE(scenes.GetSceneByName("MainGame").isLoaded());

@@ -1,61 +1,44 @@
-#include "app/GameFixture.h"
+#include "app/ArtSettings.h"
+#include "app/ScriptedAds.h"
+#include "battle/LevelManagerScript.h"
+#include "battle/StageScript.h"
+#include "economy/GlobalMoneyController.h"
+#include "engine/Time.h"
 #include "meta/TournamentController.h"
-#include "services/IAdController.h"
-#include "services/UI_LoadingAd.h"
+#include "platform/AppAnalytics.h"
+#include "services/AdSettings.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
-// A video service that always has a video and lets the test report how it closed.
-class ScriptedAds : public vyr::IAdController {
-public:
-    vyr::GameController* game = nullptr;
-    int played = 0;
+using vyrtest::AdFlow;
 
-    void Initialize(vyr::GameController& controller) override { game = &controller; }
-    bool IsIncentivizedAvailable() const override { return true; }
-    void OnSceneExit() override { ClearRewardCallbacks(); }
-
-protected:
-    void PlayIncentivized(vyr::AdPlacement) override { ++played; }
-    vyr::GameController* Game() const override { return game; }
-};
-
-struct AdFlow : vyrtest::GameFixture {
-    ScriptedAds* ads = nullptr;
+struct ExtraCardFlow : vyrtest::AdFlow {
     int rewards = 0;
 
-    void SetUp() override {
-        Start();
-        EndTutorial();
-        ads = &app.world.CreateGameObject("Ads", &appController.transform()).AddComponent<ScriptedAds>();
-        ads->waitForAd = app.world.CreateGameObject("WaitForAd").AddComponent<vyr::UI_LoadingAd>();
-        ads->waitForAd->gameObject().SetActive(false);
-        ads->game = game;
-        appController.ironSource = *ads;
-        game->delayInteractionRV = 0.0f;
-    }
     void Request() {
         game->ReceiveExtraLootboxCard([this] { ++rewards; });
     }
 };
 
-TEST_F(AdFlow, ARequestWithinOneSecondOfThePreviousIsRefused) {
+TEST_F(ExtraCardFlow, ARequestWithinOneSecondOfThePreviousIsRefused) {
     Request();
-    EXPECT_EQ(ads->played, 1);
+    EXPECT_EQ(ads->played.size(), 1U);
     EXPECT_EQ(game->adWaitingFor, vyr::AdPlacement::ExtraCard);
     EXPECT_TRUE(ads->IsWaitingForAd()) << "the wait overlay is up";
     ads->OnIncentivizedClosed(false);
     EXPECT_EQ(game->adWaitingFor, vyr::AdPlacement::INVALID);
     Request(); // still within the second
-    EXPECT_EQ(ads->played, 1);
+    EXPECT_EQ(ads->played.size(), 1U);
     Frames(11);
     Request();
-    EXPECT_EQ(ads->played, 2);
+    EXPECT_EQ(ads->played.size(), 2U);
 }
 
-TEST_F(AdFlow, AWatchedVideoPaysOnceEvenWhenItsCloseIsReportedTwice) {
+TEST_F(ExtraCardFlow, AWatchedVideoPaysOnceEvenWhenItsCloseIsReportedTwice) {
     Request();
     ads->OnIncentivizedClosed(true);
     ads->OnIncentivizedClosed(true);
@@ -68,7 +51,7 @@ TEST_F(AdFlow, AWatchedVideoPaysOnceEvenWhenItsCloseIsReportedTwice) {
     EXPECT_EQ(rewards, 1);
 }
 
-TEST_F(AdFlow, AShowFailureKeepsThePlacementAwaitedAndPaysNothing) {
+TEST_F(ExtraCardFlow, AShowFailureKeepsThePlacementAwaitedAndPaysNothing) {
     Request();
     ads->OnIncentivizedShowFailed("no fill");
     EXPECT_EQ(game->adWaitingFor, vyr::AdPlacement::ExtraCard);
@@ -111,10 +94,6 @@ TEST_F(AdFlow, AClockSetBackCountsNoTimeAway) {
     EXPECT_EQ(game->countExtensionBonusMoney, 0);
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(AdFlow, TheMoveToAnEventStageSavesTheLastTimeOnlineLikeTheWorldMapMove) {
     game->gameState->cohort = vyr::CohortType::StageTournament;
     const vyr::DateTime now = vyr::BaseGameController::CurrentTime();
@@ -131,6 +110,248 @@ TEST_F(AdFlow, OutsideTheEventCohortTheMoveToAnEventStageDoesNothing) {
     game->MoveToEventStage();
     EXPECT_FALSE(app.saveGame->HasKey(vyr::GameController::SAVE_LastTimeOnline));
     EXPECT_FALSE(game->gameState->stageLoading);
+}
+
+} // namespace
+
+namespace {
+
+using vyr::AdPlacement;
+using vyr::BigValue;
+using vyr::GameController;
+
+// How often a reward reported its video as used for the placement.
+int UsedReports(const std::string& placement) {
+    const auto& logged = platform::AppAnalytics::Events();
+    return static_cast<int>(std::count_if(logged.begin(), logged.end(), [&](const auto& event) {
+        return event.name == "RV_Used" && !event.parameters.empty() &&
+               event.parameters.front().second == placement;
+    }));
+}
+
+std::string Number(AdPlacement placement) {
+    return std::to_string(static_cast<int>(placement));
+}
+
+struct PlacementCase {
+    const char* name;
+    AdPlacement placement;
+    void (*request)(GameController&);
+    std::string reported;
+};
+
+TEST_F(AdFlow, EveryPlacementPaysItsRewardOncePerWatchedVideo) {
+    game->offlineEarnings = BigValue(100.0);
+    const PlacementCase cases[] = {
+        {"money boost", AdPlacement::MoneyExtend, [](GameController& g) { g.AcceptMoneyBonus(); },
+         Number(AdPlacement::MoneyExtend)},
+        {"tower-speed boost", AdPlacement::TowerSpeedExtend,
+         [](GameController& g) { g.AcceptTowerSpeedBonus(); }, Number(AdPlacement::TowerSpeedExtend)},
+        {"offline earnings", AdPlacement::OfflineEarnings,
+         [](GameController& g) { g.ReceiveOfflineEarningsDouble(); }, Number(AdPlacement::OfflineEarnings)},
+        {"boss retry", AdPlacement::RetryBoss, [](GameController& g) { g.AcceptRetryBossWave(); },
+         Number(AdPlacement::RetryBoss)},
+        {"kickstart", AdPlacement::Kickstart,
+         [](GameController& g) { g.AcceptKickstart(vyr::KickstartType::NONE); }, "Kickstart"},
+        {"extra card", AdPlacement::ExtraCard, [](GameController& g) { g.ReceiveExtraLootboxCard([] {}); },
+         Number(AdPlacement::ExtraCard)},
+        {"free lootbox", AdPlacement::FreeLootbox, [](GameController& g) { g.AcceptLootboxRV(); },
+         Number(AdPlacement::FreeLootbox)},
+        {"money bag", AdPlacement::Moneybag, [](GameController& g) { g.AcceptMoneyBag(); },
+         Number(AdPlacement::Moneybag)},
+        {"roulette bag", AdPlacement::RouletteBag, [](GameController& g) { g.AcceptRouletteBag(); },
+         Number(AdPlacement::RouletteBag)},
+        {"medium-currency bag", AdPlacement::MediumCurrencyBag,
+         [](GameController& g) { g.AcceptMediumCurrencyBag(); }, Number(AdPlacement::MediumCurrencyBag)},
+    };
+    for (const PlacementCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::AppAnalytics::Reset();
+        c.request(*game);
+        ASSERT_EQ(game->adWaitingFor, c.placement);
+        ASSERT_FALSE(ads->played.empty());
+        EXPECT_EQ(ads->played.back(), c.placement);
+        WatchTwice();
+        EXPECT_EQ(UsedReports(c.reported), 1);
+        EXPECT_EQ(game->adWaitingFor, AdPlacement::INVALID);
+        EXPECT_FALSE(game->IsPaused());
+        WaitOutDelay();
+    }
+}
+
+TEST_F(AdFlow, TwoTapsOnABagWithinASecondRequestOneVideo) {
+    game->AcceptMoneyBag();
+    game->AcceptMoneyBag();
+    EXPECT_EQ(ads->played.size(), 1U);
+}
+
+TEST_F(AdFlow, TheBagsAreNotRetriedOnceAVideoLoads) {
+    ads->available = false;
+    const AdPlacement bags[] = {AdPlacement::Moneybag, AdPlacement::RouletteBag,
+                                AdPlacement::MediumCurrencyBag};
+    for (const AdPlacement bag : bags) {
+        SCOPED_TRACE(Number(bag));
+        ads->available = false;
+        game->HandleAdRewardType(
+            bag, [] {}, nullptr);
+        ASSERT_EQ(game->adWaitingFor, bag);
+        ads->available = true;
+        WaitOutDelay();
+        EXPECT_TRUE(ads->played.empty());
+        ads->AbortWaitingForAd();
+        EXPECT_EQ(game->adWaitingFor, AdPlacement::INVALID);
+        WaitOutDelay();
+    }
+    // The kickstart is retried: its video starts as soon as one is loaded.
+    ads->available = false;
+    game->AcceptKickstart(vyr::KickstartType::NONE);
+    ads->available = true;
+    WaitOutDelay();
+    ASSERT_EQ(ads->played.size(), 1U);
+    EXPECT_EQ(ads->played.front(), AdPlacement::Kickstart);
+}
+
+TEST_F(AdFlow, TheMoneyBagPaysItsTowerPricesToTheStageAndTheGlobalMoney) {
+    const BigValue price = game->GetRVMoneyReward(game->GameSettings().MoneyBagReward());
+    ASSERT_GT(price, BigValue());
+    const BigValue stageBefore = game->stageActive->Money();
+    const BigValue globalBefore = game->globalMoneyController->total;
+    game->AcceptMoneyBag();
+    WatchTwice();
+    EXPECT_EQ(game->stageActive->Money(), stageBefore + price);
+    EXPECT_EQ(game->globalMoneyController->total, globalBefore + price);
+}
+
+struct Kickstart : AdFlow {
+    BigValue before;
+    BigValue price;
+
+    void SetUp() override {
+        AdFlow::SetUp();
+        before = game->stageActive->Money();
+        price = game->GetRoulettePrice(static_cast<float>(game->AdSettings().moneyBoostKickstart));
+        platform::AppAnalytics::Reset();
+    }
+    void Watch(vyr::KickstartType reward2) {
+        game->AcceptKickstart(reward2);
+        ads->OnIncentivizedClosed(true);
+        // The battle stands still; the timed rewards still run.
+        game->PauseGame();
+    }
+    // Past the popup's reward animation.
+    void WaitOutAnimation() {
+        Frames(static_cast<int>(game->artSettings->delayKickstartVisualization / vyrtest::frame) + 2);
+    }
+    int LostWaves() const {
+        const auto& logged = platform::AppAnalytics::Events();
+        return static_cast<int>(std::count_if(logged.begin(), logged.end(),
+                                              [](const auto& event) { return event.name == "Wave_Lost"; }));
+    }
+};
+
+TEST_F(Kickstart, PaysItsMoneyAfterTheAnimationRestartsTheInvasionAndStartsTheCooldown) {
+    Watch(vyr::KickstartType::NONE);
+    EXPECT_EQ(game->stageActive->Money(), before) << "the money waits for the popup's animation";
+    EXPECT_FALSE(game->CanPushKickstartRV());
+    EXPECT_NEAR(game->cooldownKickstart, engine::Time::time() + game->AdSettings().cooldownKickstart * 60.0,
+                0.5);
+    EXPECT_EQ(LostWaves(), 1) << "the lost wave is taken back";
+    WaitOutAnimation();
+    EXPECT_EQ(game->stageActive->Money(), before + price);
+    EXPECT_EQ(game->kickstartReward2, vyr::KickstartType::NONE);
+}
+
+TEST_F(Kickstart, AMoneySecondRewardPaysTheMoneyTwice) {
+    Watch(vyr::KickstartType::MONEYBOOST);
+    WaitOutAnimation();
+    EXPECT_EQ(game->stageActive->Money(), before + price + price);
+}
+
+TEST_F(Kickstart, ARetriedWaveGroupIsNotRestarted) {
+    Watch(vyr::KickstartType::RETRYGROUP);
+    EXPECT_EQ(LostWaves(), 0);
+    WaitOutAnimation();
+    EXPECT_EQ(game->stageActive->Money(), before + price);
+}
+
+TEST_F(Kickstart, ATowerSecondRewardQueuesTheKickstartTowersAfterTheAnimation) {
+    // Towers given: those spawned into a stash spot plus those waiting for one.
+    auto towers = [this] {
+        return static_cast<int>(game->stageActive->towerQueue.size()) + game->levelManager->TowersSpawned();
+    };
+    const int towersBefore = towers();
+    Watch(vyr::KickstartType::TOWERS);
+    EXPECT_EQ(towers(), towersBefore);
+    WaitOutAnimation();
+    EXPECT_EQ(towers(), towersBefore + game->AdSettings().towerSpawnCountKickstart);
+}
+
+TEST_F(Kickstart, AbortingItsWaitHidesTheOverlayAndLeavesTheGamePaused) {
+    ads->available = false;
+    game->PauseGame();
+    game->AcceptKickstart(vyr::KickstartType::TOWERBOOST);
+    ads->AbortWaitingForAd();
+    EXPECT_EQ(game->adWaitingFor, AdPlacement::INVALID);
+    EXPECT_TRUE(game->IsPaused());
+    EXPECT_FALSE(ads->IsWaitingForAd());
+}
+
+TEST_F(Kickstart, DecliningStartsTheCooldownAndRestartsTheInvasion) {
+    game->kickstartReward2 = vyr::KickstartType::TOWERS;
+    game->DeclineKickstart();
+    EXPECT_FALSE(game->CanPushKickstartRV());
+    EXPECT_EQ(LostWaves(), 1);
+    EXPECT_EQ(game->kickstartReward2, vyr::KickstartType::NONE);
+    WaitOutAnimation();
+    EXPECT_EQ(game->stageActive->Money(), before);
+}
+
+TEST_F(AdFlow, TheBossRetryIsReportedShownWhenItsPopupOpens) {
+    platform::AppAnalytics::Reset();
+    game->PushRetryBossBonus("40");
+    const auto& logged = platform::AppAnalytics::Events();
+    ASSERT_FALSE(logged.empty());
+    EXPECT_EQ(logged.front().name, "RV_Shown");
+    EXPECT_EQ(logged.front().parameters.front().second, Number(AdPlacement::RetryBoss));
+}
+
+TEST_F(AdFlow, AnAbortedBossRetryDeclinesLikeTheDeclineButton) {
+    ads->available = false;
+    game->AcceptRetryBossWave();
+    platform::AppAnalytics::Reset();
+    ads->AbortWaitingForAd();
+    EXPECT_EQ(game->adWaitingFor, AdPlacement::INVALID);
+    EXPECT_FALSE(game->IsPaused());
+    const auto& logged = platform::AppAnalytics::Events();
+    // The stage takes the wave back, then the level manager's restart once more.
+    EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
+                            [](const auto& event) { return event.name == "Wave_Lost"; }),
+              2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AdFlow, TheTutorialsTowerSpeedGiftComesOnlyBeforeTheBoostWasUsed) {
+    const float gift = game->AdSettings().boostTimersUsed.tutorialTowerSpeedTime;
+    vyr::TutorialState state = game->tutorialController->State();
+    state.hasUsedTowerSpeedBonus = true;
+    game->tutorialController->SetState(state);
+    game->timerBonusTowerSpeed = 5.0f;
+    game->GrantFTUETowerSpeedBonus(nullptr);
+    EXPECT_FLOAT_EQ(game->timerBonusTowerSpeed, 5.0f);
+
+    state.hasUsedTowerSpeedBonus = false;
+    game->tutorialController->SetState(state);
+    game->PauseGame();
+    game->GrantFTUETowerSpeedBonus(nullptr);
+    EXPECT_FLOAT_EQ(game->timerBonusTowerSpeed, gift);
+    EXPECT_FLOAT_EQ(game->timerBonusEnemyHealth, gift);
+    EXPECT_TRUE(game->IsBonusEnemyHealthActive());
+    EXPECT_EQ(game->countExtensionBonusTowerSpeed, 1);
+    EXPECT_EQ(app.preferences->GetInt("OpenedTowerSpeedBonus", 0), 1);
+    EXPECT_FALSE(game->IsPaused());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "app/AppTestSupport.h"
 #include "app/FoldOutMenuUIController.h"
 #include "app/GameController.h"
+#include "app/GameFixture.h"
 #include "app/InGameMenu.h"
 #include "app/InfoPagesScript.h"
 #include "app/InfoScript.h"
@@ -10,11 +11,18 @@
 #include "app/SettingsLoadError.h"
 #include "app/TopUI.h"
 #include "app/UIController.h"
+#include "battle/DamageController.h"
+#include "battle/EnemyController.h"
+#include "battle/EnemyPool.h"
 #include "battle/LevelManagerScript.h"
+#include "battle/PathListScript.h"
+#include "battle/PathPointScript.h"
+#include "battle/StageScript.h"
 #include "battle/WaveUIController.h"
 #include "cards/AllyOverviewUI.h"
 #include "cards/AllyUnlockUI.h"
 #include "cards/CardComparisonUIController.h"
+#include "cards/CardController.h"
 #include "cards/CardInspectAnimScript.h"
 #include "cards/CardOverviewUIController.h"
 #include "cards/CardUpgradeScreen.h"
@@ -36,9 +44,16 @@
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/UnknownFields.h"
+#include "towers/BulletController.h"
+#include "towers/BulletManager.h"
+#include "towers/TowerBase.h"
+#include "towers/TowerController.h"
+#include "towers/TowerLocationScript.h"
+#include "towers/TowerSpotController.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 
 namespace {
@@ -382,6 +397,88 @@ TEST(MainGameScene, TheResidentPagesStartClosedInitialisedAndOpenAndCloseInTheSc
     EXPECT_FALSE(shop.IsRequestedOrVisible());
     EXPECT_FALSE(shop.gameObject().activeSelf());
     EXPECT_FALSE(s.game->IsInfoView());
+}
+
+} // namespace
+
+namespace {
+
+using vyrtest::GameFixture;
+
+// The board spot that may shoot nearest to one of the stage's path points.
+vyr::TowerLocationScript* SpotBesideThePath(const vyr::StageScript& stage, float& distance) {
+    vyr::TowerLocationScript* best = nullptr;
+    distance = std::numeric_limits<float>::max();
+    for (const auto& spot : stage.spots->spotsTowerAll) {
+        if (!spot || spot->isStash || !spot->allowedToShoot) {
+            continue;
+        }
+        for (const auto& path : stage.pathList) {
+            for (const auto& point : path->PathList) {
+                const float d =
+                    engine::Vector3::Distance(spot->transform().position(), point->transform().position());
+                if (d < distance) {
+                    distance = d;
+                    best = spot.get();
+                }
+            }
+        }
+    }
+    return best;
+}
+
+// Some creep on the field has taken a hit: it lost life or a damage number rose over it.
+bool ACreepWasHit(const vyr::LevelManagerScript& levelManager) {
+    if (levelManager.damageVisuals->ActiveCount() + levelManager.resistanceVisuals->ActiveCount() > 0) {
+        return true;
+    }
+    const vyr::EnemyController& enemies = *levelManager.enemies;
+    for (const vyr::EnemyPool* pool : {enemies.grunts.get(), enemies.flying.get(), enemies.bosses.get()}) {
+        for (const auto& creep : pool->ActiveEnemies()) {
+            if (creep && creep->state.lifeCurrent < creep->state.lifeMaximum) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The scene's towers fire from its own bullet pools; the world is torn down with the tower still on
+// the board, which must not reach the card definitions that went first.
+TEST_F(GameFixture, ATowerBesideThePathFiresTheScenesBulletsAndDamagesTheFirstWavesCreeps) {
+    Start();
+    EndTutorial();
+    vyr::LevelManagerScript& levelManager = *game->levelManager;
+    ASSERT_TRUE(levelManager.bullets);
+    for (vyr::TowerType kind : {vyr::TowerType::STC, vyr::TowerType::SLOW, vyr::TowerType::DOT,
+                                vyr::TowerType::SPLASH, vyr::TowerType::AB, vyr::TowerType::AIR}) {
+        for (vyr::AttackType attack : {vyr::AttackType::Normal, vyr::AttackType::Pool,
+                                       vyr::AttackType::Rocket, vyr::AttackType::Lightning}) {
+            const vyr::BulletController* pool = levelManager.bullets->GetBulletController(kind, attack);
+            ASSERT_NE(pool, nullptr) << vyr::EnumNameOrNumber(kind) << " " << vyr::EnumNameOrNumber(attack);
+            EXPECT_TRUE(pool->prefab) << "its template is set";
+        }
+    }
+
+    const vyr::StageScript& stage = *game->stageActive;
+    float distance = 0.0f;
+    vyr::TowerLocationScript* spot = SpotBesideThePath(stage, distance);
+    ASSERT_NE(spot, nullptr);
+    const std::vector<vyr::CardController::TowerCardStatePtr> slots = game->cardController->filledSlots();
+    ASSERT_FALSE(slots.empty());
+    vyr::TowerBase* tower = levelManager.towers->Spawn(*spot, slots.front(), 3, 990001, false);
+    ASSERT_NE(tower, nullptr);
+    ASSERT_LT(distance, tower->Range()) << "the path passes within the tower's range";
+    int shots = 0;
+    tower->onFire.AddListener([&shots] { ++shots; });
+
+    bool hit = false;
+    for (int i = 0; i < 900 && !hit; ++i) {
+        Frames(1);
+        hit = ACreepWasHit(levelManager);
+    }
+    EXPECT_GT(shots, 0) << "the tower fired";
+    EXPECT_TRUE(hit) << "a bullet reached a creep";
 }
 
 } // namespace

@@ -17,6 +17,7 @@ using vyrtest::AppWorld;
 
 struct NoTournamentPlayer : vyr::ITournamentPlayer {
     int TournamentsPlayed() const override { return 0; }
+    void CompleteTournament() override {}
 };
 
 // The application controller and a game controller with every persisted component of the game.

@@ -1,7 +1,12 @@
+#include "battle/AnimatedFillScript.h"
 #include "battle/BattleFixture.h"
 #include "battle/CreepScript.h"
+#include "battle/EnemyArmorBreakParticleController.h"
 #include "battle/EnemyController.h"
 #include "battle/EnemyPool.h"
+#include "engine/ParticleSystem.h"
+#include "engine/SpriteRenderer.h"
+#include "towers/EffectsController.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +65,41 @@ TEST_F(CreepFixture, ABrokenArmourNoLongerReducesAndAHitOfNothingChangesNothing)
     creep.Damage(BigValue(-5.0), TowerType::STC, resisted);
     EXPECT_DOUBLE_EQ(creep.Health().ToDouble(), 90.0);
     EXPECT_FALSE(resisted) << "reported as not resisted";
+}
+
+TEST_F(CreepFixture, TheBodyShowsItsArtAndBrokenArmourBurstsOnce) {
+    vyr::ArtSettings& art = *game->artSettings;
+    art.enemyBasic = {"basic", "basic_boss", "basic_mask"};
+    art.enemyArmored.armor = "armor";
+    art.enemyArmored.armor_mask = "armor_mask";
+    art.enemyArmored.broken = "broken";
+    art.enemyArmored.broken_mask = "broken_mask";
+    engine::GameObject& burstObject = app.world.CreateGameObject("ArmorBreaking");
+    burstObject.SetActive(false);
+    auto& particles = burstObject.AddComponent<engine::ParticleSystem>();
+    auto& burst = burstObject.AddComponent<vyr::EnemyArmorBreakParticleController>();
+    burst.control = particles;
+    burstObject.SetActive(true);
+    game->effects = app.world.CreateGameObject("Effects").AddComponent<vyr::EffectsController>();
+    game->effects->armorBreaking = burst;
+
+    CreepScript& plain = Creep(100.0);
+    ASSERT_TRUE(plain.fill);
+    EXPECT_EQ(plain.spriteRenderer->sprite, "basic");
+    EXPECT_EQ(plain.fill->mask, "basic_mask");
+
+    CreepScript& armoured = Creep(100.0);
+    armoured.state.hasArmor = true;
+    armoured.Initialize(*enemies->grunts);
+    EXPECT_EQ(armoured.spriteRenderer->sprite, "armor");
+    armoured.RemoveArmor();
+    armoured.RemoveArmor();
+    EXPECT_EQ(armoured.spriteRenderer->sprite, "broken");
+    EXPECT_EQ(armoured.fill->mask, "broken_mask");
+    const engine::Vector3 brokenAt = armoured.Position();
+    Frames(1);
+    EXPECT_TRUE(particles.isPlaying());
+    EXPECT_EQ(particles.transform().position(), brokenAt);
 }
 
 TEST(CreepBounty, FollowsTheInvasionBossBoostAndBoardBonus) {

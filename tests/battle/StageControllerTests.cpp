@@ -1,6 +1,7 @@
 #include "app/AppController.h"
 #include "app/AppTestSupport.h"
 #include "app/GameController.h"
+#include "battle/EventStageBossAutoSpawn.h"
 #include "battle/StageController.h"
 #include "cards/CardState.h"
 #include "engine/GameObject.h"
@@ -60,7 +61,7 @@ TEST_F(ConvertFixture, LegacyTowersAreBoundToTheFirstActiveSlotOfTheirKind) {
 }
 
 TEST_F(ConvertFixture, OnlyTheAutomaticSpawnTournamentHasAnEventStageRecord) {
-    app.saveGame->SetObject("Event_1", vyr::StageScript::StageState{});
+    app.saveGame->SetObject("Event_1", vyr::EventStageBossAutoSpawn::BossAutoSpawnState{});
     EXPECT_TRUE(vyr::StageController::LoadEventStageState(vyr::TournamentType::BossAutoSpawn, "Event_1",
                                                           *app.saveGame));
     EXPECT_FALSE(

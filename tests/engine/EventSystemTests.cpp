@@ -4,6 +4,7 @@
 #include "support/UiTestScene.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -134,6 +135,73 @@ TEST_F(EventSystemFixture, TheBackKeyIsDownForTheFrameThatHandledIt) {
     EXPECT_EQ(events.PointerData(0), nullptr) << "the back key is no pointer";
     Frame();
     EXPECT_FALSE(events.backKeyDown());
+}
+
+// The first touch as the frame left it: "began", "moved", "held", "ended", "cancelled" or "none", with
+// its finger.
+std::string FirstTouch(const engine::EventSystem& events) {
+    engine::Touch touch;
+    if (!events.GetFirstTouch(touch)) {
+        return "none";
+    }
+    static const char* const names[] = {"began", "moved", "held", "ended", "cancelled"};
+    return std::string(names[static_cast<int>(touch.phase)]) + " " + std::to_string(touch.fingerId);
+}
+
+TEST_F(EventSystemFixture, TheFirstTouchLivesFromItsPressToTheFrameItLifts) {
+    bool open = true;
+    events.SetInputGate([&] { return open; });
+    const std::vector<std::pair<std::function<void()>, std::string>> steps = {
+        {[] {}, "none"},
+        {[&] {
+             events.Press({10, 10}, 3);
+         },
+         "began 3"},
+        {[] {}, "held 3"},
+        {[&] {
+             events.MoveTo({20, 10}, 3);
+         },
+         "moved 3"},
+        {[&] {
+             events.Press({50, 50}, 4);
+         },
+         "held 3"},
+        {[&] { events.Release(4); }, "held 3"},
+        {[&] { events.Release(3); }, "ended 3"},
+        {[] {}, "none"},
+        {[&] {
+             events.MoveTo({30, 30}, 0);
+         },
+         "none"},
+        {[&] {
+             events.Press({30, 30}, 0);
+             events.MoveTo({40, 30}, 0);
+         },
+         "began 0"},
+        {[&] {
+             open = false;
+             events.Release(0);
+         },
+         "cancelled 0"},
+        {[&] {
+             events.Press({30, 30}, 1);
+         },
+         "none"},
+        {[&] {
+             open = true;
+             events.Press({30, 30}, 2);
+             events.Release(2);
+         },
+         "ended 2"},
+    };
+    for (const auto& [input, expected] : steps) {
+        input();
+        Frame();
+        EXPECT_EQ(FirstTouch(events), expected);
+    }
+    engine::Touch touch;
+    ASSERT_TRUE(events.GetFirstTouch(touch));
+    EXPECT_EQ(touch.position, Vector2(30, 30));
 }
 
 TEST_F(EventSystemFixture, AClickRunsPressReleaseAndClickOnTheTargetAndItsParents) {

@@ -1,4 +1,7 @@
 #include "battle/PathPointScript.h"
+#include "cards/CardCatalogue.h"
+#include "cards/CardController.h"
+#include "engine/Resources.h"
 #include "engine/SortingGroup.h"
 #include "engine/SortingLayer.h"
 #include "engine/Text.h"
@@ -216,6 +219,31 @@ TEST_F(TowerFixture, AMovedTowerGlidesToItsNewSpotAndDoesNothingElseMeanwhile) {
     }
     EXPECT_FLOAT_EQ(tower.Position().x, 4.0f);
     EXPECT_FALSE(tower.movingToNewPosition);
+}
+
+// The world may tear the collection down before the towers; a tower's card still reaches its
+// definition to release the card's looks.
+TEST_F(TowerFixture, ATowerTornDownAfterItsCollectionReleasesTheLooksThroughItsCard) {
+    engine::Resources::Register<const vyr::TowerVisuals>(
+        "Towers/STCLooks", [] { return std::make_shared<const vyr::TowerVisuals>(); });
+    vyr::CardCatalogue catalogue;
+    vyr::TowerSetup& definition = catalogue.towers.emplace_back();
+    definition.cardID = vyr::CardID::C_TowerSTC;
+    definition.type = vyr::TowerType::STC;
+    definition.lazyPhases.resourcePath = "Towers/STCLooks";
+    auto& collection = w.app.world.CreateGameObject("Cards").AddComponent<vyr::CardController>();
+    collection.gameController = w.game;
+    collection.ApplyCatalogue(catalogue);
+    const std::shared_ptr<vyr::TowerCardState> card = collection.GetTowerCardSetup(vyr::CardID::C_TowerSTC);
+    ASSERT_TRUE(card && card->towerSetup);
+    vyr::TowerBase& tower = w.Spawn(board, card, 1);
+    const vyr::LazyTowerVisuals& looks = card->towerSetup->lazyPhases;
+    ASSERT_TRUE(looks.IsLoaded());
+
+    engine::Object::DestroyImmediate(&collection.gameObject());
+    engine::Object::DestroyImmediate(&tower.gameObject());
+    EXPECT_FALSE(looks.IsLoaded()) << "the last tower of the card released its looks";
+    EXPECT_TRUE(looks.usedBy.empty());
 }
 
 } // namespace

@@ -1,11 +1,21 @@
+#include "app/AppController.h"
 #include "app/AppControllerScene.h"
 #include "app/AppTestSupport.h"
+#include "app/ArtSettings.h"
 #include "app/GameController.h"
 #include "app/MainGameScene.h"
 #include "app/StartScene.h"
+#include "app/TopUI.h"
+#include "app/TopUIGroup.h"
 #include "app/UIController.h"
+#include "app/UI_LoadingScreen.h"
+#include "battle/CreepScript.h"
+#include "battle/EnemyController.h"
+#include "battle/EnemyPool.h"
+#include "battle/LevelManagerScript.h"
 #include "battle/PathListScript.h"
 #include "battle/StageScript.h"
+#include "cards/CardController.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/EventSystem.h"
@@ -22,8 +32,14 @@
 #include "engine/World.h"
 #include "render/SceneRenderer.h"
 #include "support/TempFolder.h"
+#include "towers/BulletController.h"
+#include "towers/BulletManager.h"
+#include "towers/TowerBase.h"
+#include "towers/TowerColor.h"
+#include "towers/TowerController.h"
 #include "towers/TowerLocationScript.h"
 #include "towers/TowerSpotController.h"
+#include "tutorial/TutorialController.h"
 #include "window/SdlWindow.h"
 
 #include <SDL.h>
@@ -135,20 +151,30 @@ TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
             world.Step(1.0f / 60.0f);
             renderer.Render(world, *window);
             window->Present();
+            if (frame == 60) {
+                // Meanwhile the loading screen covers the window in its colour.
+                ASSERT_TRUE(window->ReadPixels(picture.pixels));
+                const vyr::AppController* app = vyr::BaseAppController::Instance();
+                ASSERT_TRUE(app != nullptr && app->loadingScreen);
+                const engine::Color c = app->loadingScreen->GetComponent<engine::Image>()->color();
+                const auto at = [&](float v) { return static_cast<int>(std::lround(v * 255.0f)); };
+                EXPECT_TRUE(Near(picture.At(width / 2, height / 2), at(c.r), at(c.g), at(c.b)))
+                    << "the loading screen";
+            }
         }
         vyr::GameController* game = vyr::BaseGameController::gameController.get();
         ASSERT_NE(game, nullptr);
         ASSERT_TRUE(game->IsStarted());
 
-        // The stage brings its paths and spots; towers have no templates yet, so a stand-in tower sprite
-        // stands on the first spot.
+        // The stage brings its paths and spots; a tower of the first slot's card goes on a spot through
+        // the level manager's pool, made from the game's own tower template.
         vyr::StageScript* stage = game->stageActive.get();
         ASSERT_TRUE(stage != nullptr && !stage->pathList.empty() && stage->spots);
         const engine::LineRenderer& line = *stage->pathList.front()->line;
         ASSERT_GE(line.positionCount(), 2);
         // Two spots well inside the battlefield: one stays empty, the other gets the tower.
         const engine::Camera* camera = engine::Camera::allCameras().front();
-        std::vector<const vyr::TowerLocationScript*> visible;
+        std::vector<vyr::TowerLocationScript*> visible;
         for (const auto& candidate : stage->spots->spotsTowerAll) {
             const engine::Vector3 screen = camera->WorldToScreenPoint(candidate->transform().position());
             if (!candidate->isStash && screen.x > 60 && screen.x < width - 60 && screen.y > 220 &&
@@ -158,16 +184,39 @@ TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
         }
         ASSERT_GE(visible.size(), 2u);
         const vyr::TowerLocationScript& spot = *visible[0];
-        engine::GameObject& tower = world.CreateGameObject("Tower");
-        tower.transform().SetPosition(visible[1]->transform().position());
-        auto& sprite = tower.AddComponent<engine::SpriteRenderer>();
-        sprite.color = engine::Color(0.0f, 1.0f, 0.0f);
-        sprite.size = {0.6f, 0.6f};
-        for (int frame = 0; frame < 3; ++frame) {
+        const std::vector<vyr::CardController::TowerCardStatePtr> slots = game->cardController->filledSlots();
+        ASSERT_FALSE(slots.empty());
+        vyr::TowerBase* tower =
+            game->levelManager->towers->Spawn(*visible[1], slots.front(), 7, 990001, false);
+        ASSERT_NE(tower, nullptr);
+        // The open battlefield: on screen, off the bars, not under a spot.
+        const auto inView = [&](engine::Vector3 at) {
+            const engine::Vector3 screen = camera->WorldToScreenPoint(at);
+            return screen.x >= 20 && screen.x <= width - 20 && screen.y >= 220 && screen.y <= height - 190 &&
+                   !NearASpot(*stage, at);
+        };
+        const auto walking = [&] {
+            std::vector<const vyr::CreepScript*> found;
+            for (const auto& creep : game->levelManager->enemies->grunts->ActiveEnemies()) {
+                if (creep && creep->gameObject().activeInHierarchy() && !creep->IsDead() &&
+                    inView(creep->transform().position())) {
+                    found.push_back(creep.get());
+                }
+            }
+            return found;
+        };
+        // Past the tutorial, which holds the waves back, the first wave walks in within seconds; the
+        // picture is taken once a creep is out in the open and the loading screen has gone.
+        vyr::TutorialState tutorial = game->tutorialController->State();
+        tutorial.currentTutorial = vyr::TutorialStage::COMPLETED;
+        game->tutorialController->SetState(tutorial);
+        const engine::GameObject& loading = vyr::BaseAppController::Instance()->loadingScreen->gameObject();
+        for (int frame = 0; frame < 3 || (frame < 900 && (walking().empty() || loading.activeSelf()));
+             ++frame) {
             world.Step(1.0f / 60.0f);
-            renderer.Render(world, *window);
-            window->Present();
         }
+        renderer.Render(world, *window);
+        window->Present();
         ASSERT_TRUE(window->ReadPixels(picture.pixels));
         // Kept in the test's working folder (the build's tests folder) for a person to look at.
         window->SaveScreenshot("vyr-window-test.bmp");
@@ -188,6 +237,9 @@ TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
                 NearASpot(*stage, at)) {
                 continue; // off screen or under the bars
             }
+            if (i == 0 || i + 1 == line.positionCount()) {
+                continue; // a line's ends lie on the edge of its quads
+            }
             ++seen;
             EXPECT_TRUE(shows(at, line.colorGradient.Evaluate(LengthFraction(line, i))))
                 << "path point " << i;
@@ -195,7 +247,49 @@ TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
         EXPECT_GT(seen, 2) << "the path crosses the battlefield";
         EXPECT_TRUE(shows(spot.transform().position(), engine::SpriteRegistry::Get("TowerSpot").color))
             << "a tower spot";
-        EXPECT_TRUE(shows(tower.transform().position(), sprite.color)) << "the tower over its spot";
+        // The tower's stand-in in its family's colour over the spot, its level written on it.
+        const vyr::TowerColor* family = game->artSettings->GetTowerColor(tower->Type());
+        ASSERT_NE(family, nullptr);
+        const engine::Vector3 towerAt = tower->transform().position();
+        EXPECT_TRUE(shows(towerAt + engine::Vector3{0.0f, -0.3f, 0.0f}, family->colourBase))
+            << "the tower over its spot";
+        ASSERT_EQ(tower->textLevel->text(), "7");
+        int towerX = 0;
+        int towerY = 0;
+        WindowPoint(*camera, towerAt, towerX, towerY);
+        int levelInk = 0;
+        for (int py = towerY - 12; py <= towerY + 12; ++py) {
+            for (int px = towerX - 12; px <= towerX + 12; ++px) {
+                levelInk += Near(picture.At(px, py), 255, 255, 255) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(levelInk, 5) << "the level number is written on the tower";
+
+        // Creeps that have walked onto the open battlefield show their kind's colour where they stand.
+        const std::vector<const vyr::CreepScript*> creeps = walking();
+        EXPECT_FALSE(creeps.empty()) << "a creep walks on the battlefield";
+        for (const vyr::CreepScript* creep : creeps) {
+            const engine::Vector3 at = creep->transform().position();
+            if (engine::Vector3::Distance(at, towerAt) < 0.6f) {
+                continue;
+            }
+            // On the body's rim, beside the health fluid inside it.
+            EXPECT_TRUE(shows(at + engine::Vector3{0.17f, 0.0f, 0.0f}, creep->spriteRenderer->color))
+                << "a creep where it walks";
+        }
+
+        // Bullets in flight show their stand-in in the colour of their damage kind.
+        const vyr::BulletController* bullets =
+            game->levelManager->bullets->GetBulletController(tower->Type(), slots.front()->attackType);
+        ASSERT_NE(bullets, nullptr);
+        for (const auto& bullet : bullets->ActiveItems()) {
+            const engine::Vector3 at = bullet->transform().position();
+            if (bullet->gameObject().activeInHierarchy() && inView(at) &&
+                engine::Vector3::Distance(at, towerAt) > 0.6f) {
+                EXPECT_TRUE(shows(at, bullet->GetComponent<engine::SpriteRenderer>()->color))
+                    << "a bullet in flight";
+            }
+        }
 
         // The top bar at the top of the window in its colour, with the level label in white on it.
         const engine::Transform* topBar = game->uiController->transform().Find("InGameMenu/TopUI");
@@ -209,8 +303,30 @@ TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
         EXPECT_EQ(upper, 0);
         // The theme colours the bar; a point between the level button and the wave icons shows it.
         const engine::Color bar = top->GetComponent<engine::Image>()->color();
-        EXPECT_TRUE(Near(picture.At(width / 4, (upper + lower) / 2), byte(bar.r), byte(bar.g), byte(bar.b)))
+        int stripLeft = 0;
+        int stripTop = 0;
+        int stripRight = 0;
+        int stripBottom = 0;
+        WindowRect(top->transform().Find("Groups")->gameObject(), stripLeft, stripTop, stripRight,
+                   stripBottom);
+        WindowRect(top->transform().Find("WorldMap")->gameObject(), left, upper, right, lower);
+        EXPECT_TRUE(Near(picture.At((right + stripLeft) / 2, (stripTop + stripBottom) / 2), byte(bar.r),
+                         byte(bar.g), byte(bar.b)))
             << "the top bar's colour";
+        // The current invasion's wave icons side by side in the strip, each in its own colour.
+        const vyr::TopUI& topUI = *game->TopBar();
+        ASSERT_FALSE(topUI.groups.empty());
+        int lastRight = stripLeft;
+        for (const auto& icon : topUI.groups) {
+            WindowRect(icon->gameObject(), left, upper, right, lower);
+            EXPECT_GE(left, lastRight) << "no icon overlaps the one before";
+            EXPECT_LE(right, stripRight) << "inside the strip";
+            lastRight = right;
+            const engine::Color c = icon->background->color();
+            EXPECT_TRUE(
+                Near(picture.At((left + right) / 2, (upper + lower) / 2), byte(c.r), byte(c.g), byte(c.b)))
+                << "a wave icon";
+        }
         const engine::Transform* level = top->transform().Find("WorldMap/Level");
         ASSERT_NE(level, nullptr);
         ASSERT_FALSE(level->gameObject().GetComponent<engine::Text>()->text().empty());

@@ -1,0 +1,103 @@
+#include "battle/AnimatedFillScript.h"
+
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/SpriteRegistry.h"
+#include "engine/SpriteRenderer.h"
+
+namespace vyr {
+
+engine::Rect AnimatedFillScript::UVRect(const std::string& spriteId) {
+    const engine::Rect rect = engine::SpriteRegistry::TextureRectOf(spriteId);
+    const engine::Vector2 texture = engine::SpriteRegistry::TextureSizeOf(spriteId);
+    return {rect.x / texture.x, (rect.y + rect.height) / texture.y, rect.width / texture.x,
+            rect.height / texture.y};
+}
+
+void AnimatedFillScript::Awake() {
+    block_.emplace();
+    animationOffset = engine::Random::Range(0.0f, 1.0f);
+    Setup();
+}
+
+void AnimatedFillScript::Setup() {
+    if (!block_) {
+        block_.emplace();
+    }
+    if (sprite) {
+        mainSprite = sprite->sprite;
+    }
+    WriteAnimatedFill(ySize.Lerp(life), animationOffset);
+    mainRect = UVRect(mainSprite);
+    if (!fill.empty()) {
+        WriteRemap(fill, fillRemap, true, FillTexName, FillTexScaleOffsetName);
+    }
+    if (!mask.empty()) {
+        WriteRemap(mask, maskRemap, false, MaskTexName, MaskTexScaleOffsetName);
+    }
+    Apply();
+}
+
+void AnimatedFillScript::WriteRemap(const std::string& spriteId, SpriteRemap& remap, bool isFill,
+                                    const char* textureName, const char* scaleOffsetName) {
+    const engine::Vector2 mainTexture = engine::SpriteRegistry::TextureSizeOf(mainSprite);
+    const engine::Vector2 ownTexture = engine::SpriteRegistry::TextureSizeOf(spriteId);
+    const engine::Rect mainPixels = engine::SpriteRegistry::TextureRectOf(mainSprite);
+    const engine::Rect ownPixels = engine::SpriteRegistry::TextureRectOf(spriteId);
+    remap.scaleBdivA = {mainTexture.x / ownTexture.x, mainTexture.y / ownTexture.y};
+    remap.sourceMap = UVRect(spriteId);
+    remap.spriteScale = {ownPixels.width / mainPixels.width, ownPixels.height / mainPixels.height};
+    if (isFill) {
+        remap.sourceMap.x += fillOffset.x;
+        remap.sourceMap.y += fillOffset.y;
+        remap.spriteScale = fillScale;
+    }
+    remap.spriteScale = {remap.spriteScale.x * remap.scaleBdivA.x, remap.spriteScale.y * remap.scaleBdivA.y};
+    const engine::Vector2 scale = remap.skipScaling ? engine::Vector2{1.0f, 1.0f} : remap.spriteScale;
+    block_->SetTexture(textureName, engine::SpriteRegistry::TextureOf(spriteId));
+    block_->SetVector(scaleOffsetName, {scale.x, scale.y, remap.sourceMap.x - mainRect.x * scale.x,
+                                        remap.sourceMap.y - mainRect.y * scale.y});
+}
+
+void AnimatedFillScript::Set(const std::string& main, const std::string& maskSprite) {
+    if (sprite) {
+        sprite->sprite = main;
+    }
+    mask = maskSprite;
+    if (main.empty()) {
+        gameObject().SetActive(false);
+        return;
+    }
+    if (sprite) {
+        sprite->size = size;
+    }
+    gameObject().SetActive(true);
+    Setup();
+}
+
+void AnimatedFillScript::UpdateHealth(float percentage) {
+    if (!block_) {
+        Setup();
+    }
+    WriteAnimatedFill(ySize.Lerp(percentage), 1.0f);
+    Apply();
+}
+
+void AnimatedFillScript::ResetPropBlock() {
+    block_.reset();
+    if (sprite) {
+        sprite->SetPropertyBlock(nullptr);
+    }
+}
+
+void AnimatedFillScript::WriteAnimatedFill(float height, float phase) {
+    block_->SetVector(AnimatedFillName, {xSize, height, xSpeed, phase});
+}
+
+void AnimatedFillScript::Apply() {
+    if (sprite) {
+        sprite->SetPropertyBlock(&*block_);
+    }
+}
+
+} // namespace vyr

@@ -1,0 +1,271 @@
+#include "battle/EventStageCore.h"
+
+#include "app/AppController.h"
+#include "app/ArtSettings.h"
+#include "app/GameController.h"
+#include "app/GameSettings.h"
+#include "app/InGameMenu.h"
+#include "app/InfoScript.h"
+#include "app/TopUI.h"
+#include "app/UIResourced.h"
+#include "meta/GoalUI.h"
+#include "meta/PlayerController.h"
+#include "meta/TournamentController.h"
+#include "services/Analytics.h"
+#include "towers/TowerSpotController.h"
+#include "tutorial/TutorialController.h"
+
+#include <stdexcept>
+
+namespace vyr {
+
+namespace {
+
+const TournamentSettings* TournamentSettingsIfAny() {
+    const vyr::AppController* app = BaseGameController::AppController();
+    const vyr::GameSettings* settings = app != nullptr ? app->GameSettings() : nullptr;
+    return settings != nullptr ? &settings->tournamentsObj.settings : nullptr;
+}
+
+bool IsLoaded(const UIResourced* screens, LazyScreens screen) {
+    const UIResourced::ILazyPopup* loader = screens != nullptr ? screens->GetLoader(screen) : nullptr;
+    return loader != nullptr && loader->IsLoaded();
+}
+
+} // namespace
+
+int EventStageCore::StageNumber() const {
+    throw std::logic_error("Events do not have a number");
+}
+
+TournamentController* EventStageCore::Tournament() const {
+    return gameController ? gameController->tournament.get() : nullptr;
+}
+
+int EventStageCore::FirstLockedMilestone() const {
+    const TournamentController* tournament = Tournament();
+    return tournament != nullptr ? tournament->FirstLockedMilestoneIndex() : 0;
+}
+
+// ---- initialisation ----
+
+void EventStageCore::OnInitializeStageSpecific() {
+    IsLastStage = true;
+    InitializeDynamicHealthSettings();
+    InitializeDynamicHealthState();
+    OnInitializeDependants();
+    InitializeCamera();
+    FinializeInitialization();
+    UpdateWaveGoal();
+}
+
+void EventStageCore::InitializeDynamicHealthSettings() {
+    dynamicHealth = GetEventBalance().dynamicHealth;
+}
+
+void EventStageCore::CreateDynamicHealthState() {
+    CreateDynamicHealthStateFromLevelDataStep1();
+}
+
+void EventStageCore::LoadTowerSetupStageTypeSpecific() {
+    if (spots) {
+        spots->LoadTowerSetup(true, false);
+    }
+    HandleOfflineActions();
+}
+
+// ---- waves ----
+
+int EventStageCore::InvasionStartWaveZeroBased() const {
+    return state.endlessInvasions * InvasionWaveCount();
+}
+
+bool EventStageCore::IsBossWave(int waveZeroBased) const {
+    const int count = InvasionWaveCount();
+    return count > 0 && waveZeroBased % count + 1 == count;
+}
+
+std::vector<vyr::Wave> EventStageCore::EnemyTypes() const {
+    if (currentBalance && !currentBalance->enemyTypes.empty()) {
+        return currentBalance->enemyTypes;
+    }
+    vyr::Wave plain;
+    plain.resistance = TowerType::NONE;
+    return {plain};
+}
+
+std::optional<vyr::Wave> EventStageCore::GetFixedSpawnFor(int wave, int invasion) const {
+    if (std::optional<vyr::Wave> fixed = StageScript::GetFixedSpawnFor(wave, invasion)) {
+        return fixed;
+    }
+    vyr::Wave plain;
+    plain.resistance = TowerType::NONE;
+    return plain;
+}
+
+void EventStageCore::ClearWave() {
+    const bool boss = IsBossWave();
+    StageScript::ClearWave();
+    ShowRankChange(boss);
+}
+
+void EventStageCore::FailWave() {
+    const bool boss = IsBossWave();
+    StageScript::FailWave();
+    static constexpr CohortType tournamentCohort[] = {CohortType::StageTournament};
+    if (TournamentController* tournament = Tournament();
+        tournament != nullptr && gameController->IsCohort(tournamentCohort)) {
+        tournament->UpdateContestants(TournamentController::CalculationType::Normal);
+    }
+    ShowRankChange(boss);
+}
+
+void EventStageCore::ShowRankChange(bool wasBossWave) {
+    const TournamentController* tournament = Tournament();
+    InfoScript* info = gameController ? gameController->infoBox.get() : nullptr;
+    const vyr::AppController* app = BaseGameController::AppController();
+    const vyr::GameSettings* settings = app != nullptr ? app->GameSettings() : nullptr;
+    if (!wasBossWave || tournament == nullptr || info == nullptr || settings == nullptr ||
+        IsLoaded(info->ResourcedUI(), LazyScreens::Leaderboard)) {
+        return;
+    }
+    if (settings->uiSettings.leaderboard.generalAnimation == LeaderboardAnimationType::OpenMenu &&
+        tournament->PlayerRank() != tournament->PreviousPosition()) {
+        info->PushLeaderboard();
+    }
+}
+
+// ---- milestones ----
+
+void EventStageCore::UpdateWaveGoal() {
+    if (TournamentController* tournament = Tournament();
+        tournament != nullptr && tournament->OfferState() == PackOfferAvailability::NotYet) {
+        tournament->SetOfferState(PackOfferAvailability::Available);
+    }
+    const TournamentSettings* settings = TournamentSettingsIfAny();
+    nextRewardWave2 = settings != nullptr ? settings->GetNextRewardWave(FirstLockedMilestone()) : 0;
+    onStageGoalWaveChanged.Invoke(GetStageGoalWave());
+    onStageGoalTypeChanged.Invoke(GetStageGoalType());
+}
+
+void EventStageCore::HandleWaveRewards() {
+    if (state.waveTotal >= nextRewardWave2) {
+        HandleEventWaveReward(state.waveTotal);
+    }
+    UpdateWaveGoal();
+}
+
+bool EventStageCore::HandleEventWaveReward(int wave) {
+    if (wave < nextRewardWave2) {
+        return false;
+    }
+    if (TournamentController* tournament = Tournament()) {
+        tournament->SetMilestoneUnlocked(tournament->FirstLockedMilestoneIndex());
+    }
+    StartCoroutine(_MilestoneRewardSequence());
+    UpdateWaveGoal();
+    return true;
+}
+
+void EventStageCore::TestMilestoneUnlockSequence() {
+    StartCoroutine(_MilestoneRewardSequence());
+}
+
+engine::Routine EventStageCore::_MilestoneRewardSequence() {
+    gameController->interactionBlocker.Block(InteractionBlockReason::MilestoneUnlockSequence, 10.0f);
+    const TopUI* top = gameController->TopBar();
+    if (GoalUI* goal = top != nullptr ? top->goalUI.get() : nullptr) {
+        co_await goal->_PlayEventUnlockedParticlesSequence();
+    }
+    if (gameController->infoBox) {
+        gameController->infoBox->PushLeaderboard();
+    }
+    const float openFor =
+        gameController->artSettings ? ArtSettings().milestone.leaderboardOpenDuration : 0.0f;
+    co_await engine::WaitForSeconds(openFor);
+    gameController->interactionBlocker.Unblock();
+}
+
+float EventStageCore::GetStageProgress() const {
+    if (nextRewardWave2 == 0) {
+        return 0.0f;
+    }
+    const int locked = FirstLockedMilestone();
+    const TournamentSettings* settings = TournamentSettingsIfAny();
+    const int previous = locked == 0 || settings == nullptr ? 0 : settings->GetNextRewardWave(locked - 1);
+    return static_cast<float>(state.waveTotal - previous) / static_cast<float>(nextRewardWave2 - previous);
+}
+
+GoalType EventStageCore::GetStageGoalType() const {
+    const TournamentSettings* settings = TournamentSettingsIfAny();
+    if (settings == nullptr) {
+        return GoalType::Chest;
+    }
+    switch (settings->GetNextReward(FirstLockedMilestone()).type) {
+    case TournamentRewardType::Gems:
+        return GoalType::Gems;
+    case TournamentRewardType::Ally:
+        return GoalType::Allies;
+    case TournamentRewardType::MediumCurrency:
+        return GoalType::MediumCurrency;
+    default:
+        return GoalType::Chest;
+    }
+}
+
+// ---- per frame ----
+
+void EventStageCore::HandleUpdate() {
+    if (!gameController || !gameController->IsRunning()) {
+        return;
+    }
+    PlayerController* player = gameController->playerController.get();
+    InfoScript* info = gameController->infoBox.get();
+    if (player != nullptr && player->ValidState() && !player->HasSetUsername() && info != nullptr) {
+        const UIResourced* screens = info->ResourcedUI();
+        // Without the page's loader a request would only log an error every frame.
+        if (screens != nullptr && screens->GetLoader(LazyScreens::AskUsername) != nullptr) {
+            info->PushAskName();
+        }
+    }
+    if (waitingForRewardLootbox && (player == nullptr || !player->HasLootboxToOpen())) {
+        gameController->OpenWorldMap();
+    }
+    StageScript::HandleUpdate();
+}
+
+bool EventStageCore::IsShowingInfoPage() const {
+    const InfoScript* info = gameController ? gameController->infoBox.get() : nullptr;
+    const TutorialController* tutorial = gameController ? gameController->tutorialController.get() : nullptr;
+    return (info != nullptr && info->infoStack) || (tutorial != nullptr && tutorial->IsTutorial()) ||
+           delayInfo > 0.0f || (gameController && gameController->IsInfoView());
+}
+
+// ---- the end ----
+
+void EventStageCore::Save(bool saveTowerSetup) {
+    if (!blockStageSave) {
+        StageScript::Save(saveTowerSetup);
+    }
+}
+
+void EventStageCore::ClaimRewards() {
+    TournamentController* tournament = Tournament();
+    if (tournament != nullptr) {
+        Analytics::LogEventStageFinished(tournament->PlayerRank(), EventName(),
+                                         tournament->CalculateMilestonesClaimed(),
+                                         tournament->FirstLockedMilestoneIndex());
+    }
+    waitingForRewardLootbox = tournament != nullptr && tournament->AcceptReward();
+    RemoveData();
+    if (!waitingForRewardLootbox && gameController) {
+        gameController->OpenWorldMap();
+    }
+}
+
+void EventStageCore::RemoveData() {
+    SaveGame().DeleteKey(EventName());
+    blockStageSave = true;
+}
+
+} // namespace vyr

@@ -1,0 +1,38 @@
+#include "engine/HorizontalLayoutGroup.h"
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+
+namespace engine {
+
+namespace {
+
+// Setting an unchanged value would still walk the child's own children.
+void Place(RectTransform& child, Vector2 anchor, Vector2 position) {
+    if (child.anchorMin() != anchor || child.anchorMax() != anchor) {
+        child.SetAnchorMin(anchor);
+        child.SetAnchorMax(anchor);
+    }
+    if (child.anchoredPosition() != position) {
+        child.SetAnchoredPosition(position);
+    }
+}
+
+} // namespace
+
+void HorizontalLayoutGroup::SetLayoutHorizontal() {
+    const Transform& row = transform();
+    float left = padding;
+    for (int i = 0; i < row.childCount(); ++i) {
+        auto* child = dynamic_cast<RectTransform*>(row.GetChild(i));
+        if (child == nullptr || !child->gameObject().activeSelf()) {
+            continue;
+        }
+        const Vector2 size = child->rect().size();
+        const Vector2 pivot = child->pivot();
+        Place(*child, {0.0f, 0.5f}, {left + pivot.x * size.x, (pivot.y - 0.5f) * size.y});
+        left += size.x + spacing;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/GameFixture.h"
+#include "services/IAdController.h"
+#include "services/UI_LoadingAd.h"
+
+#include <vector>
+
+namespace vyrtest {
+
+// A video service whose test decides whether a video is loaded and reports how each one closed.
+class ScriptedAds : public vyr::IAdController {
+public:
+    vyr::GameController* game = nullptr;
+    bool available = true;
+    std::vector<vyr::AdPlacement> played;
+
+    void Initialize(vyr::GameController& controller) override { game = &controller; }
+    bool IsIncentivizedAvailable() const override { return available; }
+    void OnSceneExit() override { ClearRewardCallbacks(); }
+
+protected:
+    void PlayIncentivized(vyr::AdPlacement placement) override { played.push_back(placement); }
+    vyr::GameController* Game() const override { return game; }
+};
+
+// A started game in free play with the scripted video service in place of the real one.
+struct AdFlow : GameFixture {
+    ScriptedAds* ads = nullptr;
+
+    void SetUp() override {
+        Start();
+        EndTutorial();
+        ads = &app.world.CreateGameObject("Ads", &appController.transform()).AddComponent<ScriptedAds>();
+        ads->waitForAd = app.world.CreateGameObject("WaitForAd").AddComponent<vyr::UI_LoadingAd>();
+        ads->waitForAd->gameObject().SetActive(false);
+        ads->game = game;
+        appController.ironSource = *ads;
+        game->delayInteractionRV = 0.0f;
+    }
+    // The video plays to its end and the service reports the close twice.
+    void WatchTwice() {
+        ads->OnIncentivizedClosed(true);
+        ads->OnIncentivizedClosed(true);
+    }
+    // Past the interaction delay between two requests.
+    void WaitOutDelay() { Frames(11); }
+};
+
+} // namespace vyrtest

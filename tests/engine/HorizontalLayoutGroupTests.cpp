@@ -1,0 +1,81 @@
+#include "engine/GameObject.h"
+#include "engine/HorizontalLayoutGroup.h"
+#include "engine/RectTransform.h"
+#include "engine/World.h"
+
+#include <array>
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::RectTransform;
+using engine::Vector2;
+using engine::Vector3;
+
+// A 600 x 100 row with padding 20 and spacing 10 over the world's origin.
+struct RowFixture : ::testing::Test {
+    engine::World world;
+    RectTransform& row = []() -> RectTransform& {
+        RectTransform& rect = *RectTransform::Of(RectTransform::Create("Row"));
+        rect.SetSizeDelta({600.0f, 100.0f});
+        return rect;
+    }();
+    engine::HorizontalLayoutGroup& layout = [this]() -> engine::HorizontalLayoutGroup& {
+        auto& group = row.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
+        group.padding = 20.0f;
+        group.spacing = 10.0f;
+        return group;
+    }();
+
+    RectTransform& Child(Vector2 size, Vector2 pivot = {0.5f, 0.5f}) {
+        RectTransform& child = *RectTransform::Of(RectTransform::Create("Child", &row));
+        child.SetSizeDelta(size);
+        child.SetPivot(pivot);
+        // Where a fresh copy of a template lands: the middle of the row, on top of its siblings.
+        child.SetAnchoredPosition({0.0f, 0.0f});
+        return child;
+    }
+    // Left and bottom edges of a child in the row's space (the row's centre at the origin).
+    static Vector2 LowerLeft(const RectTransform& child) {
+        std::array<Vector3, 4> corners;
+        child.GetWorldCorners(corners);
+        return {corners[0].x, corners[0].y};
+    }
+};
+
+TEST_F(RowFixture, ActiveChildrenFollowEachOtherFromTheLeftEdgeCentredOnTheHeight) {
+    RectTransform& first = Child({100.0f, 100.0f});
+    RectTransform& hidden = Child({100.0f, 100.0f});
+    hidden.gameObject().SetActive(false);
+    RectTransform& wide = Child({200.0f, 60.0f}, {0.0f, 1.0f});
+    RectTransform& last = Child({100.0f, 80.0f});
+    layout.SetLayoutHorizontal();
+
+    struct Case {
+        const RectTransform* child;
+        Vector2 lowerLeft;
+    };
+    for (const Case& c :
+         {Case{&first, {-280.0f, -50.0f}}, Case{&wide, {-170.0f, -30.0f}}, Case{&last, {40.0f, -40.0f}}}) {
+        const Vector2 at = LowerLeft(*c.child);
+        EXPECT_NEAR(at.x, c.lowerLeft.x, 1e-3f) << c.child->gameObject().Name();
+        EXPECT_NEAR(at.y, c.lowerLeft.y, 1e-3f) << c.child->gameObject().Name();
+    }
+    EXPECT_EQ(LowerLeft(hidden).x, -50.0f) << "an inactive child keeps its place and takes none";
+}
+
+TEST_F(RowFixture, TheRowIsLaidOutAgainAtTheEndOfAFrameAfterItsChildrenChange) {
+    RectTransform& first = Child({100.0f, 100.0f});
+    RectTransform& second = Child({100.0f, 100.0f});
+    world.Step(0.1f);
+    EXPECT_NEAR(LowerLeft(second).x, -170.0f, 1e-3f);
+
+    first.gameObject().SetActive(false);
+    world.Step(0.1f);
+    EXPECT_NEAR(LowerLeft(second).x, -280.0f, 1e-3f) << "the second moves into the free place";
+    RectTransform& added = Child({100.0f, 100.0f});
+    world.Step(0.1f);
+    EXPECT_NEAR(LowerLeft(added).x, -170.0f, 1e-3f);
+}
+
+} // namespace

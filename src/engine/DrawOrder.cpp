@@ -1,7 +1,9 @@
 #include "engine/DrawOrder.h"
 
 #include "engine/Canvas.h"
+#include "engine/GameObject.h"
 #include "engine/Renderer.h"
+#include "engine/SortingGroup.h"
 #include "engine/SortingLayer.h"
 #include "engine/Transform.h"
 
@@ -26,6 +28,13 @@ DrawOrder::Key DrawOrder::Of(const Canvas& canvas) {
 }
 
 DrawOrder::Key DrawOrder::Of(const Renderer& renderer) {
+    for (const Transform* t = &renderer.transform(); t != nullptr; t = t->parent()) {
+        const auto* group = t->gameObject().GetComponent<SortingGroup>();
+        if (group != nullptr && group->isActiveAndEnabled()) {
+            return {false, SortingLayer::GetLayerValueFromID(group->sortingLayerID()), group->sortingOrder(),
+                    SortingLayer::GetLayerValueFromID(renderer.sortingLayerID()), renderer.sortingOrder()};
+        }
+    }
     return {false, SortingLayer::GetLayerValueFromID(renderer.sortingLayerID()), renderer.sortingOrder()};
 }
 
@@ -38,6 +47,12 @@ bool DrawOrder::DrawnOver(const Key& ka, const Transform& a, const Key& kb, cons
     }
     if (ka.order != kb.order) {
         return ka.order > kb.order;
+    }
+    if (ka.layerInGroup != kb.layerInGroup) {
+        return ka.layerInGroup > kb.layerInGroup;
+    }
+    if (ka.orderInGroup != kb.orderInGroup) {
+        return ka.orderInGroup > kb.orderInGroup;
     }
     return HierarchyAfter(a, b);
 }

@@ -80,6 +80,7 @@ public:
     // The ends of the first stage's two merge lessons.
     static void LogFtueMergeFirst(bool finished);
     static void LogFtueMergeSecond(bool finished);
+    static void LogFtueBuyLootbox(bool finished);
     static void LogDHCohort(const std::string& cohort);
     // "Wave<n>Health" with "Health" (held within the 32-bit range), for one-based waves up to 50.
     static void LogWaveHealth(int waveOneBased, const BigValue& health);

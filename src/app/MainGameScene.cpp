@@ -59,6 +59,7 @@
 #include "economy/UI_Shop.h"
 #include "engine/Animator.h"
 #include "engine/Application.h"
+#include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/EventSystem.h"
@@ -330,6 +331,9 @@ void AddTopBar(InGameMenu& menu) {
     top.spawnNodeGroups = strip.transform();
     engine::GameObject& boss = engine::RectTransform::Create("FightBoss", &top.transform());
     top.fightBossButtonTransform = engine::RectTransform::Of(boss);
+    // A tap on it asks the level manager for the boss.
+    boss.AddComponent<engine::Image>();
+    boss.AddComponent<engine::Button>().onClick.AddListener(&top, &TopUI::OnFightBossButtonClick);
     top.fightBossDifficultyBadge = engine::RectTransform::Create("Badge", &boss.transform());
     top.waveGroupTemplate = WaveGroupTemplate();
     AddWorldMapButton(top);
@@ -444,6 +448,12 @@ void AddInfoView(InGameMenu& menu, GameController& c, const MainGameScene::PageA
     pages.allyUnlock = page(std::type_identity<AllyUnlockUI>{}, "AllyUnlock");
     pages.premiumCurrencyShopUI = page(std::type_identity<UI_Shop>{}, "Shop");
     pages.lootboxOpen = page(std::type_identity<LootboxOpeningScript>{}, "LootboxOpening");
+    // Its claim button: the first tap shows the overview, the next grants the box.
+    engine::GameObject& claim = engine::RectTransform::Create("Claim", &pages.lootboxOpen->transform());
+    claim.AddComponent<engine::Image>();
+    auto& claimButton = claim.AddComponent<engine::Button>();
+    claimButton.onClick.AddListener(pages.lootboxOpen.get(), &LootboxOpeningScript::ClaimLootbox);
+    pages.lootboxOpen->claimButton = claimButton;
     pages.getGems = page(std::type_identity<UI_QuickShop>{}, "QuickShop");
     pages.quitConfirmation = page(std::type_identity<QuitConfirmationUI>{}, "QuitConfirmation");
     CardScreens::Furnish(pages);

@@ -102,6 +102,12 @@ struct StageLayout {
     StageBalance stageBalanceC;
     // Present only on an automatic-spawn event stage: its tower timer and dynamic-health tuning.
     std::optional<BossAutoSpawnBalance> bossAutoSpawn;
+    // The stage of the first island: the tutorial's stage, opening its spots one by one.
+    bool firstStage = false;
+    // First stage only: the one-based wave at which the event stages open, and the board spots in the
+    // order of the positions of the oldest save format.
+    int waveActivateWorldMap = 10;
+    std::vector<std::string> towerSetup;
 
     template <class V>
     void Visit(V& v) {
@@ -124,6 +130,9 @@ struct StageLayout {
         v("stageBalanceB", stageBalanceB);
         v("stageBalanceC", stageBalanceC);
         v("bossAutoSpawn", bossAutoSpawn);
+        v("firstStage", firstStage);
+        v("waveActivateWorldMap", waveActivateWorldMap);
+        v("towerSetup", towerSetup);
     }
 
     // The file of a stage, relative to the content folder.

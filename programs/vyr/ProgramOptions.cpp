@@ -61,6 +61,16 @@ std::string ApplyOption(const std::string& name, const std::string& value, Progr
             return "--frame-time expects seconds from 0.0001 to 1, got '" + value + "'";
         }
         options.frameTime = static_cast<float>(*frameTime);
+    } else if (name == "--player") {
+        if (value != "auto" && value != "none") {
+            return "--player expects auto or none, got '" + value + "'";
+        }
+        options.autoPlayer = value == "auto";
+    } else if (name == "--offers") {
+        if (value != "accept" && value != "decline") {
+            return "--offers expects accept or decline, got '" + value + "'";
+        }
+        options.acceptOffers = value == "accept";
     } else if (name == "--seed") {
         const std::optional<std::uint32_t> seed = ParseSeed(value);
         if (!seed) {
@@ -86,7 +96,7 @@ std::string CheckFrameCount(const char* name, const std::optional<double>& secon
 
 ProgramOptions::ParseResult ProgramOptions::Parse(const std::vector<std::string>& arguments) {
     static const std::set<std::string> withValue{"--data-dir", "--seconds", "--pause-after", "--frame-time",
-                                                 "--seed"};
+                                                 "--seed",     "--player",  "--offers"};
     ParseResult result;
     std::set<std::string> seen;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -147,7 +157,13 @@ std::string ProgramOptions::Usage() {
             "                    the engine's maximum frame time ("
          << engine::Time::maximumDeltaTime()
          << " s) advances the game by that maximum only\n"
-            "  --seed N          seed of the shared random generator (default: a fresh one, printed)\n"
+            "  --seed N          seed of the shared random generator (default: a fresh one, printed);\n"
+            "                    two runs with one seed on fresh data folders print the same lines\n"
+            "  --player P        auto (default): an automatic player buys, places and merges towers and\n"
+            "                    calls the boss through touches and button clicks; none: the board is\n"
+            "                    left alone\n"
+            "  --offers O        how the automatic player answers offers and rewarded-video prompts:\n"
+            "                    decline (default) or accept\n"
             "  --help            show this text\n"
             "\n"
             "SIGINT, SIGTERM and SIGHUP quit the game, which saves first.\n"

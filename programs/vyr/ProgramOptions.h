@@ -15,6 +15,8 @@ struct ProgramOptions {
     float frameTime = 1.0f / 60.0f;    // seconds per frame
     std::optional<std::uint32_t> seed; // none: a fresh seed, printed so the run can be repeated
     bool window = false;               // play in a window, in real time
+    bool autoPlayer = true;            // --player auto (default) or none
+    bool acceptOffers = false;         // --offers accept, or decline (default)
     bool help = false;
 
     struct ParseResult;

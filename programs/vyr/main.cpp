@@ -2,13 +2,20 @@
 #include "ProgramOptions.h"
 #include "WindowHost.h"
 #include "app/AppControllerScene.h"
+#include "app/AutoPlayer.h"
 #include "app/GameController.h"
 #include "app/MainGameScene.h"
+#include "app/PlayLog.h"
 #include "app/StartScene.h"
+#include "battle/LevelManagerScript.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -16,11 +23,12 @@
 
 namespace {
 
-// One line per notable moment of the run. A save whose preferences file could not be written says so
-// (the preferences keep the changes and the next save tries again).
+// One line per notable moment of the run, at the game time played (the engine's clock: the game's own
+// clock stands while the tutorial runs). A save whose preferences file could not be written says so (the
+// preferences keep the changes and the next save tries again).
 void PrintEvent(const vyr::GameController& game, const std::string& event) {
     const bool failedSave = event == "saved" && engine::PlayerPrefs::HasUnsavedChanges();
-    std::cout << "vyr: " << (failedSave ? "save failed" : event) << " at game time " << game.GameTime()
+    std::cout << "vyr: " << (failedSave ? "save failed" : event) << " at game time " << engine::Time::time()
               << " s";
     if (failedSave) {
         std::cout << ": the preferences file could not be written, the one saved before is kept";
@@ -30,6 +38,25 @@ void PrintEvent(const vyr::GameController& game, const std::string& event) {
                   << game.GameCount() << ")";
     }
     std::cout << std::endl;
+}
+
+// The automatic player and the wave lines join the game scene as it is built.
+void AttachPlay(vyr::GameController& game, const vyr::ProgramOptions& options, std::string& summary) {
+    game.onNotableEvent = [&game, &summary](const char* event) {
+        PrintEvent(game, event);
+        if (std::string(event) == "quit") {
+            summary = vyr::PlayLog::Summary(game, engine::Time::time());
+        }
+    };
+    if (game.levelManager) {
+        game.levelManager->onWaveEnded.AddListener(
+            [&game](bool won) { std::cout << "vyr: " << vyr::PlayLog::WaveLine(game, won) << std::endl; });
+    }
+    if (options.autoPlayer) {
+        auto& player = engine::GameObject::Create("AutoPlayer").AddComponent<vyr::AutoPlayer>();
+        player.game = game;
+        player.acceptOffers = options.acceptOffers;
+    }
 }
 
 } // namespace
@@ -57,13 +84,24 @@ int main(int argc, char** argv) {
         }
         program.SetFrameHost(window.get());
     }
-    program.SetWorldSetUp([](engine::World& world, platform::MainThreadQueue&) {
+    std::string summary;
+    program.SetWorldSetUp([&parsed, &summary](engine::World& world, platform::MainThreadQueue&) {
         // Build index 0 starts; "MainGame" is index 1.
         vyr::StartScene::Register(world.Scenes(), 0);
-        vyr::MainGameScene::Register(world.Scenes(), 1, VYR_CONTENT_DIR, [](vyr::GameController& game) {
-            game.onNotableEvent = [&game](const char* event) { PrintEvent(game, event); };
-        });
+        vyr::MainGameScene::Register(
+            world.Scenes(), 1, VYR_CONTENT_DIR,
+            [&parsed, &summary](vyr::GameController& game) { AttachPlay(game, parsed.options, summary); });
         vyr::AppControllerScene::Register(world.Scenes(), 2);
     });
-    return program.Run(std::cout, std::cerr);
+    const int result = program.Run(std::cout, std::cerr);
+    if (!summary.empty()) {
+        // The preferences file is written after the game quit; only now is it known whether it was.
+        const std::filesystem::path file =
+            std::filesystem::path(engine::Application::persistentDataPath()) / "prefs.txt";
+        std::cout << "vyr summary: " << summary
+                  << (engine::PlayerPrefs::HasUnsavedChanges() ? ", the save was NOT written to "
+                                                               : ", save written to ")
+                  << file.string() << std::endl;
+    }
+    return result;
 }

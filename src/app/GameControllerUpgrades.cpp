@@ -5,6 +5,7 @@
 #include "app/OldSaveUpgrades_1_6.h"
 #include "battle/StageController.h"
 #include "cards/CardController.h"
+#include "engine/Application.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 
@@ -17,6 +18,10 @@ void GameController::HandleOldSaveGameConversions(const std::string& lastVersion
     }
     if (version.empty()) {
         return; // a new player: nothing to convert, nothing to write
+    }
+    if (version == engine::Application::version()) {
+        // Written by this very version: the conversions of old releases would undo its progress.
+        return;
     }
     const std::optional<AppVersion> parsed = AppVersion::TryParse(version);
     if (!parsed) {

@@ -59,6 +59,7 @@
 #include "economy/UI_Shop.h"
 #include "engine/Animator.h"
 #include "engine/Application.h"
+#include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/EventSystem.h"
@@ -137,7 +138,8 @@ void AddStages(engine::GameObject& root, StageController& stages, std::vector<St
         engine::GameObject& object =
             world.Instantiate(StageTemplate::Prefab(std::move(layout)), &holder.transform());
         object.SetName(name);
-        stages.stages.emplace_back(object.GetComponent<StageScript>());
+        (StageController::IsEventStageID(name) ? stages.eventStages : stages.stages)
+            .emplace_back(object.GetComponent<StageScript>());
     }
 }
 
@@ -329,6 +331,9 @@ void AddTopBar(InGameMenu& menu) {
     top.spawnNodeGroups = strip.transform();
     engine::GameObject& boss = engine::RectTransform::Create("FightBoss", &top.transform());
     top.fightBossButtonTransform = engine::RectTransform::Of(boss);
+    // A tap on it asks the level manager for the boss.
+    boss.AddComponent<engine::Image>();
+    boss.AddComponent<engine::Button>().onClick.AddListener(&top, &TopUI::OnFightBossButtonClick);
     top.fightBossDifficultyBadge = engine::RectTransform::Create("Badge", &boss.transform());
     top.waveGroupTemplate = WaveGroupTemplate();
     AddWorldMapButton(top);
@@ -443,6 +448,12 @@ void AddInfoView(InGameMenu& menu, GameController& c, const MainGameScene::PageA
     pages.allyUnlock = page(std::type_identity<AllyUnlockUI>{}, "AllyUnlock");
     pages.premiumCurrencyShopUI = page(std::type_identity<UI_Shop>{}, "Shop");
     pages.lootboxOpen = page(std::type_identity<LootboxOpeningScript>{}, "LootboxOpening");
+    // Its claim button: the first tap shows the overview, the next grants the box.
+    engine::GameObject& claim = engine::RectTransform::Create("Claim", &pages.lootboxOpen->transform());
+    claim.AddComponent<engine::Image>();
+    auto& claimButton = claim.AddComponent<engine::Button>();
+    claimButton.onClick.AddListener(pages.lootboxOpen.get(), &LootboxOpeningScript::ClaimLootbox);
+    pages.lootboxOpen->claimButton = claimButton;
     pages.getGems = page(std::type_identity<UI_QuickShop>{}, "QuickShop");
     pages.quitConfirmation = page(std::type_identity<QuitConfirmationUI>{}, "QuitConfirmation");
     CardScreens::Furnish(pages);
@@ -513,6 +524,20 @@ void CheckPageAnimation(const MainGameScene::PageAnimation& lengths) {
 }
 
 // Every island's stage must be one of the scene's stages, or the world map would lead nowhere.
+// An event stage is named "Event..." and its layout carries its event balance.
+StageLayout ReadEventStage(const std::filesystem::path& contentFolder, const std::string& stage,
+                           std::size_t i) {
+    const std::string field = "field 'eventStages[" + std::to_string(i) + "]': '" + stage + "'";
+    if (!StageController::IsEventStageID(stage)) {
+        throw SettingsLoadError(MainGameScene::DescriptionFile, field + " does not start with 'Event'");
+    }
+    StageLayout layout = StageLayout::Read(contentFolder, stage);
+    if (!layout.bossAutoSpawn) {
+        throw SettingsLoadError(MainGameScene::DescriptionFile, field + " has no 'bossAutoSpawn' balance");
+    }
+    return layout;
+}
+
 void CheckIslandStages(const MainGameScene::Description& description) {
     for (std::size_t i = 0; i < description.islands.size(); ++i) {
         const std::string& stage = description.islands[i].stageID;
@@ -545,6 +570,9 @@ GameController& MainGameScene::Build(const std::filesystem::path& contentFolder)
     std::vector<StageLayout> stageLayouts;
     for (const std::string& stage : description.stages) {
         stageLayouts.push_back(StageLayout::Read(contentFolder, stage));
+    }
+    for (std::size_t i = 0; i < description.eventStages.size(); ++i) {
+        stageLayouts.push_back(ReadEventStage(contentFolder, description.eventStages[i], i));
     }
     const CardCatalogue cardCatalogue = CardCatalogue::ReadContent(contentFolder);
     const UILayout::Description layout = UILayout::Read(contentFolder, LayoutFile);

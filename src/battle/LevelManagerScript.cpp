@@ -10,6 +10,7 @@
 #include "battle/DamageController.h"
 #include "battle/EnemyController.h"
 #include "battle/EnemySplashManager.h"
+#include "battle/FirstStageScript.h"
 #include "battle/GameBalance.h"
 #include "battle/PathListScript.h"
 #include "battle/StageScript.h"
@@ -269,6 +270,7 @@ void LevelManagerScript::HandleFighting() {
 }
 
 void LevelManagerScript::HandleSucceededWave() {
+    onWaveEnded.Invoke(true);
     StageScript* stage = Stage();
     const bool bossWave = stage != nullptr && stage->IsBossWave();
     const bool repeating = stage != nullptr && stage->RepeatCurrentWave();
@@ -314,6 +316,7 @@ void LevelManagerScript::RequestProgressToNextWave() {
 void LevelManagerScript::MarkFailed(engine::Vector3 position) {
     // The spawner sees the state and places no more creeps of the failed wave.
     ChangeState(LevelState::FailedWave);
+    onWaveEnded.Invoke(false);
     static_cast<void>(position);
     if (cameraShake) {
         cameraShake->Shake();
@@ -738,7 +741,11 @@ void LevelManagerScript::PlaceTower(int position, TowerType type, int level, int
                                 (stage != nullptr ? stage->StageName() : std::string()));
         return;
     }
-    const auto& spots = stage->spots ? stage->spots->spotsTower : TowerSpotController::Spots{};
+    // The oldest format counted positions in the first stage's own spot order.
+    const auto* first = dynamic_cast<const FirstStageScript*>(stage);
+    const auto& spots = first != nullptr && !first->towerSetup.empty() ? first->towerSetup
+                        : stage->spots                                 ? stage->spots->spotsTower
+                                                                       : TowerSpotController::Spots{};
     if (position < 0 || position >= static_cast<int>(spots.size()) ||
         !spots[static_cast<std::size_t>(position)] || !towers) {
         return;

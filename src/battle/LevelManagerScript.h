@@ -4,6 +4,7 @@
 #include "battle/CreepScript.h"
 #include "battle/EnemyDeathReason.h"
 #include "battle/Wave.h"
+#include "engine/Event.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
@@ -90,6 +91,8 @@ public:
     bool abortSpawning = false;
     // Life of each creep of the current wave, or of its boss.
     BigValue enemyHealthCached;
+    // Raised when a wave ends, won (true) or lost, before the stage counts it.
+    engine::Event<bool> onWaveEnded;
 
     LevelState CurrentState() const { return currentState_; }
     // Waves are held; the stage counts wave time only while this is false.

@@ -381,7 +381,7 @@ protected:
     engine::Routine TowerUpgradeSequence(std::vector<engine::Ref<TowerBase>> towers,
                                          std::function<void(TowerBase&)> action);
 
-private:
+protected:
     static const vyr::GameSettings* SettingsIfAny();
     // Only settings with a game balance in force.
     static const vyr::GameSettings* BalancedSettingsIfAny();
@@ -395,6 +395,8 @@ private:
     const ArtSettingsData& Art() const;
     // The player's wave (0 without a player record).
     int PlayerWave() const;
+
+private:
     // The player wave follows the stage outside endless play and event stages.
     void MovePlayerWave(int step);
     void ClearBossWave();

@@ -1,5 +1,8 @@
 #include "battle/StageTemplate.h"
 
+#include "battle/BossAutoSpawnBalanceController.h"
+#include "battle/EventStageBossAutoSpawn.h"
+#include "battle/FirstStageScript.h"
 #include "battle/PathListScript.h"
 #include "battle/PathPointScript.h"
 #include "battle/PathTeleporterScript.h"
@@ -122,12 +125,46 @@ void BuildBoard(engine::GameObject& root, const StageLayout& layout, StageScript
     stage.spots = board;
 }
 
+// An event stage's layout makes the automatic-spawn stage with its own balance holder.
+StageBalanceController& AddBalance(engine::GameObject& root, const StageLayout& layout) {
+    if (!layout.bossAutoSpawn) {
+        return root.AddComponent<StageBalanceController>();
+    }
+    auto& balance = root.AddComponent<BossAutoSpawnBalanceController>();
+    balance.eventBalanceA = *layout.bossAutoSpawn;
+    return balance;
+}
+
+StageScript& AddStage(engine::GameObject& root, const StageLayout& layout) {
+    if (layout.bossAutoSpawn) {
+        return root.AddComponent<EventStageBossAutoSpawn>();
+    }
+    if (layout.firstStage) {
+        return root.AddComponent<FirstStageScript>();
+    }
+    return root.AddComponent<StageScript>();
+}
+
+// The old-format spot order and the buy hint, shown by the tutorial at the buy button.
+void BuildFirstStage(engine::GameObject& root, const StageLayout& layout, FirstStageScript& stage) {
+    stage.waveActivateWorldMap = layout.waveActivateWorldMap;
+    for (const std::string& name : layout.towerSetup) {
+        stage.towerSetup.emplace_back(stage.spots->GetSpot(name));
+    }
+    engine::GameObject& hint = Child(root, "TutorialBuy", layout.positionRoulette);
+    hint.SetActive(false);
+    stage.tutorialBuy = hint;
+    engine::GameObject& focus = Child(root, "FocusGreenTower");
+    stage.focusGreenTower = focus.AddComponent<FocusScript>();
+    focus.SetActive(false);
+}
+
 void Build(engine::GameObject& root, const StageLayout& layout) {
-    auto& balance = root.AddComponent<StageBalanceController>();
+    StageBalanceController& balance = AddBalance(root, layout);
     balance.stageBalanceA = layout.stageBalanceA;
     balance.stageBalanceB = layout.stageBalanceB;
     balance.stageBalanceC = layout.stageBalanceC;
-    auto& stage = root.AddComponent<StageScript>();
+    StageScript& stage = AddStage(root, layout);
     stage.balanceController = balance;
     stage.overrideIphoneXSize = layout.overrideIphoneXSize;
     stage.iphoneXOrthographicSize = layout.iphoneXOrthographicSize;
@@ -145,6 +182,9 @@ void Build(engine::GameObject& root, const StageLayout& layout) {
     stage.positionMoney = Child(root, "PositionMoney", layout.positionMoney).transform();
     stage.positionTrash = Child(root, "PositionTrash", layout.positionTrash).transform();
     stage.cameraSocket = Child(root, "CameraSocket", layout.cameraSocket).transform();
+    if (auto* first = dynamic_cast<FirstStageScript*>(&stage)) {
+        BuildFirstStage(root, layout, *first);
+    }
 }
 
 } // namespace

@@ -95,6 +95,8 @@ void LootboxOpeningScript::MakeViews() {
 void LootboxOpeningScript::OpenPage() {
     overviewActive_ = false;
     extraCardRVAwarded_ = false;
+    // A new box is not claimed yet, also when its reveal never runs.
+    claimed_ = false;
     ResetTrigger(HideTrigger);
     ResetTrigger(openChestTrigger);
     ResetTrigger(overviewTrigger);

@@ -570,6 +570,19 @@ void PlayerPrefs::SetFloat(const std::string& key, float value) {
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
     Store().Set(key, value);
 }
+std::vector<std::string> PlayerPrefsFile::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& [key, value] : values_) {
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+std::vector<std::string> PlayerPrefs::Keys() {
+    return Store().Keys();
+}
+
 bool PlayerPrefs::HasKey(const std::string& key) {
     return Store().Has(key);
 }

@@ -27,6 +27,7 @@ public:
     const Value* Find(const std::string& key) const;
     void Set(const std::string& key, Value value);
     bool Has(const std::string& key) const { return values_.count(key) != 0; }
+    std::vector<std::string> Keys() const;
     void Delete(const std::string& key);
     void DeleteAll();
     // Writes the file when something changed; false (logged) when the write failed, which leaves the
@@ -80,6 +81,8 @@ public:
     static void SetFloat(const std::string& key, float value);
     static void SetString(const std::string& key, const std::string& value);
     static bool HasKey(const std::string& key);
+    // Every key, in order.
+    static std::vector<std::string> Keys();
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     static bool Save();

@@ -4,6 +4,7 @@
 #include "lib/DeviceStorage.h"
 #include "lib/TextFormat.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vyr {
@@ -128,6 +129,17 @@ int CustomSaveHandler::GetInt(const std::string& key, int defaultValue) const {
 std::string CustomSaveHandler::GetString(const std::string& key, const std::string& defaultValue) const {
     const std::string* text = Find(key);
     return text ? *text : defaultValue;
+}
+
+std::vector<std::string> CustomSaveHandler::Keys() const {
+    std::vector<std::string> keys;
+    if (data_) {
+        for (const auto& [key, text] : *data_) {
+            keys.push_back(key);
+        }
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
 }
 
 bool CustomSaveHandler::HasKey(const std::string& key) const {

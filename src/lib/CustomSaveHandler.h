@@ -33,6 +33,7 @@ public:
     int GetInt(const std::string& key, int defaultValue) const override;
     std::string GetString(const std::string& key, const std::string& defaultValue) const override;
     bool HasKey(const std::string& key) const override;
+    std::vector<std::string> Keys() const override;
     // Storing the text already stored is no change.
     void SetFloat(const std::string& key, float value) override;
     void SetInt(const std::string& key, int value) override;

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vyr {
 
@@ -51,6 +52,8 @@ public:
     }
 
     virtual bool HasKey(const std::string& key) const = 0;
+    // Every key held, in order.
+    virtual std::vector<std::string> Keys() const = 0;
     virtual void SetFloat(const std::string& key, float value) = 0;
     virtual void SetInt(const std::string& key, int value) = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;

@@ -28,6 +28,10 @@ std::string PlayerPrefsController::GetString(const std::string& key, const std::
     return PlayerPrefs::GetString(key, defaultValue);
 }
 
+std::vector<std::string> PlayerPrefsController::Keys() const {
+    return PlayerPrefs::Keys();
+}
+
 bool PlayerPrefsController::HasKey(const std::string& key) const {
     return PlayerPrefs::HasKey(key);
 }

@@ -4,9 +4,14 @@
 #include "app/GameSettings.h"
 #include "battle/StageScript.h"
 #include "economy/PremiumCurrencyController.h"
+#include "lib/BigValue.h"
 #include "lib/ISaveController.h"
+#include "lib/TextFormat.h"
 #include "platform/AppAnalytics.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 namespace vyr {
@@ -148,6 +153,16 @@ void Analytics::LogStageComplete(int stageNumber) {
 
 void Analytics::LogFtueBossDefeated(bool finished) {
     platform::AppAnalytics::LogEvent("FTUE-4-BossDefeat", {{"finished", finished ? "true" : "false"}});
+}
+
+void Analytics::LogWaveHealth(int waveOneBased, const BigValue& health) {
+    if (waveOneBased > 50) {
+        return;
+    }
+    const double value =
+        std::min(health.ToDouble(), static_cast<double>(std::numeric_limits<std::int32_t>::max()));
+    platform::AppAnalytics::LogEvent(TextFormat::Format("Wave{0}Health", waveOneBased),
+                                     {{"Health", std::to_string(static_cast<std::int32_t>(value))}});
 }
 
 void Analytics::LogFtueMergeFirst(bool finished) {

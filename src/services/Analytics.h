@@ -17,6 +17,7 @@
 
 namespace vyr {
 
+class BigValue;
 class GameController;
 class StageScript;
 
@@ -81,6 +82,8 @@ public:
     static void LogFtueMergeSecond(bool finished);
     static void LogFtueBuyLootbox(bool finished);
     static void LogDHCohort(const std::string& cohort);
+    // "Wave<n>Health" with "Health" (held within the 32-bit range), for one-based waves up to 50.
+    static void LogWaveHealth(int waveOneBased, const BigValue& health);
     static void LogLossPercentageAmount(int count, bool eventStage);
     // A lootbox bought ("Gacha_Buy_Lootbox" with its type's name); where it was bought is not sent.
     static void LogLootbox(LootBoxType type, bool fromShop);

@@ -103,6 +103,17 @@ void RemoteController::OnInitialize() {
     fetchPending_ = false;
 }
 
+void RemoteController::RequestUpdate(bool forced, std::function<void()> onCompleted) {
+    static_cast<void>(forced);
+    if (fetchPending_) {
+        return;
+    }
+    // The in-process service has nothing newer: its fetch completes at once.
+    if (onCompleted) {
+        onCompleted();
+    }
+}
+
 bool RemoteController::CanInitialize() const {
     return FirebaseCore::IsInitialized();
 }

@@ -10,6 +10,7 @@
 #include "meta/BonusPickupBalance.h"
 #include "services/IRemoteSettings.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,6 +84,9 @@ public:
     bool IsInitialized() const { return initialized_; }
     // While true, a fetch is under way and its time-out has not run out.
     bool IsFetchPending() const { return fetchPending_; }
+    // Asks the configuration service for new values (a forced request takes a younger cache) unless a
+    // fetch is under way, which drops the callback; the callback runs when the fetch completes.
+    void RequestUpdate(bool forced, std::function<void()> onCompleted);
     // Ends when the remote values are in or the fetch timed out; initialises the controller again
     // when it is not yet initialised.
     engine::Routine WaitUntilReady();

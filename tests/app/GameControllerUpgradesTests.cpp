@@ -1,6 +1,7 @@
 #include "app/GameFixture.h"
 #include "app/ReimbursmentState.h"
 #include "economy/PremiumCurrencyController.h"
+#include "meta/PlayerController.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,20 @@ TEST_F(StartupUpgradeFixture, WithoutASaveGameVersionThePreferencesChoose) {
     EXPECT_TRUE(TowerLossFlagged());
     EXPECT_FALSE(app.preferences->HasKey("LatestAppVersion")) << "moved by the 1.15 step";
     EXPECT_EQ(app.saveGame->GetString("LastAppVersion", ""), "2.0.0");
+}
+
+TEST_F(StartupUpgradeFixture, ASaveWrittenByTheRunningVersionIsNotConverted) {
+    // The running version reads as an old release; its own saves must still keep their progress.
+    engine::Application::SetVersion("0.1.0");
+    app.saveGame->SetString("LastAppVersion", "0.1.0");
+    vyr::PlayerController::PlayerState player;
+    player.wave = 7;
+    player.bossCounter = 2;
+    player.currentStage = "Stage_1";
+    app.saveGame->SetObject(vyr::PlayerController::SAVE_PlayerID, player);
+    Start();
+    EXPECT_EQ(game->playerController->Wave(), 7);
+    EXPECT_EQ(game->playerController->BossesDefeated(), 2);
 }
 
 TEST_F(StartupUpgradeFixture, AVersionThatIsNotThreeNumbersConvertsNothing) {

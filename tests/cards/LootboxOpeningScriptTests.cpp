@@ -221,6 +221,18 @@ TEST_F(OpeningFixture, TwoClaimsOpenABoxWithoutTheRevealAsTheAutomaticPlayerDoes
     EXPECT_EQ(player.GetBoxCount(LootBoxType::Beginner), 2);
 }
 
+TEST_F(OpeningFixture, TheNextBoxIsClaimedTheSameWayAfterTheFirst) {
+    Queue("Beginner_Box");
+    Queue("Master_Box");
+    for (int box = 0; box < 2; ++box) {
+        screen.OpenPage();
+        screen.ClaimLootbox();
+        screen.ClaimLootbox();
+    }
+    EXPECT_FALSE(player.HasLootboxToOpen()) << "the first claim must not make the second box close unclaimed";
+    EXPECT_EQ(player.GetBoxCount(LootBoxType::Master), 2);
+}
+
 TEST_F(OpeningFixture, CountersShowTheBoxesWaitingAndSortedRevealsPutCommonsFirst) {
     Queue("Beginner_Box");
     Queue("Beginner_Box");

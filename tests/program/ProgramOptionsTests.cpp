@@ -43,6 +43,27 @@ TEST(ProgramOptions, GoodArguments) {
     }
 }
 
+TEST(ProgramOptions, ThePlayerAndItsOfferPolicy) {
+    struct Case {
+        Args args;
+        bool autoPlayer;
+        bool acceptOffers;
+    };
+    const Case cases[] = {
+        {{}, true, false},
+        {{"--player", "none"}, false, false},
+        {{"--player=auto", "--offers=accept"}, true, true},
+        {{"--offers", "decline"}, true, false},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = ProgramOptions::Parse(c.args);
+        const std::string line = ::testing::PrintToString(c.args);
+        ASSERT_TRUE(parsed.ok()) << line << ": " << parsed.error;
+        EXPECT_EQ(parsed.options.autoPlayer, c.autoPlayer) << line;
+        EXPECT_EQ(parsed.options.acceptOffers, c.acceptOffers) << line;
+    }
+}
+
 TEST(ProgramOptions, BadArgumentsGiveAClearMessage) {
     struct Case {
         Args args;
@@ -63,6 +84,9 @@ TEST(ProgramOptions, BadArgumentsGiveAClearMessage) {
         {{"--seed", "4294967296"}, "--seed expects a whole number from 0 to 4294967295, got '4294967296'"},
         {{"--seed", "1.5"}, "--seed expects a whole number from 0 to 4294967295, got '1.5'"},
         {{"--data-dir="}, "--data-dir needs a folder"},
+        {{"--player", "human"}, "--player expects auto or none, got 'human'"},
+        {{"--offers="}, "--offers expects accept or decline, got ''"},
+        {{"--player", "none", "--player", "auto"}, "--player is given more than once"},
         {{"--seconds", "1", "--seconds", "2"}, "--seconds is given more than once"},
         {{"--help=yes"}, "--help takes no value"},
         {{"--seconds", "1e300"},
@@ -83,7 +107,8 @@ TEST(ProgramOptions, BadArgumentsGiveAClearMessage) {
 
 TEST(ProgramOptions, UsageNamesEveryOption) {
     const std::string usage = ProgramOptions::Usage();
-    for (const char* option : {"--data-dir", "--seconds", "--frame-time", "--seed", "--help"}) {
+    for (const char* option :
+         {"--data-dir", "--seconds", "--frame-time", "--seed", "--player", "--offers", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
     EXPECT_NE(usage.find("maximum frame time (0.333333 s) advances the game by that maximum only"),

@@ -26,11 +26,28 @@ namespace {
 constexpr const char* TowerLocation1 = "TowerLocation1";
 constexpr const char* TowerLocation2 = "TowerLocation2";
 
+// A tower merging into another is about to vanish, and the one it merges into is about to level up:
+// neither is a tower of its level that a lesson can point at or count.
+bool IsStanding(const TowerBase& tower) {
+    return !tower.isMerging && !tower.isMergingInto;
+}
+
 int CountOfLevel(const TowerController& towers, int level) {
     const auto active = towers.ActiveTowers();
     return static_cast<int>(
-        std::count_if(active.begin(), active.end(),
-                      [level](const engine::Ref<TowerBase>& t) { return t && t->Level() == level; }));
+        std::count_if(active.begin(), active.end(), [level](const engine::Ref<TowerBase>& t) {
+            return t && IsStanding(*t) && t->Level() == level;
+        }));
+}
+
+// The first standing tower of that level in activation order, other than `other`.
+TowerBase* FindStanding(const TowerController& towers, int level, const TowerBase* other = nullptr) {
+    for (const engine::Ref<TowerBase>& tower : towers.ActiveTowers()) {
+        if (tower && tower.get() != other && IsStanding(*tower) && tower->Level() == level) {
+            return tower.get();
+        }
+    }
+    return nullptr;
 }
 
 // A spot of the unlock order is open already.
@@ -167,11 +184,11 @@ void TutorialController::EndBuy2() {
 bool TutorialController::PointAtMerge(int level, TutorialStage step, HandDirection direction,
                                       bool stepWithoutPair) {
     const TowerController* towers = Towers();
-    TowerBase* first = towers != nullptr ? towers->FindTower(level) : nullptr;
+    TowerBase* first = towers != nullptr ? FindStanding(*towers, level) : nullptr;
     if (first == nullptr) {
         return false;
     }
-    TowerBase* second = towers->FindTower(level, first->ID());
+    TowerBase* second = FindStanding(*towers, level, first);
     if (second != nullptr) {
         TowerBase& from = direction == HandDirection::FirstToSecond ? *first : *second;
         TowerBase& to = direction == HandDirection::FirstToSecond ? *second : *first;
@@ -322,7 +339,7 @@ void TutorialController::StartPlacement1() {
         return;
     }
     const TowerController* towers = Towers();
-    TowerBase* tower = towers != nullptr ? towers->FindTower(3) : nullptr;
+    TowerBase* tower = towers != nullptr ? FindStanding(*towers, 3) : nullptr;
     if (tower == nullptr) {
         RetryNextFrame(&TutorialController::StartPlacement1);
         return;

@@ -545,6 +545,25 @@ TEST(TutorialMainLine, TheFourthPurchaseChoosesTheMergeByTheTowersStanding) {
     }
 }
 
+TEST(TutorialMainLine, AMergeMadeBeforeTheFourthPurchasePointsAtStandingTowersOnly) {
+    vyrtest::TutorialWorld w;
+    w.Start();
+    w.Buy();
+    w.Buy();
+    // The player merges early: the moved tower vanishes and the other levels up after the animation.
+    w.stash[1]->PlaceTower(w.stash[0]->CurrentTower.get());
+    w.Buy();
+    w.Buy();
+    ASSERT_EQ(w.tutorial->CurrentTutorial(), TutorialStage::NEWMERGE2);
+    vyr::TowerBase* from = w.tutorial->targetTowerPlacement.get();
+    ASSERT_NE(from, nullptr);
+    EXPECT_FALSE(from->isMergingInto) << "never the tower that is merging away";
+    EXPECT_FALSE(from->isMerging);
+    w.MergeAsPointed();
+    w.Play(1.0f);
+    EXPECT_EQ(w.tutorial->CurrentTutorial(), TutorialStage::NEWMERGE3);
+}
+
 TEST(TutorialMainLine, EightPurchasesWithThreeTowersOfLevelOneKeepTheSecondPurchaseStep) {
     vyrtest::TutorialWorld w;
     w.Start();

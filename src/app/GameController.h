@@ -452,7 +452,7 @@ public:
     void HandlePressDownBonusPickup(engine::GameObject& bonusPickup);
     // The trash or the nearest unlocked spot within the snap distance of the dragged tower (the
     // trash wins a tie); none without a dragged tower or in reach.
-    TowerLocationScript* GetClosestDestination(const TrashScript* spotTrash) const;
+    TowerLocationScript* GetClosestDestination(TrashScript* spotTrash) const;
     // Ends a drag without a drop: the tower goes back to its spot.
     void CancelDragging();
     // Any tower on the board is merging or merging into another.

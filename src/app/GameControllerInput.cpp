@@ -216,7 +216,7 @@ const std::vector<engine::Ref<TowerLocationScript>>& GameController::GetUnlocked
     return stageActive && stageActive->spots ? stageActive->spots->unlockedSpotsAll : none;
 }
 
-TowerLocationScript* GameController::GetClosestDestination(const TrashScript* spotTrash) const {
+TowerLocationScript* GameController::GetClosestDestination(TrashScript* spotTrash) const {
     if (!objectBeingDragged) {
         return nullptr;
     }
@@ -227,7 +227,7 @@ TowerLocationScript* GameController::GetClosestDestination(const TrashScript* sp
     if (spotTrash != nullptr) {
         const float distance = PlaneDistance(from, spotTrash->Position());
         if (distance <= snap) {
-            closest = const_cast<TrashScript*>(spotTrash);
+            closest = spotTrash;
             closestDistance = distance;
         }
     }
@@ -281,7 +281,7 @@ void GameController::StopDragging(engine::Vector3 touchPosition) {
         return;
     }
     TowerBase& tower = *objectBeingDragged;
-    const TrashScript* trash =
+    TrashScript* trash =
         levelManager && levelManager->stashUI ? levelManager->stashUI->trashcan.get() : nullptr;
     TowerLocationScript* target = GetClosestDestination(trash);
     const bool accepted = target != nullptr && (target != trash || TrashAcceptsDrop());

@@ -138,7 +138,8 @@ void AddStages(engine::GameObject& root, StageController& stages, std::vector<St
         engine::GameObject& object =
             world.Instantiate(StageTemplate::Prefab(std::move(layout)), &holder.transform());
         object.SetName(name);
-        stages.stages.emplace_back(object.GetComponent<StageScript>());
+        (StageController::IsEventStageID(name) ? stages.eventStages : stages.stages)
+            .emplace_back(object.GetComponent<StageScript>());
     }
 }
 
@@ -525,6 +526,20 @@ void CheckPageAnimation(const MainGameScene::PageAnimation& lengths) {
 }
 
 // Every island's stage must be one of the scene's stages, or the world map would lead nowhere.
+// An event stage is named "Event..." and its layout carries its event balance.
+StageLayout ReadEventStage(const std::filesystem::path& contentFolder, const std::string& stage,
+                           std::size_t i) {
+    const std::string field = "field 'eventStages[" + std::to_string(i) + "]': '" + stage + "'";
+    if (!StageController::IsEventStageID(stage)) {
+        throw SettingsLoadError(MainGameScene::DescriptionFile, field + " does not start with 'Event'");
+    }
+    StageLayout layout = StageLayout::Read(contentFolder, stage);
+    if (!layout.bossAutoSpawn) {
+        throw SettingsLoadError(MainGameScene::DescriptionFile, field + " has no 'bossAutoSpawn' balance");
+    }
+    return layout;
+}
+
 void CheckIslandStages(const MainGameScene::Description& description) {
     for (std::size_t i = 0; i < description.islands.size(); ++i) {
         const std::string& stage = description.islands[i].stageID;
@@ -557,6 +572,9 @@ GameController& MainGameScene::Build(const std::filesystem::path& contentFolder)
     std::vector<StageLayout> stageLayouts;
     for (const std::string& stage : description.stages) {
         stageLayouts.push_back(StageLayout::Read(contentFolder, stage));
+    }
+    for (std::size_t i = 0; i < description.eventStages.size(); ++i) {
+        stageLayouts.push_back(ReadEventStage(contentFolder, description.eventStages[i], i));
     }
     const CardCatalogue cardCatalogue = CardCatalogue::ReadContent(contentFolder);
     const UILayout::Description layout = UILayout::Read(contentFolder, LayoutFile);

@@ -71,6 +71,8 @@ public:
     struct Description {
         static constexpr const char* RecordName = "MainGameScene";
         std::vector<std::string> stages{"Stage_1"};
+        // The tournament's event stages; each layout carries its event balance.
+        std::vector<std::string> eventStages;
         int towerStates = 1;
         // The world map's islands in map order, each with its stage.
         std::vector<WorldMapSetup::IslandSetup> islands;
@@ -79,6 +81,7 @@ public:
         template <class V>
         void Visit(V& v) {
             v("stages", stages);
+            v("eventStages", eventStages);
             v("towerStates", towerStates);
             v("islands", islands);
             v("pageAnimation", pageAnimation);

@@ -9,6 +9,9 @@ class BossAutoSpawnBalance : public EventStageBalance {
 public:
     static constexpr const char* RecordName = "BossAutoSpawnBalance";
 
+    // Declared, so that `{}` does not reach the protected base as an aggregate would.
+    BossAutoSpawnBalance() = default;
+
     // Seconds between two free towers.
     float spawnTowerInterval = 10.0f;
     // Seconds one press of the buy button takes off the running interval.

@@ -126,6 +126,12 @@ void StageLayout::Validate(const std::filesystem::path& file, const std::string&
     CheckSpotList(check, spotsDefaultUnlock, "spotsDefaultUnlock", spotNames);
     CheckSpotList(check, towerSetup, "towerSetup", spotNames);
     CheckBalance(check, stageBalanceA, "stageBalanceA");
+    if (bossAutoSpawn) {
+        check.Require(bossAutoSpawn->spawnTowerInterval > 0.0f, "bossAutoSpawn.spawnTowerInterval",
+                      "the free towers need an interval above 0");
+        check.Require(bossAutoSpawn->spawnTowerClickReduction >= 0.0f,
+                      "bossAutoSpawn.spawnTowerClickReduction", "a press may not lengthen the timer");
+    }
 }
 
 } // namespace vyr

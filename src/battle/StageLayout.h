@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/BossAutoSpawnBalance.h"
 #include "battle/StageBalance.h"
 #include "engine/Color.h"
 #include "engine/Vector3.h"
@@ -99,6 +100,8 @@ struct StageLayout {
     StageBalance stageBalanceA;
     StageBalance stageBalanceB;
     StageBalance stageBalanceC;
+    // Present only on an automatic-spawn event stage: its tower timer and dynamic-health tuning.
+    std::optional<BossAutoSpawnBalance> bossAutoSpawn;
     // The stage of the first island: the tutorial's stage, opening its spots one by one.
     bool firstStage = false;
     // First stage only: the one-based wave at which the event stages open, and the board spots in the
@@ -126,6 +129,7 @@ struct StageLayout {
         v("stageBalanceA", stageBalanceA);
         v("stageBalanceB", stageBalanceB);
         v("stageBalanceC", stageBalanceC);
+        v("bossAutoSpawn", bossAutoSpawn);
         v("firstStage", firstStage);
         v("waveActivateWorldMap", waveActivateWorldMap);
         v("towerSetup", towerSetup);
@@ -139,7 +143,8 @@ struct StageLayout {
     // Throws SettingsLoadError for what would break play: a name other than the file's stage, no path,
     // a path of fewer than two points, a segment of length 0, a teleporter without destinations or with
     // an unknown one, a spot name twice or an unlock list naming no spot, no enemy kinds, a spawn
-    // interval of 0 or less, fewer than three waves per invasion, health zeroes that are no multiple of 3.
+    // interval of 0 or less, fewer than three waves per invasion, health zeroes that are no multiple of 3,
+    // an event stage's free-tower interval of 0 or less or a negative press reduction.
     void Validate(const std::filesystem::path& file, const std::string& stageName) const;
 };
 

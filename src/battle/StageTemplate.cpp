@@ -1,5 +1,7 @@
 #include "battle/StageTemplate.h"
 
+#include "battle/BossAutoSpawnBalanceController.h"
+#include "battle/EventStageBossAutoSpawn.h"
 #include "battle/FirstStageScript.h"
 #include "battle/PathListScript.h"
 #include "battle/PathPointScript.h"
@@ -123,6 +125,26 @@ void BuildBoard(engine::GameObject& root, const StageLayout& layout, StageScript
     stage.spots = board;
 }
 
+// An event stage's layout makes the automatic-spawn stage with its own balance holder.
+StageBalanceController& AddBalance(engine::GameObject& root, const StageLayout& layout) {
+    if (!layout.bossAutoSpawn) {
+        return root.AddComponent<StageBalanceController>();
+    }
+    auto& balance = root.AddComponent<BossAutoSpawnBalanceController>();
+    balance.eventBalanceA = *layout.bossAutoSpawn;
+    return balance;
+}
+
+StageScript& AddStage(engine::GameObject& root, const StageLayout& layout) {
+    if (layout.bossAutoSpawn) {
+        return root.AddComponent<EventStageBossAutoSpawn>();
+    }
+    if (layout.firstStage) {
+        return root.AddComponent<FirstStageScript>();
+    }
+    return root.AddComponent<StageScript>();
+}
+
 // The old-format spot order and the buy hint, shown by the tutorial at the buy button.
 void BuildFirstStage(engine::GameObject& root, const StageLayout& layout, FirstStageScript& stage) {
     stage.waveActivateWorldMap = layout.waveActivateWorldMap;
@@ -138,12 +160,11 @@ void BuildFirstStage(engine::GameObject& root, const StageLayout& layout, FirstS
 }
 
 void Build(engine::GameObject& root, const StageLayout& layout) {
-    auto& balance = root.AddComponent<StageBalanceController>();
+    StageBalanceController& balance = AddBalance(root, layout);
     balance.stageBalanceA = layout.stageBalanceA;
     balance.stageBalanceB = layout.stageBalanceB;
     balance.stageBalanceC = layout.stageBalanceC;
-    StageScript& stage =
-        layout.firstStage ? root.AddComponent<FirstStageScript>() : root.AddComponent<StageScript>();
+    StageScript& stage = AddStage(root, layout);
     stage.balanceController = balance;
     stage.overrideIphoneXSize = layout.overrideIphoneXSize;
     stage.iphoneXOrthographicSize = layout.iphoneXOrthographicSize;

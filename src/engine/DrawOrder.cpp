@@ -19,6 +19,17 @@ int Depth(const Transform& t) {
     return depth;
 }
 
+// The nearest enabled sorting group on the object or above it; null without one.
+const SortingGroup* GroupOf(const Transform& transform) {
+    for (const Transform* t = &transform; t != nullptr; t = t->parent()) {
+        if (const SortingGroup* group = t->gameObject().GetComponent<SortingGroup>();
+            group && group->isActiveAndEnabled()) {
+            return group;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 DrawOrder::Key DrawOrder::Of(const Canvas& canvas) {
@@ -28,12 +39,11 @@ DrawOrder::Key DrawOrder::Of(const Canvas& canvas) {
 }
 
 DrawOrder::Key DrawOrder::Of(const Renderer& renderer) {
-    for (const Transform* t = &renderer.transform(); t != nullptr; t = t->parent()) {
-        const auto* group = t->gameObject().GetComponent<SortingGroup>();
-        if (group != nullptr && group->isActiveAndEnabled()) {
-            return {false, SortingLayer::GetLayerValueFromID(group->sortingLayerID()), group->sortingOrder(),
-                    SortingLayer::GetLayerValueFromID(renderer.sortingLayerID()), renderer.sortingOrder()};
-        }
+    // A sorting group sorts the renderers below it as one unit at its own layer and order; their own
+    // keys only rank them among the group's members.
+    if (const SortingGroup* group = GroupOf(renderer.transform())) {
+        return {false, SortingLayer::GetLayerValueFromID(group->sortingLayerID()), group->sortingOrder(),
+                SortingLayer::GetLayerValueFromID(renderer.sortingLayerID()), renderer.sortingOrder()};
     }
     return {false, SortingLayer::GetLayerValueFromID(renderer.sortingLayerID()), renderer.sortingOrder()};
 }

@@ -251,18 +251,22 @@ void TowerSpotController::LoadTowerSetup(bool placeInitialTowers, bool tryToLoad
     if (setup != nullptr && *setup) {
         // A copy: placing towers must not walk the record it may rewrite.
         const TowerSetup saved = **setup;
+        std::vector<std::pair<int, TowerBase::TowerData>> queued;
         for (const auto& [spot, data] : saved) {
-            if (levelManager == nullptr || !levelManager->PlaceTower(spot, data, true)) {
+            if (const std::optional<int> place = QueuedPlace(spot)) {
+                queued.emplace_back(*place, data);
+            } else if (levelManager == nullptr || !levelManager->PlaceTower(spot, data, true)) {
                 AddUnplaceableTower(data);
             }
         }
+        RequeueTowers(queued);
         if (stage == nullptr || !stage->IsEventStage()) {
             RecalcUnlocked(false);
             HandleUnplacedTowers(true);
         }
     } else if (tryToLoadOldData && LoadOldTowerSetup()) {
         // The converted setup is in the record; an empty old text places nothing at all.
-    } else if (placeInitialTowers && controller && spawnInitialTowers) {
+    } else if (placeInitialTowers && controller) {
         SpawnInitialTowers();
     }
     if (gameController) {
@@ -401,6 +405,30 @@ void TowerSpotController::HandleUnplacedTowers(bool isLoaded) {
                          unplacedTowers.begin() + static_cast<std::ptrdiff_t>(placed));
 }
 
+std::optional<int> TowerSpotController::QueuedPlace(std::string_view key) {
+    const std::string prefix = std::string(LostTowerPrefix) + QueuedTowerTag;
+    int place = 0;
+    if (!key.starts_with(prefix) || !ReadInt(key.substr(prefix.size()), place)) {
+        return std::nullopt;
+    }
+    return place;
+}
+
+void TowerSpotController::RequeueTowers(std::vector<std::pair<int, TowerBase::TowerData>>& queued) {
+    std::sort(queued.begin(), queued.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const CardController* cards = gameController ? gameController->cardController.get() : nullptr;
+    for (const auto& [place, data] : queued) {
+        std::shared_ptr<TowerCardState> card =
+            cards != nullptr ? cards->GetActiveSlot(data.typeIndex, data.typeOld) : nullptr;
+        if (card && controller) {
+            controller->QueueTower(std::move(card));
+        } else {
+            // Without its card it cannot wait for a stash spot; it is kept like any unplaced tower.
+            AddUnplaceableTower(data);
+        }
+    }
+}
+
 void TowerSpotController::KeepQueuedTowers(std::optional<TowerSetup>& setup) const {
     if (!controller || controller->towerQueue.empty()) {
         return;
@@ -415,6 +443,8 @@ void TowerSpotController::KeepQueuedTowers(std::optional<TowerSetup>& setup) con
             continue;
         }
         TowerBase::TowerData data;
+        // The level it will be made at, should it ever come back as an unplaced tower.
+        data.level = controller->RouletteLevel();
         if (cards != nullptr) {
             const auto slot = std::find(cards->activeSlots.begin(), cards->activeSlots.end(), card);
             data.typeIndex = slot != cards->activeSlots.end()
@@ -423,7 +453,7 @@ void TowerSpotController::KeepQueuedTowers(std::optional<TowerSetup>& setup) con
         }
         std::string key;
         do {
-            key = LostTowerPrefix + std::string("queued_") + std::to_string(next++);
+            key = LostTowerPrefix + std::string(QueuedTowerTag) + std::to_string(next++);
         } while (setup->contains(key));
         setup->emplace(std::move(key), data);
     }

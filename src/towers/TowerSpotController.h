@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vyr {
@@ -111,6 +113,9 @@ public:
     static std::optional<CardID> FirstCardOf(TowerType type);
     // Key prefix of towers kept in the setup without a spot; a load hands them back to the board.
     static constexpr const char* LostTowerPrefix = "_lost_";
+    // Towers still waiting for a stash spot follow the prefix with this tag and their place in the
+    // queue; a load queues them again in that order.
+    static constexpr const char* QueuedTowerTag = "queued_";
     // Writes the towers on the spots, then the unplaced ones, then the towers still waiting for a stash
     // spot, into the stage record.
     void SaveTowerSetup(bool shouldReport);
@@ -118,9 +123,7 @@ public:
     bool HasUnplacedTowers() const { return !unplacedTowers.empty(); }
     // Spawns unplaced towers onto free unlocked spots, stash spots first, at their saved level.
     void HandleUnplacedTowers(bool isLoaded);
-    // A fresh stage's first stash towers, one per open board spot. Off until the start-up's dynamic
-    // health takes them into account.
-    bool spawnInitialTowers = false;
+    // A fresh stage's first stash towers, one per open board spot.
     void SpawnInitialTowers();
     // Saved towers that found no usable spot, in the order they were kept.
     std::vector<TowerBase::TowerData> unplacedTowers;
@@ -140,6 +143,9 @@ private:
     bool LoadOldTowerSetup();
     void InitializeSpots();
     void KeepQueuedTowers(std::optional<TowerSetup>& setup) const;
+    // The queue place of a queued tower's key; none for any other key.
+    static std::optional<int> QueuedPlace(std::string_view key);
+    void RequeueTowers(std::vector<std::pair<int, TowerBase::TowerData>>& queued);
 
     bool unlockedDirty_ = true;
     bool premiumSpotKickstarted_ = false;

@@ -279,6 +279,8 @@ TEST_F(Kickstart, ATowerSecondRewardQueuesTheKickstartTowersAfterTheAnimation) {
     auto towers = [this] {
         return static_cast<int>(game->stageActive->towerQueue.size()) + game->levelManager->TowersSpawned();
     };
+    // The fresh stage's own starting towers come a frame after its set-up.
+    Frames(2);
     const int towersBefore = towers();
     Watch(vyr::KickstartType::TOWERS);
     EXPECT_EQ(towers(), towersBefore);

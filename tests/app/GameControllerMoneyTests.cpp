@@ -30,8 +30,8 @@ TEST_F(StageMoney, TheTowerPriceScalesWithItsMultiplierAndAffordabilityFollowsIt
     ASSERT_GT(price, BigValue());
     EXPECT_EQ(game->GetRoulettePrice(0.5f), price * BigValue(0.5));
     EXPECT_EQ(game->GetRVMoneyReward(3), price * BigValue(3.0));
-    ASSERT_LE(Stage(), price * BigValue(2.0));
-    game->OverrideMoney(price * BigValue(2.0) - Stage());
+    // Exactly two towers' worth, whatever the stage starts with.
+    game->stageActive->state.money = price * BigValue(2.0);
     EXPECT_TRUE(game->CanAffordTower());
     EXPECT_TRUE(game->CanAffordTowers(1.5f));
     EXPECT_FALSE(game->CanAffordTowers(2.5f));

@@ -3,6 +3,7 @@
 #include "app/FoldOutMenuUIController.h"
 #include "app/GameController.h"
 #include "app/GameFixture.h"
+#include "app/GameSettings.h"
 #include "app/InGameMenu.h"
 #include "app/InfoPagesScript.h"
 #include "app/InfoScript.h"
@@ -11,12 +12,15 @@
 #include "app/SettingsLoadError.h"
 #include "app/TopUI.h"
 #include "app/UIController.h"
+#include "app/UIResourced.h"
 #include "battle/DamageController.h"
 #include "battle/EnemyController.h"
 #include "battle/EnemyPool.h"
+#include "battle/EventStageBossAutoSpawn.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/PathListScript.h"
 #include "battle/PathPointScript.h"
+#include "battle/StageController.h"
 #include "battle/StageScript.h"
 #include "battle/WaveUIController.h"
 #include "cards/AllyOverviewUI.h"
@@ -28,11 +32,16 @@
 #include "cards/CardUpgradeScreen.h"
 #include "cards/CollectionUIController.h"
 #include "cards/LootboxOpeningScript.h"
+#include "cards/LootboxShopOptionGiftBox.h"
+#include "cards/LootboxShopSection.h"
 #include "cards/SwitchCardUI.h"
+#include "cards/UI_LootboxInfo.h"
+#include "economy/PremiumCurrencyController.h"
 #include "economy/UI_QuickShop.h"
 #include "economy/UI_Shop.h"
 #include "engine/Animator.h"
 #include "engine/Application.h"
+#include "engine/Button.h"
 #include "engine/EventSystem.h"
 #include "engine/HierarchySnapshot.h"
 #include "engine/Image.h"
@@ -41,6 +50,7 @@
 #include "engine/World.h"
 #include "lib/ISaveController.h"
 #include "lib/JsonRecordReader.h"
+#include "meta/PlayerController.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/UnknownFields.h"
@@ -50,10 +60,12 @@
 #include "towers/TowerController.h"
 #include "towers/TowerLocationScript.h"
 #include "towers/TowerSpotController.h"
+#include "tutorial/TutorialController.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 #include <limits>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -347,6 +359,79 @@ TEST(MainGameScene, AnIslandWithoutItsStageStopsTheStartUp) {
     EXPECT_EQ(world.GameObjectCount(), 0u);
 }
 
+TEST(MainGameScene, TheTournamentsEventStagesAreAutomaticSpawnStages) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    ASSERT_TRUE(s.game->stageController);
+    const vyr::TournamentSettings& tournaments = s.game->GameSettings().tournamentsObj.settings;
+    for (const auto& entry : tournaments.eventNames) {
+        vyr::StageScript* stage = s.game->stageController->GetStage(entry.name);
+        ASSERT_NE(stage, nullptr) << entry.name;
+        EXPECT_NE(dynamic_cast<vyr::EventStageBossAutoSpawn*>(stage), nullptr) << entry.name;
+    }
+}
+
+TEST(MainGameScene, AnEventStageHandsOutFreeTowersOnItsTimerAndKeepsItsOwnRecord) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    // Event stages come after the first-time tutorial.
+    vyr::TutorialState done = s.game->tutorialController->State();
+    done.currentTutorial = vyr::TutorialStage::COMPLETED;
+    s.game->tutorialController->SetState(done);
+    s.game->playerController->SetEventStage("EventStage_1");
+    s.game->LoadStage();
+    s.Frames(2);
+    auto* stage = dynamic_cast<vyr::EventStageBossAutoSpawn*>(s.game->stageActive.get());
+    ASSERT_NE(stage, nullptr);
+    EXPECT_FALSE(stage->UsesMoney());
+    EXPECT_TRUE(stage->eventStageState.spawnOfflineTowers) << "the time away starts counting";
+    const std::int64_t firstStamp = stage->eventStageState.lastTowerSpawn.Ticks();
+    const float left = stage->spawnTower;
+    s.Frames(10);
+    EXPECT_NEAR(stage->spawnTower, left - 1.0f, 1e-3f) << "the timer runs on frame time";
+    s.Frames(95); // past the 10 s interval
+    EXPECT_GT(stage->eventStageState.lastTowerSpawn.Ticks(), firstStamp) << "a tower was handed out";
+    EXPECT_GT(stage->spawnTower, left - 1.0f) << "and the timer started again";
+    s.game->Save();
+    EXPECT_TRUE(
+        s.game->SaveGame().GetObject<vyr::EventStageBossAutoSpawn::BossAutoSpawnState>("EventStage_1"));
+}
+
+TEST(MainGameScene, AnEventStageWithoutItsEventBalanceStopsTheStartUp) {
+    const vyrtest::TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "scenes");
+    std::filesystem::copy(std::filesystem::path(VYR_CONTENT_DIR) / "settings", folder.Path() / "settings");
+    std::filesystem::copy(std::filesystem::path(VYR_CONTENT_DIR) / "stages", folder.Path() / "stages");
+    std::ofstream(folder.Path() / vyr::MainGameScene::DescriptionFile)
+        << R"({"stages": ["Stage_1"], "eventStages": ["Stage_2"]})";
+    engine::World world;
+    try {
+        vyr::MainGameScene::Build(folder.Path());
+        ADD_FAILURE() << "no error";
+    } catch (const vyr::SettingsLoadError& e) {
+        EXPECT_NE(std::string(e.what()).find("field 'eventStages[0]': 'Stage_2' does not start with 'Event'"),
+                  std::string::npos)
+            << e.what();
+    }
+    // A regular layout under an event name.
+    std::stringstream regular;
+    regular << std::ifstream(folder.Path() / "stages" / "Stage_2.json").rdbuf();
+    std::string text = regular.str();
+    text.replace(text.find("\"Stage_2\""), 9, "\"EventStage_9\"");
+    std::ofstream(folder.Path() / "stages" / "EventStage_9.json") << text;
+    std::ofstream(folder.Path() / vyr::MainGameScene::DescriptionFile)
+        << R"({"stages": ["Stage_1"], "eventStages": ["EventStage_9"]})";
+    try {
+        vyr::MainGameScene::Build(folder.Path());
+        ADD_FAILURE() << "no error";
+    } catch (const vyr::SettingsLoadError& e) {
+        EXPECT_NE(std::string(e.what()).find("'EventStage_9' has no 'bossAutoSpawn' balance"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(world.GameObjectCount(), 0u);
+}
+
 TEST(MainGameScene, ABadStageLayoutStopsTheStartUpBeforeAnythingIsBuilt) {
     const vyrtest::TempFolder folder;
     std::filesystem::create_directories(folder.Path() / "scenes");
@@ -397,6 +482,37 @@ TEST(MainGameScene, TheResidentPagesStartClosedInitialisedAndOpenAndCloseInTheSc
     EXPECT_FALSE(shop.IsRequestedOrVisible());
     EXPECT_FALSE(shop.gameObject().activeSelf());
     EXPECT_FALSE(s.game->IsInfoView());
+}
+
+TEST(MainGameScene, TheShopSellsTheShippedBoxesAndItsBoxPicturesOpenTheirInformation) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    ASSERT_TRUE(s.game && s.game->IsStarted());
+    vyr::UI_Shop& shop = *s.Menu().infoPages->premiumCurrencyShopUI;
+    ASSERT_TRUE(shop.shopSectionLootbox);
+    ASSERT_TRUE(shop.shopSectionDailyDeal);
+    const vyr::LootboxShopSection& boxes = *shop.shopSectionLootbox;
+    for (const vyr::LootboxShopOption* option : std::initializer_list<const vyr::LootboxShopOption*>{
+             boxes.lootboxFree.get(), boxes.lootboxBeginner.get(), boxes.lootboxIntermediate.get(),
+             boxes.lootboxMaster.get()}) {
+        ASSERT_NE(option, nullptr);
+        ASSERT_NE(option->definition, nullptr) << option->lootBoxName << " is in the catalogue";
+        EXPECT_EQ(option->definition->Name(), option->lootBoxName);
+    }
+    EXPECT_EQ(boxes.lootboxFree->definition->BoxType(), vyr::LootBoxType::Gift);
+    EXPECT_EQ(shop.LootboxTarget(), &boxes.lootboxBeginner->buyButton->transform());
+
+    s.game->premium->GainPremiumCurrency(vyr::BigValue(150.0), vyr::ResourceItemType::Loot, "Test", false);
+    const int queued = s.game->playerController->LootboxQueueCount();
+    boxes.lootboxIntermediate->buyButton->onClick.Invoke();
+    EXPECT_EQ(s.game->premium->Balance(), vyr::BigValue(0.0)) << "the shipped Intermediate price";
+    EXPECT_EQ(s.game->playerController->LootboxQueueCount(), queued + 1);
+
+    s.game->infoBox->PushLootboxInfo(boxes.lootboxMaster->definition);
+    vyr::UI_LootboxInfo* info = s.Menu().infoPages->uIResourced->lootboxInfo.instance.get();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->definition, boxes.lootboxMaster->definition);
+    EXPECT_TRUE(info->guaranteedEpicContainer->activeSelf());
 }
 
 } // namespace

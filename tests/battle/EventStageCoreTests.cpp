@@ -79,6 +79,22 @@ TEST_F(MilestoneFixture, AnEventStageIsEndlessWithoutNumberGoalOrSoldTowerMoney)
     EXPECT_EQ(stage.WaveAllZeroBased(), 7);
 }
 
+TEST_F(MilestoneFixture, WavesCountOnAndAClearedBossStartsTheNextEndlessInvasion) {
+    stage.IsLastStage = true;
+    stage.ClearWave();
+    stage.ClearWave();
+    EXPECT_EQ(stage.Wave(), 2);
+    EXPECT_TRUE(stage.IsBossWave());
+    stage.ClearWave();
+    EXPECT_EQ(stage.Wave(), 0);
+    EXPECT_EQ(stage.EndlessInvasions(), 1);
+    EXPECT_EQ(stage.WaveTotal(), 3);
+    EXPECT_EQ(stage.WaveAllZeroBased(), 3);
+    EXPECT_FALSE(stage.IsCompletingRound()) << "no boss chest sequence on an event stage";
+    stage.FailWave();
+    EXPECT_EQ(stage.WaveTotal(), 3) << "a lost wave takes nothing back";
+}
+
 TEST_F(MilestoneFixture, WithoutWaveKindsOnePlainKindIsPlayed) {
     stage.currentBalance->enemyTypes.clear();
     const std::vector<vyr::Wave> kinds = stage.EnemyTypes();

@@ -56,6 +56,7 @@ struct EventStageWorld {
         stage.balanceController = balance;
         stage.spots = board;
         balance.stageBalanceA.invasionWaveCount = 3;
+        balance.stageBalanceA.stageStartWave = 0;
         balance.Init(vyr::CohortType::Control);
         stage.currentBalance = balance.stageBalanceA;
         for (int i = 0; i < 4; ++i) {

@@ -1,5 +1,10 @@
 #include "app/SettingsLoadError.h"
+#include "battle/BossAutoSpawnBalanceController.h"
+#include "battle/EventStageBossAutoSpawn.h"
 #include "battle/StageLayout.h"
+#include "battle/StageTemplate.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
 #include "lib/JsonRecordReader.h"
 #include "support/UnknownFields.h"
 
@@ -71,6 +76,18 @@ TEST(StageLayoutTest, EachBadLayoutIsRejectedNamingFileStageAndField) {
         {"health zeroes off the big numbers' steps",
          [](StageLayout& l) { l.stageBalanceA.lifeAddZeroes = 2; }, "stageBalanceA.lifeAddZeroes"},
         {"another stage's name", [](StageLayout& l) { l.name = "Stage_3"; }, "name"},
+        {"free towers without an interval",
+         [](StageLayout& l) {
+             l.bossAutoSpawn.emplace();
+             l.bossAutoSpawn->spawnTowerInterval = 0.0f;
+         },
+         "bossAutoSpawn.spawnTowerInterval"},
+        {"a press that lengthens the timer",
+         [](StageLayout& l) {
+             l.bossAutoSpawn.emplace();
+             l.bossAutoSpawn->spawnTowerClickReduction = -1.0f;
+         },
+         "bossAutoSpawn.spawnTowerClickReduction"},
     };
     for (const Case& c : cases) {
         StageLayout layout = Valid();
@@ -98,6 +115,29 @@ TEST(StageLayoutTest, TheShippedStagesLoadNameOnlyKnownFieldsAndEachHasItsOwnPat
         }
         shapes.push_back(shape);
     }
+}
+
+TEST(StageLayoutTest, TheShippedEventStagesCarryTheirEventBalanceAndBuildAutomaticSpawnStages) {
+    engine::World world;
+    for (const char* name : {"EventStage_1", "EventStage_2", "EventStage_3", "EventStage_4"}) {
+        StageLayout layout = StageLayout::Read(VYR_CONTENT_DIR, name);
+        const auto file = std::filesystem::path(VYR_CONTENT_DIR) / StageLayout::FileOf(name);
+        EXPECT_EQ(vyrtest::UnknownFields::Of<StageLayout>(vyr::JsonRecordReader::ParseFile(file)),
+                  std::vector<std::string>{})
+            << name;
+        ASSERT_TRUE(layout.bossAutoSpawn) << name;
+        const float interval = layout.bossAutoSpawn->spawnTowerInterval;
+        engine::GameObject& object = world.Instantiate(vyr::StageTemplate::Prefab(std::move(layout)));
+        auto* stage = object.GetComponent<vyr::EventStageBossAutoSpawn>();
+        ASSERT_NE(stage, nullptr) << name;
+        auto& balance = dynamic_cast<vyr::BossAutoSpawnBalanceController&>(*stage->balanceController);
+        balance.Init(vyr::CohortType::Control);
+        EXPECT_FLOAT_EQ(stage->EventBalance().spawnTowerInterval, interval) << name;
+    }
+    const StageLayout regular = StageLayout::Read(VYR_CONTENT_DIR, "Stage_1");
+    engine::GameObject& object = world.Instantiate(vyr::StageTemplate::Prefab(regular));
+    EXPECT_EQ(object.GetComponent<vyr::EventStageBossAutoSpawn>(), nullptr);
+    EXPECT_NE(object.GetComponent<vyr::StageScript>(), nullptr);
 }
 
 } // namespace

@@ -54,6 +54,21 @@ TEST_F(DrawOrderFixture, RenderersSortByLayerThenOrderThenHierarchy) {
     EXPECT_FALSE(Over(unit, unit)) << "nothing is drawn over itself";
 }
 
+TEST_F(DrawOrderFixture, ASortingGroupSortsTheRenderersBelowItAtItsOwnLayerAndOrder) {
+    engine::GameObject& unit = world.CreateGameObject("Unit");
+    auto& group = unit.AddComponent<engine::SortingGroup>();
+    group.SetSortingLayerName("Units");
+    group.SetSortingOrder(-15);
+    engine::SpriteRenderer& body = Sprite("Body", "Ground", 40, &unit.transform());
+    engine::SpriteRenderer& below = Sprite("Below", "Units", -14);
+    engine::SpriteRenderer& above = Sprite("Above", "Units", -16);
+    EXPECT_TRUE(Over(below, body)) << "the group's order, not the body's own";
+    EXPECT_TRUE(Over(body, above)) << "the group's layer and order";
+    group.SetEnabled(false);
+    EXPECT_TRUE(Over(below, body)) << "a disabled group leaves the body at its own layer";
+    EXPECT_FALSE(Over(body, above));
+}
+
 TEST_F(DrawOrderFixture, ScreenOverlaysGoOverTheWorldAndCanvasesSortWithRenderers) {
     engine::SpriteRenderer& top = Sprite("Top", "Units", 1000);
     engine::Canvas& overlay = AddCanvas("Overlay", -100);

@@ -168,7 +168,6 @@ TEST_F(PlayedBoard, TheTowerSetupSurvivesASaveAndAReload) {
 }
 
 TEST_F(PlayedBoard, AFreshStageGetsOneStashTowerPerOpenBoardSpotAndAFullStashQueues) {
-    board.spawnInitialTowers = true;
     board.LoadTowerSetup(true, false);
     EXPECT_EQ(board.GetAvailableStashSpots().size(), 3u) << "two board spots, two stash towers";
     for (int i = 0; i < 5; ++i) {
@@ -284,7 +283,6 @@ TEST_F(PlayedBoard, TheOldTowerSetupIsConvertedIntoTheStageRecord) {
     board.controller = first;
     w.game.stageActive = first;
     w.game.Preferences().SetString("TowerSetup", "0,SLOW,3;1,DOT,2,7");
-    board.spawnInitialTowers = true;
     board.LoadTowerSetup(false, true);
 
     EXPECT_EQ(Layout(field), "S3 D2 ");
@@ -298,7 +296,6 @@ TEST_F(PlayedBoard, TheOldTowerSetupIsConvertedIntoTheStageRecord) {
 
 TEST_F(PlayedBoard, AnEmptyOldTowerSetupPlacesNothingAtAll) {
     w.game.Preferences().SetString("TowerSetup", "");
-    board.spawnInitialTowers = true;
     board.LoadTowerSetup(true, true);
     EXPECT_EQ(Layout(stash), "- - - - - ");
     EXPECT_EQ(Layout(field), "- - ");
@@ -316,6 +313,34 @@ TEST_F(PlayedBoard, TheKickstartPremiumSpotIsStoredAndOpensThePremiumSpots) {
     auto& next = w.app.world.CreateGameObject("Board2").AddComponent<vyr::TowerSpotController>();
     next.Initialize(stage);
     EXPECT_TRUE(next.IsPremiumSpotKickstarted());
+}
+
+TEST_F(PlayedBoard, TowersWaitingForAStashSpotWaitAgainAfterAReload) {
+    for (vyr::TowerLocationScript* spot : stash) {
+        Put(*spot, 0, 1);
+    }
+    stage.SpawnOrQueueTower(cards.activeSlots[1]);
+    stage.SpawnOrQueueTower(cards.activeSlots[0]);
+    ASSERT_EQ(stage.towerQueue.size(), 2u);
+    board.SaveTowerSetup(false);
+    const vyr::TowerSpotController::TowerSetup saved = *stage.state.towers;
+    EXPECT_EQ(saved.at("_lost_queued_0").level, stage.RouletteLevel()) << "kept at the level it will be made";
+
+    for (vyr::TowerLocationScript* spot : stash) {
+        spot->CurrentTower->Despawn();
+        spot->LoseTower();
+    }
+    stage.towerQueue.clear();
+    stage.state.towers = saved;
+    board.LoadTowerSetup(true, false);
+
+    EXPECT_EQ(Layout(stash), "D1 D1 D1 D1 D1 ");
+    EXPECT_EQ(Layout(field), "- - ") << "a waiting tower never lands on the board";
+    ASSERT_EQ(stage.towerQueue.size(), 2u);
+    EXPECT_EQ(stage.towerQueue.front(), cards.activeSlots[1]) << "in the order they waited";
+    EXPECT_EQ(stage.towerQueue.back(), cards.activeSlots[0]);
+    board.SaveTowerSetup(false);
+    EXPECT_EQ(stage.state.towers->size(), saved.size()) << "a reload changes nothing";
 }
 
 } // namespace

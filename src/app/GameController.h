@@ -577,10 +577,15 @@ private:
     // The loaded bag popup shows its reward, the game goes on, the bag pickups hear of it.
     void FinishBagReward(LazyScreens popup, void (BonusPickupController::*tell)(), AdPlacement placement);
     engine::Routine SpawnKickstartTowers(float delay, int count);
+    void SpawnOwedKickstartTowers(int count);
+    // Before the scene can end: kickstart money and towers still waiting for the animation are paid now.
+    void GiveKickstartNow();
     void QueuePurchasedLootbox(std::function<void(PlayerController&)> give);
     engine::Routine GivePurchasedLootboxLater(float delay);
     // Before the scene can end: a purchased lootbox still waiting is given at once, never lost.
     void GivePurchasedLootboxesNow();
+    // Every reward still waiting for its delay, given before a save that may be the scene's last.
+    void GiveOwedRewardsNow();
     float LootboxPurchaseDelay() const;
     // Shows the loading screen when the settings ask for it, then runs `go`; at once otherwise.
     void ThroughLoadingScreen(void (GameController::*go)());
@@ -605,6 +610,9 @@ private:
 
     DelayedCalls onNextFrame_;
     std::deque<std::function<void(PlayerController&)>> purchasedLootboxes_;
+    // Kickstart rewards earned but still waiting for the popup's animation.
+    int kickstartMoneyOwed_ = 0;
+    int kickstartTowersOwed_ = 0;
 };
 
 } // namespace vyr

@@ -16,6 +16,8 @@
 #include "services/AudioController.h"
 #include "towers/TowerSpotController.h"
 
+#include <algorithm>
+
 namespace vyr {
 
 namespace {
@@ -99,23 +101,44 @@ void GameController::DeclineKickstart() {
 }
 
 void GameController::RewardKickstartMoney() {
+    ++kickstartMoneyOwed_;
     Invoke("DelayKickstartMoney", artSettings ? artSettings->delayKickstartVisualization : 0.0f);
 }
 
 void GameController::DelayKickstartMoney() {
+    // Already paid when the scene was about to end.
+    if (kickstartMoneyOwed_ == 0) {
+        return;
+    }
+    --kickstartMoneyOwed_;
     GainMoney(GetRoulettePrice(static_cast<float>(AdSettings().moneyBoostKickstart)));
 }
 
 void GameController::RewardKickstartTowers() {
-    StartCoroutine(SpawnKickstartTowers(artSettings ? artSettings->delayKickstartVisualization : 0.0f,
-                                        AdSettings().towerSpawnCountKickstart));
+    const int count = AdSettings().towerSpawnCountKickstart;
+    kickstartTowersOwed_ += count;
+    StartCoroutine(
+        SpawnKickstartTowers(artSettings ? artSettings->delayKickstartVisualization : 0.0f, count));
 }
 
 engine::Routine GameController::SpawnKickstartTowers(float delay, int count) {
     co_await engine::WaitForSeconds(delay);
+    SpawnOwedKickstartTowers(std::min(count, kickstartTowersOwed_));
+}
+
+void GameController::SpawnOwedKickstartTowers(int count) {
+    kickstartTowersOwed_ -= count;
     for (int i = 0; i < count && stageActive; ++i) {
         stageActive->SpawnOrQueueTower();
     }
+}
+
+void GameController::GiveKickstartNow() {
+    CancelInvoke("DelayKickstartMoney");
+    while (kickstartMoneyOwed_ > 0) {
+        DelayKickstartMoney();
+    }
+    SpawnOwedKickstartTowers(kickstartTowersOwed_);
 }
 
 BigValue GameController::GetRVMoneyReward(int amount) const {

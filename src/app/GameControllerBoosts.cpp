@@ -184,6 +184,8 @@ void GameController::GrantFTUETowerSpeedBonus(TowerBonusOverview* towerBonusOver
     if (!tutorialController || tutorialController->HasUsedTowerSpeedBonus()) {
         return;
     }
+    // The gift is granted once, whatever step the tutorial is at.
+    tutorialController->SetTowerSpeedTutorialCompleted();
     HideWaitAndFinishWatching();
     Preferences().SetInt("OpenedTowerSpeedBonus", 1);
     const float gift = AdSettings().boostTimersUsed.tutorialTowerSpeedTime;

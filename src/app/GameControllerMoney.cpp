@@ -127,4 +127,9 @@ void GameController::GivePurchasedLootboxesNow() {
     }
 }
 
+void GameController::GiveOwedRewardsNow() {
+    GivePurchasedLootboxesNow();
+    GiveKickstartNow();
+}
+
 } // namespace vyr

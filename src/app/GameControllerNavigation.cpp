@@ -41,7 +41,7 @@ void GameController::OpenWorldMap() {
         (ads != nullptr && ads->IsWaitingForAd()) || (goToScene && goToScene->IsLoading())) {
         return;
     }
-    GivePurchasedLootboxesNow();
+    GiveOwedRewardsNow();
     SaveTimers();
     Save();
     Analytics::LogOpenWorldmap();
@@ -87,7 +87,7 @@ void GameController::MoveToEventStage() {
         return;
     }
     playerController->SetEventStage(*stage);
-    GivePurchasedLootboxesNow();
+    GiveOwedRewardsNow();
     // Written like the world-map move, so that the next scene counts the time away from here.
     SaveTimers();
     Save();

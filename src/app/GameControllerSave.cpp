@@ -110,7 +110,7 @@ void GameController::OnApplicationPause(bool paused) {
     }
     DevLog::Log(this, "Saving on Pause");
     Report("pause");
-    GivePurchasedLootboxesNow();
+    GiveOwedRewardsNow();
     Save();
     // The save block holds here too: a developer slot load must not get the old game written over it.
     if (!blockSavegame) {
@@ -183,7 +183,7 @@ void GameController::OnApplicationQuit() {
         return;
     }
     DevLog::Log(this, "Saving on Quit");
-    GivePurchasedLootboxesNow();
+    GiveOwedRewardsNow();
     SaveTimers();
     Save();
     RescheduleNotifications();

@@ -486,6 +486,10 @@ void InfoScript::HideRetryBossInfo() {
 }
 
 void InfoScript::HideKickstart() {
+    // A decline can come without the page ever having loaded; there is nothing to hide then.
+    if (!IsScreenLoaded(LazyScreens::Kickstart)) {
+        return;
+    }
     if (InfoPopup* page = GetLazyScreen(LazyScreens::Kickstart, false, false)) {
         page->Close();
         CloseInfoBox(true);

@@ -11,4 +11,11 @@ void AdRewardsController::Awake() {
     }
 }
 
+void AdRewardsController::HandleReward(CurrencyType currencyType, int reward, ResourceItemType kind,
+                                       const std::string& trackingName) const {
+    if (vyr::GameController* controller = BaseGameController::gameController.get()) {
+        controller->HandleReward(currencyType, reward, kind, trackingName);
+    }
+}
+
 } // namespace vyr

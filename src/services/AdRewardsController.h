@@ -2,7 +2,11 @@
 
 #include "app/AdPlacement.h"
 #include "app/GameBehaviour.h"
+#include "economy/CurrencyType.h"
+#include "economy/ResourceItemType.h"
 #include "engine/Event.h"
+
+#include <string>
 
 namespace vyr {
 
@@ -17,6 +21,9 @@ public:
     // Raised once per granted video; the reward tracks count it.
     engine::Event<AdPlacement> onReward;
     void OnReward(AdPlacement placement) { onReward.Invoke(placement); }
+    // A reward track reached its goal: the game controller pays the prize.
+    void HandleReward(CurrencyType currencyType, int reward, ResourceItemType kind,
+                      const std::string& trackingName) const;
 
 protected:
     void Awake() override;

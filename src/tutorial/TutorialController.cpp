@@ -554,7 +554,9 @@ void TutorialController::EndSwitchTower2() {
 void TutorialController::EndTowerBoost2(TowerBonusOverview* page) {
     // The page's own gift visual comes with the boost overview.
     static_cast<void>(page);
-    EndStep(TutorialStage::TOWERBOOST2);
+    if (EndStep(TutorialStage::TOWERBOOST2)) {
+        SetTowerSpeedTutorialCompleted();
+    }
 }
 
 void TutorialController::SetBottomUITutorialTarget(engine::Transform* target) const {

@@ -1,16 +1,25 @@
 #include "app/ArtSettings.h"
+#include "app/InfoScript.h"
+#include "app/LazyScreens.h"
 #include "app/ScriptedAds.h"
+#include "battle/BossAutoSpawnBalanceController.h"
+#include "battle/EventStageBossAutoSpawn.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageScript.h"
 #include "economy/GlobalMoneyController.h"
 #include "engine/Time.h"
+#include "lib/DevLog.h"
+#include "lib/ISaveController.h"
+#include "meta/PlayerController.h"
 #include "meta/TournamentController.h"
 #include "platform/AppAnalytics.h"
 #include "services/AdSettings.h"
+#include "services/CohortType.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -228,6 +237,8 @@ struct Kickstart : AdFlow {
 
     void SetUp() override {
         AdFlow::SetUp();
+        // The fresh stage's own starting towers come a frame after its set-up.
+        Frames(2);
         before = game->stageActive->Money();
         price = game->GetRoulettePrice(static_cast<float>(game->AdSettings().moneyBoostKickstart));
         platform::AppAnalytics::Reset();
@@ -247,6 +258,26 @@ struct Kickstart : AdFlow {
         return static_cast<int>(std::count_if(logged.begin(), logged.end(),
                                               [](const auto& event) { return event.name == "Wave_Lost"; }));
     }
+    // Towers given: those spawned into a stash spot plus those waiting for one.
+    int Towers() const {
+        return static_cast<int>(game->stageActive->towerQueue.size()) + game->levelManager->TowersSpawned();
+    }
+    // The automatic-spawn event stage takes the board over; it has no money of its own.
+    void OnAnEventStage() {
+        engine::GameObject& object = app.world.CreateGameObject("Event_Boss-1");
+        auto& balance = object.AddComponent<vyr::BossAutoSpawnBalanceController>();
+        auto& stage = object.AddComponent<vyr::EventStageBossAutoSpawn>();
+        balance.Init(vyr::CohortType::Control);
+        stage.balanceController = balance;
+        stage.currentBalance = balance.stageBalanceA;
+        stage.gameController = game;
+        stage.spots = game->stageActive->spots;
+        // Only the kickstart hands out towers while a test counts them.
+        stage.spawnTower = 1.0e6f;
+        game->stageActive = stage;
+        price = game->GetRoulettePrice(static_cast<float>(game->AdSettings().moneyBoostKickstart));
+    }
+    const BigValue& Global() const { return game->globalMoneyController->total; }
 };
 
 TEST_F(Kickstart, PaysItsMoneyAfterTheAnimationRestartsTheInvasionAndStartsTheCooldown) {
@@ -275,17 +306,63 @@ TEST_F(Kickstart, ARetriedWaveGroupIsNotRestarted) {
 }
 
 TEST_F(Kickstart, ATowerSecondRewardQueuesTheKickstartTowersAfterTheAnimation) {
-    // Towers given: those spawned into a stash spot plus those waiting for one.
-    auto towers = [this] {
-        return static_cast<int>(game->stageActive->towerQueue.size()) + game->levelManager->TowersSpawned();
-    };
-    // The fresh stage's own starting towers come a frame after its set-up.
-    Frames(2);
-    const int towersBefore = towers();
+    const int towersBefore = Towers();
     Watch(vyr::KickstartType::TOWERS);
-    EXPECT_EQ(towers(), towersBefore);
+    EXPECT_EQ(Towers(), towersBefore);
     WaitOutAnimation();
-    EXPECT_EQ(towers(), towersBefore + game->AdSettings().towerSpawnCountKickstart);
+    EXPECT_EQ(Towers(), towersBefore + game->AdSettings().towerSpawnCountKickstart);
+}
+
+// On an event stage the first reward is the tower gift; a money second reward still pays once.
+struct EventStageKickstart : Kickstart,
+                             ::testing::WithParamInterface<std::tuple<vyr::KickstartType, int, int>> {};
+
+TEST_P(EventStageKickstart, PaysTowersInsteadOfMoney) {
+    const auto [reward2, gifts, prices] = GetParam();
+    OnAnEventStage();
+    ASSERT_GT(price, BigValue());
+    const int towersBefore = Towers();
+    const BigValue globalBefore = Global();
+    Watch(reward2);
+    WaitOutAnimation();
+    EXPECT_EQ(Towers(), towersBefore + gifts * game->AdSettings().towerSpawnCountKickstart);
+    EXPECT_EQ(Global(), globalBefore + price * BigValue(static_cast<double>(prices)));
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondRewards, EventStageKickstart,
+                         ::testing::Values(std::tuple{vyr::KickstartType::NONE, 1, 0},
+                                           std::tuple{vyr::KickstartType::MONEYBOOST, 1, 1},
+                                           std::tuple{vyr::KickstartType::TOWERS, 2, 0}));
+
+// The scene can end before the popup's animation is over: what was earned is paid before the last save.
+TEST_F(Kickstart, RewardsStillWaitingForTheAnimationArePaidWhenTheGamePausesAndOnlyOnce) {
+    const int towersBefore = Towers();
+    Watch(vyr::KickstartType::TOWERS);
+    app.world.SendApplicationPause(true);
+    EXPECT_EQ(game->stageActive->Money(), before + price);
+    EXPECT_EQ(Towers(), towersBefore + game->AdSettings().towerSpawnCountKickstart);
+    WaitOutAnimation();
+    EXPECT_EQ(game->stageActive->Money(), before + price);
+    EXPECT_EQ(Towers(), towersBefore + game->AdSettings().towerSpawnCountKickstart);
+}
+
+TEST_F(Kickstart, MoneyStillWaitingForTheAnimationIsInTheQuitSave) {
+    Watch(vyr::KickstartType::MONEYBOOST);
+    app.world.SendApplicationQuit();
+    const std::string stage = game->playerController->CurrentStage();
+    const auto saved = app.saveGame->GetObject<vyr::StageScript::StageState>(stage);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->money, before + price + price);
+}
+
+TEST_F(Kickstart, DecliningWithoutItsPageLoadedLogsNoError) {
+    int errors = 0;
+    const auto token =
+        vyr::DevLog::OnLogError().Add([&errors](const engine::Object*, std::string_view) { ++errors; });
+    ASSERT_FALSE(game->infoBox->IsScreenLoaded(vyr::LazyScreens::Kickstart));
+    game->DeclineKickstart();
+    vyr::DevLog::OnLogError().Remove(token);
+    EXPECT_EQ(errors, 0);
 }
 
 TEST_F(Kickstart, AbortingItsWaitHidesTheOverlayAndLeavesTheGamePaused) {
@@ -354,6 +431,36 @@ TEST_F(AdFlow, TheTutorialsTowerSpeedGiftComesOnlyBeforeTheBoostWasUsed) {
     EXPECT_EQ(game->countExtensionBonusTowerSpeed, 1);
     EXPECT_EQ(app.preferences->GetInt("OpenedTowerSpeedBonus", 0), 1);
     EXPECT_FALSE(game->IsPaused());
+}
+
+TEST_F(AdFlow, TheTutorialsTowerSpeedGiftIsGrantedOnce) {
+    vyr::TutorialState state = game->tutorialController->State();
+    state.hasUsedTowerSpeedBonus = false;
+    state.currentTutorial = vyr::TutorialStage::TOWERBOOST2;
+    game->tutorialController->SetState(state);
+    game->GrantFTUETowerSpeedBonus(nullptr);
+    EXPECT_TRUE(game->tutorialController->HasUsedTowerSpeedBonus());
+    EXPECT_FALSE(game->tutorialController->IsTowerBoostTutorial());
+
+    // Outside its step too: a second grant gives nothing.
+    state = game->tutorialController->State();
+    state.currentTutorial = vyr::TutorialStage::COMPLETED;
+    game->tutorialController->SetState(state);
+    game->timerBonusTowerSpeed = 5.0f;
+    game->GrantFTUETowerSpeedBonus(nullptr);
+    EXPECT_FLOAT_EQ(game->timerBonusTowerSpeed, 5.0f);
+}
+
+// The preference the grant writes is the one an old per-key save is imported from.
+TEST_F(AdFlow, TheTowerSpeedGiftsPreferenceReadsBackAsTheTutorialsUsedFlag) {
+    vyr::TutorialState state = game->tutorialController->State();
+    state.hasUsedTowerSpeedBonus = false;
+    game->tutorialController->SetState(state);
+    game->GrantFTUETowerSpeedBonus(nullptr);
+    app.preferences->SetInt("TutorialStage", static_cast<int>(vyr::TutorialStage::PLAYING3));
+    vyr::TutorialState imported;
+    ASSERT_TRUE(imported.ImportOldData(*app.preferences));
+    EXPECT_TRUE(imported.hasUsedTowerSpeedBonus);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "economy/ResourceItemType.h"
 #include "lib/ISaveController.h"
 #include "meta/PlayerController.h"
+#include "services/AdRewardsController.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,16 @@ TEST_F(StageMoney, ARewardTrackPaysGemsOrStageMoneyAndNothingForMediumCurrency) 
     game->HandleReward(vyr::CurrencyType::Medium, 40, vyr::ResourceItemType::Loot, "track");
     EXPECT_EQ(Stage(), stage + BigValue(40.0));
     EXPECT_EQ(game->premium->Balance(), gems + BigValue(25.0));
+}
+
+TEST_F(StageMoney, TheRewardHubPassesATracksPrizeToTheGameController) {
+    ASSERT_TRUE(game->adRewards);
+    const BigValue gems = game->premium->Balance();
+    const BigValue stage = Stage();
+    game->adRewards->HandleReward(vyr::CurrencyType::Hard, 100, vyr::ResourceItemType::Ads, "TowerSpeed");
+    game->adRewards->HandleReward(vyr::CurrencyType::Soft, 40, vyr::ResourceItemType::Ads, "Money");
+    EXPECT_EQ(game->premium->Balance(), gems + BigValue(100.0));
+    EXPECT_EQ(Stage(), stage + BigValue(40.0));
 }
 
 // Without an active stage that uses money, gains go to the saved record of the player's current stage.

@@ -448,15 +448,17 @@ void AddInfoView(InGameMenu& menu, GameController& c, const MainGameScene::PageA
     pages.allyUnlock = page(std::type_identity<AllyUnlockUI>{}, "AllyUnlock");
     pages.premiumCurrencyShopUI = page(std::type_identity<UI_Shop>{}, "Shop");
     pages.lootboxOpen = page(std::type_identity<LootboxOpeningScript>{}, "LootboxOpening");
+    pages.getGems = page(std::type_identity<UI_QuickShop>{}, "QuickShop");
+    pages.quitConfirmation = page(std::type_identity<QuitConfirmationUI>{}, "QuitConfirmation");
+    CardScreens::Furnish(pages);
     // Its claim button: the first tap shows the overview, the next grants the box.
     engine::GameObject& claim = engine::RectTransform::Create("Claim", &pages.lootboxOpen->transform());
+    // Below the overview's cards and over them, so a tap on it is never a tap on a card.
+    engine::RectTransform::Of(claim)->SetLocalPosition({0.0f, -450.0f, 0.0f});
     claim.AddComponent<engine::Image>();
     auto& claimButton = claim.AddComponent<engine::Button>();
     claimButton.onClick.AddListener(pages.lootboxOpen.get(), &LootboxOpeningScript::ClaimLootbox);
     pages.lootboxOpen->claimButton = claimButton;
-    pages.getGems = page(std::type_identity<UI_QuickShop>{}, "QuickShop");
-    pages.quitConfirmation = page(std::type_identity<QuitConfirmationUI>{}, "QuitConfirmation");
-    CardScreens::Furnish(pages);
     CardScreens::RegisterLazyScreens(*pages.uIResourced, pageAnimator);
     menu.info = info;
     menu.infoPages = pages;

@@ -83,7 +83,8 @@ TEST_F(FirstStageFixture, WithoutTheOldMarkTheOldKeysAreIgnored) {
     app.preferences->SetString(FirstStageScript::SAVE_PlayerCashExponent, "6");
     app.preferences->SetInt(FirstStageScript::SAVE_LevelInvasion, 3);
     Start();
-    EXPECT_DOUBLE_EQ(Stage().Money().ToDouble(), 50.0) << "the first stage's start money";
+    EXPECT_DOUBLE_EQ(Stage().Money().ToDouble(),
+                     static_cast<double>(Stage().currentBalance->startMoneyPlayer));
     EXPECT_EQ(Stage().state.invasion, 0);
 }
 

@@ -338,7 +338,8 @@ public:
     bool IsRouletteDirty() const { return gameState && gameState->isRouletteDirty; }
     std::vector<CardID> GachaUpgradedTowers() const;
     bool HasLootboxToOpen() const;
-    // A gift box was claimed: the next gift time is computed again.
+    // A gift box is claimed: a timed one asks for the notification permission while it is still
+    // needed; then the next gift time is computed again.
     void OnFreeLootbox(const ILootbox& box);
     // Rewarded videos. Every reward is one of these callbacks.
     using IncentivizedRewardAction = std::function<void()>;
@@ -467,8 +468,6 @@ public:
     void ScheduleStarterPackTimeoutReminders(DateTime currentTime);
     void ScheduleMoneyBoosterNotification(DateTime currentTime);
     void ScheduleOfflineEarningsCappedNotification(DateTime currentTime);
-    // A lootbox from the free gift: a timed one asks for the notification permission first.
-    void OnFreeLootbox(const BaseLootboxDefinition& chest);
 
     // At start-up: an existing player with more than five visited stages gets the recovery box once.
     void ReimburseIsland2();

@@ -2,7 +2,7 @@
 #include "app/GameController.h"
 #include "app/GameSettings.h"
 #include "app/InfoScript.h"
-#include "cards/BaseLootboxDefinition.h"
+#include "cards/ILootbox.h"
 #include "economy/PremiumCurrencyController.h"
 #include "economy/TimelineIAP.h"
 #include "lib/DevLog.h"
@@ -97,7 +97,7 @@ void GameController::ScheduleOfflineEarningsCappedNotification(DateTime currentT
                                         DataFor(CustomNotificationID::OfflineEarningCap));
 }
 
-void GameController::OnFreeLootbox(const BaseLootboxDefinition& chest) {
+void GameController::OnFreeLootbox(const ILootbox& chest) {
     if (chest.IsTimed() && notifications) {
         if (notifications->ShouldAskForPermission() && infoBox) {
             DevLog::Log(this, "[Notifications] OnFreeLootbox: No permission, will try ask for it.");

@@ -127,13 +127,6 @@ void GameController::PushReimbursement() {
     }
 }
 
-void GameController::OnFreeLootbox(const ILootbox& /*box*/) {
-    // The notification permission of timed boxes waits for the notification service's permission state.
-    if (premium) {
-        premium->CalculateNextGiftTime();
-    }
-}
-
 void GameController::PushLootboxOpen() {
     if (infoBox) {
         infoBox->PushLootboxOpen();

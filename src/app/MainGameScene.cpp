@@ -51,7 +51,6 @@
 #include "cards/CollectionUIController.h"
 #include "cards/LootboxOpeningScript.h"
 #include "cards/SwitchCardUI.h"
-#include "cards/UI_LootboxInfo.h"
 #include "economy/GlobalMoneyController.h"
 #include "economy/MediumCurrencyController.h"
 #include "economy/OldOfferController.h"
@@ -289,7 +288,10 @@ engine::Prefab WaveGroupTemplate() {
     return {"WaveGroup",
             [](engine::GameObject& root) {
                 auto& group = root.AddComponent<TopUIGroup>();
-                group.background = root.AddComponent<engine::Image>();
+                auto& background = root.AddComponent<engine::Image>();
+                // The theme tints it in the bar's own colour; the sprite's shade and rim set it apart.
+                background.type = engine::Image::Type::Sliced;
+                group.background = background;
                 group.visibilityNode = engine::RectTransform::Create("Visibility", &root.transform());
             },
             [] { return std::make_unique<engine::RectTransform>(); }};
@@ -594,10 +596,7 @@ GameController& MainGameScene::Build(const std::filesystem::path& contentFolder)
 
 void MainGameScene::RegisterLazyScreens() {
     // The lootbox information popup: loaded when a box's picture is tapped, removed after it closes.
-    engine::Resources::RegisterPrefab("UI/LootboxInfo",
-                                      {"LootboxInfo",
-                                       [](engine::GameObject& root) { root.AddComponent<UI_LootboxInfo>(); },
-                                       [] { return std::make_unique<engine::RectTransform>(); }});
+    engine::Resources::RegisterPrefab("UI/LootboxInfo", CardScreens::LootboxInfoTemplate());
 }
 
 std::shared_ptr<const engine::RuntimeAnimatorController>
@@ -643,6 +642,8 @@ StageCamera& MainGameScene::AddStageCamera(engine::GameObject& root, GameControl
                                            const CameraView& view) {
     auto& stageCamera = Add<StageCamera>(root, "StageCamera");
     auto& camera = stageCamera.gameObject().AddComponent<engine::Camera>();
+    // The world is drawn and hit-tested through the main camera.
+    stageCamera.gameObject().SetTag("MainCamera");
     camera.orthographicSize = view.orthographicSize;
     for (const CameraView::ScreenFixSize& size : view.screenFixes) {
         auto& fix = Add<IphoneXCameraFix>(stageCamera.gameObject(), "ScreenFix");

@@ -359,12 +359,41 @@ void StageScript::GainMoney(const BigValue& amount) {
     }
 }
 
+namespace {
+
+BigValue PriceAt(const StageBalance& balance, int level) {
+    BigValue price(std::pow(static_cast<double>(balance.exponentCostRoulette), level));
+    price.MultiplyValue(BigValue(static_cast<double>(balance.costRouletteBase)));
+    return price;
+}
+
+} // namespace
+
 BigValue StageScript::GetRoulettePrice(int level) const {
+    if (IsEventStage() && !UsesMoney()) {
+        return RegularStagePrice();
+    }
     if (!currentBalance) {
         return BigValue();
     }
-    BigValue price(std::pow(static_cast<double>(currentBalance->exponentCostRoulette), level));
-    price.MultiplyValue(BigValue(static_cast<double>(currentBalance->costRouletteBase)));
+    BigValue price = PriceAt(*currentBalance, level);
+    KeepWhole(price);
+    return price;
+}
+
+// An event stage without money prices its towers as the player's current regular stage does, at that
+// stage's saved invasion.
+BigValue StageScript::RegularStagePrice() const {
+    const PlayerController* player = gameController ? gameController->playerController.get() : nullptr;
+    const StageController* stages = gameController ? gameController->stageController.get() : nullptr;
+    const StageScript* regular =
+        player != nullptr && stages != nullptr ? stages->GetStage(player->CurrentStage()) : nullptr;
+    if (regular == nullptr || !regular->balanceController) {
+        return BigValue();
+    }
+    const std::optional<StageState> record = SaveGame().GetObject<StageState>(regular->StageName());
+    const int level = record ? record->invasion + 1 : 1;
+    BigValue price = PriceAt(regular->balanceController->GetStageBalance(gameController->Cohort()), level);
     KeepWhole(price);
     return price;
 }

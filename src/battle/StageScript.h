@@ -286,6 +286,8 @@ public:
     virtual BigValue GetRoulettePrice(int level) const;
     // The price of the next tower bought: it rises with every invasion.
     BigValue GetRoulettePrice() const { return GetRoulettePrice(Invasion() + 1); }
+    // An event stage without money: the price of the player's current regular stage at its invasion.
+    BigValue RegularStagePrice() const;
     // Marks the island's record completed (a new available, unlocked, visited one when absent).
     static void CompleteIsland(ISaveController& saveGame, const WorldMapSetup::IslandSetup& island);
 

@@ -14,6 +14,7 @@
 #include "meta/PlayerController.h"
 #include "services/Analytics.h"
 #include "towers/StashUIController.h"
+#include "towers/TowerSpotController.h"
 
 #include <algorithm>
 #include <climits>
@@ -245,8 +246,10 @@ void StageScript::ProgressToNextInvasion(bool shouldWait) {
     if (!clearedInvasion) {
         return;
     }
-    // The board's next location opens here once the board unlocks locations by invasion.
     StartCoroutine(PushNextInvasionVisual(shouldWait));
+    if (spots) {
+        spots->UnlockNextLocation(false);
+    }
 }
 
 engine::Routine StageScript::PushNextInvasionVisual(bool shouldWait) {

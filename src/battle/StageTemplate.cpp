@@ -101,6 +101,7 @@ void BuildBoard(engine::GameObject& root, const StageLayout& layout, StageScript
                         : spotLayout.isPremium ? StageTemplate::PremiumSpotSprite
                                                : StageTemplate::SpotSprite;
         marker.SetSortingOrder(SpotSortingOrder);
+        spot.visual = marker;
         spot.isStash = spotLayout.isStash;
         spot.isPremium = spotLayout.isPremium;
         spot.spots = board;

@@ -13,9 +13,16 @@
 #include "cards/CardViewPrefab.h"
 #include "cards/CollectionTab.h"
 #include "cards/CollectionUIController.h"
+#include "cards/DailyDealCardUI.h"
+#include "cards/DailyDealShopSection.h"
+#include "cards/LootboxOpeningScript.h"
+#include "cards/LootboxShopOptionGiftBox.h"
+#include "cards/LootboxShopSection.h"
 #include "cards/SwitchCardUI.h"
 #include "cards/UI_CardDetails.h"
+#include "cards/UI_LootboxInfo.h"
 #include "cards/ViewParts.h"
+#include "economy/UI_Shop.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -30,6 +37,8 @@
 #include "engine/World.h"
 #include "lib/SetTextUI.h"
 #include "lib/SmartToggle.h"
+#include "lib/UIDragHandler.h"
+#include "platform/RichText.h"
 #include "towers/UI_StatDetails.h"
 #include "towers/UI_Statistic.h"
 #include "towers/UI_UnlockPopup.h"
@@ -166,6 +175,101 @@ UI_CardDetails& MakePanel(engine::Component& page, const char* name, const Templ
     return panel;
 }
 
+// A shop box: card counts, crowns, borders and the price button (an image, as the option asks).
+LootboxShopOption& MakeBoxOption(LootboxShopOption& option, const char* boxName) {
+    option.lootBoxName = boxName;
+    option.borderNormal = Node(option, "BorderNormal");
+    option.borderPremium = Node(option, "BorderPremium");
+    option.cardCrown = Part<engine::Image>(option, "CardCrown");
+    option.cardCountText = Label(option, "Cards");
+    option.cardExtraPremium = Label(option, "ExtraCards");
+    option.buyCrown = Part<engine::Image>(option, "BuyCrown");
+    option.buyButton = Part<engine::Button>(option, "Buy");
+    option.buyButton->targetGraphic = option.buyButton->gameObject().AddComponent<engine::Image>();
+    option.buyText = Part<platform::RichText>(*option.buyButton, "Price");
+    auto& picture = Part<engine::Button>(option, "Picture");
+    picture.onClick.AddListener(&option, &LootboxShopOption::OpenLootboxInfo);
+    return option;
+}
+
+void FurnishLootboxSection(LootboxShopSection& section) {
+    auto& gift = Part<LootboxShopOptionGiftBox>(section, "Gift");
+    MakeBoxOption(gift, "Gift");
+    gift.optionActive = Node(gift, "Active");
+    gift.optionInactive = Node(gift, "Inactive");
+    gift.buttonContainerFree = Node(gift.optionActive->transform(), "Free");
+    Part<engine::Button>(gift.buttonContainerFree->transform(), "Take")
+        .onClick.AddListener(&section, &LootboxShopSection::OpenFreeGiftLootbox);
+    gift.buttonContainerRV = Node(gift.optionActive->transform(), "Video");
+    Part<engine::Button>(gift.buttonContainerRV->transform(), "Watch")
+        .onClick.AddListener(&section, &LootboxShopSection::StartGiftLootboxRV);
+    gift.buttonContainerRVOffline = Node(gift.optionActive->transform(), "NoVideo");
+    gift.inactiveCountdownText = Label(gift.optionInactive->transform(), "Countdown");
+    section.lootboxFree = gift;
+    const struct {
+        engine::Ref<LootboxShopOption>* option;
+        engine::Ref<SetTextCore>* cost;
+        const char* name;
+        void (LootboxShopSection::*buy)();
+    } boxes[] = {
+        {&section.lootboxBeginner, &section.costTextBeginner, "Beginner",
+         &LootboxShopSection::OpenLootboxBeginner},
+        {&section.lootboxIntermediate, &section.costTextIntermediate, "Intermediate",
+         &LootboxShopSection::OpenLootboxIntermediate},
+        {&section.lootboxMaster, &section.costTextMaster, "Master", &LootboxShopSection::OpenLootboxMaster}};
+    for (const auto& box : boxes) {
+        LootboxShopOption& option = MakeBoxOption(Part<LootboxShopOption>(section, box.name), box.name);
+        option.buyButton->onClick.AddListener(&section, box.buy);
+        *box.option = option;
+        *box.cost = Label(*option.buyButton, "Cost");
+    }
+    section.specialCardsTextIntermediate = Label(*section.lootboxIntermediate, "Guaranteed");
+    section.specialCardsTextMaster = Label(*section.lootboxMaster, "Guaranteed");
+}
+
+void FurnishDailyDealSection(DailyDealShopSection& section, const Templates& templates) {
+    section.textSetterTime = Label(section, "Countdown");
+    section.cardController = Part<CardUIController>(section, "CardPool");
+    section.cardController->prefab = templates.card;
+    section.newSticker = Node(section, "New");
+    for (int i = 0; i < 3; ++i) {
+        auto& card = Part<DailyDealCardUI>(section, ("Deal" + std::to_string(i)).c_str());
+        card.textSetterPrice = Label(card, "Price");
+        card.cardSpawnTransform = Node(card, "Card").transform();
+        card.buyButton = Node(card, "Buy");
+        Part<engine::Button>(card.buyButton->transform(), "Button")
+            .onClick.AddListener(&card, &DailyDealCardUI::TriggerDailyDealPurchase);
+        card.soldOverlay = Node(card, "Sold");
+        section.cards.emplace_back(card);
+    }
+}
+
+void FurnishShop(UI_Shop& shop, const Templates& templates) {
+    shop.topUI = Part<UI_InfoTop>(shop, "InfoTop");
+    shop.topUI->buttonClose = Part<engine::Button>(*shop.topUI, "Close");
+    engine::Ref<UI_Shop> self = shop;
+    shop.topUI->buttonClose->onClick.AddListener([self] {
+        if (self) {
+            self->ClickClose();
+        }
+    });
+    shop.premiumSpaceOffset = Rect(shop, "Frame");
+    shop.dragHandler = Part<UIDragHandler>(*shop.premiumSpaceOffset, "Drag");
+    shop.content = Rect(*shop.premiumSpaceOffset, "Content");
+    shop.shopSectionDailyDeal = Part<DailyDealShopSection>(*shop.content, "DailyDeals");
+    FurnishDailyDealSection(*shop.shopSectionDailyDeal, templates);
+    shop.shopSectionLootbox = Part<LootboxShopSection>(*shop.content, "Lootboxes");
+    FurnishLootboxSection(*shop.shopSectionLootbox);
+}
+
+// The overview's views come from the card template; the scene sets no reveal card, so each drop shows
+// for one frame.
+void FurnishLootboxOpening(LootboxOpeningScript& screen, const Templates& templates) {
+    screen.prefabCardUI = templates.card;
+    screen.overviewContent = Rect(screen, "Overview");
+    screen.additionalContent = Rect(screen, "ExtraCards");
+}
+
 void FurnishUpgradeScreen(CardUpgradeScreen& screen) {
     screen.towerLevelText = Label(screen, "Level");
     screen.towerVisual = Part<engine::Image>(screen, "Art");
@@ -218,6 +322,56 @@ void CardScreens::Furnish(InfoPagesScript& pages) {
     if (CardUpgradeScreen* upgrade = pages.cardUpgrade.get()) {
         FurnishUpgradeScreen(*upgrade);
     }
+    if (UI_Shop* shop = pages.premiumCurrencyShopUI.get()) {
+        FurnishShop(*shop, templates);
+    }
+    if (LootboxOpeningScript* opening = pages.lootboxOpen.get()) {
+        FurnishLootboxOpening(*opening, templates);
+    }
+}
+
+engine::Prefab CardScreens::LootboxInfoTemplate() {
+    return {"LootboxInfo",
+            [](engine::GameObject& root) {
+                auto& page = root.AddComponent<UI_LootboxInfo>();
+                page.bannerNormal = Node(page, "BannerNormal");
+                page.bannerPremium = Node(page, "BannerPremium");
+                page.titleText = Label(page.bannerNormal->transform(), "Title");
+                page.titleTextPremium = Label(page.bannerPremium->transform(), "Title");
+                page.borderNormal = Node(page, "BorderNormal");
+                page.borderPremium = Node(page, "BorderPremium");
+                page.boxBasic = Node(page, "BoxBeginner");
+                page.boxPower = Node(page, "BoxIntermediate");
+                page.boxFree = Node(page, "BoxGift");
+                page.boxUltra = Node(page, "BoxMaster");
+                page.brushAmountContainer = Node(page, "MediumCurrency");
+                page.brushAmountText = Label(page.brushAmountContainer->transform(), "Range");
+                page.cardAmountCrown = Part<engine::Image>(page, "CardCrown");
+                page.cardAmountText = Label(page, "Cards");
+                page.cardAmountExtraText = Label(page, "ExtraCards");
+                page.guaranteedCardsContainer = Node(page, "Guaranteed");
+                page.guaranteedRareContainer = Node(page.guaranteedCardsContainer->transform(), "Rare");
+                page.guaranteedRareText = Label(page.guaranteedRareContainer->transform(), "Count");
+                page.guaranteedEpicContainer = Node(page.guaranteedCardsContainer->transform(), "Epic");
+                page.guaranteedEpicText = Label(page.guaranteedEpicContainer->transform(), "Count");
+                page.buyCrown = Part<engine::Image>(page, "BuyCrown");
+                page.buyButton = Part<engine::Button>(page, "Buy");
+                page.buyButton->targetGraphic = page.buyButton->gameObject().AddComponent<engine::Image>();
+                page.buyButton->onClick.AddListener(&page, &UI_LootboxInfo::BuyLootbox);
+                page.costText = Label(*page.buyButton, "Cost");
+                page.costTextMesh = page.costText->gameObject().AddComponent<platform::RichText>();
+                page.giftClaimCrown = Part<engine::Image>(page, "GiftCrown");
+                auto& claim = Part<engine::Button>(page, "GiftClaim");
+                claim.onClick.AddListener(&page, &UI_LootboxInfo::OpenFreeGiftLootbox);
+                page.giftClaimButton = claim.gameObject();
+                auto& video = Part<engine::Button>(page, "GiftVideo");
+                video.onClick.AddListener(&page, &UI_LootboxInfo::StartGiftLootboxRV);
+                page.giftRVButton = video.gameObject();
+                page.giftRVOfflineImage = Node(page, "GiftNoVideo");
+                page.giftUnavailableImage = Node(page, "GiftUnavailable");
+                page.giftUnavailableTimerText = Label(page.giftUnavailableImage->transform(), "Countdown");
+            },
+            [] { return std::make_unique<engine::RectTransform>(); }};
 }
 
 void CardScreens::RegisterLazyScreens(

@@ -1,9 +1,13 @@
 #include "cards/DailyDealShopSection.h"
 
+#include "app/GameController.h"
+#include "app/InfoScript.h"
 #include "cards/CardUIController.h"
 #include "cards/DailyDealCardUI.h"
+#include "economy/UI_Shop.h"
 #include "engine/GameObject.h"
 #include "lib/AnimatorExtension.h"
+#include "lib/SetTextCore.h"
 
 #include <algorithm>
 
@@ -13,12 +17,43 @@ void DailyDealShopSection::OnInitialize() {
     if (cardController) {
         cardController->Initialize(*this);
     }
-    for (const engine::Ref<DailyDealCardUI>& card : cards) {
-        if (!card) {
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        DailyDealCardUI* card = cards[i].get();
+        if (card == nullptr) {
             continue;
         }
+        card->startPurchaseDelegate = [this, index = static_cast<int>(i)] { PurchaseDailyDeal(index); };
         card->cardController = cardController;
         card->Initialize(*this);
+    }
+}
+
+PremiumCurrencyController* DailyDealShopSection::Premium() const {
+    return gameController ? gameController->premium.get() : nullptr;
+}
+
+UI_Shop* DailyDealShopSection::Shop() const {
+    return gameController && gameController->infoBox ? gameController->infoBox->shopUI() : nullptr;
+}
+
+void DailyDealShopSection::HandleUpdate() {
+    GameBehaviour::HandleUpdate();
+    if (updateTimer && textSetterTime) {
+        if (const PremiumCurrencyController* premium = Premium()) {
+            textSetterTime->SetTextNoFormat(premium->GetDailyDealCountdownTime());
+        }
+    }
+}
+
+void DailyDealShopSection::PurchaseDailyDeal(int index) {
+    PremiumCurrencyController* premium = Premium();
+    if (premium == nullptr) {
+        return;
+    }
+    if (premium->TryPurchaseDailyDeal(index) == DailyDealPurchaseResult::CantAfford) {
+        if (UI_Shop* shop = Shop()) {
+            shop->CantAfford(CurrencyType::Medium);
+        }
     }
 }
 

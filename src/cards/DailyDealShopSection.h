@@ -17,6 +17,7 @@ namespace vyr {
 class CardUIController;
 class DailyDealCardUI;
 class SetTextCore;
+class UI_Shop;
 
 // The shop's daily-deal section: the deal cards, the countdown and the new-deals marker. The deals
 // themselves are generated, kept and sold by the gem controller.
@@ -39,6 +40,13 @@ public:
     static bool CheckForValidDeal(const Deals& dailyDealInfo, int refreshCounter);
     // Also called by the "Refresh" animation when the cards are to change.
     void RefreshCards();
+    // A card's buy button: buys deal `index`, or moves the shop to its medium-currency section.
+    void PurchaseDailyDeal(int index);
+    // The countdown, every frame the shop shows unless a refresh animation runs.
+    void HandleUpdate() override;
+
+    PremiumCurrencyController* Premium() const;
+    UI_Shop* Shop() const;
 
 protected:
     void OnInitialize() override;

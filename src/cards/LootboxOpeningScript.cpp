@@ -55,8 +55,39 @@ LootboxOpeningScript::LootboxOpeningScript() {
     RegisterInvokable(EnableClaimButtonName, &LootboxOpeningScript::EnableClaimButton);
 }
 
+void LootboxOpeningScript::Awake() {
+    InfoPopup::Awake();
+    MakeViews();
+}
+
 void LootboxOpeningScript::OnInitialize() {
     InfoPopup::OnInitialize();
+}
+
+void LootboxOpeningScript::MakeViews() {
+    const auto fill = [this](std::vector<engine::Ref<CardUIScript>>& views, int count,
+                             const engine::Ref<engine::RectTransform>& holder) {
+        if (!prefabCardUI || !views.empty()) {
+            return;
+        }
+        for (int i = 0; i < count; ++i) {
+            if (CardUIScript* view =
+                    engine::Object::Instantiate(*prefabCardUI, holder ? &holder->transform() : nullptr)) {
+                view->gameObject().SetActive(false);
+                views.emplace_back(view);
+            }
+        }
+    };
+    fill(overviewCards, overviewMax, overviewContent);
+    fill(additionalCards, additionalMax, additionalContent);
+    if (!lootCard && prefabLootCard) {
+        // First among the screen's parts, so it is drawn beneath them.
+        if (CardLootboxScript* card = engine::Object::Instantiate(*prefabLootCard, &transform())) {
+            card->transform().SetAsFirstSibling();
+            card->gameObject().SetActive(false);
+            lootCard = card;
+        }
+    }
 }
 
 // ---- opening
@@ -468,11 +499,8 @@ void LootboxOpeningScript::RerollLootbox() {
         return;
     }
     onRerollCantAfford.Invoke();
-    // The quick gem shop's requirement view comes with the gem shop.
-    if (InfoUI() != nullptr) {
-        if (UI_QuickShop* quickShop = InfoUI()->getGems()) {
-            quickShop->ShowModal(true);
-        }
+    if (UI_QuickShop* quickShop = InfoUI() != nullptr ? InfoUI()->getGems() : nullptr) {
+        quickShop->ShowModal(CurrencyType::Hard, price, nullptr, true);
     }
 }
 

@@ -92,14 +92,19 @@ public:
     ChestRaritySetting chestStageCompleted;
     ChestRaritySetting chestStage2;
     ChestRaritySetting chestStage3;
+    // Template of the reveal card, made once when the screen is created unless a reveal card is set.
+    engine::Ref<CardLootboxScript> prefabLootCard;
     // The reveal card; without one each drop shows for a single frame.
     engine::Ref<CardLootboxScript> lootCard;
+    // Template of the overview cards, made once when the screen is created unless the lists are set.
+    engine::Ref<CardUIScript> prefabCardUI;
     int overviewMax = 12;
     engine::Ref<engine::RectTransform> overviewContent;
     engine::Vector3 cardOverviewScale3x4 = engine::Vector3::one();
     engine::Vector3 cardOverviewScale2x3 = engine::Vector3::one();
     std::vector<engine::Ref<CardUIScript>> overviewCards;
     float overviewCardScale = 0.8f;
+    engine::Ref<engine::RectTransform> additionalContent;
     int additionalMax = 2;
     std::vector<engine::Ref<CardUIScript>> additionalCards;
     float additionalCardScale = 1.0f;
@@ -172,9 +177,11 @@ public:
     bool TopPlacement() const;
 
 protected:
+    void Awake() override;
     void OnInitialize() override;
 
 private:
+    void MakeViews();
     void ResumeOrRoll();
     void RollLootbox();
     // False when the box was found broken and given up.

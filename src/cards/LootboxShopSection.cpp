@@ -2,9 +2,11 @@
 
 #include "app/GameController.h"
 #include "app/GameSettings.h"
+#include "cards/LootboxShopOptionGiftBox.h"
 #include "economy/PremiumCurrencyController.h"
 #include "economy/ResourceItemType.h"
 #include "economy/UI_Shop.h"
+#include "engine/Button.h"
 #include "lib/DevLog.h"
 #include "lib/SetTextCore.h"
 #include "meta/PlayerController.h"
@@ -15,22 +17,11 @@
 
 namespace vyr {
 
-namespace {
-
-bool InStep(const GameController* game, std::initializer_list<TutorialStage> steps) {
+bool LootboxShopSection::InTutorialStep(const GameController* game,
+                                        std::initializer_list<TutorialStage> steps) {
     const TutorialController* tutorial = game != nullptr ? game->tutorialController.get() : nullptr;
-    if (tutorial == nullptr) {
-        return false;
-    }
-    for (const TutorialStage step : steps) {
-        if (tutorial->CurrentTutorial() == step) {
-            return true;
-        }
-    }
-    return false;
+    return tutorial != nullptr && tutorial->IsInTutorial(steps);
 }
-
-} // namespace
 
 void LootboxShopSection::Initialize(GameBehaviour& parent, UI_Shop* shopPage) {
     if (shopPage == nullptr) {
@@ -41,6 +32,13 @@ void LootboxShopSection::Initialize(GameBehaviour& parent, UI_Shop* shopPage) {
 }
 
 void LootboxShopSection::OnInitialize() {
+    for (LootboxShopOption* option :
+         {static_cast<LootboxShopOption*>(lootboxFree.get()), lootboxBeginner.get(),
+          lootboxIntermediate.get(), lootboxMaster.get()}) {
+        if (option != nullptr) {
+            option->Initialize(*this);
+        }
+    }
     for (const auto& [text, type] : {std::pair{costTextBeginner.get(), LootBoxType::Beginner},
                                      std::pair{costTextIntermediate.get(), LootBoxType::Intermediate},
                                      std::pair{costTextMaster.get(), LootBoxType::Master}}) {
@@ -57,16 +55,30 @@ void LootboxShopSection::OnInitialize() {
     }
 }
 
+void LootboxShopSection::HandleUpdate() {
+    GameBehaviour::HandleUpdate();
+    if (lootboxFree) {
+        lootboxFree->HandleUpdate();
+    }
+}
+
+engine::Transform* LootboxShopSection::TargetBeginnerBoxBuy() const {
+    return lootboxBeginner && lootboxBeginner->buyButton ? &lootboxBeginner->buyButton->transform() : nullptr;
+}
+
 void LootboxShopSection::OpenLootboxBeginner() {
-    if (InStep(gameController.get(), {TutorialStage::BUYLOOTBOX3})) {
+    if (InTutorialStep(gameController.get(), {TutorialStage::BUYLOOTBOX3})) {
         return;
+    }
+    if (InTutorialStep(gameController.get(), {TutorialStage::BUYLOOTBOX2})) {
+        gameController->tutorialController->EndBuyLootbox2();
     }
     PlayButtonSound();
     BuyLootbox(LootBoxType::Beginner);
 }
 
 void LootboxShopSection::OpenLootboxIntermediate() {
-    if (InStep(gameController.get(), {TutorialStage::BUYLOOTBOX2, TutorialStage::BUYLOOTBOX3})) {
+    if (InTutorialStep(gameController.get(), {TutorialStage::BUYLOOTBOX2, TutorialStage::BUYLOOTBOX3})) {
         return;
     }
     PlayButtonSound();
@@ -74,11 +86,24 @@ void LootboxShopSection::OpenLootboxIntermediate() {
 }
 
 void LootboxShopSection::OpenLootboxMaster() {
-    if (InStep(gameController.get(), {TutorialStage::BUYLOOTBOX2, TutorialStage::BUYLOOTBOX3})) {
+    if (InTutorialStep(gameController.get(), {TutorialStage::BUYLOOTBOX2, TutorialStage::BUYLOOTBOX3})) {
         return;
     }
     PlayButtonSound();
     BuyLootbox(LootBoxType::Master);
+}
+
+void LootboxShopSection::OpenFreeGiftLootbox() {
+    if (InTutorialStep(gameController.get(), {TutorialStage::BUYLOOTBOX2})) {
+        return;
+    }
+    PlayButtonSound();
+    if (gameController->premium) {
+        gameController->premium->ReceiveGiftLootbox();
+    }
+    if (shop) {
+        shop->UpdateShopData();
+    }
 }
 
 void LootboxShopSection::StartGiftLootboxRV() {
@@ -87,20 +112,24 @@ void LootboxShopSection::StartGiftLootboxRV() {
 }
 
 bool LootboxShopSection::BuyLootbox(LootBoxType boxtype) {
-    const LootboxCost* cost = GameSettings().GetLootboxCost(boxtype);
+    return BuyLootbox(*gameController, shop.get(), boxtype);
+}
+
+bool LootboxShopSection::BuyLootbox(GameController& game, UI_Shop* shopPage, LootBoxType boxtype) {
+    const LootboxCost* cost = game.GameSettings().GetLootboxCost(boxtype);
     if (cost == nullptr) {
-        DevLog::LogError(this, "No gem price for lootbox type {0}", EnumNameOrNumber(boxtype));
+        DevLog::LogError(&game, "No gem price for lootbox type {0}", EnumNameOrNumber(boxtype));
         return false;
     }
-    PremiumCurrencyController* premium = gameController->premium.get();
+    PremiumCurrencyController* premium = game.premium.get();
     if (premium != nullptr &&
         premium->SpendPremiumCurrency(cost->cost, ResourceItemType::Lootbox, EnumNameOrNumber(boxtype))) {
-        gameController->playerController->AddLootbox(boxtype);
+        game.playerController->AddLootbox(boxtype);
         Analytics::LogLootbox(boxtype, true);
         return true;
     }
-    if (shop) {
-        shop->CantAfford(CurrencyType::Hard);
+    if (shopPage != nullptr) {
+        shopPage->CantAfford(CurrencyType::Hard);
     }
     return false;
 }

@@ -3,9 +3,18 @@
 #include "app/GameBehaviour.h"
 #include "cards/LootBoxType.h"
 #include "engine/Ref.h"
+#include "tutorial/TutorialStage.h"
+
+#include <initializer_list>
+
+namespace engine {
+class Transform;
+}
 
 namespace vyr {
 
+class LootboxShopOption;
+class LootboxShopOptionGiftBox;
 class SetTextCore;
 class UI_Shop;
 
@@ -16,6 +25,10 @@ public:
     static constexpr int GuaranteedRareCards = 2;
     static constexpr int GuaranteedEpicCards = 3;
 
+    engine::Ref<LootboxShopOptionGiftBox> lootboxFree;
+    engine::Ref<LootboxShopOption> lootboxBeginner;
+    engine::Ref<LootboxShopOption> lootboxIntermediate;
+    engine::Ref<LootboxShopOption> lootboxMaster;
     engine::Ref<SetTextCore> costTextBeginner;
     engine::Ref<SetTextCore> costTextIntermediate;
     engine::Ref<SetTextCore> costTextMaster;
@@ -26,14 +39,24 @@ public:
     using GameBehaviour::Initialize;
     // Throws std::invalid_argument "Shop is null" without a shop.
     void Initialize(GameBehaviour& parent, UI_Shop* shopPage);
+    // Driven by the shop page every frame it shows.
+    void HandleUpdate() override;
+    // Where the tutorial points while the player is to buy the first box.
+    engine::Transform* TargetBeginnerBoxBuy() const;
 
     // Buttons; each is ignored during the tutorial steps that keep the player on the Beginner box.
     void OpenLootboxBeginner();
     void OpenLootboxIntermediate();
     void OpenLootboxMaster();
+    // Takes the timed gift box when it is due.
+    void OpenFreeGiftLootbox();
     void StartGiftLootboxRV();
     // Spends the type's gem price and queues the box, or moves the shop to its gem packs.
     bool BuyLootbox(LootBoxType boxtype);
+    // The same for any page that sells a box; the shop may be missing.
+    static bool BuyLootbox(GameController& game, UI_Shop* shopPage, LootBoxType boxtype);
+    // The tutorial is at one of the steps; false without a tutorial.
+    static bool InTutorialStep(const GameController* game, std::initializer_list<TutorialStage> steps);
 
 protected:
     void OnInitialize() override;

@@ -1,10 +1,19 @@
 #include "cards/UI_LootboxInfo.h"
 
+#include "app/ArtSettings.h"
 #include "app/GameController.h"
+#include "app/GameSettings.h"
+#include "app/InfoScript.h"
 #include "cards/BaseLootboxDefinition.h"
 #include "cards/LootboxShopSection.h"
+#include "cards/LootboxStyling.h"
+#include "economy/PremiumCurrencyController.h"
+#include "economy/UI_Shop.h"
+#include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "lib/SetTextCore.h"
+#include "platform/RichText.h"
 #include "services/LocalizationChange.h"
 
 #include <stdexcept>
@@ -14,9 +23,7 @@ namespace vyr {
 namespace {
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
+    LootboxStyling::Show(object, shown);
 }
 
 void Write(const engine::Ref<SetTextCore>& text, const std::string& value) {
@@ -46,6 +53,9 @@ void UI_LootboxInfo::Initialize(GameBehaviour& parent, const BaseLootboxDefiniti
     if (lootbox == nullptr) {
         throw std::invalid_argument("Lootbox definition must not be null");
     }
+    buyButtonImage = LootboxStyling::BuyButtonImage(buyButton.get());
+    buyButtonSpriteNormal = buyButtonImage->sprite;
+    buyTextFontMaterial = costTextMesh ? costTextMesh->fontSharedMaterial : nullptr;
     InfoPopup::Initialize(parent);
     definition = lootbox;
     ShowContents();
@@ -77,8 +87,13 @@ void UI_LootboxInfo::ShowContents() {
     Show(borderPremium, gift);
     Show(bannerNormal, !gift);
     Show(borderNormal, !gift);
-    if (cardAmountExtraText) {
-        cardAmountExtraText->gameObject().SetActive(gift && premiumCardCount > 0);
+    LootboxStyling::Show(cardAmountExtraText.get(), gift && premiumCardCount > 0);
+    for (engine::Image* crown : {cardAmountCrown.get(), buyCrown.get(), giftClaimCrown.get()}) {
+        LootboxStyling::Show(crown, gift);
+    }
+    if (gameController->artSettings) {
+        LootboxStyling::ApplyBuyButton(gift, *buyButtonImage, costTextMesh.get(), buyButtonSpriteNormal,
+                                       buyTextFontMaterial, ArtSettings().Shop());
     }
 
     Show(guaranteedCardsContainer, type == LootBoxType::Intermediate || type == LootBoxType::Master);
@@ -86,6 +101,64 @@ void UI_LootboxInfo::ShowContents() {
     Write(guaranteedRareText, std::to_string(LootboxShopSection::GuaranteedRareCards));
     Show(guaranteedEpicContainer, type == LootBoxType::Master);
     Write(guaranteedEpicText, std::to_string(LootboxShopSection::GuaranteedEpicCards));
+}
+
+void UI_LootboxInfo::UpdateButtonsUI() {
+    if (definition == nullptr || !gameController) {
+        return;
+    }
+    const bool gift = definition->BoxType() == LootBoxType::Gift;
+    LootboxStyling::Show(buyButton.get(), !gift);
+    if (!gift) {
+        for (const auto* part :
+             {&giftClaimButton, &giftRVButton, &giftRVOfflineImage, &giftUnavailableImage}) {
+            Show(*part, false);
+        }
+        if (const LootboxCost* cost = GameSettings().GetLootboxCost(definition->BoxType());
+            cost && costText) {
+            costText->SetTextNoFormat(cost->cost.ToString());
+        }
+        return;
+    }
+    const PremiumCurrencyController* premium = gameController->premium.get();
+    const GiftLootboxState state = premium ? premium->GetGiftLootboxState() : GiftLootboxState::Unavailable;
+    const bool video = LootboxStyling::GiftVideoReady(*gameController);
+    Show(giftClaimButton, state == GiftLootboxState::Free);
+    Show(giftRVButton, state == GiftLootboxState::RV && video);
+    Show(giftRVOfflineImage, state == GiftLootboxState::RV && !video);
+    Show(giftUnavailableImage, state == GiftLootboxState::Unavailable);
+    if (state == GiftLootboxState::Unavailable && premium && giftUnavailableTimerText) {
+        giftUnavailableTimerText->SetTextNoFormat(premium->GetGiftCountdownTime());
+    }
+}
+
+LootboxShopSection* UI_LootboxInfo::ShopSection() const {
+    const UI_Shop* shop =
+        gameController && gameController->infoBox ? gameController->infoBox->shopUI() : nullptr;
+    return shop != nullptr ? shop->shopSectionLootbox.get() : nullptr;
+}
+
+void UI_LootboxInfo::BuyLootbox() {
+    PlayButtonSound();
+    if (definition != nullptr && gameController) {
+        UI_Shop* shop = gameController->infoBox ? gameController->infoBox->shopUI() : nullptr;
+        LootboxShopSection::BuyLootbox(*gameController, shop, definition->BoxType());
+    }
+    Close();
+}
+
+void UI_LootboxInfo::OpenFreeGiftLootbox() {
+    Close();
+    if (LootboxShopSection* section = ShopSection()) {
+        section->OpenFreeGiftLootbox();
+    }
+}
+
+void UI_LootboxInfo::StartGiftLootboxRV() {
+    Close();
+    if (LootboxShopSection* section = ShopSection()) {
+        section->StartGiftLootboxRV();
+    }
 }
 
 } // namespace vyr

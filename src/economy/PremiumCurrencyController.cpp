@@ -2,13 +2,26 @@
 
 #include "app/GameController.h"
 #include "app/GameSettings.h"
+#include "app/InfoScript.h"
+#include "cards/CardController.h"
+#include "cards/DailyDealShopSection.h"
 #include "cards/LootBoxType.h"
+#include "economy/MediumCurrencyController.h"
+#include "economy/UI_Shop.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
+#include "lib/RandomExtensions.h"
 #include "meta/PlayerController.h"
+#include "services/Analytics.h"
+#include "services/IAdController.h"
 #include "services/RemoteController.h"
+#include "services/TimeFormatter.h"
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <cmath>
+#include <limits>
 
 namespace vyr {
 
@@ -30,10 +43,15 @@ void PremiumCurrencyController::Load() {
         state_->isDirty = false;
     } else {
         state_.emplace();
+        // A new player waits one interval for the first gift box.
+        state_->lastGiftLootboxReceived =
+            Preferences().ReadTimestamp("lastGiftLootboxReceived", BaseGameController::CurrentTime());
         levels = SaveGame().GetObject<PremiumShopLevels>(SAVE_PremiumLevels);
     }
     state_->premiumCurrencyCurrent.MakeSafe();
     RefreshDisplay();
+    UpdateDailyDealUI(false);
+    CalculateNextGiftTime();
 }
 
 void PremiumCurrencyController::Save() {
@@ -84,14 +102,54 @@ bool PremiumCurrencyController::SpendPremiumCurrency(const BigValue& amount, Res
     return true;
 }
 
-DateTime PremiumCurrencyController::GetDailyDealEndTime() const {
-    const DateTime start = state_ ? state_->dailyDealStartTimestamp : DateTime();
-    const double hours = static_cast<double>(GameSettings().iapSettings().dailyDealSettings.refreshTime);
-    return start.AddSecondsClamped(std::max(0.0, hours * 3600.0));
-}
+// ---- the gift box
 
 void PremiumCurrencyController::CalculateNextGiftTime() {
-    nextGiftTime_ = state_ ? state_->lastGiftLootboxReceived : DateTime();
+    if (!state_) {
+        nextGiftTime_ = DateTime();
+        return;
+    }
+    const MinMaxInt& interval = GameSettings().intervalTimerGift;
+    const PlayerController* player = gameController ? gameController->playerController.get() : nullptr;
+    const float opened = player != nullptr ? static_cast<float>(player->GiftBoxedOpened()) : 0.0f;
+    // Without a positive minimum the ratio is unbounded and the interval stays at its minimum.
+    const float ratio = interval.min > 0 ? static_cast<float>(interval.max) / static_cast<float>(interval.min)
+                                         : std::numeric_limits<float>::infinity();
+    const float t = std::isinf(ratio) || ratio <= 0.0f ? 0.0f : std::min(opened, ratio) / ratio;
+    nextGiftTime_ = state_->lastGiftLootboxReceived.AddSecondsClamped(60.0 * interval.Lerp(t));
+}
+
+bool PremiumCurrencyController::CanReceiveGiftLootbox() const {
+    return state_ && BaseGameController::CurrentTime().Ticks() > nextGiftTime_.Ticks();
+}
+
+bool PremiumCurrencyController::CanRVforGiftLootbox() const {
+    static constexpr std::array noVideo{CohortType::NoLootboxRV};
+    if (!state_ || !state_->canRVGift || (gameController && gameController->IsCohort(noVideo))) {
+        return false;
+    }
+    const IAdController* ads = gameController ? AdController() : nullptr;
+    return ads == nullptr || !ads->IsWaitingForAd();
+}
+
+GiftLootboxState PremiumCurrencyController::GetGiftLootboxState() const {
+    if (CanReceiveGiftLootbox()) {
+        return GiftLootboxState::Free;
+    }
+    return CanRVforGiftLootbox() ? GiftLootboxState::RV : GiftLootboxState::Unavailable;
+}
+
+bool PremiumCurrencyController::ReceiveGiftLootbox() {
+    if (!CanReceiveGiftLootbox() || !gameController || !gameController->playerController) {
+        return false;
+    }
+    gameController->playerController->AddLootboxTimed(LootBoxType::Gift);
+    state_->lastGiftLootboxReceived = BaseGameController::CurrentTime();
+    CalculateNextGiftTime();
+    state_->canRVGift = true;
+    state_->isDirty = true;
+    Analytics::LogLootbox(LootBoxType::Gift, true);
+    return true;
 }
 
 void PremiumCurrencyController::ReceiveRVLootbox() {
@@ -105,6 +163,154 @@ void PremiumCurrencyController::ReceiveRVLootbox() {
     controller->playerController->AddLootbox(LootBoxType::Gift);
     state_->canRVGift = false;
     state_->isDirty = true;
+}
+
+std::string PremiumCurrencyController::GetGiftCountdownTime() const {
+    return TimeFormatter::ToCountdown(TimeUntil(nextGiftTime_), false);
+}
+
+// ---- daily deals
+
+TimeSpan PremiumCurrencyController::GetDailyDealDuration() const {
+    const double hours = static_cast<double>(GameSettings().iapSettings().dailyDealSettings.refreshTime);
+    return std::chrono::duration_cast<TimeSpan>(std::chrono::duration<double>(std::max(0.0, hours * 3600.0)));
+}
+
+DateTime PremiumCurrencyController::GetDailyDealEndTime() const {
+    const DateTime start = state_ ? state_->dailyDealStartTimestamp : DateTime();
+    return start.AddTicksClamped(GetDailyDealDuration().count());
+}
+
+TimeSpan PremiumCurrencyController::TimeUntil(DateTime then) const {
+    return TimeSpan(then.Ticks() - BaseGameController::CurrentTime().Ticks());
+}
+
+void PremiumCurrencyController::UpdateDailyDeal() {
+    if (!state_) {
+        return;
+    }
+    const DateTime end = GetDailyDealEndTime();
+    const TimeSpan left = TimeUntil(end);
+    if (left > GetDailyDealDuration()) {
+        DevLog::LogWarning(this, "Daily deal end time is too large, correcting end time.");
+        state_->dailyDealStartTimestamp = BaseGameController::CurrentTime();
+        state_->isDirty = true;
+    }
+    if (left <= TimeSpan::zero()) {
+        GenerateNewDailyDeal();
+    }
+}
+
+void PremiumCurrencyController::GenerateNewDailyDeal() {
+    if (!state_ || !gameController || !gameController->cardController) {
+        return;
+    }
+    const DailyDealSettings& settings = GameSettings().iapSettings().dailyDealSettings;
+    if (settings.offers.empty()) {
+        // Tried again one period later rather than every tick.
+        DevLog::LogError(this, "No daily deal offers to draw from");
+        state_->dailyDealStartTimestamp = BaseGameController::CurrentTime();
+        state_->isDirty = true;
+        return;
+    }
+    const DailyDealOffer& offer = RandomExtensions::GetRandom(settings.offers);
+    gameController->cardController->SetFallbackCards(CardID::C_Money, CardID::C_Money, CardID::C_Money);
+    const std::array slots{offer.card1, offer.card2, offer.card3};
+    std::vector<CardDropper::CardDropResult> drops = CardDropper::DropCards(
+        *gameController, slots, settings.dropCounts, settings.dropTable, settings.ignoreCards);
+    std::vector<DailyDealInfo> deals;
+    deals.reserve(drops.size());
+    for (CardDropper::CardDropResult& drop : drops) {
+        DailyDealInfo& deal = deals.emplace_back();
+        deal.price = GetDailyDealPrice(CardController::GetRarity(drop.dropResult.id));
+        deal.card = std::move(drop);
+    }
+    state_->dailyDealInfo = std::move(deals);
+    state_->seenNewDailyDeal = false;
+    state_->dailyDealStartTimestamp = BaseGameController::CurrentTime();
+    ++state_->dailyDealRefreshCounter;
+    state_->isDirty = true;
+    UpdateDailyDealUI(true);
+}
+
+int PremiumCurrencyController::GetDailyDealPrice(CardRarity rarity) const {
+    const DailyDealPrices& prices = GameSettings().iapSettings().dailyDealSettings.prices;
+    switch (rarity) {
+    case CardRarity::Common:
+        return prices.common;
+    case CardRarity::Rare:
+        return prices.rare;
+    case CardRarity::Epic:
+        return prices.epic;
+    case CardRarity::Legendary:
+        return prices.legendary;
+    default:
+        return -1;
+    }
+}
+
+const PremiumCurrencyController::DailyDealInfo* PremiumCurrencyController::GetDailyDeal(int index) const {
+    if (!state_ || index < 0 || static_cast<std::size_t>(index) >= state_->dailyDealInfo.size()) {
+        return nullptr;
+    }
+    return &state_->dailyDealInfo[static_cast<std::size_t>(index)];
+}
+
+DailyDealPurchaseResult PremiumCurrencyController::TryPurchaseDailyDeal(int index) {
+    const DailyDealInfo* found = GetDailyDeal(index);
+    if (found == nullptr || !found->card) {
+        DevLog::LogError(this, "No daily deal at index {0}", index);
+        return DailyDealPurchaseResult::Unavailable;
+    }
+    DailyDealInfo& deal = state_->dailyDealInfo[static_cast<std::size_t>(index)];
+    if (deal.purchased) {
+        return DailyDealPurchaseResult::Unavailable;
+    }
+    const DropResult& drop = deal.card->dropResult;
+    // Every attempt on a deal not yet bought is counted, also one that cannot be paid.
+    const std::string counter = "Daily_Deal_" + EnumNameOrNumber(CardController::GetCardRarity(drop.id));
+    SaveGame().IncrementCounter(counter, 0);
+    MediumCurrencyController* medium = gameController ? gameController->mediumCurrency.get() : nullptr;
+    if (medium == nullptr ||
+        !medium->SpendCurrency(BigValue(deal.price), MediumCurrencySink::DailyDeal, counter)) {
+        return DailyDealPurchaseResult::CantAfford;
+    }
+    const std::vector<DropResult> copies(static_cast<std::size_t>(std::max(0, deal.card->amount)), drop);
+    gameController->cardController->AddCards(copies);
+    deal.purchased = true;
+    state_->isDirty = true;
+    UpdateDailyDealUI(false);
+    return DailyDealPurchaseResult::Success;
+}
+
+void PremiumCurrencyController::UpdateDailyDealUI(bool newDailyDeal) {
+    if (!state_ || state_->dailyDealInfo.empty() || !gameController || !gameController->infoBox) {
+        return;
+    }
+    UI_Shop* shop = gameController->infoBox->shopUI();
+    if (shop == nullptr || !shop->IsVisible()) {
+        return;
+    }
+    if (state_->dailyDealRefreshCounter == 1 && gameController->CurrentNormalStageNumber() > 1) {
+        state_->dailyDealRefreshCounter = 2;
+        state_->isDirty = true;
+    }
+    if (DailyDealShopSection* section = shop->shopSectionDailyDeal.get()) {
+        section->UpdateDailyDeals(state_->dailyDealInfo, !state_->seenNewDailyDeal, newDailyDeal,
+                                  state_->dailyDealRefreshCounter);
+    }
+    if (!state_->seenNewDailyDeal) {
+        state_->seenNewDailyDeal = true;
+        state_->isDirty = true;
+    }
+}
+
+std::string PremiumCurrencyController::GetDailyDealCountdownTime() const {
+    return TimeFormatter::ToCountdown(TimeUntil(GetDailyDealEndTime()), false);
+}
+
+std::string PremiumCurrencyController::GetDailyDealCountdownTimeCompact() const {
+    return TimeFormatter::Format(TimeUntil(GetDailyDealEndTime()), false);
 }
 
 void PremiumCurrencyController::RewardBossDefeat(int bossLevel) {

@@ -2,9 +2,13 @@
 
 #include "app/GameBehaviour.h"
 #include "cards/CardDropper.h"
+#include "cards/CardRarity.h"
+#include "economy/DailyDealPurchaseResult.h"
+#include "economy/GiftLootboxState.h"
 #include "economy/ResourceItemType.h"
 #include "lib/BigValue.h"
 #include "lib/DateTime.h"
+#include "lib/TimeSpanSerializable.h"
 
 #include <cstdint>
 #include <optional>
@@ -43,6 +47,8 @@ struct PremiumShopLevels {
 // The gem balance and what is timed around gems, saved as "PremiumCurrency".
 class PremiumCurrencyController : public GameBehaviour {
 public:
+    using TimeSpan = TimeSpanSerializable::Duration;
+
     // One offered daily deal.
     struct DailyDealInfo {
         static constexpr const char* RecordName = "DailyDealInfo";
@@ -103,14 +109,15 @@ public:
     // Legacy levels read from an old save; none once reimbursed.
     std::optional<PremiumShopLevels> levels;
 
-    // Reads the record (a new one with the legacy levels when absent) and makes the balance safe.
+    // Reads the record (a new one with the legacy levels when absent) and makes the balance safe; then
+    // the deals go to an open shop and the next gift time is computed.
     void Load();
     // Writes the record when it changed.
     void Save();
     // The daily gem reward comes with the gem shop's own code.
     void CheckDailyPremiumReward() {}
-    // The daily deals come with the gem shop's own code.
-    void HandleUpdate() override {}
+    // Every tick: expired deals are replaced.
+    void HandleUpdate() override { UpdateDailyDeal(); }
     // The settings' legacy premium-shop prices.
     const PremiumShopData& data() const;
 
@@ -122,13 +129,44 @@ public:
     // Spends when affordable and marks the record for saving; false and nothing changed otherwise. The
     // spend report joins the gem shop's analytics.
     bool SpendPremiumCurrency(const BigValue& amount, ResourceItemType type, const std::string& sinkID);
-    // The current daily deal's start plus the settings' refresh time.
-    DateTime GetDailyDealEndTime() const;
-    // The gift interval ladder comes with the gift shop: the next gift time is the last gift's time.
+
+    // ---- the gift box
+    // The interval after the last timed gift grows from the settings' minimum to their maximum over the
+    // first max/min gift boxes opened.
     void CalculateNextGiftTime();
     DateTime NextGiftTime() const { return nextGiftTime_; }
+    // The timed gift box is due.
+    bool CanReceiveGiftLootbox() const;
+    // One box may be had for a rewarded video (never in the cohort without that video).
+    bool CanRVforGiftLootbox() const;
+    bool CanReceiveFreeLootbox() const { return CanRVforGiftLootbox() || CanReceiveGiftLootbox(); }
+    GiftLootboxState GetGiftLootboxState() const;
+    // When due: queues the timed gift box and allows one more for a rewarded video.
+    bool ReceiveGiftLootbox();
     // While the advertisement gift is available: one Gift lootbox for the player, and the gift is used.
     void ReceiveRVLootbox();
+    // Time left until the timed gift box, never below zero.
+    std::string GetGiftCountdownTime() const;
+
+    // ---- daily deals
+    // A start in the future is corrected to now; a set that ran out is replaced.
+    void UpdateDailyDeal();
+    TimeSpan GetDailyDealDuration() const;
+    // The current daily deal's start plus the settings' refresh time.
+    DateTime GetDailyDealEndTime() const;
+    // Draws one of the settings' offers and prices its three cards.
+    void GenerateNewDailyDeal();
+    // -1 for anything but the four card rarities.
+    int GetDailyDealPrice(CardRarity rarity) const;
+    // None for an index outside the current set.
+    const DailyDealInfo* GetDailyDeal(int index) const;
+    // Counts the attempt per rarity, spends the medium currency and adds the copies.
+    DailyDealPurchaseResult TryPurchaseDailyDeal(int index);
+    // Hands the deals to the shop's section while the shop shows; the first showing marks them seen.
+    void UpdateDailyDealUI(bool newDailyDeal);
+    std::string GetDailyDealCountdownTime() const;
+    std::string GetDailyDealCountdownTimeCompact() const;
+
     // The gem reward of a defeated boss for the invasion number.
     void RewardBossDefeat(int bossLevel);
     // Pays the legacy levels back as loot ("Reimburse"), drops them and writes the record and the save.
@@ -143,6 +181,7 @@ protected:
 
 private:
     void RefreshDisplay();
+    TimeSpan TimeUntil(DateTime then) const;
 
     std::optional<PremiumCurrencyState> state_;
     std::string premiumValueString_;

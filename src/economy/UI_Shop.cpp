@@ -1,6 +1,33 @@
 #include "economy/UI_Shop.h"
 
+#include "app/GameController.h"
+#include "app/UI_InfoTop.h"
+#include "cards/DailyDealShopSection.h"
+#include "cards/LootboxShopSection.h"
+#include "economy/PremiumCurrencyController.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "lib/UIDragHandler.h"
+#include "tutorial/TutorialController.h"
+
 namespace vyr {
+
+void UI_Shop::OnInitialize() {
+    InfoPopup::OnInitialize();
+    if (dragHandler && !scrollHooked_) {
+        dragHandler->onDrag.AddListener([this](engine::Vector2 delta) { OnScroll(delta); });
+        scrollHooked_ = true;
+    }
+    if (shopSectionDailyDeal) {
+        shopSectionDailyDeal->Initialize(*this);
+    }
+    if (shopSectionLootbox) {
+        shopSectionLootbox->Initialize(*this, this);
+    }
+    if (topUI) {
+        topUI->Initialize(*this);
+    }
+}
 
 void UI_Shop::RequestPage() {
     focus = FocusOn::None;
@@ -18,6 +45,83 @@ void UI_Shop::CantAfford(CurrencyType currencyType) {
     } else if (currencyType == CurrencyType::Medium) {
         scrolledTo = FocusOn::MediumCurrency;
     }
+}
+
+void UI_Shop::OpenPage() {
+    InfoPopup::OpenPage();
+    PremiumCurrencyController* premium = gameController ? gameController->premium.get() : nullptr;
+    if (premium != nullptr) {
+        premium->UpdateDailyDealUI(false);
+    }
+    UpdateShopData();
+    if (content) {
+        content->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
+    }
+    if (focus == FocusOn::None && premium != nullptr && premium->CanReceiveFreeLootbox()) {
+        focus = FocusOn::Lootboxes;
+    }
+}
+
+void UI_Shop::UpdateShopData() {
+    if (!IsRequestedOrVisible()) {
+        return;
+    }
+    if (premiumSpaceOffset && topUI) {
+        premiumSpaceOffset->SetOffsetMax(topUI->GetPremiumSpace());
+    }
+}
+
+void UI_Shop::HandleUpdate() {
+    InfoPopup::HandleUpdate();
+    if (!gameController || !gameController->IsRunning()) {
+        return;
+    }
+    if (KeptOnFirstBox()) {
+        focus = FocusOn::Lootboxes;
+    }
+    if (engine::Transform* section = focus != FocusOn::None ? FocusedSection() : nullptr;
+        section && content) {
+        content->SetAnchoredPosition(engine::Vector2(0.0f, -section->localPosition().y));
+    }
+    if (shopSectionDailyDeal) {
+        shopSectionDailyDeal->HandleUpdate();
+    }
+    if (shopSectionLootbox) {
+        shopSectionLootbox->HandleUpdate();
+    }
+    if (topUI) {
+        topUI->HandleUpdate();
+    }
+}
+
+void UI_Shop::Close() {
+    if (KeptOnFirstBox()) {
+        return;
+    }
+    InfoPopup::Close();
+}
+
+engine::Transform* UI_Shop::LootboxTarget() const {
+    return shopSectionLootbox ? shopSectionLootbox->TargetBeginnerBoxBuy() : nullptr;
+}
+
+engine::Transform* UI_Shop::ExitButtonTarget() const {
+    return topUI ? topUI->TargetExit() : nullptr;
+}
+
+void UI_Shop::OnScroll(engine::Vector2 /*delta*/) {
+    if (!KeptOnFirstBox()) {
+        focus = FocusOn::None;
+    }
+}
+
+bool UI_Shop::KeptOnFirstBox() const {
+    return LootboxShopSection::InTutorialStep(gameController.get(), {TutorialStage::BUYLOOTBOX2});
+}
+
+engine::Transform* UI_Shop::FocusedSection() const {
+    // The gem and medium-currency sections come with the gem shop.
+    return focus == FocusOn::Lootboxes && shopSectionLootbox ? &shopSectionLootbox->transform() : nullptr;
 }
 
 } // namespace vyr

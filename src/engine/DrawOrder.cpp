@@ -19,17 +19,6 @@ int Depth(const Transform& t) {
     return depth;
 }
 
-// The nearest enabled sorting group on the object or above it; null without one.
-const SortingGroup* GroupOf(const Transform& transform) {
-    for (const Transform* t = &transform; t != nullptr; t = t->parent()) {
-        if (const SortingGroup* group = t->gameObject().GetComponent<SortingGroup>();
-            group && group->enabled()) {
-            return group;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 DrawOrder::Key DrawOrder::Of(const Canvas& canvas) {
@@ -39,9 +28,12 @@ DrawOrder::Key DrawOrder::Of(const Canvas& canvas) {
 }
 
 DrawOrder::Key DrawOrder::Of(const Renderer& renderer) {
-    // A sorting group sorts the renderers below it as one unit, at its own layer and order.
-    if (const SortingGroup* group = GroupOf(renderer.transform())) {
-        return {false, SortingLayer::GetLayerValueFromID(group->sortingLayerID()), group->sortingOrder()};
+    for (const Transform* t = &renderer.transform(); t != nullptr; t = t->parent()) {
+        const auto* group = t->gameObject().GetComponent<SortingGroup>();
+        if (group != nullptr && group->isActiveAndEnabled()) {
+            return {false, SortingLayer::GetLayerValueFromID(group->sortingLayerID()), group->sortingOrder(),
+                    SortingLayer::GetLayerValueFromID(renderer.sortingLayerID()), renderer.sortingOrder()};
+        }
     }
     return {false, SortingLayer::GetLayerValueFromID(renderer.sortingLayerID()), renderer.sortingOrder()};
 }
@@ -55,6 +47,12 @@ bool DrawOrder::DrawnOver(const Key& ka, const Transform& a, const Key& kb, cons
     }
     if (ka.order != kb.order) {
         return ka.order > kb.order;
+    }
+    if (ka.layerInGroup != kb.layerInGroup) {
+        return ka.layerInGroup > kb.layerInGroup;
+    }
+    if (ka.orderInGroup != kb.orderInGroup) {
+        return ka.orderInGroup > kb.orderInGroup;
     }
     return HierarchyAfter(a, b);
 }

@@ -10,12 +10,16 @@ class Transform;
 // front to back: screen-overlay canvases over everything else, then the sorting layer, then the order in
 // the layer, then the hierarchy (children over parents, later siblings over earlier ones, later roots over
 // earlier ones). World renderers and camera or world-space canvases sort among each other by the same keys.
+// A renderer under an enabled sorting group sorts as part of the group (the group's layer and order), and
+// by its own order only among the group's members.
 class DrawOrder {
 public:
     struct Key {
         bool overlay = false;
         int layerValue = 0;
         int order = 0;
+        int layerInGroup = 0;
+        int orderInGroup = 0;
     };
 
     // A graphic on the canvas draws with the key of its sorting canvas.

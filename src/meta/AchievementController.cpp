@@ -10,6 +10,7 @@
 #include "lib/ISaveController.h"
 #include "meta/PlayerController.h"
 #include "services/RemoteController.h"
+#include "towers/TowerSpotController.h"
 
 #include <algorithm>
 #include <array>
@@ -76,9 +77,9 @@ bool AchievementController::HandleWaveCounter(const StageScript& stage, int stag
     }
     bool granted = false;
     if (const GameBalance* balance = BalanceIfAny()) {
-        // The wave's location unlock (GetUnlock) joins here once the board can open its next location;
-        // until then nothing is opened and nothing is reported as granted.
-        static_cast<void>(stageNumber);
+        if (balance->waves.GetUnlock(stageNumber, waveZeroBased) == UnlockType::LOCATION && stage.spots) {
+            granted = stage.spots->UnlockNextLocation(false);
+        }
         const WaveReward* reward = balance->waves.GetWaveReward(stage, waveZeroBased - 1, Remote());
         MediumCurrencyController* currency = gameController ? gameController->mediumCurrency.get() : nullptr;
         if (reward != nullptr && reward->type == WaveReward::Type::MediumCurrency && currency != nullptr) {

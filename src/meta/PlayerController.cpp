@@ -179,6 +179,12 @@ void PlayerController::AddLootbox(LootBoxType type) {
     }
 }
 
+void PlayerController::AddLootboxTimed(LootBoxType type) {
+    if (type == LootBoxType::Gift) {
+        AddLootboxName(GameSettings().lootboxes.giftBox.Name() + LootboxDefinition::TimedBoxSuffix);
+    }
+}
+
 } // namespace vyr
 
 namespace vyr {

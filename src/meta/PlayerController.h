@@ -107,6 +107,10 @@ public:
     void AddLootboxName(const std::string& name);
     // Queues the catalogue's first box of the type (the gift box for Gift); nothing when there is none.
     void AddLootbox(LootBoxType type);
+    // Only for Gift: the gift box's name with the timed suffix.
+    void AddLootboxTimed(LootBoxType type);
+    // Gift boxes opened so far.
+    int GiftBoxedOpened() const { return GetBoxCount(LootBoxType::Gift); }
     const std::optional<PlayerState>& State() const { return state_; }
 
     // The lootbox queue and the box being opened.

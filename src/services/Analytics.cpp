@@ -158,6 +158,10 @@ void Analytics::LogFtueMergeSecond(bool finished) {
     platform::AppAnalytics::LogEvent("FTUE-2-Merge", {{"finished", finished ? "true" : "false"}});
 }
 
+void Analytics::LogFtueBuyLootbox(bool finished) {
+    platform::AppAnalytics::LogEvent("FTUE-7-BuyLootbox", {{"finished", finished ? "true" : "false"}});
+}
+
 void Analytics::LogEventStageFinished(int rank, const std::string& eventStage, int milestonesClaimed,
                                       int milestonesUnlocked) {
     platform::AppAnalytics::LogEvent("EventStage_Finished",

@@ -79,6 +79,7 @@ public:
     // The ends of the first stage's two merge lessons.
     static void LogFtueMergeFirst(bool finished);
     static void LogFtueMergeSecond(bool finished);
+    static void LogFtueBuyLootbox(bool finished);
     static void LogDHCohort(const std::string& cohort);
     static void LogLossPercentageAmount(int count, bool eventStage);
     // A lootbox bought ("Gacha_Buy_Lootbox" with its type's name); where it was bought is not sent.

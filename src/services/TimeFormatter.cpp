@@ -7,6 +7,7 @@
 #include "services/TimeFormatting.h"
 
 #include <chrono>
+#include <cmath>
 
 namespace vyr {
 
@@ -55,6 +56,35 @@ std::string TimeFormatter::Format(const TimeFormatting& formats, TimeSpan remain
                          e.what());
         return "-";
     }
+}
+
+std::string TimeFormatter::ToCountdown(double seconds, bool canBecomeNegative) {
+    if (seconds < 0.0 && !canBecomeNegative) {
+        return "0:00";
+    }
+    const double value = std::abs(seconds);
+    auto hours = static_cast<std::int64_t>(std::floor(value / 3600.0));
+    const double rest = value - static_cast<double>(hours) * 3600.0;
+    auto minutes = static_cast<std::int64_t>(std::floor(rest / 60.0));
+    auto secs = static_cast<std::int64_t>(std::ceil(rest - static_cast<double>(minutes) * 60.0));
+    if (secs >= 60) {
+        ++minutes;
+        secs -= 60;
+    }
+    if (minutes >= 60) {
+        ++hours;
+        minutes -= 60;
+    }
+    const std::string sign = seconds < 0.0 ? "-" : "";
+    const std::string secondsText = TextFormat::Format("{0:00}", secs);
+    if (hours > 0) {
+        return sign + TextFormat::Format("{0}:{1:00}:", hours, minutes) + secondsText;
+    }
+    return sign + TextFormat::Format("{0}:", minutes) + secondsText;
+}
+
+std::string TimeFormatter::ToCountdown(TimeSpan remaining, bool canBecomeNegative) {
+    return ToCountdown(std::chrono::duration<double>(remaining).count(), canBecomeNegative);
 }
 
 } // namespace vyr

@@ -22,6 +22,10 @@ public:
     // minutes, total minutes and seconds of the span, the totals in whole units. A form that cannot be
     // filled is logged and gives "-".
     static std::string Format(const TimeFormatting& formats, TimeSpan remaining, bool HHMMSS);
+    // "m:ss", or "h:mm:ss" from one hour on, seconds rounded up; a negative time gives "0:00" unless
+    // allowed, then it is signed ("-2:05").
+    static std::string ToCountdown(double seconds, bool canBecomeNegative);
+    static std::string ToCountdown(TimeSpan remaining, bool canBecomeNegative);
 
 private:
     static std::string Template(const TimeFormatting& formats, TimeSpan remaining, bool HHMMSS);

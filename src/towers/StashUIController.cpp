@@ -1,7 +1,15 @@
 #include "towers/StashUIController.h"
 
+#include "app/AppController.h"
+#include "app/GameController.h"
+#include "app/GameSettings.h"
 #include "battle/RouletteButtonScript.h"
+#include "battle/StageScript.h"
+#include "cards/CardController.h"
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
 #include "lib/BigValue.h"
+#include "towers/AutoMergeController.h"
 #include "towers/TrashScript.h"
 
 namespace vyr {
@@ -15,6 +23,16 @@ void StashUIController::OnInitialize() {
 void StashUIController::HandleUpdate() {
     if (buttonRoulette && buttonRoulette->enabled()) {
         buttonRoulette->HandleUpdate();
+    }
+    if (!autoMergeVisuals) {
+        return;
+    }
+    const StageScript* stage = gameController ? gameController->stageActive.get() : nullptr;
+    const AutoMergeController* autoMerge = gameController ? gameController->autoMerge.get() : nullptr;
+    const bool show =
+        stage != nullptr && !stage->IsEventStage() && autoMerge != nullptr && autoMerge->AutoMergeEnabled();
+    if (autoMergeVisuals->activeSelf() != show) {
+        autoMergeVisuals->SetActive(show);
     }
 }
 
@@ -44,9 +62,36 @@ void StashUIController::UpdateRouletteLevel(int level) {
     }
 }
 
+void StashUIController::UpdateRouletteLevel() {
+    if (gameController && gameController->cardController) {
+        UpdateRouletteLevel(gameController->cardController->GetRouletteLevel());
+    }
+}
+
+void StashUIController::UnlockRouletteUpgrade() {
+    if (buttonRoulette) {
+        buttonRoulette->gameObject().SetActive(true);
+    }
+}
+
+void StashUIController::BuyTower() {
+    if (!gameController || !gameController->IsRunning() || AppController::Instance() == nullptr ||
+        !gameController->stageActive) {
+        return;
+    }
+    if (animator) {
+        animator->SetTrigger("BuyTower");
+    }
+    gameController->stageActive->TryBuyTower();
+    gameController->HapticFeedback(GameSettings().hapticSettings.roulettePressed);
+}
+
 void StashUIController::HandleTowerDragState(bool isDraggingTower, bool isStashFull) {
     if (trashcan) {
         trashcan->HandleTowerDragState(isDraggingTower, isStashFull);
+    }
+    if (animator) {
+        animator->SetBool("DraggingTower", isDraggingTower || isStashFull);
     }
 }
 

@@ -1,7 +1,11 @@
 #include "towers/TowerLocationScript.h"
 
+#include "app/ArtSettings.h"
 #include "app/GameController.h"
 #include "app/TopUI.h"
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
 #include "towers/TowerBase.h"
 #include "towers/TowerSpotController.h"
 #include "tutorial/TutorialController.h"
@@ -14,11 +18,99 @@ bool IsBusyMerging(const TowerBase& tower) {
 }
 } // namespace
 
-void TowerLocationScript::Unlock(bool noAnimation) {
-    static_cast<void>(noAnimation);
+void TowerLocationScript::Awake() {
+    SetShown(false);
+}
+
+void TowerLocationScript::OnEnable() {
+    if (!animator) {
+        return;
+    }
+    animator->SetBool("IsStash", isStash);
+    if (isPremium) {
+        animator->SetBool("IsPremium", true);
+        animator->SetBool("IsLoaded", false);
+    }
+}
+
+void TowerLocationScript::OnInitialize() {
+    SetShown(true);
+    if (isPremium) {
+        Unlock(true);
+    } else if (visual && HasArt()) {
+        const Theme& theme = ArtSettings().darkTheme;
+        visual->color = isStash ? theme.stashColor : theme.towerSpotColor;
+    }
+}
+
+bool TowerLocationScript::HasArt() const {
+    return gameController && gameController->artSettings;
+}
+
+void TowerLocationScript::SetShown(bool shown) {
+    shown_ = shown;
+    if (visual) {
+        visual->SetEnabled(shown);
+    }
+}
+
+bool TowerLocationScript::Unlock(bool isLoaded) {
     isUnlocked = true;
     if (spots) {
         spots->SetUnlockedDirty();
+    }
+    if (animator) {
+        if (!shown_) {
+            SetShown(true);
+        }
+        animator->SetBool("IsLoaded", isLoaded);
+    }
+    if (!isLoaded) {
+        onUnlocked.Invoke();
+    }
+    return isStash;
+}
+
+void TowerLocationScript::Update() {
+    if (!gameController || !IsRunning()) {
+        return;
+    }
+    KeepPremiumOpen();
+    KeepTowerInPlace();
+    UpdateAnimator();
+}
+
+void TowerLocationScript::KeepPremiumOpen() {
+    if (!isPremium) {
+        return;
+    }
+    if (!isUnlocked) {
+        Unlock(true);
+    }
+    if (!visual || !HasArt()) {
+        return;
+    }
+    const std::string& sprite =
+        isStash ? ArtSettings().premiumStashUnlocked : ArtSettings().premiumTowerLocationUnlocked;
+    if (!sprite.empty() && visual->sprite != sprite) {
+        visual->sprite = sprite;
+    }
+}
+
+void TowerLocationScript::KeepTowerInPlace() {
+    if (CurrentTower && !CurrentTower->gameObject().activeSelf()) {
+        LoseTower();
+    }
+    TowerBase* tower = CurrentTower.get();
+    if (tower != nullptr && !tower->dragged && !tower->movingToNewPosition) {
+        tower->SetPosition(Position());
+    }
+}
+
+void TowerLocationScript::UpdateAnimator() const {
+    if (animator) {
+        animator->SetBool("IsUnlocked", isUnlocked);
+        animator->SetBool("IsInUse", static_cast<bool>(CurrentTower));
     }
 }
 

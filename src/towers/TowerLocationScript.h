@@ -5,6 +5,11 @@
 #include "engine/Ref.h"
 #include "towers/TowerSpotType.h"
 
+namespace engine {
+class Animator;
+class SpriteRenderer;
+} // namespace engine
+
 namespace vyr {
 
 class TowerBase;
@@ -19,13 +24,21 @@ public:
     // Set with the spot; a tower on a spot that may not shoot still locks creeps.
     bool allowedToShoot = true;
     bool isUnlocked = false;
+    // Premium spots open when they initialise and stay open.
     bool isPremium = false;
     engine::Ref<TowerSpotController> spots;
+    // Both may be missing. The animator's flags: "IsStash", "IsPremium", "IsLoaded", "IsUnlocked" and
+    // "IsInUse".
+    engine::Ref<engine::Animator> animator;
+    engine::Ref<engine::SpriteRenderer> visual;
 
+    // A drop placed a tower here; the spot opened in front of the player.
     engine::DesignerEvent<> onPlacedTower;
+    engine::DesignerEvent<> onUnlocked;
 
-    // Opens the spot for towers; the animation comes with the board's own code.
-    void Unlock(bool noAnimation);
+    // Opens the spot for towers; `isLoaded` opens it quietly (a restored state), otherwise it plays its
+    // unlock and fires onUnlocked. Returns whether it is a stash spot.
+    bool Unlock(bool isLoaded);
     // The drop rule: merge onto an equal tower, else swap, else move. A merging tower, or a drop on a
     // locked spot, changes nothing, so the tower goes back to where it came from.
     virtual void PlaceTower(TowerBase* tower);
@@ -35,12 +48,31 @@ public:
     bool CanMerge(const TowerBase* tower) const;
     void LoseTower() { CurrentTower = nullptr; }
     virtual TowerSpotType GetSpotType() const;
+    // Shown or hidden by its visual: a spot is hidden from creation until the board initialises it.
+    bool IsShown() const { return shown_; }
 
 protected:
-    void OnInitialize() override {}
+    // Hides the spot until the board initialises it.
+    void Awake() override;
+    void OnEnable() override;
+    // Shows the spot; a premium spot opens, a plain one takes the dark theme's colour.
+    void OnInitialize() override;
+    // While the game runs: a premium spot stays open, a tower returned to its pool is forgotten, a
+    // resting tower stands on the spot, and the animator follows.
+    void Update() override;
+    void SetShown(bool shown);
+    // The art settings are there to read (a bare game in tools and tests has none).
+    bool HasArt() const;
+    void UpdateAnimator() const;
     // The tower setup into the stage record, and the boss button follows the board.
     void SaveSetup() const;
     void RefreshBossButton() const;
+
+private:
+    void KeepPremiumOpen();
+    void KeepTowerInPlace();
+
+    bool shown_ = true;
 };
 
 } // namespace vyr

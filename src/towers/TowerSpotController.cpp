@@ -5,6 +5,7 @@
 #include "battle/StageScript.h"
 #include "cards/CardController.h"
 #include "cards/CardState.h"
+#include "engine/Random.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "towers/StashUIController.h"
@@ -14,22 +15,37 @@
 #include "towers/TrashScript.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
+#include <string_view>
 
 namespace vyr {
 
 void TowerSpotController::Initialize(GameBehaviour& parent) {
     controller = dynamic_cast<BaseStage*>(&parent);
     GameBehaviour::Initialize(parent);
+    spotsPremiumAll = spotsTowerPremium;
+    premiumSpotKickstarted_ = gameController && Preferences().GetInt(SAVE_PremiumSpotKickstart, 0) == 1;
+    InitializeSpots();
+    RecalcUnlocked(true);
+}
+
+void TowerSpotController::InitializeSpots() {
     for (const engine::Ref<TowerLocationScript>& spot : spotsTowerAll) {
-        if (spot) {
-            spot->spots = *this;
+        if (!spot) {
+            DevLog::LogError(this, "spot is null");
+            continue;
+        }
+        spot->spots = *this;
+        if (gameController) {
+            spot->Initialize(*this);
         }
     }
     const LevelManagerScript* levelManager = gameController ? gameController->levelManager.get() : nullptr;
     if (levelManager != nullptr && levelManager->stashUI && levelManager->stashUI->trashcan) {
         spotTrash = levelManager->stashUI->trashcan;
         spotTrash->spots = *this;
+        spotTrash->Initialize(*this);
     }
 }
 
@@ -47,10 +63,14 @@ void TowerSpotController::RecalcUnlocked(bool forced) {
     };
     unlockedSpotsStash.clear();
     unlockedSpotsTowers.clear();
-    unlockedSpotsAll.clear();
     collect(spotsStash, unlockedSpotsStash);
     collect(spotsTower, unlockedSpotsTowers);
     collect(spotsTowerPremium, unlockedSpotsTowers);
+    UpdateUnlockedSpotsArray();
+}
+
+void TowerSpotController::UpdateUnlockedSpotsArray() {
+    unlockedSpotsAll.clear();
     unlockedSpotsAll.insert(unlockedSpotsAll.end(), unlockedSpotsStash.begin(), unlockedSpotsStash.end());
     unlockedSpotsAll.insert(unlockedSpotsAll.end(), unlockedSpotsTowers.begin(), unlockedSpotsTowers.end());
 }
@@ -74,23 +94,77 @@ TowerLocationScript* TowerSpotController::GetNextUnlockLocation() const {
     return nullptr;
 }
 
-void TowerSpotController::UnlockAllTowerSpots() {
-    for (const engine::Ref<TowerLocationScript>& spot : spotsTower) {
+bool TowerSpotController::UnlockNextLocation(bool noAnimation) {
+    TowerLocationScript* next = GetNextUnlockLocation();
+    if (next == nullptr) {
+        return false;
+    }
+    next->Unlock(noAnimation);
+    return true;
+}
+
+namespace {
+
+void UnlockEvery(const TowerSpotController& board, const TowerSpotController::Spots& spots,
+                 const char* missing) {
+    for (const engine::Ref<TowerLocationScript>& spot : spots) {
         if (!spot) {
-            DevLog::LogError(this, "tower spot is null");
+            DevLog::LogError(&board, missing);
             continue;
         }
         spot->Unlock(false);
     }
 }
 
+bool HasFreeSpot(const TowerSpotController::Spots& spots) {
+    return std::any_of(spots.begin(), spots.end(), [](const engine::Ref<TowerLocationScript>& spot) {
+        return spot && spot->isUnlocked && !spot->CurrentTower;
+    });
+}
+
+} // namespace
+
+void TowerSpotController::UnlockAllTowerSpots() {
+    UnlockEvery(*this, spotsTower, "tower spot is null");
+}
+
+void TowerSpotController::UnlockAllStashSpots() {
+    UnlockEvery(*this, spotsStash, "stash spot is null");
+}
+
+void TowerSpotController::UnlockAll() {
+    UnlockAllStashSpots();
+    UnlockAllTowerSpots();
+    UpdateUnlockedSpotsArray();
+}
+
 bool TowerSpotController::IsStashFull() const {
+    return !HasFreeSpot(unlockedSpotsStash);
+}
+
+bool TowerSpotController::IsTowersSpotsFull() const {
+    return !HasFreeSpot(unlockedSpotsTowers);
+}
+
+bool TowerSpotController::IsFull() const {
+    return !HasFreeSpot(unlockedSpotsAll);
+}
+
+TowerBase* TowerSpotController::GetRandomStashTower() const {
+    int count = 0;
     for (const engine::Ref<TowerLocationScript>& spot : unlockedSpotsStash) {
-        if (spot && !spot->CurrentTower) {
-            return false;
+        count += spot && spot->CurrentTower ? 1 : 0;
+    }
+    if (count == 0) {
+        return nullptr;
+    }
+    int pick = engine::Random::Range(0, count);
+    for (const engine::Ref<TowerLocationScript>& spot : unlockedSpotsStash) {
+        if (spot && spot->CurrentTower && pick-- == 0) {
+            return spot->CurrentTower.get();
         }
     }
-    return true;
+    return nullptr;
 }
 
 std::vector<TowerLocationScript*> TowerSpotController::GetAvailableStashSpots() const {
@@ -171,8 +245,6 @@ std::optional<TowerSpotController::TowerSetup>* TowerSpotController::StageSetup(
 }
 
 void TowerSpotController::LoadTowerSetup(bool placeInitialTowers, bool tryToLoadOldData) {
-    // The oldest text format belongs to the first stage, which reads it itself.
-    static_cast<void>(tryToLoadOldData);
     const std::optional<TowerSetup>* setup = StageSetup();
     LevelManagerScript* levelManager = gameController ? gameController->levelManager.get() : nullptr;
     const auto* stage = dynamic_cast<const StageScript*>(controller.get());
@@ -188,12 +260,84 @@ void TowerSpotController::LoadTowerSetup(bool placeInitialTowers, bool tryToLoad
             RecalcUnlocked(false);
             HandleUnplacedTowers(true);
         }
+    } else if (tryToLoadOldData && LoadOldTowerSetup()) {
+        // The converted setup is in the record; an empty old text places nothing at all.
     } else if (placeInitialTowers && controller && spawnInitialTowers) {
         SpawnInitialTowers();
     }
     if (gameController) {
         gameController->OnTowerChanges();
     }
+}
+
+namespace {
+
+bool ReadInt(std::string_view text, int& value) {
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && at == end;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t at = text.find(separator, start);
+        parts.push_back(
+            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos) {
+            return parts;
+        }
+        start = at + 1;
+    }
+}
+
+} // namespace
+
+std::vector<TowerSpotController::OldTowerEntry>
+TowerSpotController::ParseOldTowerSetup(const std::string& text) {
+    std::vector<OldTowerEntry> entries;
+    for (const std::string_view entry : Split(text, ';')) {
+        if (entry.empty()) {
+            continue;
+        }
+        const std::vector<std::string_view> fields = Split(entry, ',');
+        OldTowerEntry read;
+        const std::optional<TowerType> type =
+            fields.size() >= 3 ? EnumFromName<TowerType>(fields[1]) : std::optional<TowerType>();
+        if (!type || !ReadInt(fields[0], read.position) || !ReadInt(fields[2], read.level) ||
+            (fields.size() > 3 && !ReadInt(fields[3], read.id))) {
+            DevLog::LogWarning(nullptr, "[TowerSetup] Skipping an old tower entry that does not read.");
+            continue;
+        }
+        read.type = *type;
+        entries.push_back(read);
+    }
+    return entries;
+}
+
+bool TowerSpotController::LoadOldTowerSetup() {
+    if (!gameController || !Preferences().HasKey(SAVE_OldTowerSetup)) {
+        return false;
+    }
+    const std::string text = Preferences().GetString(SAVE_OldTowerSetup, "");
+    if (text.empty()) {
+        return true;
+    }
+    CardController* cards = gameController->cardController.get();
+    LevelManagerScript* levelManager = gameController->levelManager.get();
+    for (const OldTowerEntry& entry : ParseOldTowerSetup(text)) {
+        if (cards != nullptr && !cards->HasActiveCard(entry.type)) {
+            if (const std::optional<CardID> first = FirstCardOf(entry.type)) {
+                cards->AddCard(*first);
+            }
+        }
+        if (levelManager != nullptr) {
+            levelManager->PlaceTower(entry.position, entry.type, entry.level, entry.id, true);
+        }
+    }
+    SaveTowerSetup(false);
+    return true;
 }
 
 void TowerSpotController::SpawnInitialTowers() {
@@ -282,6 +426,21 @@ void TowerSpotController::KeepQueuedTowers(std::optional<TowerSetup>& setup) con
             key = LostTowerPrefix + std::string("queued_") + std::to_string(next++);
         } while (setup->contains(key));
         setup->emplace(std::move(key), data);
+    }
+}
+
+std::optional<CardID> TowerSpotController::FirstCardOf(TowerType type) {
+    switch (type) {
+    case TowerType::SPLASH:
+        return CardID::C_TowerSplash;
+    case TowerType::SLOW:
+        return CardID::C_TowerFreeze;
+    case TowerType::DOT:
+        return CardID::C_TowerPoison;
+    case TowerType::STC:
+        return CardID::C_TowerSTC;
+    default:
+        return std::nullopt;
     }
 }
 

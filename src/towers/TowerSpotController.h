@@ -5,6 +5,7 @@
 #include "engine/Ref.h"
 #include "lib/SerializableDictionary.h"
 #include "towers/TowerBase.h"
+#include "towers/TowerType.h"
 
 #include <cstdint>
 #include <optional>
@@ -39,6 +40,8 @@ public:
     Spots unlockedSpotsStash;
     Spots unlockedSpotsTowers;
     Spots unlockedSpotsAll;
+    // The premium spots as they were when the board initialised.
+    Spots spotsPremiumAll;
     // The stash bar's trash.
     engine::Ref<TrashScript> spotTrash;
     engine::Event<> onStashFull;
@@ -46,19 +49,31 @@ public:
     engine::Ref<BaseStage> controller;
 
     using GameBehaviour::Initialize;
-    // Remembers the stage it belongs to, then initialises.
+    // Remembers the stage it belongs to, binds and initialises every spot and the stash bar's trash,
+    // and builds the lists of unlocked spots.
     void Initialize(GameBehaviour& parent) override;
 
     // Marks the lists of unlocked spots for rebuilding.
     void SetUnlockedDirty() { unlockedDirty_ = true; }
     // Rebuilds the lists of unlocked spots when they are marked or when forced; otherwise nothing.
     void RecalcUnlocked(bool forced);
+    // Rebuilds the list of every unlocked spot from the stash and board lists as they are.
+    void UpdateUnlockedSpotsArray();
     void UnlockDefaultSpots();
     void UnlockAllTowerSpots();
+    void UnlockAllStashSpots();
+    // Every stash and board spot, in front of the player.
+    void UnlockAll();
     // The first spot of the unlock order that is still locked; none when every one is open.
     TowerLocationScript* GetNextUnlockLocation() const;
-    // No unlocked stash spot is free.
+    // Opens that spot (quietly with `noAnimation`); false, and nothing changes, when every one is open.
+    bool UnlockNextLocation(bool noAnimation);
+    // No unlocked stash spot is free; no unlocked board spot; no unlocked spot at all.
     bool IsStashFull() const;
+    bool IsTowersSpotsFull() const;
+    bool IsFull() const;
+    // A tower on an unlocked stash spot, each equally likely; none when the stash is empty.
+    TowerBase* GetRandomStashTower() const;
     // The unlocked stash spots without a tower, in stash order.
     std::vector<TowerLocationScript*> GetAvailableStashSpots() const;
     // A buy found the stash full: the board's event, then the trash's highlight.
@@ -77,8 +92,23 @@ public:
     std::vector<TowerBase*> GetUpgradableTowers(int rouletteLevel) const;
 
     // Puts the stage record's towers back on their spots; those without a usable spot wait unplaced.
-    // Without a setup a fresh stage gets one stash tower per open board spot.
+    // Without a setup, `tryToLoadOldData` converts the oldest saves' text; else a fresh stage gets one
+    // stash tower per open board spot (`placeInitialTowers`).
     void LoadTowerSetup(bool placeInitialTowers, bool tryToLoadOldData);
+    // The oldest saves' tower setup, a preference text: "position,TYPE,level[,spawn number]" entries
+    // joined by ';'.
+    static constexpr const char* SAVE_OldTowerSetup = "TowerSetup";
+    struct OldTowerEntry {
+        int position = 0;
+        TowerType type = TowerType::NONE;
+        int level = 0;
+        int id = -1;
+    };
+    // The entries of the old text that read; empty entries, and those with fewer than three fields or
+    // fields that do not read, are skipped.
+    static std::vector<OldTowerEntry> ParseOldTowerSetup(const std::string& text);
+    // The first card of a kind that old saves had without cards; none for the later kinds.
+    static std::optional<CardID> FirstCardOf(TowerType type);
     // Key prefix of towers kept in the setup without a spot; a load hands them back to the board.
     static constexpr const char* LostTowerPrefix = "_lost_";
     // Writes the towers on the spots, then the unplaced ones, then the towers still waiting for a stash
@@ -106,6 +136,9 @@ protected:
 
 private:
     std::optional<TowerSetup>* StageSetup() const;
+    // Converts the old preference text; false when there is none.
+    bool LoadOldTowerSetup();
+    void InitializeSpots();
     void KeepQueuedTowers(std::optional<TowerSetup>& setup) const;
 
     bool unlockedDirty_ = true;

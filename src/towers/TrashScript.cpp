@@ -3,7 +3,9 @@
 #include "app/GameController.h"
 #include "app/GameSettings.h"
 #include "battle/StageScript.h"
+#include "engine/ParticleSystem.h"
 #include "lib/ISaveController.h"
+#include "platform/Tweening.h"
 #include "services/AudioController.h"
 #include "towers/TowerBase.h"
 
@@ -12,8 +14,30 @@
 namespace vyr {
 
 void TrashScript::OnInitialize() {
+    TowerLocationScript::OnInitialize();
     _counter = Preferences().GetInt(SAVE_TrashCounterName, 0);
     HandleTowerDragState(false, false);
+}
+
+void TrashScript::Update() {
+    if (gameController && IsRunning()) {
+        UpdateAnimator();
+    }
+}
+
+void TrashScript::HandleTowerDragState(bool isDraggingTower, bool isStashFull) {
+    showing_ = isDraggingTower || isStashFull;
+    platform::Tween& tween = showing_ ? showTween : hideTween;
+    if (tween.IsActive()) {
+        tween.Restart();
+    }
+    if (suctionParticles) {
+        if (isDraggingTower) {
+            suctionParticles->Play();
+        } else {
+            suctionParticles->Stop();
+        }
+    }
 }
 
 void TrashScript::SetThrashCounter(int counter) {

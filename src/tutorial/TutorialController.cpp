@@ -10,7 +10,9 @@
 #include "battle/StageScript.h"
 #include "cards/CardID.h"
 #include "cards/CollectionUIController.h"
+#include "economy/UI_Shop.h"
 #include "meta/PlayerController.h"
+#include "services/Analytics.h"
 #include "towers/StashUIController.h"
 #include "towers/TowerBase.h"
 #include "towers/TowerLocationScript.h"
@@ -496,6 +498,22 @@ void TutorialController::OnSwitchCardUISwapped() {
 
 void TutorialController::EndBuyLootbox1() {
     EndStep(TutorialStage::BUYLOOTBOX1);
+}
+
+void TutorialController::EndBuyLootbox2() {
+    if (!IsCurrent(TutorialStage::BUYLOOTBOX2)) {
+        return;
+    }
+    Analytics::LogFtueBuyLootbox(true);
+    if (UI_Tutorial* overlay = TutorialUI()) {
+        overlay->EndAll();
+    }
+    EndStep(TutorialStage::BUYLOOTBOX2);
+    SaveData();
+    if (UI_Shop* shop =
+            gameController && gameController->infoBox ? gameController->infoBox->shopUI() : nullptr) {
+        shop->ForceClose();
+    }
 }
 
 void TutorialController::StartBuyLootbox3() {

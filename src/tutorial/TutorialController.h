@@ -84,7 +84,9 @@ public:
     UI_Tutorial* TutorialUI() const;
 
     // ---- what the pointers show (the automatic player reads these) ----
-    // The tower the current stage hand starts from; none when no step points at a tower.
+    // The tower the current step asks the player to move (the drag input lets only it be picked up in the
+    // placement steps); none when no step points at a tower.
+    engine::Ref<TowerBase> targetTowerPlacement;
     TowerBase* TargetTowerPlacement() const { return targetTowerPlacement.get(); }
     // The two ends of the stage hand while it shows; none otherwise.
     engine::Transform* StageHandStart() const;
@@ -155,6 +157,8 @@ public:
     void StartSwitchTower2() {}
     // Each acts only at its own step: hides the bottom-bar pointer and moves on to the next step.
     void EndBuyLootbox1();
+    // The first box was bought: on to its opening, saved, and the shop closes.
+    void EndBuyLootbox2();
     // The first lootbox was claimed: on the first stage the box-buying steps end (29, then 30).
     void StartBuyLootbox3();
     void EndRouletteUpgrade1();
@@ -235,7 +239,6 @@ private:
     void RetryNextFrame(void (TutorialController::*operation)());
     engine::Routine _DelayedCall(void (TutorialController::*operation)(), TutorialStage expected);
 
-    engine::Ref<TowerBase> targetTowerPlacement;
     TutorialStage currentInjectedTutorial = TutorialStage::NONE;
     CardID selectedSwitchCard;
     // The unlock popup of the placement step is asked for once per hold of the wave.

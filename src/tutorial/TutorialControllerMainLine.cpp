@@ -33,6 +33,12 @@ int CountOfLevel(const TowerController& towers, int level) {
                       [level](const engine::Ref<TowerBase>& t) { return t && t->Level() == level; }));
 }
 
+// A spot of the unlock order is open already.
+bool HasUnlockedLocation(const TowerSpotController& spots) {
+    return std::any_of(spots.spotsUnlock.begin(), spots.spotsUnlock.end(),
+                       [](const engine::Ref<TowerLocationScript>& spot) { return spot && spot->isUnlocked; });
+}
+
 } // namespace
 
 // ---- what the steps point with ----
@@ -322,6 +328,9 @@ void TutorialController::StartPlacement1() {
         return;
     }
     SetStep(TutorialStage::NEWPLACEMENT1);
+    if (stage->spots && !HasUnlockedLocation(*stage->spots)) {
+        stage->spots->UnlockNextLocation(false);
+    }
     SaveData();
     ShowMergeHint(false);
     TowerLocationScript* location = stage->spots ? stage->spots->GetSpot(TowerLocation2) : nullptr;

@@ -4,6 +4,7 @@
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "lib/ISaveController.h"
+#include "towers/AutoMergeController.h"
 #include "towers/StashUIController.h"
 #include "towers/TowerSpotController.h"
 #include "towers/TowerWorld.h"
@@ -183,25 +184,25 @@ TEST_F(DragBoard, APickUpReachesTheSnapDistanceAndNoFurther) {
 }
 
 TEST_F(DragBoard, TheNearerOfTwoTowersIsPickedAndAMergingOneNever) {
+    field[0]->SetPosition({4.5f, 0.0f, 0.0f});
+    field[1]->SetPosition({7.0f, 0.0f, 0.0f});
     vyr::TowerBase& left = Put(*field[0], slow, 1);
     vyr::TowerBase& right = Put(*field[1], dot, 1);
-    events.Press({6.0f, 0.0f});
+    events.Press({5.8f, 3.0f});
     w.Frame(0.1f);
     EXPECT_FALSE(w.game.IsDraggingTower()) << "both out of reach";
     events.Release();
     w.Frame(0.1f);
 
-    right.SetPosition({7.0f, 0.0f, 0.0f});
-    left.SetPosition({4.5f, 0.0f, 0.0f});
     events.Press({5.8f, 0.0f});
     w.Frame(0.1f);
     EXPECT_TRUE(right.dragged) << "1.2 units against 1.3";
     EXPECT_FALSE(left.dragged);
     events.Release();
     w.Frame(0.1f);
+    EXPECT_EQ(field[1]->CurrentTower.get(), &right) << "released where it stood: back on its spot";
 
     right.isMerging = true;
-    right.SetPosition({7.0f, 0.0f, 0.0f});
     events.Press({5.8f, 0.0f});
     w.Frame(0.1f);
     EXPECT_TRUE(left.dragged) << "a merging tower is never picked up";
@@ -257,6 +258,75 @@ TEST_F(DragBoard, ALiftedFingerTheGameDidNotSeeCancelsTheDrag) {
     EXPECT_FALSE(tower.dragged);
     EXPECT_EQ(field[0]->CurrentTower.get(), &tower) << "nothing placed";
     EXPECT_FALSE(stash[1]->CurrentTower);
+}
+
+// The same board with the automatic-merge switch, on at first.
+struct AutoMergeBoard : DragBoard {
+    vyr::AutoMergeController& autoMerge =
+        w.app.world.CreateGameObject("AutoMerge").AddComponent<vyr::AutoMergeController>();
+
+    AutoMergeBoard() {
+        autoMerge.Initialize(w.game);
+        w.game.autoMerge = autoMerge;
+        w.settings.autoMerge.autoMergeDelay = 0.3f;
+    }
+    void Seconds(float seconds) {
+        for (float t = 0.0f; t < seconds; t += 0.05f) {
+            w.Frame(0.05f);
+        }
+    }
+};
+
+TEST_F(AutoMergeBoard, TheLoopMergesOneStashPairEachDelayAndEndsWhenSwitchedOff) {
+    vyr::TowerBase& first = Put(*stash[0], slow, 1);
+    Put(*stash[1], slow, 1);
+    Put(*field[0], dot, 1);
+    Put(*field[1], dot, 1);
+    w.game.OnTowerChanges();
+    ASSERT_TRUE(w.game.isAutoMerging);
+    w.game.OnTowerChanges();
+    Seconds(0.2f);
+    EXPECT_EQ(first.Level(), 1) << "the first merge waits for its delay";
+    Seconds(0.3f);
+    EXPECT_EQ(first.Level(), 2);
+    EXPECT_FALSE(stash[1]->CurrentTower);
+    EXPECT_EQ(field[0]->CurrentTower->Level(), 1) << "board towers never merge by themselves";
+    EXPECT_TRUE(w.game.isAutoMerging) << "the loop goes on while the switch is on";
+
+    EXPECT_FALSE(autoMerge.ToggleAutoMerge());
+    Seconds(0.5f);
+    EXPECT_FALSE(w.game.isAutoMerging) << "switched off, the loop ends at its next check";
+    EXPECT_TRUE(autoMerge.ToggleAutoMerge());
+    EXPECT_TRUE(w.game.isAutoMerging) << "switched on, a loop starts at once";
+}
+
+TEST_F(AutoMergeBoard, TheLoopWaitsWhileTheGameIsPaused) {
+    vyr::TowerBase& first = Put(*stash[0], slow, 1);
+    Put(*stash[1], slow, 1);
+    w.game.gameState->isPaused = true;
+    w.game.OnTowerChanges();
+    Seconds(1.0f);
+    EXPECT_EQ(first.Level(), 1) << "it waits for the game to run";
+    w.game.gameState->isPaused = false;
+    Seconds(0.5f);
+    EXPECT_EQ(first.Level(), 2);
+}
+
+struct EventStage : vyr::StageScript {
+    bool IsEventStage() const override { return true; }
+};
+
+TEST_F(AutoMergeBoard, OnAnEventStageTheLoopEndsAtItsFirstCheck) {
+    auto& eventStage = w.app.world.CreateGameObject("Event").AddComponent<EventStage>();
+    eventStage.gameController = w.game;
+    eventStage.spots = board;
+    w.game.stageActive = eventStage;
+    vyr::TowerBase& first = Put(*stash[0], slow, 1);
+    Put(*stash[1], slow, 1);
+    w.game.OnTowerChanges();
+    Seconds(1.0f);
+    EXPECT_FALSE(w.game.isAutoMerging);
+    EXPECT_EQ(first.Level(), 1);
 }
 
 } // namespace

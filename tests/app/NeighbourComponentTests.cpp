@@ -1,4 +1,5 @@
 #include "app/AppTestSupport.h"
+#include "app/GameSettings.h"
 #include "battle/StageBalanceController.h"
 #include "battle/StageController.h"
 #include "battle/StageScript.h"
@@ -21,6 +22,8 @@ struct NeighbourFixture : ::testing::Test {
     vyr::GameController* game = nullptr;
 
     NeighbourFixture() {
+        // Gems read the gift interval from the settings when they load.
+        appController.gameSettings = appController.gameObject().AddComponent<vyr::GameSettings>();
         appController.gameObject().SetActive(true);
         game = &app.MakeGameController();
     }

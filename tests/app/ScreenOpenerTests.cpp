@@ -1,5 +1,6 @@
 #include "app/BottomGUIController.h"
 #include "app/IUseInfoTopUI.h"
+#include "app/MainGameScene.h"
 #include "app/QuitConfirmationUI.h"
 #include "app/ScreenTestSupport.h"
 #include "app/SimplePopupUI.h"
@@ -353,7 +354,7 @@ TEST(InfoScriptOpeners, TypedScreensAreSetUpBeforeTheyOpen) {
 TEST(InfoScriptOpeners, MissingArgumentsAndTemplatesAreLoggedAndMakeNothing) {
     PagesWorld s;
     s.RegisterTemplate<vyr::UI_StatDetails>("UI/StatDetails");
-    s.RegisterTemplate<vyr::UI_LootboxInfo>("UI/LootboxInfo");
+    vyr::MainGameScene::RegisterLazyScreens(); // the game scene's popup with its buy button
     {
         vyrtest::LogCapture log;
         s.info->PushStatDetails(nullptr);

@@ -1,6 +1,8 @@
+#include "app/InfoPagesScript.h"
 #include "cards/DailyDealCardUI.h"
 #include "cards/DailyDealShopSection.h"
 #include "cards/LootboxWorld.h"
+#include "economy/UI_Shop.h"
 #include "engine/GameObject.h"
 #include "support/RecordingText.h"
 
@@ -87,6 +89,43 @@ TEST_F(SectionFixture, ANewSetWaitsForTheRefreshAnimationAndAnOldSaveHidesTheSec
     EXPECT_FALSE(section.newSticker->activeSelf());
     section.UpdateDailyDeals({MakeDeal(40, false, CardID::C_TowerSTC)}, false, false, 2);
     EXPECT_FALSE(section.gameObject().activeSelf());
+}
+
+class ScrollingShop : public vyr::UI_Shop {
+public:
+    std::vector<vyr::CurrencyType> scrolls;
+    void CantAfford(vyr::CurrencyType type) override { scrolls.push_back(type); }
+};
+
+TEST_F(SectionFixture, EachCardBuysItsOwnDealAndTooLittleMediumCurrencyMovesTheShop) {
+    auto& shop = world.app.world.CreateGameObject("Shop").AddComponent<ScrollingShop>();
+    world.AddInfoView().premiumCurrencyShopUI = shop;
+    shop.shopSectionDailyDeal = section;
+    shop.isVisible = true;
+    auto& premium = world.app.world.CreateGameObject("Gems").AddComponent<vyr::PremiumCurrencyController>();
+    world.game.premium = premium;
+    premium.Initialize(world.game);
+    vyr::DailyDealOffer offer;
+    for (auto* slot : {&offer.card1, &offer.card2, &offer.card3}) {
+        slot->cardID = CardID::C_TowerSTC;
+    }
+    world.settings.iapSettingsObj.settings.dailyDealSettings.offers = {offer};
+    premium.Load();
+    premium.HandleUpdate(); // the first deals of a new record
+    ASSERT_EQ(section.cachedDealInfo.size(), 3u);
+    section.RefreshCards();
+
+    Card(1).TriggerDailyDealPurchase();
+    EXPECT_EQ(shop.scrolls, std::vector{vyr::CurrencyType::Medium});
+    world.GiveMediumCurrency(10.0);
+    Card(1).TriggerDailyDealPurchase();
+    EXPECT_TRUE(premium.GetDailyDeal(1)->purchased);
+    EXPECT_FALSE(premium.GetDailyDeal(0)->purchased);
+    EXPECT_FALSE(Card(1).buyButton->activeSelf());
+    EXPECT_TRUE(Card(1).soldOverlay->activeSelf());
+    EXPECT_TRUE(Card(0).buyButton->activeSelf()) << "the other deals stay buyable";
+    Card(1).TriggerDailyDealPurchase();
+    EXPECT_EQ(shop.scrolls.size(), 1u) << "a bought deal does nothing";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/ArtSettings.h"
+#include "app/InfoPagesScript.h"
 #include "cards/CardLootboxScript.h"
 #include "cards/CardState.h"
 #include "cards/CardUIScript.h"
@@ -7,10 +8,14 @@
 #include "cards/LootboxWorld.h"
 #include "cards/RemoteLootbox.h"
 #include "economy/PremiumCurrencyController.h"
+#include "economy/UI_QuickShop.h"
+#include "engine/Prefab.h"
 #include "engine/Random.h"
 #include "engine/RectTransform.h"
+#include "engine/World.h"
 #include "meta/PlayerController.h"
 #include "support/LogCapture.h"
+#include "support/RecordingText.h"
 
 #include <gtest/gtest.h>
 
@@ -289,6 +294,81 @@ TEST_F(OpeningFixture, OverviewViewsShowTheCountedCardsAndHideTheRest) {
     }
     screen.UpdateOverview();
     EXPECT_FALSE(views[0]->shouldAnimateFillbar) << "a refresh of the same roll sets the bars at once";
+}
+
+// The information view with the quick gem shop as its resident page.
+vyr::UI_QuickShop& AddQuickShop(vyrtest::LootboxWorld& world) {
+    vyr::InfoPagesScript& pages = world.AddInfoView();
+    auto& quickShop =
+        engine::RectTransform::Create("QuickShop", &pages.transform()).AddComponent<vyr::UI_QuickShop>();
+    quickShop.gameObject().SetActive(false);
+    quickShop.setRequiredAmount =
+        engine::RectTransform::Create("Required").AddComponent<vyrtest::RecordingText>();
+    quickShop.setMissingAmount =
+        engine::RectTransform::Create("Missing").AddComponent<vyrtest::RecordingText>();
+    quickShop.background = engine::RectTransform::Create("Background");
+    pages.getGems = quickShop;
+    quickShop.Initialize(world.game);
+    return quickShop;
+}
+
+TEST_F(OpeningFixture, ARerollWithTooFewGemsKeepsTheRollAndAsksTheQuickShopForItsPrice) {
+    vyr::UI_QuickShop& quickShop = AddQuickShop(world);
+    Queue("Beginner_Box");
+    OpenToOverview();
+    const std::vector<vyr::DropResult> rolled = Roll();
+    premium.GainPremiumCurrency(vyr::BigValue(24.0), vyr::ResourceItemType::Loot, "Test", false);
+    screen.RerollLootbox();
+    EXPECT_EQ(premium.Balance(), vyr::BigValue(24.0)) << "nothing spent";
+    EXPECT_EQ(Roll(), rolled) << "the roll stays";
+    EXPECT_TRUE(screen.IsRerollAllowed()) << "the reroll is still on offer";
+    EXPECT_TRUE(quickShop.IsRequestedOrVisible());
+    EXPECT_EQ(quickShop.requiredType, vyr::CurrencyType::Hard);
+    EXPECT_EQ(quickShop.required, vyr::BigValue(25.0));
+    EXPECT_EQ(static_cast<vyrtest::RecordingText&>(*quickShop.setRequiredAmount).shown, "25");
+    EXPECT_EQ(static_cast<vyrtest::RecordingText&>(*quickShop.setMissingAmount).shown, "1");
+    EXPECT_TRUE(quickShop.background->activeSelf());
+}
+
+TEST(OpeningScreenViews, TheScreenMakesItsRevealCardAndOverviewCardsFromTheirTemplatesOnce) {
+    vyrtest::LootboxWorld world;
+    engine::GameObject& holder = engine::RectTransform::Create("Templates");
+    holder.SetActive(false);
+    const engine::Prefab revealTemplate{
+        "Reveal", [](engine::GameObject& root) { root.AddComponent<vyr::CardLootboxScript>(); },
+        [] { return std::make_unique<engine::RectTransform>(); }};
+    auto* reveal = engine::World::Current()
+                       ->Instantiate(revealTemplate, &holder.transform())
+                       .GetComponent<vyr::CardLootboxScript>();
+    auto* view = engine::World::Current()
+                     ->Instantiate(vyr::CardViewPrefab::Make(), &holder.transform())
+                     .GetComponent<vyr::CardUIScript>();
+
+    engine::GameObject& object = engine::RectTransform::Create("Opening");
+    object.SetActive(false);
+    auto& screen = object.AddComponent<LootboxOpeningScript>();
+    engine::RectTransform::Create("Chest", &object.transform());
+    screen.prefabLootCard = reveal;
+    screen.prefabCardUI = view;
+    screen.overviewContent =
+        engine::RectTransform::Of(engine::RectTransform::Create("Overview", &object.transform()));
+    screen.additionalContent =
+        engine::RectTransform::Of(engine::RectTransform::Create("Extra", &object.transform()));
+    object.SetActive(true);
+
+    ASSERT_TRUE(screen.lootCard);
+    EXPECT_NE(screen.lootCard.get(), reveal);
+    EXPECT_EQ(screen.lootCard->transform().parent(), &screen.transform());
+    EXPECT_EQ(screen.lootCard->transform().GetSiblingIndex(), 0) << "drawn beneath the screen's other parts";
+    EXPECT_NE(engine::RectTransform::Of(screen.lootCard->gameObject()), nullptr);
+    EXPECT_EQ(screen.overviewCards.size(), 12u);
+    EXPECT_EQ(screen.additionalCards.size(), 2u);
+    EXPECT_EQ(screen.overviewCards[0]->transform().parent(), &screen.overviewContent->transform());
+    EXPECT_EQ(screen.additionalCards[1]->transform().parent(), &screen.additionalContent->transform());
+
+    object.SetActive(false);
+    object.SetActive(true);
+    EXPECT_EQ(screen.overviewCards.size(), 12u) << "made once";
 }
 
 } // namespace

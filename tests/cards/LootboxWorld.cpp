@@ -1,7 +1,14 @@
 #include "cards/LootboxWorld.h"
 
+#include "app/InGameMenu.h"
+#include "app/InfoPagesScript.h"
+#include "app/InfoScript.h"
+#include "app/UIController.h"
 #include "cards/ItemRandomMinMaxCardSetup.h"
 #include "cards/ItemValueCardSetup.h"
+#include "economy/PremiumCurrencyController.h"
+#include "engine/RectTransform.h"
+#include "meta/PlayerController.h"
 
 namespace vyrtest {
 
@@ -44,6 +51,32 @@ std::vector<vyr::CardRarity> LootboxWorld::Rarities(const std::vector<vyr::DropR
         rarities.push_back(vyr::CardController::GetRarity(drop.id));
     }
     return rarities;
+}
+
+vyr::InfoPagesScript& LootboxWorld::AddInfoView() {
+    auto& ui = engine::RectTransform::Create("UI").AddComponent<vyr::UIController>();
+    auto& menu = engine::RectTransform::Create("InGameMenu", &ui.transform()).AddComponent<vyr::InGameMenu>();
+    auto& info = engine::RectTransform::Create("Info", &menu.transform()).AddComponent<vyr::InfoScript>();
+    auto& pages =
+        engine::RectTransform::Create("Pages", &menu.transform()).AddComponent<vyr::InfoPagesScript>();
+    menu.info = info;
+    menu.infoPages = pages;
+    ui.inGameMenu = menu;
+    game.uiController = ui;
+    game.infoBox = info;
+    info.gameController = game;
+    return pages;
+}
+
+LootboxWorld::Economy LootboxWorld::AddPlayerAndGems() {
+    auto& player = app.world.CreateGameObject("Player").AddComponent<vyr::PlayerController>();
+    auto& premium = app.world.CreateGameObject("Gems").AddComponent<vyr::PremiumCurrencyController>();
+    game.playerController = player;
+    game.premium = premium;
+    player.Initialize(game);
+    premium.Initialize(game);
+    premium.Load();
+    return {player, premium};
 }
 
 vyr::LootBoxResult LootboxWorld::Roll(const vyr::BaseLootboxDefinition& box) {

@@ -3,6 +3,12 @@
 #include "cards/CardWorld.h"
 #include "cards/LootboxDefinition.h"
 
+namespace vyr {
+class InfoPagesScript;
+class PlayerController;
+class PremiumCurrencyController;
+} // namespace vyr
+
 namespace vyrtest {
 
 // A card world for rolling boxes: towers of each rarity in the card sets, a gem card worth 7 and a
@@ -16,6 +22,14 @@ struct LootboxWorld : CardWorld {
     // Every drop's rarity by number.
     static std::vector<vyr::CardRarity> Rarities(const std::vector<vyr::DropResult>& drops);
     vyr::LootBoxResult Roll(const vyr::BaseLootboxDefinition& box);
+    // The in-game menu with the information view and its pages holder, for the pages a test adds.
+    vyr::InfoPagesScript& AddInfoView();
+    // The player's progress and the gems, given to the game controller, initialised and loaded.
+    struct Economy {
+        vyr::PlayerController& player;
+        vyr::PremiumCurrencyController& premium;
+    };
+    Economy AddPlayerAndGems();
 
     vyr::LootDropTable table;
 };

@@ -86,4 +86,29 @@ TEST_F(DrawOrderFixture, ScreenOverlaysGoOverTheWorldAndCanvasesSortWithRenderer
         << "a camera canvas on the ground layer is under the units";
 }
 
+// A tower's sprites sit in its sorting group, its level number on a world canvas ordered just above the
+// group: the number must be drawn over the sprites whatever their own orders say.
+TEST_F(DrawOrderFixture, ARendererInASortingGroupSortsWithTheGroup) {
+    engine::GameObject& tower = world.CreateGameObject("Tower");
+    auto& group = tower.AddComponent<engine::SortingGroup>();
+    group.SetSortingLayerName("Units");
+    group.SetSortingOrder(-15);
+    engine::SpriteRenderer& body = Sprite("Body", "Units", 0, &tower.transform());
+    engine::SpriteRenderer& turret = Sprite("Turret", "Units", 1, &tower.transform());
+    engine::SpriteRenderer& ground = Sprite("Ground", "Ground", 99, &tower.transform());
+    engine::SpriteRenderer& other = Sprite("Other", "Units", -14);
+    engine::Canvas& level = AddCanvas("Level", -13);
+    level.SetRenderMode(engine::RenderMode::WorldSpace);
+    level.SetSortingLayerName("Units");
+
+    EXPECT_TRUE(Over(other, body)) << "another renderer with a higher order than the group";
+    EXPECT_TRUE(Over(other, ground)) << "a member's own order does not lift it out of its group";
+    EXPECT_TRUE(Over(turret, body)) << "members sort by their own order within the group";
+    EXPECT_TRUE(Over(body, ground)) << "within the group a member's own layer comes first";
+    EXPECT_TRUE(engine::DrawOrder::DrawnOver(engine::DrawOrder::Of(level), level.transform(),
+                                             engine::DrawOrder::Of(turret), turret.transform()));
+    group.SetEnabled(false);
+    EXPECT_TRUE(Over(body, other)) << "a disabled group sorts its members by their own keys";
+}
+
 } // namespace

@@ -1,3 +1,8 @@
+#include "app/ArtSettings.h"
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/RuntimeAnimatorController.h"
+#include "engine/SpriteRenderer.h"
 #include "towers/TowerLocationScript.h"
 #include "towers/TowerWorld.h"
 
@@ -21,6 +26,16 @@ struct DropCase {
     bool merged;
     bool swapped;
 };
+
+// The spot animator's flags.
+std::shared_ptr<const engine::RuntimeAnimatorController> SpotAnimation() {
+    auto controller = std::make_shared<engine::RuntimeAnimatorController>();
+    for (const char* flag : {"IsStash", "IsPremium", "IsLoaded", "IsUnlocked", "IsInUse"}) {
+        controller->AddParameter(flag, engine::AnimatorControllerParameterType::Bool);
+    }
+    controller->AddState({"Idle", {}, 1.0f});
+    return controller;
+}
 
 struct DropFixture : ::testing::Test {
     vyrtest::TowerWorld w;
@@ -105,6 +120,72 @@ TEST_F(DropFixture, TheDropRuleMovesSwapsOrMergesAndNeverLosesATower) {
             EXPECT_EQ(dropped.parent.get(), &target);
         }
     }
+}
+
+TEST_F(DropFixture, ASpotOpensQuietlyOrInFrontOfThePlayer) {
+    vyr::TowerLocationScript& stashSpot = w.Spot({0, 0, 0}, true);
+    auto& animator = stashSpot.gameObject().AddComponent<engine::Animator>();
+    animator.SetRuntimeAnimatorController(SpotAnimation());
+    stashSpot.animator = animator;
+    stashSpot.Initialize(w.game);
+    int shown = 0;
+    stashSpot.onUnlocked.AddListener([&] { ++shown; });
+    EXPECT_TRUE(stashSpot.Unlock(true)) << "a stash spot says so";
+    EXPECT_TRUE(animator.GetBool("IsLoaded"));
+    EXPECT_EQ(shown, 0);
+    vyr::TowerLocationScript& boardSpot = w.Spot({3, 0, 0});
+    boardSpot.Initialize(w.game);
+    boardSpot.onUnlocked.AddListener([&] { ++shown; });
+    EXPECT_FALSE(boardSpot.Unlock(false));
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(DropFixture, SpotsAreHiddenUntilInitialisedAndPremiumOnesStayOpen) {
+    w.art.darkTheme.towerSpotColor = engine::Color(0.25f, 0.5f, 0.75f, 1.0f);
+    w.art.premiumTowerLocationUnlocked = "PremiumOpen";
+    vyr::TowerLocationScript& plain = w.Spot({0, 0, 0});
+    auto& plainSprite = plain.gameObject().AddComponent<engine::SpriteRenderer>();
+    plain.visual = plainSprite;
+    vyr::TowerLocationScript& premium = w.Spot({3, 0, 0});
+    premium.isPremium = true;
+    auto& premiumSprite = premium.gameObject().AddComponent<engine::SpriteRenderer>();
+    premium.visual = premiumSprite;
+    // The sprites came after the spots woke: hide them as creation would have.
+    plainSprite.SetEnabled(false);
+    premiumSprite.SetEnabled(false);
+
+    plain.Initialize(w.game);
+    premium.Initialize(w.game);
+    EXPECT_TRUE(plainSprite.enabled());
+    EXPECT_EQ(plainSprite.color, w.art.darkTheme.towerSpotColor);
+    EXPECT_FALSE(plain.isUnlocked);
+    EXPECT_TRUE(premium.isUnlocked) << "premium spots open when they initialise";
+    w.Frame(0.1f);
+    EXPECT_EQ(premiumSprite.sprite, "PremiumOpen");
+    premium.isUnlocked = false;
+    w.Frame(0.1f);
+    EXPECT_TRUE(premium.isUnlocked) << "and are kept open";
+}
+
+TEST_F(DropFixture, EveryFrameARestingTowerStandsOnItsSpotAndAPooledOneIsForgotten) {
+    vyr::TowerLocationScript& spot = OpenSpot({4, 2, 0});
+    auto& animator = spot.gameObject().AddComponent<engine::Animator>();
+    animator.SetRuntimeAnimatorController(SpotAnimation());
+    spot.animator = animator;
+    vyr::TowerBase& tower = w.Spawn(spot, slow, 1);
+    tower.SetPosition({9, 9, 0});
+    tower.dragged = true;
+    w.Frame(0.1f);
+    EXPECT_EQ(tower.Position(), engine::Vector3(9, 9, 0)) << "a dragged tower is left where it is";
+    EXPECT_TRUE(animator.GetBool("IsUnlocked"));
+    EXPECT_TRUE(animator.GetBool("IsInUse"));
+    tower.dragged = false;
+    w.Frame(0.1f);
+    EXPECT_EQ(tower.Position(), engine::Vector3(4, 2, 0));
+    tower.Despawn();
+    w.Frame(0.1f);
+    EXPECT_FALSE(spot.CurrentTower) << "back in its pool";
+    EXPECT_FALSE(animator.GetBool("IsInUse"));
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 #include "cards/CardController.h"
 #include "cards/CardState.h"
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "engine/World.h"
+#include "lib/ISaveController.h"
 #include "towers/TowerSpotController.h"
 #include "towers/TowerWorld.h"
 
@@ -184,6 +186,136 @@ TEST_F(PlayedBoard, AFreshStageGetsOneStashTowerPerOpenBoardSpotAndAFullStashQue
     EXPECT_EQ(freed->CurrentTower->ID(), nextId);
     EXPECT_EQ(stage.towerQueue.size(), 1u);
     EXPECT_THROW(stage.SpawnOrQueueTower(nullptr), std::invalid_argument);
+}
+
+TEST_F(PlayedBoard, UnlockingOpensTheNextSpotOfTheOrderUntilEveryOneIsOpen) {
+    vyr::TowerLocationScript& first = w.Spot({20, 0, 0});
+    vyr::TowerLocationScript& second = w.Spot({21, 0, 0});
+    for (vyr::TowerLocationScript* spot : {&first, &second}) {
+        spot->Initialize(w.game);
+        spot->spots = board;
+        board.spotsTower.emplace_back(*spot);
+        board.spotsTowerAll.emplace_back(*spot);
+    }
+    board.spotsUnlock = {engine::Ref<vyr::TowerLocationScript>(*field[0]),
+                         engine::Ref<vyr::TowerLocationScript>(second),
+                         engine::Ref<vyr::TowerLocationScript>(first)};
+    int unlocked = 0;
+    first.onUnlocked.AddListener([&] { ++unlocked; });
+    second.onUnlocked.AddListener([&] { ++unlocked; });
+
+    EXPECT_EQ(board.GetNextUnlockLocation(), &second) << "the open spot is passed over";
+    ASSERT_TRUE(board.UnlockNextLocation(false));
+    EXPECT_TRUE(second.isUnlocked);
+    EXPECT_FALSE(first.isUnlocked);
+    EXPECT_EQ(unlocked, 1) << "a fresh unlock shows itself";
+    ASSERT_TRUE(board.UnlockNextLocation(true));
+    EXPECT_EQ(unlocked, 1) << "a quiet unlock fires nothing";
+    EXPECT_FALSE(board.UnlockNextLocation(false)) << "every spot of the order is open";
+    EXPECT_EQ(board.GetNextUnlockLocation(), nullptr);
+
+    EXPECT_EQ(board.unlockedSpotsTowers.size(), 2u) << "the lists catch up at the next recalculation";
+    board.RecalcUnlocked(false);
+    EXPECT_EQ(board.unlockedSpotsTowers.size(), 4u);
+    EXPECT_EQ(board.unlockedSpotsAll.size(), 9u);
+}
+
+TEST_F(PlayedBoard, FullnessIsAskedOfTheStashTheBoardAndBoth) {
+    for (vyr::TowerLocationScript* spot : stash) {
+        Put(*spot, 0, 1);
+    }
+    EXPECT_TRUE(board.IsStashFull());
+    EXPECT_FALSE(board.IsTowersSpotsFull());
+    EXPECT_FALSE(board.IsFull());
+    Put(*field[0], 1, 1);
+    Put(*field[1], 1, 1);
+    EXPECT_TRUE(board.IsTowersSpotsFull());
+    EXPECT_TRUE(board.IsFull());
+    stash[2]->CurrentTower->Despawn();
+    stash[2]->LoseTower();
+    EXPECT_FALSE(board.IsStashFull());
+    EXPECT_FALSE(board.IsFull());
+}
+
+TEST_F(PlayedBoard, ARandomStashTowerIsAnyOfTheStashTowersAndNeverABoardOne) {
+    EXPECT_EQ(board.GetRandomStashTower(), nullptr) << "an empty stash";
+    Put(*field[0], 1, 1);
+    EXPECT_EQ(board.GetRandomStashTower(), nullptr) << "board towers never count";
+    vyr::TowerBase& a = Put(*stash[1], 0, 1);
+    vyr::TowerBase& b = Put(*stash[3], 1, 1);
+    engine::Random::InitState(7);
+    int picks[2] = {0, 0};
+    for (int i = 0; i < 200; ++i) {
+        const vyr::TowerBase* pick = board.GetRandomStashTower();
+        ASSERT_TRUE(pick == &a || pick == &b);
+        ++picks[pick == &a ? 0 : 1];
+    }
+    EXPECT_GT(picks[0], 60);
+    EXPECT_GT(picks[1], 60);
+}
+
+TEST(TowerSpotControllerTest, TheOldTowerSetupTextReadsEntryByEntry) {
+    using Entry = vyr::TowerSpotController::OldTowerEntry;
+    const auto entries = vyr::TowerSpotController::ParseOldTowerSetup(
+        "0,SPLASH,3;1,DOT,2,7;;2,SLOW;3,GOLD,1;x,DOT,1;4,DOT,one;5,STC,1,");
+    ASSERT_EQ(entries.size(), 2u) << "empty, short and unreadable entries are skipped";
+    const Entry first = entries[0];
+    EXPECT_EQ(first.position, 0);
+    EXPECT_EQ(first.type, vyr::TowerType::SPLASH);
+    EXPECT_EQ(first.level, 3);
+    EXPECT_EQ(first.id, -1) << "no spawn number";
+    const Entry second = entries[1];
+    EXPECT_EQ(second.position, 1);
+    EXPECT_EQ(second.type, vyr::TowerType::DOT);
+    EXPECT_EQ(second.level, 2);
+    EXPECT_EQ(second.id, 7);
+    EXPECT_TRUE(vyr::TowerSpotController::ParseOldTowerSetup("").empty());
+}
+
+// The oldest saves come from the first stage.
+struct OldFirstStage : vyr::StageScript {
+    bool IsFirstStage() const override { return true; }
+};
+
+TEST_F(PlayedBoard, TheOldTowerSetupIsConvertedIntoTheStageRecord) {
+    auto& first = w.app.world.CreateGameObject("Stage_1").AddComponent<OldFirstStage>();
+    first.gameController = w.game;
+    first.spots = board;
+    board.controller = first;
+    w.game.stageActive = first;
+    w.game.Preferences().SetString("TowerSetup", "0,SLOW,3;1,DOT,2,7");
+    board.spawnInitialTowers = true;
+    board.LoadTowerSetup(false, true);
+
+    EXPECT_EQ(Layout(field), "S3 D2 ");
+    EXPECT_EQ(field[0]->CurrentTower->ID(), -1);
+    EXPECT_EQ(field[1]->CurrentTower->ID(), 7);
+    EXPECT_EQ(Layout(stash), "- - - - - ") << "no fresh towers besides";
+    ASSERT_TRUE(first.state.towers);
+    EXPECT_EQ(first.state.towers->size(), 2u);
+    EXPECT_TRUE(w.game.Preferences().HasKey("TowerSetup")) << "the old text stays";
+}
+
+TEST_F(PlayedBoard, AnEmptyOldTowerSetupPlacesNothingAtAll) {
+    w.game.Preferences().SetString("TowerSetup", "");
+    board.spawnInitialTowers = true;
+    board.LoadTowerSetup(true, true);
+    EXPECT_EQ(Layout(stash), "- - - - - ");
+    EXPECT_EQ(Layout(field), "- - ");
+}
+
+TEST_F(PlayedBoard, TheKickstartPremiumSpotIsStoredAndOpensThePremiumSpots) {
+    vyr::TowerLocationScript& premium = w.Spot({30, 0, 0});
+    board.spotsTowerPremium.emplace_back(premium);
+    EXPECT_FALSE(board.IsPremiumSpotKickstarted());
+    board.StartKickstartPremiumSpot();
+    EXPECT_TRUE(board.IsPremiumSpotKickstarted());
+    EXPECT_TRUE(premium.isUnlocked);
+    EXPECT_EQ(w.game.Preferences().GetInt("premiumSpotKickstart", 0), 1);
+    // Known again on the next start of the stage.
+    auto& next = w.app.world.CreateGameObject("Board2").AddComponent<vyr::TowerSpotController>();
+    next.Initialize(stage);
+    EXPECT_TRUE(next.IsPremiumSpotKickstarted());
 }
 
 } // namespace

@@ -493,6 +493,23 @@ TEST(TutorialMainLine, ANewPlayersPurchasesAndMergesWalkTheMainLine) {
     EXPECT_EQ(stored->currentTutorial, S::PLAYING2) << "the end of the lessons is written at once";
 }
 
+TEST(TutorialMainLine, TheFirstPlacementOpensTheFirstLocationUnlessOneIsOpen) {
+    for (const bool oneOpen : {false, true}) {
+        vyrtest::TutorialWorld w;
+        w.Start();
+        if (oneOpen) {
+            w.Location("TowerLocation4").isUnlocked = true;
+        }
+        w.tutorial->state.currentTutorial = TutorialStage::NEWMERGE3;
+        w.Spawn(*w.stash[0], w.card, 3, ++w.towerIds);
+        w.tutorial->StartPlacement1();
+        EXPECT_EQ(w.tutorial->CurrentTutorial(), TutorialStage::NEWPLACEMENT1);
+        EXPECT_TRUE(w.Location("TowerLocation4").isUnlocked);
+        EXPECT_FALSE(w.Location("TowerLocation5").isUnlocked) << "one location at most";
+        EXPECT_EQ(w.tutorial->StageHandEnd(), &w.Location("TowerLocation2").transform());
+    }
+}
+
 TEST(TutorialMainLine, TheGameClockStandsStillWhileALessonRuns) {
     vyrtest::TutorialWorld w;
     w.Start();
@@ -577,7 +594,7 @@ TEST(TutorialMainLine, EachLaterMergeStartPointsAtItsPairOrOnlyShowsTheHint) {
             // The last merge points from the second tower to the first, the others the other way.
             vyr::TowerBase* from = c.reached == S::NEWMERGE7 ? made[1] : made[0];
             EXPECT_EQ(w.tutorial->StageHandStart(), &from->transform());
-            EXPECT_EQ(w.tutorial->TargetTowerPlacement(), from);
+            EXPECT_EQ(w.tutorial->targetTowerPlacement.get(), from);
         }
         for (int frame = 0; frame < 4; ++frame) {
             w.Frame(0.125f);
@@ -665,7 +682,7 @@ TEST(TutorialMainLine, TheLocationUnlockHoldsTheWaveUntilItsPopupIsClaimed) {
     w.tutorial->HandleUnlockedTutorials();
     EXPECT_EQ(w.tutorial->CurrentTutorial(), TutorialStage::PLACEMENT2);
     EXPECT_FALSE(w.tutorial->CheckPlacement2()) << "released once claimed";
-    EXPECT_EQ(w.tutorial->TargetTowerPlacement(), &strongest);
+    EXPECT_EQ(w.tutorial->targetTowerPlacement.get(), &strongest);
     EXPECT_EQ(w.tutorial->StageHandEnd(), &w.Location("TowerLocation1").transform());
     w.PlaceAsPointed();
     w.Play(0.2f);
@@ -687,7 +704,7 @@ TEST(TutorialMainLine, TheDotPlacementPointsAtTheLatestTowerAndFadesTheFocusAfte
     vyr::TowerBase& latest = w.Spawn(*w.stash[1], w.card, 2, ++w.towerIds);
     w.tutorial->StartDOTPlacement();
     EXPECT_EQ(w.tutorial->CurrentTutorial(), TutorialStage::PLACEMENT3);
-    EXPECT_EQ(w.tutorial->TargetTowerPlacement(), &latest);
+    EXPECT_EQ(w.tutorial->targetTowerPlacement.get(), &latest);
     EXPECT_TRUE(focusObject.activeSelf());
     w.tutorial->EndDOTPlacement();
     EXPECT_EQ(w.tutorial->CurrentTutorial(), TutorialStage::PLAYING4);

@@ -17,12 +17,15 @@
 namespace vyrtest {
 
 // A first stage whose buy hint the tests can see.
-class TutorialStage : public vyr::StageScript {
+class LessonStage : public vyr::StageScript {
 public:
     bool IsFirstStage() const override { return first; }
     void ShowBuyTutorial() override { buyHint = true; }
     void HideBuyTutorial() override { buyHint = false; }
     vyr::FocusScript* FocusGreenTower() const override { return focus.get(); }
+    vyr::TowerLocationScript* TutorialPlacementSpot() const override {
+        return spots ? spots->GetSpot("TowerLocation1") : nullptr;
+    }
 
     // Each tower costs `price` from now on.
     void SetTowerPrice(int price) {
@@ -51,7 +54,7 @@ struct TutorialWorld : TowerWorld {
         art.timeMergeAnimation = 0.5f;
         game.playerController = app.world.CreateGameObject("Player").AddComponent<vyr::PlayerController>();
         game.playerController->Initialize(game);
-        stage = app.world.CreateGameObject("Stage_1").AddComponent<TutorialStage>();
+        stage = app.world.CreateGameObject("Stage_1").AddComponent<LessonStage>();
         spots = app.world.CreateGameObject("Spots").AddComponent<vyr::TowerSpotController>();
         stage->spots = spots;
         for (const char* name : {"Stash1", "Stash2", "Stash3", "Stash4"}) {
@@ -60,6 +63,13 @@ struct TutorialWorld : TowerWorld {
         for (const char* name : {"TowerLocation1", "TowerLocation2", "TowerLocation3"}) {
             AddSpot(name, false);
         }
+        // Locations the stage opens one by one.
+        for (const char* name : {"TowerLocation4", "TowerLocation5"}) {
+            vyr::TowerLocationScript& location = AddSpot(name, false);
+            location.isUnlocked = false;
+            spots->spotsUnlock.emplace_back(location);
+        }
+        spots->RecalcUnlocked(true);
         engine::GameObject& handObject = app.world.CreateGameObject("StageHand");
         hand = handObject.AddComponent<vyr::DirectedPlacementScript>();
         hand->hand = app.world.CreateGameObject("Hand").transform();
@@ -178,7 +188,7 @@ struct TutorialWorld : TowerWorld {
         }
     }
 
-    engine::Ref<TutorialStage> stage;
+    engine::Ref<LessonStage> stage;
     engine::Ref<vyr::TowerSpotController> spots;
     engine::Ref<vyr::DirectedPlacementScript> hand;
     engine::Ref<OpenTutorial> tutorial;

@@ -245,8 +245,9 @@ TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
                 << "path point " << i;
         }
         EXPECT_GT(seen, 2) << "the path crosses the battlefield";
-        EXPECT_TRUE(shows(spot.transform().position(), engine::SpriteRegistry::Get("TowerSpot").color))
-            << "a tower spot";
+        const engine::Color spotColour = engine::SpriteRegistry::Get("TowerSpot").color *
+                                         spot.GetComponent<engine::SpriteRenderer>()->color;
+        EXPECT_TRUE(shows(spot.transform().position(), spotColour)) << "a tower spot in its theme's colour";
         // The tower's stand-in in its family's colour over the spot, its level written on it.
         const vyr::TowerColor* family = game->artSettings->GetTowerColor(tower->Type());
         ASSERT_NE(family, nullptr);
@@ -322,7 +323,9 @@ TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
             EXPECT_GE(left, lastRight) << "no icon overlaps the one before";
             EXPECT_LE(right, stripRight) << "inside the strip";
             lastRight = right;
-            const engine::Color c = icon->background->color();
+            const engine::Color tint = icon->background->color();
+            const engine::Color shade = engine::SpriteRegistry::Get(icon->background->sprite).color;
+            const engine::Color c(tint.r * shade.r, tint.g * shade.g, tint.b * shade.b);
             EXPECT_TRUE(
                 Near(picture.At((left + right) / 2, (upper + lower) / 2), byte(c.r), byte(c.g), byte(c.b)))
                 << "a wave icon";

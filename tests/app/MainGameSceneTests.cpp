@@ -62,6 +62,7 @@
 #include "towers/TowerSpotController.h"
 #include "tutorial/TutorialController.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <limits>
@@ -389,7 +390,24 @@ TEST(MainGameScene, AnEventStageHandsOutFreeTowersOnItsTimerAndKeepsItsOwnRecord
     const float left = stage->spawnTower;
     s.Frames(10);
     EXPECT_NEAR(stage->spawnTower, left - 1.0f, 1e-3f) << "the timer runs on frame time";
+    // A fresh stage starts with one tower per open board spot: the stash is full of them and the rest wait.
+    vyr::TowerSpotController& board = *stage->spots;
+    ASSERT_TRUE(board.IsStashFull());
     s.Frames(95); // past the 10 s interval
+    EXPECT_EQ(stage->eventStageState.lastTowerSpawn.Ticks(), firstStamp) << "nothing goes into a full stash";
+    EXPECT_LE(stage->spawnTower, 0.0f) << "the due tower waits for a free spot";
+    // The player puts a starting tower on the board: the due tower takes the freed spot at once, before
+    // the towers still waiting.
+    vyr::TowerBase* tower = board.GetRandomStashTower();
+    const auto free = std::find_if(board.unlockedSpotsTowers.begin(), board.unlockedSpotsTowers.end(),
+                                   [](const auto& spot) { return spot && !spot->CurrentTower; });
+    ASSERT_TRUE(tower != nullptr && free != board.unlockedSpotsTowers.end()) << "room on the board";
+    const std::size_t waiting = stage->towerQueue.size();
+    (*free)->PlaceTower(tower);
+    s.Frames(1);
+    EXPECT_EQ((*free)->CurrentTower.get(), tower);
+    EXPECT_TRUE(board.IsStashFull());
+    EXPECT_EQ(stage->towerQueue.size(), waiting);
     EXPECT_GT(stage->eventStageState.lastTowerSpawn.Ticks(), firstStamp) << "a tower was handed out";
     EXPECT_GT(stage->spawnTower, left - 1.0f) << "and the timer started again";
     s.game->Save();

@@ -27,6 +27,7 @@ public:
     struct Contestant {
         std::string name;
         BigValue progression;
+        BigValue score;
         bool isPlayer = false;
     };
     // Highest progression first.
@@ -52,6 +53,8 @@ public:
     // Brings the opponents' scores up to date and puts the rows back in leaderboard order; how far the
     // scores grow comes with the tournament's own simulation.
     void UpdateContestants(CalculationType type);
+    // The player's progress: ignored once the tournament ended or without a player row.
+    void AddPlayerScore(const BigValue& progression, const BigValue& score);
 
     // The player's 1-based place among the contestants; 0 without a player row.
     int PlayerRank() const;

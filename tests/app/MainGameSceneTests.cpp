@@ -1,5 +1,6 @@
 #include "app/AppControllerScene.h"
 #include "app/AppTestSupport.h"
+#include "app/ArtSettings.h"
 #include "app/FoldOutMenuUIController.h"
 #include "app/GameController.h"
 #include "app/GameFixture.h"
@@ -13,15 +14,18 @@
 #include "app/TopUI.h"
 #include "app/UIController.h"
 #include "app/UIResourced.h"
+#include "battle/BossFXController.h"
 #include "battle/DamageController.h"
 #include "battle/EnemyController.h"
 #include "battle/EnemyPool.h"
 #include "battle/EventStageBossAutoSpawn.h"
 #include "battle/LevelManagerScript.h"
+#include "battle/NewBossUI.h"
 #include "battle/PathListScript.h"
 #include "battle/PathPointScript.h"
 #include "battle/StageController.h"
 #include "battle/StageScript.h"
+#include "battle/UI_BossFX.h"
 #include "battle/WaveUIController.h"
 #include "cards/AllyOverviewUI.h"
 #include "cards/AllyUnlockUI.h"
@@ -45,12 +49,15 @@
 #include "engine/EventSystem.h"
 #include "engine/HierarchySnapshot.h"
 #include "engine/Image.h"
+#include "engine/LineRenderer.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "lib/ISaveController.h"
 #include "lib/JsonRecordReader.h"
 #include "meta/PlayerController.h"
+#include "meta/TournamentController.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/UnknownFields.h"
@@ -413,6 +420,61 @@ TEST(MainGameScene, AnEventStageHandsOutFreeTowersOnItsTimerAndKeepsItsOwnRecord
     s.game->Save();
     EXPECT_TRUE(
         s.game->SaveGame().GetObject<vyr::EventStageBossAutoSpawn::BossAutoSpawnState>("EventStage_1"));
+}
+
+// A boss wave on an event stage, as a real run meets it: the overlay shows and the paths take the boss
+// colour; the boss beaten, both go back and the tournament counts one step for its cohort only.
+TEST(MainGameScene, ABossWaveShowsTheOverlayTintsThePathsAndCountsForTheTournament) {
+    using State = vyr::LevelManagerScript::LevelState;
+    for (const vyr::CohortType cohort : {vyr::CohortType::StageTournament, vyr::CohortType::Control}) {
+        SCOPED_TRACE(static_cast<int>(cohort));
+        const vyrtest::TempFolder folder;
+        StartedScene s(folder.Path());
+        vyr::TutorialState done = s.game->tutorialController->State();
+        done.currentTutorial = vyr::TutorialStage::COMPLETED;
+        s.game->tutorialController->SetState(done);
+        s.game->gameState->cohort = cohort;
+        s.game->playerController->SetEventStage("EventStage_1");
+        s.game->LoadStage();
+        s.Frames(2);
+        vyr::StageScript& stage = *s.game->stageActive;
+        vyr::LevelManagerScript& levelManager = *s.game->levelManager;
+        ASSERT_EQ(levelManager.CurrentState(), State::Preparing);
+        stage.state.wave = stage.InvasionWaveCount() - 1;
+        ASSERT_TRUE(stage.IsBossWave());
+        auto& contestants = s.game->tournament->contestants;
+        contestants.push_back({"player", vyr::BigValue(3.0), vyr::BigValue(0.0), true});
+        vyr::UI_BossFX& overlay = *s.Menu().bossFX;
+        EXPECT_FALSE(overlay.gameObject().activeSelf());
+        for (int i = 0; i < 600 && levelManager.CurrentState() == State::Preparing; ++i) {
+            s.Frames(1);
+        }
+        ASSERT_EQ(levelManager.CurrentState(), State::Spawning);
+        EXPECT_TRUE(overlay.gameObject().activeInHierarchy());
+        const vyr::PathListScript* path = stage.CurrentPath();
+        ASSERT_TRUE(path != nullptr && path->line);
+        EXPECT_EQ(path->line->startColor(), levelManager.bossFX->pathColorOverride);
+        levelManager.ChangeState(State::SucceededWave);
+        s.Frames(5); // past the hide animation
+        EXPECT_FALSE(overlay.gameObject().activeSelf());
+        EXPECT_EQ(path->line->startColor(), s.game->artSettings->darkTheme.path);
+        const auto player =
+            std::find_if(contestants.begin(), contestants.end(), [](const auto& c) { return c.isPlayer; });
+        ASSERT_NE(player, contestants.end());
+        EXPECT_EQ(player->progression, vyr::BigValue(cohort == vyr::CohortType::StageTournament ? 4.0 : 3.0));
+    }
+}
+
+TEST(MainGameScene, TheNewBossPopupIsLoadedFromItsTemplateWithTheBossIcon) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    engine::GameObject* popup = engine::Resources::Instantiate(vyr::MainGameScene::NewBossPopup, nullptr);
+    ASSERT_NE(popup, nullptr);
+    auto* page = popup->GetComponent<vyr::NewBossUI>();
+    ASSERT_TRUE(page != nullptr && page->BossSprite && page->BossTitle && page->BossInfo && page->animator);
+    page->Initialize(*s.game);
+    page->OpenPage();
+    EXPECT_EQ(page->BossSprite->sprite, s.game->artSettings->bossIcon);
 }
 
 TEST(MainGameScene, AnEventStageWithoutItsEventBalanceStopsTheStartUp) {

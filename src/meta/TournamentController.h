@@ -27,8 +27,8 @@ public:
     struct Contestant {
         std::string name;
         BigValue progression;
-        BigValue score;
         bool isPlayer = false;
+        BigValue score = BigValue(0.0);
     };
     // Highest progression first.
     static inline const LambdaComparer<Contestant> compProgressionDescending =

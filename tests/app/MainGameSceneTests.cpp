@@ -443,7 +443,7 @@ TEST(MainGameScene, ABossWaveShowsTheOverlayTintsThePathsAndCountsForTheTourname
         stage.state.wave = stage.InvasionWaveCount() - 1;
         ASSERT_TRUE(stage.IsBossWave());
         auto& contestants = s.game->tournament->contestants;
-        contestants.push_back({"player", vyr::BigValue(3.0), vyr::BigValue(0.0), true});
+        contestants.push_back({"player", vyr::BigValue(3.0), true, vyr::BigValue(0.0)});
         vyr::UI_BossFX& overlay = *s.Menu().bossFX;
         EXPECT_FALSE(overlay.gameObject().activeSelf());
         for (int i = 0; i < 600 && levelManager.CurrentState() == State::Preparing; ++i) {

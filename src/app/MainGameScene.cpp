@@ -30,6 +30,7 @@
 #include "battle/EnemySplashController.h"
 #include "battle/EnemySplashManager.h"
 #include "battle/LevelManagerScript.h"
+#include "battle/NewBossUI.h"
 #include "battle/RetryBossScript.h"
 #include "battle/StageBalanceController.h"
 #include "battle/StageCamera.h"
@@ -37,6 +38,7 @@
 #include "battle/StageLayout.h"
 #include "battle/StageScript.h"
 #include "battle/StageTemplate.h"
+#include "battle/UI_BossFX.h"
 #include "battle/WaveUIController.h"
 #include "cards/AllyOverviewUI.h"
 #include "cards/AllyUnlockUI.h"
@@ -388,6 +390,14 @@ void AddBattleScreens(UIResourced& screens, const MainGameScene::PageAnimation& 
         page.CreepTitle = AddLabel(root, "Title");
         page.CreepInfo = AddLabel(root, "Info");
     });
+    // The new-boss notice has no screen number: it is reached through its template.
+    popup(MainGameScene::NewBossPopup, [](engine::GameObject& root) {
+        auto& page = root.AddComponent<NewBossUI>();
+        page.BossSprite =
+            engine::RectTransform::Create("Boss", &root.transform()).AddComponent<engine::Image>();
+        page.BossTitle = AddLabel(root, "Title");
+        page.BossInfo = AddLabel(root, "Info");
+    });
     screens.SetLoader(LazyScreens::RetryBoss,
                       std::make_unique<UIResourced::LazyPopup<RetryBossScript>>("UI/RetryBoss"));
     screens.SetLoader(LazyScreens::EnemyInfo,
@@ -415,6 +425,25 @@ void AddWaveBanners(InGameMenu& menu) {
     }
     waves.waveIndicatorText = AddLabel(*waves.waveIndicator, "Number");
     menu.waveUI = waves;
+}
+
+// The boss overlay: shown for a boss wave; its hide animation ends by hiding it.
+void AddBossOverlay(InGameMenu& menu, const MainGameScene::PageAnimation& lengths) {
+    auto controller = std::make_shared<engine::RuntimeAnimatorController>();
+    controller->name = "BossFX";
+    controller->AddParameter("Hide", engine::AnimatorControllerParameterType::Trigger);
+    controller->AddState({"Shown", {"Idle", 1.0f, true, {}}, 1.0f});
+    controller->AddState(
+        {"Hiding",
+         {"Hide", lengths.closeLength, false, {{lengths.closeLength, "AnimationEvent_Hide"}}},
+         1.0f});
+    controller->defaultState = "Shown";
+    controller->AddTransition(
+        {"", "Hiding", {{engine::AnimatorConditionMode::If, "Hide", 0.0f}}, false, 1.0f, false});
+    controller->AddTransition({"Hiding", "Shown", {}, true, 1.0f, false});
+    auto& overlay = AddUI<UI_BossFX>(menu, "BossFX");
+    overlay.animator = AddAnimator(overlay.gameObject(), controller);
+    menu.bossFX = overlay;
 }
 
 // The information view with its background, its pages holder, the lazily loaded screens and the quit
@@ -503,6 +532,7 @@ engine::GameObject& AddInterface(GameController& c, const MainGameScene::Descrip
     menu.bonusUI = AddUI<BonusUIController>(*menu.bottomGUI, "BonusUI");
     menu.bottomGUI->bonusUI = menu.bonusUI;
     AddFoldOutMenu(menu);
+    AddBossOverlay(menu, description.pageAnimation);
     engine::GameObject& mergeHint = engine::RectTransform::Create("TutorialMergeInfo", &menu.transform());
     mergeHint.SetActive(false);
     menu.tutorialMergeInfo = mergeHint;

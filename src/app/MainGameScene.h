@@ -31,6 +31,8 @@ public:
     static constexpr const char* DescriptionFile = "scenes/MainGame.json";
     // Where the interface's rectangles, images and labels sit (UILayout).
     static constexpr const char* LayoutFile = "layout/MainGame.json";
+    // The template of the popup announcing a boss.
+    static constexpr const char* NewBossPopup = "UI/NewBoss";
 
     // The lengths of the open and close animations of the pages and of the information view's background.
     struct PageAnimation {

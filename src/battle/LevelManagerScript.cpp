@@ -23,7 +23,9 @@
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "meta/BonusPickupController.h"
+#include "meta/TournamentController.h"
 #include "services/AdSettings.h"
+#include "services/CohortType.h"
 #include "services/IAdController.h"
 #include "services/RateUsController.h"
 #include "towers/AttacherManager.h"
@@ -36,6 +38,7 @@
 #include "tutorial/TutorialController.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 
@@ -269,6 +272,14 @@ void LevelManagerScript::HandleFighting() {
     }
 }
 
+void LevelManagerScript::AddBossToTournament(const StageScript& stage) const {
+    static constexpr std::array<CohortType, 1> Tournament = {CohortType::StageTournament};
+    TournamentController* tournament = gameController->tournament.get();
+    if (stage.IsEventStage() && tournament != nullptr && gameController->IsCohort(Tournament)) {
+        tournament->AddPlayerScore(BigValue(1.0), BigValue(0.0));
+    }
+}
+
 void LevelManagerScript::HandleSucceededWave() {
     onWaveEnded.Invoke(true);
     StageScript* stage = Stage();
@@ -288,6 +299,7 @@ void LevelManagerScript::HandleSucceededWave() {
         if (topUI != nullptr) {
             topUI->AnimateBarAndUpdateWaveGroups();
         }
+        AddBossToTournament(*stage);
     } else if (!skippedCurrentWave && !repeating && ui != nullptr) {
         ui->SucceededWave();
     }

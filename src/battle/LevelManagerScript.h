@@ -175,6 +175,8 @@ private:
     void HandleFighting();
     void HandleFailedWave();
     void HandleSucceededWave();
+    // A boss beaten on an event stage counts one step in the tournament (for its A/B cohort only).
+    void AddBossToTournament(const StageScript& stage) const;
     bool HonourProgressRequest();
     void PushKickstart();
     void PushRetryBoss();

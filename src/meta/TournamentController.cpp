@@ -62,6 +62,21 @@ void TournamentController::UpdateContestants(CalculationType type) {
     ArrayExtensions::SortCW(contestants, compProgressionDescending, 0, -1);
 }
 
+void TournamentController::AddPlayerScore(const BigValue& progression, const BigValue& score) {
+    if (currentTournamentState_ == ActivityState::Ended) {
+        return;
+    }
+    const auto player =
+        std::find_if(contestants.begin(), contestants.end(), [](const Contestant& c) { return c.isPlayer; });
+    if (player == contestants.end()) {
+        return;
+    }
+    player->progression = player->progression + progression;
+    player->score = player->score + score;
+    UpdateContestants(CalculationType::Normal);
+    SetDirty();
+}
+
 int TournamentController::PlayerRank() const {
     const auto player =
         std::find_if(contestants.begin(), contestants.end(), [](const Contestant& c) { return c.isPlayer; });

@@ -28,6 +28,7 @@ public:
         std::string name;
         BigValue progression;
         bool isPlayer = false;
+        BigValue score = BigValue(0.0);
     };
     // Highest progression first.
     static inline const LambdaComparer<Contestant> compProgressionDescending =
@@ -52,6 +53,8 @@ public:
     // Brings the opponents' scores up to date and puts the rows back in leaderboard order; how far the
     // scores grow comes with the tournament's own simulation.
     void UpdateContestants(CalculationType type);
+    // The player's progress: ignored once the tournament ended or without a player row.
+    void AddPlayerScore(const BigValue& progression, const BigValue& score);
 
     // The player's 1-based place among the contestants; 0 without a player row.
     int PlayerRank() const;

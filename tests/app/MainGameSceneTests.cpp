@@ -1,5 +1,6 @@
 #include "app/AppControllerScene.h"
 #include "app/AppTestSupport.h"
+#include "app/ArtSettings.h"
 #include "app/FoldOutMenuUIController.h"
 #include "app/GameController.h"
 #include "app/GameFixture.h"
@@ -13,15 +14,18 @@
 #include "app/TopUI.h"
 #include "app/UIController.h"
 #include "app/UIResourced.h"
+#include "battle/BossFXController.h"
 #include "battle/DamageController.h"
 #include "battle/EnemyController.h"
 #include "battle/EnemyPool.h"
 #include "battle/EventStageBossAutoSpawn.h"
 #include "battle/LevelManagerScript.h"
+#include "battle/NewBossUI.h"
 #include "battle/PathListScript.h"
 #include "battle/PathPointScript.h"
 #include "battle/StageController.h"
 #include "battle/StageScript.h"
+#include "battle/UI_BossFX.h"
 #include "battle/WaveUIController.h"
 #include "cards/AllyOverviewUI.h"
 #include "cards/AllyUnlockUI.h"
@@ -45,12 +49,15 @@
 #include "engine/EventSystem.h"
 #include "engine/HierarchySnapshot.h"
 #include "engine/Image.h"
+#include "engine/LineRenderer.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "lib/ISaveController.h"
 #include "lib/JsonRecordReader.h"
 #include "meta/PlayerController.h"
+#include "meta/TournamentController.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/UnknownFields.h"
@@ -62,6 +69,7 @@
 #include "towers/TowerSpotController.h"
 #include "tutorial/TutorialController.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <limits>
@@ -389,12 +397,84 @@ TEST(MainGameScene, AnEventStageHandsOutFreeTowersOnItsTimerAndKeepsItsOwnRecord
     const float left = stage->spawnTower;
     s.Frames(10);
     EXPECT_NEAR(stage->spawnTower, left - 1.0f, 1e-3f) << "the timer runs on frame time";
+    // A fresh stage starts with one tower per open board spot: the stash is full of them and the rest wait.
+    vyr::TowerSpotController& board = *stage->spots;
+    ASSERT_TRUE(board.IsStashFull());
     s.Frames(95); // past the 10 s interval
+    EXPECT_EQ(stage->eventStageState.lastTowerSpawn.Ticks(), firstStamp) << "nothing goes into a full stash";
+    EXPECT_LE(stage->spawnTower, 0.0f) << "the due tower waits for a free spot";
+    // The player puts a starting tower on the board: the due tower takes the freed spot at once, before
+    // the towers still waiting.
+    vyr::TowerBase* tower = board.GetRandomStashTower();
+    const auto free = std::find_if(board.unlockedSpotsTowers.begin(), board.unlockedSpotsTowers.end(),
+                                   [](const auto& spot) { return spot && !spot->CurrentTower; });
+    ASSERT_TRUE(tower != nullptr && free != board.unlockedSpotsTowers.end()) << "room on the board";
+    const std::size_t waiting = stage->towerQueue.size();
+    (*free)->PlaceTower(tower);
+    s.Frames(1);
+    EXPECT_EQ((*free)->CurrentTower.get(), tower);
+    EXPECT_TRUE(board.IsStashFull());
+    EXPECT_EQ(stage->towerQueue.size(), waiting);
     EXPECT_GT(stage->eventStageState.lastTowerSpawn.Ticks(), firstStamp) << "a tower was handed out";
     EXPECT_GT(stage->spawnTower, left - 1.0f) << "and the timer started again";
     s.game->Save();
     EXPECT_TRUE(
         s.game->SaveGame().GetObject<vyr::EventStageBossAutoSpawn::BossAutoSpawnState>("EventStage_1"));
+}
+
+// A boss wave on an event stage, as a real run meets it: the overlay shows and the paths take the boss
+// colour; the boss beaten, both go back and the tournament counts one step for its cohort only.
+TEST(MainGameScene, ABossWaveShowsTheOverlayTintsThePathsAndCountsForTheTournament) {
+    using State = vyr::LevelManagerScript::LevelState;
+    for (const vyr::CohortType cohort : {vyr::CohortType::StageTournament, vyr::CohortType::Control}) {
+        SCOPED_TRACE(static_cast<int>(cohort));
+        const vyrtest::TempFolder folder;
+        StartedScene s(folder.Path());
+        vyr::TutorialState done = s.game->tutorialController->State();
+        done.currentTutorial = vyr::TutorialStage::COMPLETED;
+        s.game->tutorialController->SetState(done);
+        s.game->gameState->cohort = cohort;
+        s.game->playerController->SetEventStage("EventStage_1");
+        s.game->LoadStage();
+        s.Frames(2);
+        vyr::StageScript& stage = *s.game->stageActive;
+        vyr::LevelManagerScript& levelManager = *s.game->levelManager;
+        ASSERT_EQ(levelManager.CurrentState(), State::Preparing);
+        stage.state.wave = stage.InvasionWaveCount() - 1;
+        ASSERT_TRUE(stage.IsBossWave());
+        auto& contestants = s.game->tournament->contestants;
+        contestants.push_back({"player", vyr::BigValue(3.0), true, vyr::BigValue(0.0)});
+        vyr::UI_BossFX& overlay = *s.Menu().bossFX;
+        EXPECT_FALSE(overlay.gameObject().activeSelf());
+        for (int i = 0; i < 600 && levelManager.CurrentState() == State::Preparing; ++i) {
+            s.Frames(1);
+        }
+        ASSERT_EQ(levelManager.CurrentState(), State::Spawning);
+        EXPECT_TRUE(overlay.gameObject().activeInHierarchy());
+        const vyr::PathListScript* path = stage.CurrentPath();
+        ASSERT_TRUE(path != nullptr && path->line);
+        EXPECT_EQ(path->line->startColor(), levelManager.bossFX->pathColorOverride);
+        levelManager.ChangeState(State::SucceededWave);
+        s.Frames(5); // past the hide animation
+        EXPECT_FALSE(overlay.gameObject().activeSelf());
+        EXPECT_EQ(path->line->startColor(), s.game->artSettings->darkTheme.path);
+        const auto player =
+            std::find_if(contestants.begin(), contestants.end(), [](const auto& c) { return c.isPlayer; });
+        ASSERT_NE(player, contestants.end());
+        EXPECT_EQ(player->progression, vyr::BigValue(cohort == vyr::CohortType::StageTournament ? 4.0 : 3.0));
+    }
+}
+
+TEST(MainGameScene, TheNewBossPopupIsLoadedFromItsTemplateWithTheBossIcon) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    engine::GameObject* popup = engine::Resources::Instantiate(vyr::MainGameScene::NewBossPopup, nullptr);
+    ASSERT_NE(popup, nullptr);
+    auto* page = popup->GetComponent<vyr::NewBossUI>();
+    ASSERT_TRUE(page != nullptr && page->BossSprite && page->BossTitle && page->BossInfo && page->animator);
+    page->Initialize(*s.game);
+    page->OpenPage();
+    EXPECT_EQ(page->BossSprite->sprite, s.game->artSettings->bossIcon);
 }
 
 TEST(MainGameScene, AnEventStageWithoutItsEventBalanceStopsTheStartUp) {

@@ -42,7 +42,8 @@ struct TournamentFixture : ::testing::Test {
     void PlayerAt(int rank) {
         tournament->contestants.clear();
         for (int place = 1; place <= 3; ++place) {
-            tournament->contestants.push_back({"row", vyr::BigValue(10.0 - place), place == rank});
+            tournament->contestants.push_back(
+                {"row", vyr::BigValue(10.0 - place), place == rank, vyr::BigValue(0.0)});
         }
     }
 };
@@ -63,6 +64,17 @@ TEST_F(TournamentFixture, APlaceWithoutARewardStillCompletesTheTournament) {
     EXPECT_FALSE(tournament->AcceptReward());
     EXPECT_EQ(player->LootboxQueueCount(), 0);
     EXPECT_EQ(player->TournamentsPlayed(), 1);
+}
+
+TEST_F(TournamentFixture, ThePlayersProgressMovesTheirRowAndNeedsARowAndARunningTournament) {
+    tournament->contestants.clear();
+    tournament->AddPlayerScore(vyr::BigValue(5.0), vyr::BigValue(1.0));
+    EXPECT_TRUE(tournament->contestants.empty()) << "no row is made";
+    PlayerAt(3);
+    tournament->AddPlayerScore(vyr::BigValue(3.0), vyr::BigValue(4.0));
+    EXPECT_EQ(tournament->PlayerRank(), 1) << "7 + 3 passes 9 and 8";
+    EXPECT_EQ(tournament->contestants.front().progression, vyr::BigValue(10.0));
+    EXPECT_EQ(tournament->contestants.front().score, vyr::BigValue(4.0));
 }
 
 TEST_F(TournamentFixture, MilestonesUnlockInOrderAndANegativeIndexIsAThrowAwayState) {

@@ -32,6 +32,7 @@
 #include "battle/LevelManagerScript.h"
 #include "battle/NewBossUI.h"
 #include "battle/RetryBossScript.h"
+#include "battle/RouletteButtonScript.h"
 #include "battle/StageBalanceController.h"
 #include "battle/StageCamera.h"
 #include "battle/StageController.h"
@@ -81,6 +82,7 @@
 #include "engine/World.h"
 #include "lib/DevLog.h"
 #include "lib/GotoScene.h"
+#include "lib/SetTextCore.h"
 #include "lib/SetTextUI.h"
 #include "lib/TutorialFocusCircle.h"
 #include "lib/TutorialFocusRoundedRect.h"
@@ -214,6 +216,46 @@ void AddCreepBursts(EffectsController& effects) {
     effects.armorBreaking = burst.template operator()<EnemyArmorBreakParticleController>("ArmorBreaking");
 }
 
+// The buy button's world canvas: 2 units across on the stage.
+constexpr float buyButtonPixels = 200.0f;
+constexpr float buyButtonScale = 2.0f / buyButtonPixels;
+
+engine::RectTransform& AddSizedRect(const char* name, engine::Transform& parent) {
+    engine::RectTransform& rect = *engine::RectTransform::Of(engine::RectTransform::Create(name, &parent));
+    rect.SetSizeDelta({buyButtonPixels, buyButtonPixels});
+    return rect;
+}
+
+// The stash bar's buy button on a world canvas the stage moves to its anchor, under the holder the
+// stage scales; its click buys a tower, its label shows the price the bar announces.
+void AddBuyButton(StashUIController& stash) {
+    engine::RectTransform& anchor = AddSizedRect("RouletteCanvas", stash.transform());
+    anchor.SetLocalScale({buyButtonScale, buyButtonScale, 1.0f});
+    anchor.gameObject().AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
+    engine::RectTransform& holder = AddSizedRect("Holder", anchor);
+    engine::GameObject& object = AddSizedRect("BuyButton", holder).gameObject();
+    auto& buy = object.AddComponent<RouletteButtonScript>();
+    object.AddComponent<engine::Image>();
+    auto& button = object.AddComponent<engine::Button>();
+    button.onClick.AddListener(&stash, &StashUIController::BuyTower);
+    buy.button = button;
+    auto& fill = AddSizedRect("FillBar", object.transform()).gameObject().AddComponent<engine::Image>();
+    fill.type = engine::Image::Type::Filled;
+    fill.raycastTarget = false;
+    buy.fillBarRoulette = fill;
+    auto& cost = AddSizedRect("TowerCost", object.transform()).gameObject().AddComponent<SetTextUI>();
+    auto& label = cost.gameObject().AddComponent<engine::Text>();
+    label.raycastTarget = false;
+    cost.textUI = label;
+    buy.txtTowerCost = cost;
+    stash.onRouletteCostChange.AddListener([text = engine::Ref<SetTextCore>(cost)](const std::string& price) {
+        if (text) {
+            text->SetText(price);
+        }
+    });
+    stash.buttonRoulette = buy;
+}
+
 void AddLevelManager(engine::GameObject& root, GameController& controller) {
     auto& levelManager = Add<LevelManagerScript>(root, "LevelManager");
     levelManager.bossFX = Add<BossFXController>(levelManager.gameObject(), "BossFX");
@@ -228,6 +270,7 @@ void AddLevelManager(engine::GameObject& root, GameController& controller) {
     }
     levelManager.bullets = bullets;
     levelManager.stashUI = Add<StashUIController>(levelManager.gameObject(), "StashUI");
+    AddBuyButton(*levelManager.stashUI);
     levelManager.bonusPickupController = Add<BonusPickupController>(levelManager.gameObject(), "BonusPickup");
     controller.levelManager = levelManager;
 }

@@ -125,6 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Policies, AnswerFixture,
 
 TEST_F(AutoPlayerFixture, CallsTheBossWhileTheStageRepeatsTheWaveBeforeIt) {
     StartPlaying();
+    Stage().state.money = vyr::BigValue(0.0); // no buy comes first
     EXPECT_NE(player->Decide().kind, Kind::FightBoss);
     Stage().SetRepeatCurrentWave(true);
     game->TopBar()->UpdateFightBossButtonVisibility();
@@ -136,18 +137,15 @@ TEST_F(AutoPlayerFixture, CallsTheBossWhileTheStageRepeatsTheWaveBeforeIt) {
 
 TEST_F(AutoPlayerFixture, BuysThroughTheBuyButtonWhenATowerIsAffordableAndTheStashHasRoom) {
     StartPlaying();
-    EXPECT_NE(player->Decide().kind, Kind::Buy) << "no buy button in the scene yet";
-    int clicks = 0;
-    // Under the interface's canvas, where the stash bar draws it.
-    engine::Button& button = CountingButton(game->inGameMenu->transform(), "BuyButton", clicks);
-    game->levelManager->stashUI->buttonRoulette =
-        button.gameObject().AddComponent<vyr::RouletteButtonScript>();
+    ASSERT_TRUE(game->levelManager->stashUI->buttonRoulette) << "the scene's buy button";
     Stage().state.money = vyr::BigValue(0.0);
     EXPECT_NE(player->Decide().kind, Kind::Buy) << "nothing to pay with";
     Stage().state.money = Stage().GetRoulettePrice();
+    const std::size_t freeStash = Stage().spots->GetAvailableStashSpots().size();
     ASSERT_EQ(player->Decide().kind, Kind::Buy);
     Frames(4);
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Stage().Money(), vyr::BigValue(0.0)) << "the click paid for a tower";
+    EXPECT_EQ(Stage().spots->GetAvailableStashSpots().size(), freeStash - 1);
 }
 
 TEST_F(AutoPlayerFixture, FollowsTheTutorialsHandFirst) {
@@ -165,6 +163,7 @@ TEST_F(AutoPlayerFixture, FollowsTheTutorialsHandFirst) {
 
 TEST_F(AutoPlayerFixture, MergesEqualTowersOntoTheBoardAndPlacesStashTowersOnFreeSpots) {
     StartPlaying();
+    Stage().state.money = vyr::BigValue(0.0); // no buy comes first
     vyr::TowerBase& onBoard = Tower(Spot("TowerLocation1"), 1);
     vyr::TowerBase& inStash = Tower(Spot("Stash1"), 1);
     Frames(1);

@@ -9,12 +9,15 @@
 #include "battle/EnemyController.h"
 #include "battle/EnemyPool.h"
 #include "battle/LevelManagerScript.h"
+#include "battle/RouletteButtonScript.h"
 #include "battle/StageScript.h"
 #include "engine/Application.h"
+#include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "lib/NameGenerator.h"
 #include "platform/DeviceClock.h"
 #include "support/MemoryStore.h"
+#include "towers/StashUIController.h"
 #include "tutorial/TutorialController.h"
 
 #include <cstdint>
@@ -66,6 +69,9 @@ public:
         // Pages that open on the way (boxes, offers) are answered as the program's player answers them.
         auto& player = app_.world.CreateGameObject("AutoPlayer").AddComponent<vyr::AutoPlayer>();
         player.game = *game_;
+        // The marksman below stands in for towers: a bought tower draws its card from the shared
+        // generator, which no save carries, so the player leaves the buy button alone.
+        game_->levelManager->stashUI->buttonRoulette->gameObject().SetActive(false);
     }
     ~SeededPlay() { platform::DeviceClock::Instance().Reset(platform::DeviceClock::Sources::System()); }
 

@@ -23,6 +23,7 @@
 #include "battle/NewBossUI.h"
 #include "battle/PathListScript.h"
 #include "battle/PathPointScript.h"
+#include "battle/RouletteButtonScript.h"
 #include "battle/StageController.h"
 #include "battle/StageScript.h"
 #include "battle/UI_BossFX.h"
@@ -63,6 +64,7 @@
 #include "support/UnknownFields.h"
 #include "towers/BulletController.h"
 #include "towers/BulletManager.h"
+#include "towers/StashUIController.h"
 #include "towers/TowerBase.h"
 #include "towers/TowerController.h"
 #include "towers/TowerLocationScript.h"
@@ -675,6 +677,32 @@ TEST_F(GameFixture, ATowerBesideThePathFiresTheScenesBulletsAndDamagesTheFirstWa
     }
     EXPECT_GT(shots, 0) << "the tower fired";
     EXPECT_TRUE(hit) << "a bullet reached a creep";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameFixture, TheBuyButtonClickedThroughTheEventSystemBuysATowerIntoTheStash) {
+    Start();
+    vyr::StageScript& stage = *game->stageActive;
+    const vyr::RouletteButtonScript* buy = game->levelManager->stashUI->buttonRoulette.get();
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(buy->transform().position(), stage.positionRoulette->position()) << "on the stage's anchor";
+    ASSERT_TRUE(stage.spots);
+    stage.state.money = stage.GetRoulettePrice() * vyr::BigValue(1.5);
+    Frames(1);
+    ASSERT_TRUE(buy->button->interactable()) << "one tower is affordable";
+    const vyr::BigValue before = stage.Money();
+    const std::size_t freeStash = stage.spots->GetAvailableStashSpots().size();
+    ASSERT_GT(freeStash, 0U);
+
+    engine::EventSystem::current()->Click(buy->gameObject());
+    Frames(1);
+    EXPECT_LT(stage.Money(), before) << "the tower was paid for";
+    EXPECT_EQ(stage.spots->GetAvailableStashSpots().size(), freeStash - 1) << "a tower in the stash";
+    Frames(1);
+    EXPECT_FALSE(buy->button->interactable()) << "the rest pays for no second tower";
 }
 
 } // namespace

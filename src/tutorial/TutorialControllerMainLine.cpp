@@ -7,7 +7,6 @@
 #include "battle/GameBalance.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageScript.h"
-#include "engine/Debug.h"
 #include "services/Analytics.h"
 #include "towers/TowerBase.h"
 #include "towers/TowerController.h"
@@ -192,7 +191,6 @@ bool TutorialController::PointAtMerge(int level, TutorialStage step, HandDirecti
     if (second != nullptr) {
         TowerBase& from = direction == HandDirection::FirstToSecond ? *first : *second;
         TowerBase& to = direction == HandDirection::FirstToSecond ? *second : *first;
-        engine::Debug::Log("using " + std::to_string(from.ID()) + " " + std::to_string(to.ID()));
         targetTowerPlacement = from;
         SaveStep(step);
         ShowStageHand(from.transform(), to.transform());

@@ -6,6 +6,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "platform/DeviceClock.h"
 #include "platform/MainThreadQueue.h"
 
 #include <algorithm>
@@ -54,6 +55,28 @@ private:
     Handler handlers_[4] = {{SIGINT, nullptr}, {SIGTERM, nullptr}, {SIGHUP, nullptr}, {SIGPIPE, nullptr}};
 };
 
+// A headless run of fixed length goes as fast as it can, so the device clock must follow the frames, not
+// the wall: a half-second block or a box timer then lasts its game time, whatever the machine's speed.
+// The clock starts at the system's time and advances by what each frame adds to the game.
+class SteppedDeviceClock {
+public:
+    SteppedDeviceClock() {
+        platform::DeviceClock::Sources sources = platform::DeviceClock::Sources::System();
+        sources.monotonicMilliseconds = [this] { return std::llround(seconds_ * 1000.0); };
+        platform::DeviceClock::Instance().Reset(std::move(sources));
+    }
+    ~SteppedDeviceClock() {
+        platform::DeviceClock::Instance().Reset(platform::DeviceClock::Sources::System());
+    }
+    SteppedDeviceClock(const SteppedDeviceClock&) = delete;
+    SteppedDeviceClock& operator=(const SteppedDeviceClock&) = delete;
+
+    void Advance(double seconds) { seconds_ += seconds; }
+
+private:
+    double seconds_ = 0.0;
+};
+
 } // namespace
 
 int Program::Run(std::ostream& out, std::ostream& err) {
@@ -90,12 +113,22 @@ int Program::RunWorld(std::uint32_t seed, std::ostream& out) {
 
     const SignalGuard signalGuard;
     const long long frames = FramesToRun();
+    const bool realTime = frames < 0 || host_ != nullptr;
+    std::optional<SteppedDeviceClock> steppedClock;
+    if (!realTime) {
+        steppedClock.emplace();
+    }
+    // What one frame adds to the game's time: never more than the engine's maximum frame time.
+    const double frameAdvance = std::min<double>(options_.frameTime, engine::Time::maximumDeltaTime());
     const auto started = std::chrono::steady_clock::now();
     long long stepped = 0;
     const long long pauseFrame = options_.pauseAfter ? std::max(1LL, FramesFor(options_.pauseAfter)) : -1;
     while ((frames < 0 || stepped < frames) && !engine::Application::isQuitRequested() && interrupted == 0) {
         if (host_ != nullptr && !host_->BeforeFrame(world)) {
             break;
+        }
+        if (steppedClock) {
+            steppedClock->Advance(frameAdvance);
         }
         world.Step(options_.frameTime);
         ++stepped;
@@ -107,7 +140,7 @@ int Program::RunWorld(std::uint32_t seed, std::ostream& out) {
             world.SendApplicationPause(true);
             world.SendApplicationPause(false);
         }
-        if (frames < 0 || host_ != nullptr) {
+        if (realTime) {
             // Without a fixed length, or in a window, the game runs in real time.
             std::this_thread::sleep_until(started +
                                           std::chrono::duration<double>(stepped * options_.frameTime));
@@ -116,8 +149,7 @@ int Program::RunWorld(std::uint32_t seed, std::ostream& out) {
     world.SendApplicationQuit();
     // As the engine does at quit: whatever the game left unsaved in the preferences is written now.
     engine::PlayerPrefs::Save();
-    out << "vyr quit after " << stepped << " frames ("
-        << static_cast<double>(stepped) * std::min(options_.frameTime, engine::Time::maximumDeltaTime())
+    out << "vyr quit after " << stepped << " frames (" << static_cast<double>(stepped) * frameAdvance
         << " s of game time)" << std::endl;
     mainThreadQueue.Detach();
     // A start-up that failed (bad settings, a start-up that never became ready) asked to quit with an error.

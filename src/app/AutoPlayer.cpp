@@ -19,6 +19,7 @@
 #include "towers/TowerBase.h"
 #include "towers/TowerLocationScript.h"
 #include "towers/TowerSpotController.h"
+#include "towers/TrashScript.h"
 #include "tutorial/TutorialController.h"
 
 #include <algorithm>
@@ -53,6 +54,25 @@ bool IsFree(const TowerBase& tower) {
     return tower.CanAutoMerge() && tower.gameObject().activeInHierarchy();
 }
 
+// The free tower on those spots with the least (weakest) or the most damage per second; ties go to the later
+// spot for the weakest and to the earlier one for the strongest.
+const TowerBase* Extreme(const std::vector<engine::Ref<TowerLocationScript>>& spots, bool weakest) {
+    const TowerBase* found = nullptr;
+    BigValue foundPower;
+    for (const engine::Ref<TowerLocationScript>& spot : spots) {
+        const TowerBase* tower = spot ? spot->CurrentTower.get() : nullptr;
+        if (tower == nullptr || !IsFree(*tower)) {
+            continue;
+        }
+        const BigValue power = AutoPlayer::DamagePerSecond(*tower);
+        if (found == nullptr || (weakest ? power <= foundPower : power > foundPower)) {
+            found = tower;
+            foundPower = power;
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 engine::Vector2 AutoPlayer::ScreenPoint(const engine::Transform& transform) const {
@@ -66,13 +86,33 @@ engine::Vector2 AutoPlayer::ScreenPoint(const engine::Transform& transform) cons
 
 // ---- choosing ----
 
+BigValue AutoPlayer::DamagePerSecond(const TowerBase& tower) {
+    // An interval of zero would read as endless damage; a tenth of a second is faster than any tower.
+    const float interval = std::max(tower.AttackInterval(), 0.1f);
+    return tower.Damage() / BigValue(static_cast<double>(interval));
+}
+
+BigValue AutoPlayer::BoardPower() const {
+    BigValue power;
+    for (const engine::Ref<TowerLocationScript>& spot : game->stageActive->spots->unlockedSpotsTowers) {
+        if (spot && spot->CurrentTower) {
+            power = power + DamagePerSecond(*spot->CurrentTower);
+        }
+    }
+    return power;
+}
+
 AutoPlayer::Move AutoPlayer::Decide() const {
-    if (!game || !game->IsRunning() || !game->stageActive) {
+    // A blocked touch would be lost: wait as a player waits for the screen to answer.
+    if (!game || !game->IsRunning() || !game->stageActive || !game->stageActive->spots ||
+        game->interactionBlocker.Blocked()) {
         return {};
     }
+    // Spending comes before the boss call, so that the boss meets every tower the money buys.
     for (Move (AutoPlayer::*choice)() const :
-         {&AutoPlayer::AnswerPage, &AutoPlayer::FollowTutorial, &AutoPlayer::CallBoss,
-          &AutoPlayer::MergeTowers, &AutoPlayer::PlaceTower, &AutoPlayer::BuyTower}) {
+         {&AutoPlayer::AnswerPage, &AutoPlayer::FollowTutorial, &AutoPlayer::MergeTowers,
+          &AutoPlayer::PlaceTower, &AutoPlayer::UpgradeBoard, &AutoPlayer::BuyTower, &AutoPlayer::CallBoss,
+          &AutoPlayer::SellTower}) {
         Move move = (this->*choice)();
         if (move.kind != Move::Kind::None) {
             return move;
@@ -131,10 +171,19 @@ AutoPlayer::Move AutoPlayer::FollowTutorial() const {
     return {};
 }
 
+// After a lost boss the stage repeats the wave before it; calling the boss again at once with the same board
+// would only lose again, so the player farms until its board shoots harder than at the last call, or until
+// bossRetrySeconds have passed (each lost boss lowers the next one's health where the stage adjusts it).
 AutoPlayer::Move AutoPlayer::CallBoss() const {
+    const StageScript& stage = *game->stageActive;
     const TopUI* top = game->TopBar();
-    if (!game->stageActive->RepeatCurrentWave() || top == nullptr || !top->fightBossButtonTransform ||
+    if (!stage.RepeatCurrentWave() || top == nullptr || !top->fightBossButtonTransform ||
         !top->fightBossButtonTransform->gameObject().activeInHierarchy()) {
+        return {};
+    }
+    if (lastBossCall_ && lastBossCall_->invasion == stage.Invasion() &&
+        engine::Time::time() - lastBossCall_->time < bossRetrySeconds &&
+        BoardPower() <= lastBossCall_->power) {
         return {};
     }
     Move move;
@@ -203,6 +252,81 @@ AutoPlayer::Move AutoPlayer::PlaceTower() const {
     return {};
 }
 
+// A full board: the strongest stash tower takes the place of the weakest board tower when it shoots harder
+// (the drop swaps them).
+AutoPlayer::Move AutoPlayer::UpgradeBoard() const {
+    const TowerSpotController& board = *game->stageActive->spots;
+    const TowerBase* strongest = Extreme(board.unlockedSpotsStash, false);
+    const TowerBase* weakest = Extreme(board.unlockedSpotsTowers, true);
+    if (strongest == nullptr || weakest == nullptr ||
+        DamagePerSecond(*strongest) <= DamagePerSecond(*weakest)) {
+        return {};
+    }
+    Move move;
+    move.kind = Move::Kind::Drag;
+    move.from = &strongest->transform();
+    move.to = &weakest->transform();
+    move.what = "swap a level " + std::to_string(strongest->data.level) + " stash tower for a level " +
+                std::to_string(weakest->data.level) + " board tower";
+    return move;
+}
+
+// A full stash with nothing to merge or place, and money for a new tower: one stash tower goes into the trash
+// (for part of its price back), so that a new one may pair up. The first to go is one above the bought level
+// with no board tower of its kind and level (with the board full it could only grow from a second such
+// tower, and the stash has no room to make one), then one of a kind no board tower has, then the weakest.
+AutoPlayer::Move AutoPlayer::SellTower() const {
+    const StageScript& stage = *game->stageActive;
+    const TowerSpotController& board = *stage.spots;
+    const TrashScript* trash = board.spotTrash.get();
+    if (trash == nullptr || !board.IsStashFull() || !game->TrashAcceptsDrop() ||
+        !stage.CanAfford(stage.GetRoulettePrice())) {
+        return {};
+    }
+    const auto onBoard = [&board](const TowerBase& tower, bool sameLevel) {
+        return std::any_of(board.unlockedSpotsTowers.begin(), board.unlockedSpotsTowers.end(),
+                           [&](const engine::Ref<TowerLocationScript>& spot) {
+                               const TowerBase* other = spot ? spot->CurrentTower.get() : nullptr;
+                               return other != nullptr && other->Type() == tower.Type() &&
+                                      (!sameLevel || other->data.level == tower.data.level);
+                           });
+    };
+    // Lower goes first.
+    const auto rank = [&](const TowerBase& tower) {
+        if (tower.data.level > stage.RouletteLevel() && !onBoard(tower, true)) {
+            return 0;
+        }
+        return onBoard(tower, false) ? 2 : 1;
+    };
+    const TowerBase* chosen = nullptr;
+    int chosenRank = 0;
+    BigValue chosenPower;
+    for (const engine::Ref<TowerLocationScript>& spot : board.unlockedSpotsStash) {
+        const TowerBase* tower = spot ? spot->CurrentTower.get() : nullptr;
+        if (tower == nullptr || !IsFree(*tower)) {
+            continue;
+        }
+        const int towerRank = rank(*tower);
+        const BigValue power = DamagePerSecond(*tower);
+        if (chosen == nullptr || towerRank < chosenRank ||
+            (towerRank == chosenRank && power <= chosenPower)) {
+            chosen = tower;
+            chosenRank = towerRank;
+            chosenPower = power;
+        }
+    }
+    if (chosen == nullptr) {
+        return {};
+    }
+    Move move;
+    move.kind = Move::Kind::Drag;
+    move.toTrash = true;
+    move.from = &chosen->transform();
+    move.to = &trash->transform();
+    move.what = "throw a level " + std::to_string(chosen->data.level) + " stash tower away";
+    return move;
+}
+
 AutoPlayer::Move AutoPlayer::BuyTower() const {
     const StageScript& stage = *game->stageActive;
     const StashUIController* stash = game->levelManager ? game->levelManager->stashUI.get() : nullptr;
@@ -259,6 +383,9 @@ void AutoPlayer::Make(const Move& move) {
         }
         return;
     case Move::Kind::FightBoss:
+        lastBossCall_ = BossCall{game->stageActive->Invasion(), BoardPower(), engine::Time::time()};
+        events.Click(*move.button);
+        return;
     case Move::Kind::Buy:
         events.Click(*move.button);
         return;

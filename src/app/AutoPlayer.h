@@ -3,7 +3,9 @@
 #include "engine/MonoBehaviour.h"
 #include "engine/Ref.h"
 #include "engine/Vector2.h"
+#include "lib/BigValue.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -14,16 +16,22 @@ class Transform;
 namespace vyr {
 
 class GameController;
+class TowerBase;
 class TowerLocationScript;
 
 // A player that plays the game through the event system, as a finger would: it answers open pages, follows
-// the tutorial's hand and buy hint, calls the boss while the stage repeats the wave before it, merges equal
-// towers, moves stash towers onto free board spots and taps the buy button whenever a tower is affordable
-// and the stash has room. It never calls the board directly.
+// the tutorial's hand and buy hint, merges equal towers, moves stash towers onto free board spots or onto
+// weaker board towers, taps the buy button whenever a tower is affordable and the stash has room, calls the
+// boss while the stage repeats the wave before it (again after a lost boss once its board shoots harder
+// than at the last call or a while has passed), and with a full stash and nothing else to do throws the
+// weakest stash tower away to buy another. It waits while touches are blocked and never calls the board
+// directly.
 class AutoPlayer : public engine::MonoBehaviour {
 public:
     struct Move {
         enum class Kind { None, Answer, Drag, FightBoss, Buy };
+        // Drag only: into the trash.
+        bool toTrash = false;
         Kind kind = Kind::None;
         // Drag: from the tower to the spot; Answer, FightBoss and Buy: the button (none for the back key).
         const engine::Transform* from = nullptr;
@@ -37,11 +45,17 @@ public:
     bool acceptOffers = false;
     // Engine seconds between two moves, so that each touch gets its frames.
     float thinkInterval = 0.2f;
+    // Engine seconds after a boss call before the same board calls it again.
+    float bossRetrySeconds = 60.0f;
 
     // What it would do now.
     Move Decide() const;
+    // Of one tower: damage over its attack interval.
+    static BigValue DamagePerSecond(const TowerBase& tower);
     const Move& LastMove() const { return lastMove_; }
     int MovesMade() const { return movesMade_; }
+    // A drag is under way (its press, move and release take frames of their own).
+    bool Touching() const { return dragPhase_ > 0; }
 
 protected:
     void Update() override;
@@ -52,7 +66,11 @@ private:
     Move CallBoss() const;
     Move MergeTowers() const;
     Move PlaceTower() const;
+    Move UpgradeBoard() const;
     Move BuyTower() const;
+    Move SellTower() const;
+    // What the board's towers deal per second together.
+    BigValue BoardPower() const;
     void Make(const Move& move);
     // Where a world object is on the screen, through the main camera.
     engine::Vector2 ScreenPoint(const engine::Transform& transform) const;
@@ -64,6 +82,13 @@ private:
     // A drag takes three frames: press on the tower, move to the spot, release.
     int dragPhase_ = 0;
     engine::Vector2 dragTo_;
+    // The last boss call: the invasion it was for, the board's power and the engine time then.
+    struct BossCall {
+        int invasion = -1;
+        BigValue power;
+        double time = 0.0;
+    };
+    std::optional<BossCall> lastBossCall_;
 };
 
 } // namespace vyr

@@ -290,6 +290,9 @@ public:
     engine::Event<> onTowerChanges;
     void OnTowerChanges();
     bool IsDraggingTower() const { return isDragging; }
+    // Whether a dragged tower may be dropped into the trash now (not while the tutorial runs, except in its
+    // trash step).
+    bool TrashAcceptsDrop() const;
     // Called after every automatic merge, and when the loop ends; nothing listens.
     void OnAutoMerge() {}
     void OnAutoMergeStopped() {}
@@ -603,7 +606,6 @@ private:
     engine::Vector2 TouchWorldPoint(engine::Vector3 touchPosition) const;
     bool TouchBelongsToUI(int fingerId) const;
     bool TutorialAllowsPickUp(const TowerBase& tower) const;
-    bool TrashAcceptsDrop() const;
     bool TutorialAllowsDrop(const TowerLocationScript& target) const;
     bool AutoMergeAvailable() const;
     engine::Routine AutoMergeLoop();

@@ -78,6 +78,7 @@
 #include "engine/RuntimeAnimatorController.h"
 #include "engine/SceneManager.h"
 #include "engine/SortingLayer.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "lib/DevLog.h"
@@ -113,6 +114,7 @@
 #include "towers/TowerSpotController.h"
 #include "towers/TowerStateController.h"
 #include "towers/TowerTemplates.h"
+#include "towers/TrashScript.h"
 #include "tutorial/DirectedPlacementScript.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialHandPress.h"
@@ -219,6 +221,7 @@ void AddCreepBursts(EffectsController& effects) {
 // The buy button's world canvas: 2 units across on the stage.
 constexpr float buyButtonPixels = 200.0f;
 constexpr float buyButtonScale = 2.0f / buyButtonPixels;
+constexpr const char* TrashSprite = "Trash";
 
 engine::RectTransform& AddSizedRect(const char* name, engine::Transform& parent) {
     engine::RectTransform& rect = *engine::RectTransform::Of(engine::RectTransform::Create(name, &parent));
@@ -256,6 +259,16 @@ void AddBuyButton(StashUIController& stash) {
     stash.buttonRoulette = buy;
 }
 
+// The stash bar's trash: a spot of its own that every stage moves to its trash anchor; the board binds it.
+void AddTrash(StashUIController& stash) {
+    engine::GameObject& object = engine::GameObject::Create("Trashcan", &stash.transform());
+    auto& trash = object.AddComponent<TrashScript>();
+    auto& marker = object.AddComponent<engine::SpriteRenderer>();
+    marker.sprite = TrashSprite;
+    trash.visual = marker;
+    stash.trashcan = trash;
+}
+
 void AddLevelManager(engine::GameObject& root, GameController& controller) {
     auto& levelManager = Add<LevelManagerScript>(root, "LevelManager");
     levelManager.bossFX = Add<BossFXController>(levelManager.gameObject(), "BossFX");
@@ -271,6 +284,7 @@ void AddLevelManager(engine::GameObject& root, GameController& controller) {
     levelManager.bullets = bullets;
     levelManager.stashUI = Add<StashUIController>(levelManager.gameObject(), "StashUI");
     AddBuyButton(*levelManager.stashUI);
+    AddTrash(*levelManager.stashUI);
     levelManager.bonusPickupController = Add<BonusPickupController>(levelManager.gameObject(), "BonusPickup");
     controller.levelManager = levelManager;
 }

@@ -42,7 +42,10 @@ std::string PlayLog::WaveLine(const GameController& game, bool won) {
          << (boss ? std::string("boss") : std::string(EnumToName(kind.resistance).value_or("?"))) << ", "
          << (boss ? "1 boss of " : "") << creeps << " creeps, enemy health "
          << levelManager->EnemyHealth().ToString() << ", money " << stage->Money().ToString() << ", towers "
-         << TowersOnBoard(game) << ", " << (won ? "won" : "lost");
+         << TowersOnBoard(game) << ", "
+         << (won && levelManager->skippedCurrentWave ? "skipped: the boss was called"
+             : won                                   ? "won"
+                                                     : "lost");
     if (stage->RepeatCurrentWave()) {
         line << " (repeating the wave before the boss)";
     }

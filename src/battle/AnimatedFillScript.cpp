@@ -16,7 +16,8 @@ engine::Rect AnimatedFillScript::UVRect(const std::string& spriteId) {
 
 void AnimatedFillScript::Awake() {
     block_.emplace();
-    animationOffset = engine::Random::Range(0.0f, 1.0f);
+    // Drawn as each creep body is made: off the shared stream, which a reload must not shift.
+    animationOffset = engine::Random::Looks().Range(0.0f, 1.0f);
     Setup();
 }
 

@@ -2,6 +2,15 @@
 
 namespace engine {
 
+namespace {
+
+// Another sequence than the shared one's for the same seed.
+constexpr std::uint32_t LooksSeed(std::uint32_t seed) {
+    return seed ^ 0x9E3779B9u;
+}
+
+} // namespace
+
 RandomGenerator::RandomGenerator(std::uint32_t seed) {
     InitState(seed);
 }
@@ -46,6 +55,16 @@ float RandomGenerator::Range(float a, float b) {
 RandomGenerator& Random::Shared() {
     static RandomGenerator generator(0);
     return generator;
+}
+
+RandomGenerator& Random::Looks() {
+    static RandomGenerator generator(LooksSeed(0));
+    return generator;
+}
+
+void Random::InitState(std::uint32_t seed) {
+    Shared().InitState(seed);
+    Looks().InitState(LooksSeed(seed));
 }
 
 } // namespace engine

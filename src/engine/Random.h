@@ -28,7 +28,11 @@ private:
 class Random {
 public:
     static RandomGenerator& Shared();
-    static void InitState(std::uint32_t seed) { Shared().InitState(seed); }
+    // For draws that only change looks and that objects make as they are created (a pooled object waking):
+    // how many objects exist differs between a game that runs on and one reloaded from its save, so these
+    // draws stay off the shared stream, which then rolls the same in both. Seeded with the shared one.
+    static RandomGenerator& Looks();
+    static void InitState(std::uint32_t seed);
     static int Range(int a, int b) { return Shared().Range(a, b); }
     static float Range(float a, float b) { return Shared().Range(a, b); }
     static float Value() { return Shared().Value(); }

@@ -258,7 +258,8 @@ void TowerBase::SetTurretAnimation() {
     turretRotationSpeed = 0.0f;
     if (setup->cardID == CardID::L_TowerSTC_Multishot) {
         turretRotationSpeed = gameController ? ArtSettings().stcLegendaryRotationSpeed : 25.0f;
-        if (engine::Random::Range(0.0f, 1.0f) >= 0.5f) {
+        // Drawn again whenever the tower is set up (a reload sets up every tower): off the shared stream.
+        if (engine::Random::Looks().Range(0.0f, 1.0f) >= 0.5f) {
             turretRotationSpeed = -turretRotationSpeed;
         }
     }

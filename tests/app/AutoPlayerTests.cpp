@@ -3,6 +3,7 @@
 #include "app/InGameMenu.h"
 #include "app/InfoPopup.h"
 #include "app/InfoScript.h"
+#include "app/InteractionBlocker.h"
 #include "app/TopUI.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/RouletteButtonScript.h"
@@ -18,10 +19,13 @@
 #include "towers/TowerController.h"
 #include "towers/TowerLocationScript.h"
 #include "towers/TowerSpotController.h"
+#include "towers/TrashScript.h"
 #include "tutorial/DirectedPlacementScript.h"
+#include "tutorial/TutorialController.h"
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -39,6 +43,13 @@ struct AutoPlayerFixture : vyrtest::GameFixture {
         player->acceptOffers = acceptOffers;
     }
     vyr::StageScript& Stage() { return *game->stageActive; }
+    // Frames with the device's clock moving along (touch blocks run on it).
+    void Play(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / vyrtest::frame); ++i) {
+            device.Advance(vyrtest::frame);
+            app.world.Step(vyrtest::frame);
+        }
+    }
     // A clickable button that counts its clicks.
     engine::Button& CountingButton(engine::Transform& parent, const char* name, int& clicks) {
         engine::GameObject& object = engine::RectTransform::Create(name, &parent);
@@ -54,7 +65,8 @@ struct AutoPlayerFixture : vyrtest::GameFixture {
         return page;
     }
     // The pool gets a bare tower template, as the scene's will come with the towers' looks.
-    vyr::TowerBase& Tower(vyr::TowerLocationScript& spot, int level) {
+    vyr::TowerBase& Tower(vyr::TowerLocationScript& spot, int level,
+                          vyr::TowerType type = vyr::TowerType::STC) {
         vyr::TowerController& towers = *game->levelManager->towers;
         if (!towers.prefab) {
             engine::GameObject& templ = app.world.Instantiate(engine::Prefab{
@@ -62,13 +74,37 @@ struct AutoPlayerFixture : vyrtest::GameFixture {
             templ.SetActive(false);
             towers.prefab = templ.GetComponent<vyr::TowerBase>();
         }
-        auto card = game->cardController->GetActiveSlot(vyr::TowerType::STC);
+        auto card = game->cardController->GetActiveSlot(type);
         EXPECT_TRUE(card);
         vyr::TowerBase* tower = towers.Spawn(spot, card, level, ++towerIds, false);
         EXPECT_NE(tower, nullptr);
         return *tower;
     }
     vyr::TowerLocationScript& Spot(const char* name) { return *Stage().spots->GetSpot(name); }
+    // Every open board spot gets a tower, each a level above the one before (no two can merge); the
+    // first, weakest one is returned.
+    vyr::TowerBase& FillBoard(int firstLevel) {
+        vyr::TowerBase* weakest = nullptr;
+        int level = firstLevel;
+        for (const auto& spot : Stage().spots->unlockedSpotsTowers) {
+            vyr::TowerBase& tower = Tower(*spot, level++);
+            weakest = weakest != nullptr ? weakest : &tower;
+        }
+        EXPECT_NE(weakest, nullptr) << "the stage opens board spots";
+        return *weakest;
+    }
+    std::vector<vyr::TowerLocationScript*> StashSpots() {
+        std::vector<vyr::TowerLocationScript*> spots;
+        for (const auto& spot : Stage().spots->unlockedSpotsStash) {
+            spots.push_back(spot.get());
+        }
+        return spots;
+    }
+    void AskForTheBoss() {
+        Stage().SetRepeatCurrentWave(true);
+        game->levelManager->progressToNextWaveRequested = false;
+        game->TopBar()->UpdateFightBossButtonVisibility();
+    }
     // Towers go before the cards they point at (the scene's teardown order does not guarantee it yet).
     void TearDown() override {
         if (game == nullptr || !game->levelManager || !game->levelManager->towers) {
@@ -133,6 +169,112 @@ TEST_F(AutoPlayerFixture, CallsTheBossWhileTheStageRepeatsTheWaveBeforeIt) {
     Frames(4);
     // The click went through the event system to the button, which asked the level manager.
     EXPECT_TRUE(game->levelManager->progressToNextWaveRequested);
+}
+
+// A lost boss brings the repeated wave back: the same board does not call it again at once, a stronger
+// board does, and so does the same board once the retry time has passed.
+TEST_F(AutoPlayerFixture, CallsALostBossAgainOnceTheBoardIsStrongerOrAWhileHasPassed) {
+    StartPlaying();
+    Stage().state.money = vyr::BigValue(0.0);
+    player->bossRetrySeconds = 3.0f;
+    vyr::TowerBase& tower = Tower(*Stage().spots->unlockedSpotsTowers.front(), 2);
+    // Each look gives the player a little more than the half second a press blocks touches for.
+    constexpr float look = 0.6f;
+    int clicks = 0;
+    game->TopBar()->fightBossButtonTransform->GetComponent<engine::Button>()->onClick.AddListener(
+        [&clicks] { ++clicks; });
+    const auto calls = [&clicks] { return std::exchange(clicks, 0) > 0; };
+    AskForTheBoss();
+    Play(look);
+    ASSERT_TRUE(calls()) << "the first call";
+
+    AskForTheBoss(); // lost: the stage repeats the wave before the boss
+    Play(look);
+    EXPECT_FALSE(calls()) << "the same board would lose again";
+    ++tower.data.level;
+    Play(look);
+    EXPECT_TRUE(calls()) << "the board shoots harder now";
+
+    AskForTheBoss();
+    Play(look);
+    EXPECT_FALSE(calls());
+    Play(3.0f);
+    EXPECT_TRUE(calls()) << "the retry time has passed";
+}
+
+TEST_F(AutoPlayerFixture, WaitsWhileTouchesAreBlocked) {
+    StartPlaying();
+    player->SetEnabled(false); // only asked here
+    Stage().state.money = Stage().GetRoulettePrice();
+    ASSERT_EQ(player->Decide().kind, Kind::Buy);
+    game->interactionBlocker.Block(vyr::InteractionBlockReason::GenericButtonPress, 0.5f);
+    EXPECT_EQ(player->Decide().kind, Kind::None) << "a blocked touch would be lost";
+    Play(0.6f);
+    EXPECT_EQ(player->Decide().kind, Kind::Buy);
+}
+
+// A full board: a stash tower that shoots harder than the weakest board tower is dropped onto it, and the
+// drop swaps them.
+TEST_F(AutoPlayerFixture, SwapsAStrongerStashTowerForTheWeakestBoardTower) {
+    StartPlaying();
+    Stage().state.money = vyr::BigValue(0.0);
+    vyr::TowerBase& weakest = FillBoard(2);
+    const std::vector<vyr::TowerLocationScript*> stash = StashSpots();
+    ASSERT_FALSE(stash.empty());
+    vyr::TowerBase& strong = Tower(*stash.front(), 40);
+    vyr::TowerLocationScript* boardSpot = weakest.parent.get();
+    Frames(1);
+    const vyr::AutoPlayer::Move move = player->Decide();
+    ASSERT_EQ(move.kind, Kind::Drag) << move.what;
+    EXPECT_EQ(move.from, &strong.transform());
+    EXPECT_EQ(move.to, &weakest.transform());
+    Frames(static_cast<int>(3.0f / vyrtest::frame));
+    EXPECT_EQ(boardSpot->CurrentTower.get(), &strong) << "the strong tower shoots from the board";
+    EXPECT_EQ(stash.front()->CurrentTower.get(), &weakest) << "the weak one waits in the stash";
+}
+
+// A full stash with nothing to merge, place or swap: a stash tower goes into the scene's trash to make
+// room for a new one; first the one stuck above the bought level with no board partner.
+TEST_F(AutoPlayerFixture, ThrowsAStashTowerIntoTheTrashWhenTheStashIsFullAndNothingElseHelps) {
+    StartPlaying();
+    game->tutorialController->SkipAll(); // the trash takes towers once the first steps are done
+    FillBoard(20);
+    const std::vector<vyr::TowerLocationScript*> stash = StashSpots();
+    ASSERT_GE(stash.size(), 1u);
+    std::vector<vyr::TowerBase*> stashTowers;
+    for (std::size_t i = 0; i < stash.size(); ++i) {
+        // Levels 1, 3, 4, ...: no pair, none as strong as the board's, the level-3 one stuck.
+        stashTowers.push_back(&Tower(*stash[i], i == 0 ? 1 : static_cast<int>(i) + 2));
+    }
+    ASSERT_TRUE(Stage().spots->IsStashFull());
+    vyr::TrashScript* trash = Stage().spots->spotTrash.get();
+    ASSERT_NE(trash, nullptr) << "the scene builds the stash bar's trash";
+    trash->SetThrashCounter(1); // used before: its tutorial does not start
+    player->SetEnabled(false);  // only asked until it may drag
+    Stage().state.money = vyr::BigValue(0.0);
+    Frames(1);
+    EXPECT_EQ(player->Decide().kind, Kind::None)
+        << player->Decide().what << ": no money for the next tower, nothing is thrown away";
+
+    Stage().state.money = Stage().GetRoulettePrice();
+    const vyr::AutoPlayer::Move move = player->Decide();
+    ASSERT_EQ(move.kind, Kind::Drag) << move.what;
+    EXPECT_TRUE(move.toTrash);
+    vyr::TowerBase* thrown = stash.size() > 1 ? stashTowers[1] : stashTowers[0];
+    EXPECT_EQ(move.from, &thrown->transform());
+    const int counter = trash->ThrashCounter();
+    vyr::TowerLocationScript* from = thrown->parent.get();
+    const int moves = player->MovesMade();
+    player->SetEnabled(true);
+    // The drag's own frames; then the player is stopped before it buys into the room it made.
+    for (int frames = 0; frames < 60 && (player->MovesMade() == moves || player->Touching()); ++frames) {
+        Play(vyrtest::frame);
+    }
+    player->SetEnabled(false);
+    Play(vyrtest::frame);
+    EXPECT_EQ(trash->ThrashCounter(), counter + 1) << "the drop went into the trash";
+    EXPECT_EQ(from->CurrentTower.get(), nullptr);
+    EXPECT_FALSE(Stage().spots->IsStashFull());
 }
 
 TEST_F(AutoPlayerFixture, BuysThroughTheBuyButtonWhenATowerIsAffordableAndTheStashHasRoom) {

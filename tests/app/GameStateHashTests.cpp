@@ -5,6 +5,7 @@
 #include "app/GameSettings.h"
 #include "app/GameStateHash.h"
 #include "app/MainGameScene.h"
+#include "app/PlayLog.h"
 #include "battle/CreepScript.h"
 #include "battle/EnemyController.h"
 #include "battle/EnemyPool.h"
@@ -18,10 +19,14 @@
 #include "platform/DeviceClock.h"
 #include "support/MemoryStore.h"
 #include "towers/StashUIController.h"
+#include "towers/TowerBase.h"
+#include "towers/TowerController.h"
 #include "tutorial/TutorialController.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -38,11 +43,16 @@ struct Carried {
     std::int64_t monotonic = 0;
 };
 
-// One game on the shipped content past the tutorial, with a stand-in for towers: every creep out loses a
-// share of its life each second (bosses less), except in every fifth wave played, which is lost.
+// One game on the shipped content past the tutorial, played by the automatic player (it buys, places and
+// merges towers through the scene's buttons and touches), with a marksman beside the towers: every creep
+// out loses a share of its life each second (bosses less), except in every fifth wave played.
 class SeededPlay {
 public:
-    explicit SeededPlay(const std::optional<Carried>& carried = std::nullopt) {
+    // Settled: the player plays only between waves, and the next wave waits until it has nothing left to do
+    // and no tower is still merging or moving. A reload then meets the board as the play without it does,
+    // however long the restart takes.
+    explicit SeededPlay(const std::optional<Carried>& carried = std::nullopt, bool settled = false)
+        : settled_(settled) {
         // As in a new process: no generated names taken yet.
         vyr::NameGenerator::FlushNameCache();
         if (carried) {
@@ -67,11 +77,11 @@ public:
         }
         game_->levelManager->onWaveEnded.AddListener([this](bool) { ++wavesEnded_; });
         // Pages that open on the way (boxes, offers) are answered as the program's player answers them.
-        auto& player = app_.world.CreateGameObject("AutoPlayer").AddComponent<vyr::AutoPlayer>();
-        player.game = *game_;
-        // The marksman below stands in for towers: a bought tower draws its card from the shared
-        // generator, which no save carries, so the player leaves the buy button alone.
-        game_->levelManager->stashUI->buttonRoulette->gameObject().SetActive(false);
+        player_ = &app_.world.CreateGameObject("AutoPlayer").AddComponent<vyr::AutoPlayer>();
+        player_->game = *game_;
+        if (settled_) {
+            Hold();
+        }
     }
     ~SeededPlay() { platform::DeviceClock::Instance().Reset(platform::DeviceClock::Sources::System()); }
 
@@ -82,6 +92,9 @@ public:
             const int before = wavesEnded_;
             Shoot();
             Step();
+            if (settled_) {
+                Settle(wavesEnded_ != before);
+            }
             if (wavesEnded_ != before) {
                 hashes.push_back(vyr::GameStateHash::Of(*game_, withPlayTime));
             }
@@ -96,6 +109,41 @@ public:
     vyr::GameController& Game() { return *game_; }
 
 private:
+    void Hold() {
+        heldDelay_ = game_->levelManager->delayWave;
+        game_->levelManager->delayWave = std::numeric_limits<float>::infinity();
+        player_->SetEnabled(true);
+        holding_ = true;
+        settledFrames_ = 0;
+    }
+    bool TowersAtRest() const {
+        const auto towers = game_->levelManager->towers->ActiveTowers();
+        return std::none_of(towers.begin(), towers.end(), [](const engine::Ref<vyr::TowerBase>& tower) {
+            return tower && (tower->isMerging || tower->isMergingInto || tower->movingToNewPosition ||
+                             tower->rouletteUpgrading || tower->dragged);
+        });
+    }
+    void Settle(bool waveEnded) {
+        using State = vyr::LevelManagerScript::LevelState;
+        if (waveEnded) {
+            Hold();
+            return;
+        }
+        if (!holding_) {
+            if (game_->levelManager->CurrentState() == State::Spawning) {
+                player_->SetEnabled(false);
+            }
+            return;
+        }
+        const bool idle = !game_->interactionBlocker.Blocked() && !player_->Touching() &&
+                          player_->Decide().kind == vyr::AutoPlayer::Move::Kind::None && TowersAtRest();
+        // A few quiet frames in a row: a merge's follow-up (the automatic pairing) gets its turn.
+        settledFrames_ = idle ? settledFrames_ + 1 : 0;
+        if (settledFrames_ >= 30) {
+            game_->levelManager->delayWave = heldDelay_;
+            holding_ = false;
+        }
+    }
     void Step() {
         device_.Advance(frame);
         app_.world.Step(frame);
@@ -123,7 +171,12 @@ private:
     vyrtest::FakeDevice device_;
     vyr::AppController& appController_ = app_.MakeAppController();
     vyr::GameController* game_ = nullptr;
+    vyr::AutoPlayer* player_ = nullptr;
     int wavesEnded_ = 0;
+    bool settled_ = false;
+    bool holding_ = false;
+    int settledFrames_ = 0;
+    float heldDelay_ = 0.0f;
 };
 
 // Enough waves for three invasions of three waves with the lost ones among them.
@@ -132,43 +185,49 @@ constexpr int wavesToPlay = 14;
 TEST(GameStateHash, TheSameSeededStagePlaysTheSameWaveByWave) {
     std::vector<std::uint64_t> first;
     int invasions = 0;
+    int towers = 0;
     {
         engine::Random::InitState(seed);
         SeededPlay play;
         first = play.PlayWaves(wavesToPlay);
         invasions = play.Stage().Invasion();
+        towers = vyr::PlayLog::TowersOnBoard(play.Game());
     }
     ASSERT_EQ(first.size(), static_cast<std::size_t>(wavesToPlay));
     EXPECT_GE(invasions, 2) << "the play should get through several invasions";
+    EXPECT_GE(towers, 3) << "the player should have bought and placed towers";
     engine::Random::InitState(seed);
     SeededPlay again;
     const std::vector<std::uint64_t> second = again.PlayWaves(wavesToPlay);
     EXPECT_EQ(first, second);
 }
 
-// Compared up to the first boss box after the reload: the shared generator is no part of a save, and the
-// fresh creep pools of the reloaded game draw from it as their bodies wake (an animation offset), so rolls
-// after that differ from the play without the reload.
+// Both plays settle between waves (a restart takes its own time, which a player who acts during the
+// waves would spend differently). The shared generator runs on across the reload as it would in one
+// process; draws made as objects are created (the reloaded game's fresh creep pools) stay off it.
 TEST(GameStateHash, ASaveAndReloadBetweenWavesReachesTheSameState) {
     constexpr int before = 5;
-    constexpr int compared = 8;
+    constexpr int compared = 12;
     std::vector<std::uint64_t> straight;
+    int towers = 0;
     {
         engine::Random::InitState(seed);
-        SeededPlay play;
+        SeededPlay play(std::nullopt, true);
         straight = play.PlayWaves(compared, false);
+        towers = vyr::PlayLog::TowersOnBoard(play.Game());
     }
     ASSERT_EQ(straight.size(), static_cast<std::size_t>(compared));
+    EXPECT_GE(towers, 3) << "the player should have bought and placed towers";
     engine::Random::InitState(seed);
     std::optional<Carried> carried;
     std::vector<std::uint64_t> resumed;
     {
-        SeededPlay first;
+        SeededPlay first(std::nullopt, true);
         resumed = first.PlayWaves(before, false);
         carried = first.Save();
     }
     // The restart starts the next wave a little sooner or later: the time played is left out.
-    SeededPlay second(carried);
+    SeededPlay second(carried, true);
     EXPECT_EQ(second.Stage().state.invasion, 1) << "the reload continues the invasion it saved";
     const std::vector<std::uint64_t> rest = second.PlayWaves(compared - before, false);
     resumed.insert(resumed.end(), rest.begin(), rest.end());

@@ -1,5 +1,6 @@
 #include "engine/Random.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,6 +38,20 @@ TEST(RandomGenerator, SameSeedGivesSameSequence) {
     for (int i = 0; i < 100; ++i) {
         ASSERT_EQ(a.NextUInt(), b.NextUInt());
     }
+}
+
+// Draws for looks never move the shared stream, and a seed makes both repeatable.
+TEST(Random, TheLooksGeneratorIsSeededWithTheSharedOneAndLeavesItsStreamAlone) {
+    engine::Random::InitState(42);
+    const std::uint32_t looksFirst = engine::Random::Looks().NextUInt();
+    for (int i = 0; i < 10; ++i) {
+        engine::Random::Looks().NextUInt();
+    }
+    const std::uint32_t sharedFirst = engine::Random::Shared().NextUInt();
+    engine::Random::InitState(42);
+    EXPECT_EQ(engine::Random::Shared().NextUInt(), sharedFirst) << "looks draws left the shared stream alone";
+    EXPECT_EQ(engine::Random::Looks().NextUInt(), looksFirst);
+    EXPECT_NE(looksFirst, sharedFirst) << "another sequence than the shared one's";
 }
 
 } // namespace

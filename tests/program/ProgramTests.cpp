@@ -8,12 +8,16 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "platform/DeviceClock.h"
 #include "platform/MainThreadQueue.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 #include <cerrno>
+#include <chrono>
+#include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -34,6 +38,18 @@ protected:
 
 private:
     std::vector<std::string>& trace_;
+};
+
+// Reads the device clock in every frame.
+class ClockWatcher : public engine::MonoBehaviour {
+public:
+    explicit ClockWatcher(std::vector<std::int64_t>& readings) : readings_(readings) {}
+
+protected:
+    void Update() override { readings_.push_back(platform::DeviceClock::Instance().UtcNowMilliseconds()); }
+
+private:
+    std::vector<std::int64_t>& readings_;
 };
 
 std::filesystem::path TempFolder(const std::string& name) {
@@ -70,6 +86,44 @@ TEST(Program, RunsTheGivenGameSecondsThenQuitsThroughTheQuitPath) {
 
     engine::RandomGenerator expected(7);
     EXPECT_EQ(engine::Random::Shared().NextUInt(), expected.NextUInt());
+    std::filesystem::remove_all(folder);
+    engine::Application::Reset();
+}
+
+// A headless run of fixed length goes as fast as it can: the device clock (block time-outs, box timers)
+// must advance by the game time each frame adds, never by the wall, whatever the machine's speed; and
+// the program leaves the system clock in place when it is done.
+TEST(Program, AHeadlessRunMovesTheDeviceClockByTheFramesGameTime) {
+    engine::Application::Reset();
+    const std::filesystem::path folder = TempFolder("clock");
+    vyr::ProgramOptions options;
+    options.dataDir = (folder / "data").string();
+    options.seconds = 100.0;
+    options.frameTime = 0.5f; // above the engine's maximum: each frame adds that maximum only
+    std::vector<std::int64_t> readings;
+    vyr::Program program(options);
+    program.SetWorldSetUp([&](engine::World& world, platform::MainThreadQueue&) {
+        world.Scenes().RegisterScene(0, "Boot", [&](engine::World&) {
+            engine::GameObject::Create("Watcher").AddComponent<ClockWatcher>(readings);
+        });
+    });
+    std::ostringstream out;
+    std::ostringstream err;
+    const auto wallBefore = std::chrono::steady_clock::now();
+    ASSERT_EQ(program.Run(out, err), 0) << err.str();
+    const auto wall = std::chrono::steady_clock::now() - wallBefore;
+    ASSERT_GE(readings.size(), 190u); // 200 frames, the first loads the scene
+    const auto step = static_cast<std::int64_t>(std::llround(engine::Time::maximumDeltaTime() * 1000.0));
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        EXPECT_NEAR(static_cast<double>(readings[i] - readings[i - 1]), static_cast<double>(step), 1.0) << i;
+    }
+    EXPECT_LT(wall, std::chrono::seconds(60)) << "the run is not held to the wall";
+    const std::int64_t system = platform::DeviceClock::Instance().UtcNowMilliseconds();
+    const std::int64_t wallNow = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                     std::chrono::system_clock::now().time_since_epoch())
+                                     .count();
+    EXPECT_NEAR(static_cast<double>(system), static_cast<double>(wallNow), 5000.0)
+        << "after the run the device clock reads the system's time again";
     std::filesystem::remove_all(folder);
     engine::Application::Reset();
 }

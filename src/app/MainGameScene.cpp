@@ -12,6 +12,7 @@
 #include "app/ReimbursementController.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsLoadError.h"
+#include "app/SimplePopupUI.h"
 #include "app/SpriteSheet.h"
 #include "app/TopUI.h"
 #include "app/TopUIGroup.h"
@@ -111,6 +112,7 @@
 #include "towers/EffectsController.h"
 #include "towers/StashUIController.h"
 #include "towers/TowerController.h"
+#include "towers/TowerPickupUI.h"
 #include "towers/TowerSpotController.h"
 #include "towers/TowerStateController.h"
 #include "towers/TowerTemplates.h"
@@ -423,8 +425,8 @@ engine::Ref<SetTextCore> AddLabel(engine::GameObject& parent, const char* name) 
     return engine::Ref<SetTextCore>(label);
 }
 
-// The battle's popups, loaded when they are first asked for: the boss retry, the new-creep notice and the
-// offline earnings.
+// The battle's popups, loaded when they are first asked for: the boss retry, the new-creep notice, the
+// offline earnings, the merge reminder and the tower-pickup notices.
 void AddBattleScreens(UIResourced& screens, const MainGameScene::PageAnimation& lengths) {
     const auto popup = [lengths](const char* path, std::function<void(engine::GameObject&)> parts) {
         engine::Resources::RegisterPrefab(
@@ -467,6 +469,32 @@ void AddBattleScreens(UIResourced& screens, const MainGameScene::PageAnimation& 
     screens.SetLoader(
         LazyScreens::OfflineEarningsUI,
         std::make_unique<UIResourced::LazyPopup<OfflineEarningsUIScript>>("UI/OfflineEarnings"));
+    // The notices that only inform: a text and a close button.
+    const auto notice = [&popup](const char* path, auto addPage) {
+        popup(path, [addPage](engine::GameObject& root) {
+            InfoPopup& page = addPage(root);
+            AddLabel(root, "Info");
+            auto& close = engine::RectTransform::Create("Close", &root.transform());
+            close.AddComponent<engine::Image>();
+            close.AddComponent<engine::Button>().onClick.AddListener(&page, &InfoPopup::ClickClose);
+        });
+    };
+    const auto simplePage = [](engine::GameObject& root) -> InfoPopup& {
+        return root.AddComponent<SimplePopupUI>();
+    };
+    const auto pickupPage = [](engine::GameObject& root) -> InfoPopup& {
+        return root.AddComponent<TowerPickupUI>();
+    };
+    notice("UI/MergeReminder", simplePage);
+    screens.SetLoader(LazyScreens::MergeReminder,
+                      std::make_unique<UIResourced::LazyPopup<SimplePopupUI>>("UI/MergeReminder"));
+    // One page class, three templates: the tower-pickup notice and the flying and armoured creep notices.
+    for (const auto& [screen, path] :
+         {std::pair{LazyScreens::NewTower, "UI/NewTower"}, std::pair{LazyScreens::EnemyAA, "UI/EnemyAA"},
+          std::pair{LazyScreens::EnemyAB, "UI/EnemyAB"}}) {
+        notice(path, pickupPage);
+        screens.SetLoader(screen, std::make_unique<UIResourced::LazyPopup<TowerPickupUI>>(path));
+    }
 }
 
 // The wave banners: hidden until a wave starts or ends.

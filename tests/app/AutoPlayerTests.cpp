@@ -264,14 +264,13 @@ TEST_F(AutoPlayerFixture, ThrowsAStashTowerIntoTheTrashWhenTheStashIsFullAndNoth
     EXPECT_EQ(move.from, &thrown->transform());
     const int counter = trash->ThrashCounter();
     vyr::TowerLocationScript* from = thrown->parent.get();
-    const int moves = player->MovesMade();
     player->SetEnabled(true);
-    // The drag's own frames; then the player is stopped before it buys into the room it made.
-    for (int frames = 0; frames < 60 && (player->MovesMade() == moves || player->Touching()); ++frames) {
+    // Pages that open on the way (the merge reminder) are answered first; the player is stopped as soon as
+    // the drop lands, before it buys into the room it made.
+    for (int frames = 0; frames < 600 && trash->ThrashCounter() == counter; ++frames) {
         Play(vyrtest::frame);
     }
     player->SetEnabled(false);
-    Play(vyrtest::frame);
     EXPECT_EQ(trash->ThrashCounter(), counter + 1) << "the drop went into the trash";
     EXPECT_EQ(from->CurrentTower.get(), nullptr);
     EXPECT_FALSE(Stage().spots->IsStashFull());

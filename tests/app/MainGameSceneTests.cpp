@@ -257,6 +257,36 @@ TEST(MainGameScene, TheBattlesBannersAndLazyPopupsAreInTheScene) {
     EXPECT_TRUE(s.game->infoBox->IsScreenLoaded(vyr::LazyScreens::RetryBoss));
     s.game->infoBox->PushCreepInfo(engine::Color::white(), "Runner", "Fast");
     EXPECT_TRUE(s.game->infoBox->IsScreenLoaded(vyr::LazyScreens::EnemyInfo));
+    s.game->infoBox->PushMergeInfo();
+    EXPECT_TRUE(s.game->infoBox->IsScreenLoaded(vyr::LazyScreens::MergeReminder));
+    s.game->infoBox->PushTowerPickupInfo();
+    EXPECT_TRUE(s.game->infoBox->IsScreenLoaded(vyr::LazyScreens::NewTower));
+    for (const vyr::TowerType kind : {vyr::TowerType::AIR, vyr::TowerType::AB}) {
+        vyr::WaveInfo wave;
+        wave.resistance = kind;
+        s.game->infoBox->PushCreepInfo(wave);
+    }
+    EXPECT_TRUE(s.game->infoBox->IsScreenLoaded(vyr::LazyScreens::EnemyAA));
+    EXPECT_TRUE(s.game->infoBox->IsScreenLoaded(vyr::LazyScreens::EnemyAB));
+}
+
+// A notice opened over the game closes through its own close button, tapped through the event system.
+TEST(MainGameScene, TheMergeReminderClosesThroughItsCloseButton) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    s.game->infoBox->ResourcedUI()->RequestModal(vyr::LazyScreens::MergeReminder);
+    auto* page = s.game->infoBox->ResourcedUI()->GetInstance(vyr::LazyScreens::MergeReminder, false, false);
+    ASSERT_NE(page, nullptr);
+    s.Frames(120);
+    ASSERT_EQ(s.game->infoBox->infoStack.get(), page) << "the reminder is the top page";
+    engine::GameObject* close = nullptr;
+    for (engine::Button* button : page->gameObject().GetComponentsInChildren<engine::Button>()) {
+        close = button->Name() == "Close" ? &button->gameObject() : close;
+    }
+    ASSERT_NE(close, nullptr);
+    engine::EventSystem::current()->Click(*close);
+    s.Frames(120);
+    EXPECT_NE(s.game->infoBox->infoStack.get(), page) << "closed";
 }
 
 TEST(MainGameScene, TheBackKeyClosesTheFoldOutMenuFirstThenAsksBeforeQuitting) {

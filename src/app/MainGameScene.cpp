@@ -562,6 +562,14 @@ void AddInfoView(InGameMenu& menu, GameController& c, const MainGameScene::PageA
     pages.allyUnlock = page(std::type_identity<AllyUnlockUI>{}, "AllyUnlock");
     pages.premiumCurrencyShopUI = page(std::type_identity<UI_Shop>{}, "Shop");
     pages.lootboxOpen = page(std::type_identity<LootboxOpeningScript>{}, "LootboxOpening");
+    // The opening steps through its own triggers besides the page's show and hide.
+    auto openingAnimator = std::make_shared<engine::RuntimeAnimatorController>(*pageAnimator);
+    for (const AnimatorParameter* trigger :
+         {&pages.lootboxOpen->openChestTrigger, &pages.lootboxOpen->overviewTrigger,
+          &pages.lootboxOpen->rerollTrigger, &pages.lootboxOpen->extraCardTrigger}) {
+        openingAnimator->AddParameter(trigger->Parameter(), engine::AnimatorControllerParameterType::Trigger);
+    }
+    pages.lootboxOpen->animator->SetRuntimeAnimatorController(openingAnimator);
     pages.getGems = page(std::type_identity<UI_QuickShop>{}, "QuickShop");
     pages.quitConfirmation = page(std::type_identity<QuitConfirmationUI>{}, "QuitConfirmation");
     CardScreens::Furnish(pages);

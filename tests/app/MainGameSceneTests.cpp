@@ -564,6 +564,21 @@ TEST(MainGameScene, ABadStageLayoutStopsTheStartUpBeforeAnythingIsBuilt) {
 
 namespace {
 
+// Its steps set triggers of their own; an animator without them warns at every box.
+TEST(MainGameScene, TheLootboxOpeningsAnimatorHasItsStepsTriggersBesideThePagesOwn) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    const vyr::LootboxOpeningScript& opening = *s.Menu().infoPages->lootboxOpen;
+    ASSERT_TRUE(opening.animator);
+    for (const char* name : {"Show", "Hide", "OpenChest", "Overview", "Reroll", "ThirdCard"}) {
+        const auto& parameters = opening.animator->parameters();
+        EXPECT_TRUE(std::any_of(parameters.begin(), parameters.end(), [name](const auto& parameter) {
+            return parameter.name == name &&
+                   parameter.type == engine::AnimatorControllerParameterType::Trigger;
+        })) << name;
+    }
+}
+
 TEST(MainGameScene, TheResidentPagesStartClosedInitialisedAndOpenAndCloseInTheScene) {
     const vyrtest::TempFolder folder;
     StartedScene s(folder.Path());

@@ -14,7 +14,7 @@ using vyrbench::StartedGame;
 void BM_MainLoopFrame(benchmark::State& state) {
     StartedGame game;
     for (auto _ : state) {
-        game.World().Step(frame);
+        game.Step();
     }
 }
 BENCHMARK(BM_MainLoopFrame);

@@ -4,6 +4,7 @@
 #include "battle/EnemyController.h"
 #include "battle/LevelManagerScript.h"
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "engine/World.h"
 #include "tutorial/TutorialController.h"
 
@@ -23,6 +24,8 @@ constexpr double playedSeconds = 120.0;
 // until it has its steps), as the program runs it: frames as fast as they go. Reports the game seconds
 // simulated per wall second and the mean frame time of the busiest wave (the most creeps out at once).
 void BM_FirstStageAutoPlay(benchmark::State& state) {
+    // The same play on every run, whatever ran before it.
+    engine::Random::InitState(1);
     StartedGame game;
     vyr::GameController& controller = game.Game();
     controller.tutorialController->SkipAll();
@@ -50,7 +53,7 @@ void BM_FirstStageAutoPlay(benchmark::State& state) {
     for (auto _ : state) {
         for (long long i = 0; i < framesPerIteration; ++i) {
             const auto start = std::chrono::steady_clock::now();
-            game.World().Step(frame);
+            game.Step();
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             wallSeconds += seconds;

@@ -8,7 +8,9 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "platform/DeviceClock.h"
 
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -18,11 +20,15 @@ namespace vyrbench {
 
 inline constexpr float frame = 1.0f / 60.0f;
 
-// A default new game, started as the program starts it, on the real stores in a folder of its own.
+// A default new game, started as the program starts it, on the real stores in a folder of its own. As in
+// the program's headless runs, the device clock follows the frames (Step), not the wall.
 class StartedGame {
 public:
     StartedGame()
         : folder_(std::filesystem::temp_directory_path() / ("vyr-bench-" + std::to_string(getpid()))) {
+        platform::DeviceClock::Sources sources = platform::DeviceClock::Sources::System();
+        sources.monotonicMilliseconds = [this] { return std::llround(seconds_ * 1000.0); };
+        platform::DeviceClock::Instance().Reset(std::move(sources));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         engine::Application::SetPersistentDataPath(folder_.string());
@@ -31,7 +37,7 @@ public:
         vyr::AppControllerScene::Register(world_.Scenes(), 2);
         world_.Scenes().LoadScene(1);
         for (int i = 0; i < 10 && !Started(); ++i) {
-            world_.Step(frame);
+            Step();
         }
         if (!Started()) {
             throw std::runtime_error("the game did not start");
@@ -40,11 +46,17 @@ public:
     ~StartedGame() {
         engine::PlayerPrefs::Close();
         std::filesystem::remove_all(folder_);
+        platform::DeviceClock::Instance().Reset(platform::DeviceClock::Sources::System());
     }
     StartedGame(const StartedGame&) = delete;
     StartedGame& operator=(const StartedGame&) = delete;
 
     engine::World& World() { return world_; }
+    // One frame, the device clock moved on by it first.
+    void Step() {
+        seconds_ += frame;
+        world_.Step(frame);
+    }
     vyr::GameController& Game() { return *vyr::BaseGameController::gameController; }
 
 private:
@@ -54,6 +66,7 @@ private:
     }
 
     std::filesystem::path folder_;
+    double seconds_ = 0.0;
     engine::World world_;
 };
 

@@ -8,9 +8,8 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
-#include "platform/DeviceClock.h"
+#include "platform/SteppedDeviceClock.h"
 
-#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -26,9 +25,6 @@ class StartedGame {
 public:
     StartedGame()
         : folder_(std::filesystem::temp_directory_path() / ("vyr-bench-" + std::to_string(getpid()))) {
-        platform::DeviceClock::Sources sources = platform::DeviceClock::Sources::System();
-        sources.monotonicMilliseconds = [this] { return std::llround(seconds_ * 1000.0); };
-        platform::DeviceClock::Instance().Reset(std::move(sources));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         engine::Application::SetPersistentDataPath(folder_.string());
@@ -46,7 +42,6 @@ public:
     ~StartedGame() {
         engine::PlayerPrefs::Close();
         std::filesystem::remove_all(folder_);
-        platform::DeviceClock::Instance().Reset(platform::DeviceClock::Sources::System());
     }
     StartedGame(const StartedGame&) = delete;
     StartedGame& operator=(const StartedGame&) = delete;
@@ -54,7 +49,7 @@ public:
     engine::World& World() { return world_; }
     // One frame, the device clock moved on by it first.
     void Step() {
-        seconds_ += frame;
+        clock_.Advance(frame);
         world_.Step(frame);
     }
     vyr::GameController& Game() { return *vyr::BaseGameController::gameController; }
@@ -65,8 +60,9 @@ private:
         return game != nullptr && game->IsStarted() && game->gameState && !game->gameState->stageLoading;
     }
 
+    // Declared before the world: the world is destroyed first, while the clock still follows the frames.
+    platform::SteppedDeviceClock clock_;
     std::filesystem::path folder_;
-    double seconds_ = 0.0;
     engine::World world_;
 };
 

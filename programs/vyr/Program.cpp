@@ -6,8 +6,8 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "platform/DeviceClock.h"
 #include "platform/MainThreadQueue.h"
+#include "platform/SteppedDeviceClock.h"
 
 #include <algorithm>
 #include <chrono>
@@ -55,28 +55,6 @@ private:
     Handler handlers_[4] = {{SIGINT, nullptr}, {SIGTERM, nullptr}, {SIGHUP, nullptr}, {SIGPIPE, nullptr}};
 };
 
-// A headless run of fixed length goes as fast as it can, so the device clock must follow the frames, not
-// the wall: a half-second block or a box timer then lasts its game time, whatever the machine's speed.
-// The clock starts at the system's time and advances by what each frame adds to the game.
-class SteppedDeviceClock {
-public:
-    SteppedDeviceClock() {
-        platform::DeviceClock::Sources sources = platform::DeviceClock::Sources::System();
-        sources.monotonicMilliseconds = [this] { return std::llround(seconds_ * 1000.0); };
-        platform::DeviceClock::Instance().Reset(std::move(sources));
-    }
-    ~SteppedDeviceClock() {
-        platform::DeviceClock::Instance().Reset(platform::DeviceClock::Sources::System());
-    }
-    SteppedDeviceClock(const SteppedDeviceClock&) = delete;
-    SteppedDeviceClock& operator=(const SteppedDeviceClock&) = delete;
-
-    void Advance(double seconds) { seconds_ += seconds; }
-
-private:
-    double seconds_ = 0.0;
-};
-
 } // namespace
 
 int Program::Run(std::ostream& out, std::ostream& err) {
@@ -114,7 +92,8 @@ int Program::RunWorld(std::uint32_t seed, std::ostream& out) {
     const SignalGuard signalGuard;
     const long long frames = FramesToRun();
     const bool realTime = frames < 0 || host_ != nullptr;
-    std::optional<SteppedDeviceClock> steppedClock;
+    // Headless and of fixed length, the run goes as fast as it can: the device clock follows its frames.
+    std::optional<platform::SteppedDeviceClock> steppedClock;
     if (!realTime) {
         steppedClock.emplace();
     }

@@ -320,7 +320,6 @@ AutoPlayer::Move AutoPlayer::SellTower() const {
     }
     Move move;
     move.kind = Move::Kind::Drag;
-    move.toTrash = true;
     move.from = &chosen->transform();
     move.to = &trash->transform();
     move.what = "throw a level " + std::to_string(chosen->data.level) + " stash tower away";

@@ -30,8 +30,6 @@ class AutoPlayer : public engine::MonoBehaviour {
 public:
     struct Move {
         enum class Kind { None, Answer, Drag, FightBoss, Buy };
-        // Drag only: into the trash.
-        bool toTrash = false;
         Kind kind = Kind::None;
         // Drag: from the tower to the spot; Answer, FightBoss and Buy: the button (none for the back key).
         const engine::Transform* from = nullptr;

@@ -259,7 +259,7 @@ TEST_F(AutoPlayerFixture, ThrowsAStashTowerIntoTheTrashWhenTheStashIsFullAndNoth
     Stage().state.money = Stage().GetRoulettePrice();
     const vyr::AutoPlayer::Move move = player->Decide();
     ASSERT_EQ(move.kind, Kind::Drag) << move.what;
-    EXPECT_TRUE(move.toTrash);
+    EXPECT_EQ(move.to, &trash->transform()) << "into the trash";
     vyr::TowerBase* thrown = stash.size() > 1 ? stashTowers[1] : stashTowers[0];
     EXPECT_EQ(move.from, &thrown->transform());
     const int counter = trash->ThrashCounter();

@@ -166,6 +166,7 @@ void AppControllerScene::Build(const std::filesystem::path& contentFolder) {
     CheckDescription(description, file);
     const SaveGameKeySettings keys = SaveGameKeySettings::Load(contentFolder);
     GameSettingsData settingsData = GameSettings::ReadContent(contentFolder);
+    RemoteController::RemoteData remoteData = RemoteController::ReadDefaultRecord(contentFolder);
 
     engine::GameObject& root = engine::GameObject::Create("AppController");
     auto& controller = root.AddComponent<AppController>();
@@ -194,7 +195,11 @@ void AppControllerScene::Build(const std::filesystem::path& contentFolder) {
 
     for (const std::string& name : description.appBehaviours) {
         engine::GameObject& object = engine::GameObject::Create(name, &root.transform());
-        controller.appBehaviours.push_back(&AppBehaviourFactories().at(name)(object));
+        AppBehaviour& behaviour = AppBehaviourFactories().at(name)(object);
+        if (auto* remote = dynamic_cast<RemoteController*>(&behaviour)) {
+            remote->SetData(remoteData);
+        }
+        controller.appBehaviours.push_back(&behaviour);
     }
 }
 

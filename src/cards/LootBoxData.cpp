@@ -21,7 +21,7 @@ void LootBoxData::UpdateList() {
     }
     remoteBoxes_.clear();
     if (assetRemoteData != nullptr) {
-        for (const BaseLootboxDefinition& box : assetRemoteData->Data().lootboxes.set) {
+        for (const BaseLootboxDefinition& box : assetRemoteData->Boxes()) {
             if (const std::string problem = RemoteBoxProblem(box); !problem.empty()) {
                 DevLog::LogError(nullptr, "Remote lootbox " + box.name + " rejected: " + problem);
                 continue;

@@ -23,10 +23,10 @@ BigValue LootboxDefinition::CalculateRerollPrice(const RemoteController* remote,
 
 int LootboxDefinition::RerollCostPerCard(const RemoteController* remote) {
     // The remote data's own default is -1: no remote value, never a negative price.
-    if (remote == nullptr || remote->Data().rerollCost < 0) {
+    if (remote == nullptr || remote->RerollCost() < 0) {
         return DefaultRerollCostPerCard;
     }
-    return remote->Data().rerollCost;
+    return remote->RerollCost();
 }
 
 } // namespace vyr

@@ -190,6 +190,14 @@ void Analytics::LogDHCohort(const std::string& cohort) {
     platform::AppAnalytics::SetUserProperty("DH_Cohort", cohort);
 }
 
+void Analytics::LogUserTimeline(const std::string& timelineID) {
+    platform::AppAnalytics::SetUserProperty("Timeline", timelineID);
+}
+
+void Analytics::LogUserSegment(const std::string& segment) {
+    platform::AppAnalytics::SetUserProperty("Segment", segment);
+}
+
 void Analytics::LogLossPercentageAmount(int count, bool eventStage) {
     platform::AppAnalytics::SetUserProperty(
         eventStage ? "Loss_Percentage_Amount_Event" : "Loss_Percentage_Amount", std::to_string(count));

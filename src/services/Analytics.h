@@ -82,6 +82,9 @@ public:
     static void LogFtueMergeSecond(bool finished);
     static void LogFtueBuyLootbox(bool finished);
     static void LogDHCohort(const std::string& cohort);
+    // The remote offer timeline and segment, after each remote read.
+    static void LogUserTimeline(const std::string& timelineID);
+    static void LogUserSegment(const std::string& segment);
     // "Wave<n>Health" with "Health" (held within the 32-bit range), for one-based waves up to 50.
     static void LogWaveHealth(int waveOneBased, const BigValue& health);
     static void LogLossPercentageAmount(int count, bool eventStage);

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "engine/Event.h"
+#include "services/IRemoteConfig.h"
+
+#include <string>
+#include <string_view>
 
 namespace vyr {
 
@@ -8,11 +12,39 @@ namespace vyr {
 // application controller and the game controller ask for it; the second call does nothing.
 class FirebaseCore {
 public:
+    // The remote block "Firebase": which of the three services run.
+    class EnabledSystems : public IRemoteConfig {
+    public:
+        static constexpr const char* RecordName = "EnabledSystems";
+
+        std::string_view FieldName() const override { return "Firebase"; }
+        bool SanityCheck(GameController*) override { return true; }
+        // Its JSON text, the fields in order.
+        std::string ToJson() const;
+
+        template <class V>
+        void Visit(V& v) {
+            v("analytics", analytics);
+            v("crashlytics", crashlytics);
+            v("remoteConfig", remoteConfig);
+        }
+
+        bool analytics = true;
+        bool crashlytics = true;
+        bool remoteConfig = true;
+    };
+
     // Runs the services' dependency check; once it is resolved the services are initialised.
     static void Initialize();
     static bool IsInitialized();
+    // The dependency check answered that the services cannot run: none of them starts this run.
+    static bool StartupFailed();
     // Raised once the dependencies are resolved.
     static engine::Event<>& OnInitialized();
+    // Applies the remote switch block; remote configuration is switched here.
+    static void SetSystems(const EnabledSystems& enabledSystems);
+    // A plain line "[Firebase][subsystem] log".
+    static void DebugLog(std::string_view subsystem, std::string_view log);
     // Back to not started (tests).
     static void Reset();
 };

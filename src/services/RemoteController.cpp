@@ -3,19 +3,21 @@
 #include "app/AppController.h"
 #include "app/BaseGameController.h"
 #include "app/GameController.h"
+#include "app/GameSettings.h"
+#include "app/SettingsFile.h"
 #include "cards/ItemMultiplierCardSetup.h"
 #include "cards/ItemRandomMinMaxCardSetup.h"
 #include "cards/ItemValueCardSetup.h"
 #include "cards/LootBoxData.h"
 #include "engine/Debug.h"
-#include "lib/JsonRecordReader.h"
+#include "engine/Time.h"
+#include "lib/DevLog.h"
+#include "lib/EnumNames.h"
+#include "services/Analytics.h"
 #include "services/FirebaseCore.h"
+#include "services/RemoteConfigFirebase.h"
 
 namespace vyr {
-
-void RemoteController::SelfAssign(AppController& controller) {
-    controller.remoteSettings = this;
-}
 
 namespace {
 
@@ -35,46 +37,37 @@ const T* EntryOf(const std::vector<T>& list, CardID card, CardID common, CardID 
     return index < list.size() ? &list[index] : nullptr;
 }
 
+template <class T>
+const T& OrDefault(const std::optional<T>& block) {
+    static const T fallback{};
+    return block ? *block : fallback;
+}
+
 } // namespace
 
-float RemoteController::RemoteConfig(const ItemMultiplierCardSetup& card) const {
-    const std::optional<CardValues>& block = data_.cardValues;
-    if (block && card.cardID == CardID::C_Money && block->MoneyMultiplier > 0.0f) {
-        return block->MoneyMultiplier;
-    }
-    return card.multiplier;
+void RemoteController::SelfAssign(AppController& controller) {
+    controller.remoteSettings = this;
 }
 
-BigValue RemoteController::RemoteConfig(const ItemRandomMinMaxCardSetup& card) const {
-    const RandomItemValue* range = nullptr;
-    if (data_.cardValues) {
-        range = EntryOf(data_.cardValues->Paintbrushes, card.cardID, CardID::C_MediumCurrency,
-                        CardID::R_MediumCurrency, CardID::E_MediumCurrency);
-    }
-    if (range != nullptr) {
-        return ItemRandomMinMaxCardSetup::RollValue(range->min, range->max, range->stepSize,
-                                                    range->Stepped());
-    }
-    return ItemRandomMinMaxCardSetup::RollValue(card.min, card.max, card.stepSize, card.stepped);
+RemoteData RemoteController::ReadDefaultRecord(const std::filesystem::path& contentFolder) {
+    return SettingsFile::Read<RemoteData>(contentFolder, DefaultRecordFile);
 }
 
-BigValue RemoteController::RemoteConfig(const ItemValueCardSetup& card) const {
-    const int* gems = nullptr;
-    if (data_.cardValues) {
-        gems = EntryOf(data_.cardValues->Gems, card.cardID, CardID::C_Gems, CardID::R_Gems, CardID::E_Gems);
-    }
-    return gems != nullptr ? BigValue(static_cast<double>(*gems)) : card.value;
+RemoteController::Lootboxes RemoteController::ReadLootboxes(std::string_view json) {
+    return JsonRecordReader::Read<Lootboxes>(JsonRecordReader::Parse(json));
+}
+
+const RemoteData& RemoteController::Record() const {
+    static const RemoteData empty{};
+    return data_ ? *data_ : empty;
 }
 
 void RemoteController::SetData(RemoteData data) {
     if (data.dynamicHealth && !data.dynamicHealth->SanityCheck(BaseGameController::gameController.get())) {
-        data.dynamicHealth = data_.dynamicHealth;
+        data.dynamicHealth = data_ ? data_->dynamicHealth : std::nullopt;
     }
     data_ = std::move(data);
-    engine::Debug::Log("RemoteData data saved", this);
-    if (lootBoxData_ != nullptr) {
-        lootBoxData_->UpdateList();
-    }
+    RebuildCatalogue();
 }
 
 void RemoteController::SetLootBoxData(LootBoxData* lootBoxData) {
@@ -85,45 +78,284 @@ void RemoteController::SetLootBoxData(LootBoxData* lootBoxData) {
     }
 }
 
-RemoteController::Lootboxes RemoteController::ReadLootboxes(std::string_view json) {
-    return JsonRecordReader::Read<Lootboxes>(JsonRecordReader::Parse(json));
+void RemoteController::RebuildCatalogue() {
+    if (lootBoxData_ != nullptr) {
+        lootBoxData_->UpdateList();
+    }
 }
 
-void RemoteController::HandleDynamicHealth(DynamicHealth* dh) const {
-    if (dh == nullptr || !initialized_) {
+// ---- queries
+
+RemoteDataStatus RemoteController::Status() const {
+    return platform_ != nullptr ? platform_->Status() : RemoteDataStatus::NotInitialized;
+}
+
+const RemoteController::TimelineArray& RemoteController::Timelines() const {
+    return OrDefault(Record().timelines);
+}
+
+const Timeline* RemoteController::CurrentTimeline() const {
+    const TimelineArray& timelines = Timelines();
+    if (!timelines.set) {
+        return nullptr;
+    }
+    for (const Timeline& timeline : *timelines.set) {
+        if (timeline.name == Record().timelineID) {
+            return &timeline;
+        }
+    }
+    return nullptr;
+}
+
+void RemoteController::SetTimelineID(std::string id) {
+    if (data_) {
+        data_->timelineID = std::move(id);
+    }
+}
+
+void RemoteController::SetSegment(std::string segment) {
+    if (data_) {
+        data_->segment = std::move(segment);
+    }
+}
+
+const RemoteController::WaveEvent* RemoteController::WaveEvents() const {
+    return Record().waveEvents ? &*Record().waveEvents : nullptr;
+}
+
+const std::vector<BaseLootboxDefinition>& RemoteController::Boxes() const {
+    static const std::vector<BaseLootboxDefinition> none;
+    const std::optional<Lootboxes>& boxes = Record().boxes;
+    return boxes && boxes->set ? *boxes->set : none;
+}
+
+const ABTestSettings& RemoteController::ABTestSettings() const {
+    return OrDefault(Record().abTest);
+}
+
+const BonusPickupBalance& RemoteController::BonusPickupBalance() const {
+    return OrDefault(Record().bonusPickup);
+}
+
+const BonusPickupSettings& RemoteController::BonusPickupSettings() const {
+    return OrDefault(Record().bonusPickupSettings);
+}
+
+const BossReward& RemoteController::PremiumBossReward() const {
+    return OrDefault(Record().bossReward);
+}
+
+const std::vector<std::optional<WaveReward>>* RemoteController::RemoteWaveRewards() const {
+    const std::optional<WaveRewards>& rewards = Record().WaveRewards;
+    return rewards && rewards->set ? &*rewards->set : nullptr;
+}
+
+// ---- card values
+
+float RemoteController::RemoteConfig(const ItemMultiplierCardSetup& card) const {
+    const std::optional<CardValues>& block = Record().cardValues;
+    if (block && card.cardID == CardID::C_Money && block->MoneyMultiplier > 0.0f) {
+        return block->MoneyMultiplier;
+    }
+    return card.multiplier;
+}
+
+BigValue RemoteController::RemoteConfig(const ItemRandomMinMaxCardSetup& card) const {
+    const RandomItemValue* range = nullptr;
+    if (const std::optional<CardValues>& block = Record().cardValues) {
+        range = EntryOf(block->Paintbrushes, card.cardID, CardID::C_MediumCurrency, CardID::R_MediumCurrency,
+                        CardID::E_MediumCurrency);
+    }
+    if (range != nullptr) {
+        return ItemRandomMinMaxCardSetup::RollValue(range->min, range->max, range->stepSize,
+                                                    range->Stepped());
+    }
+    return ItemRandomMinMaxCardSetup::RollValue(card.min, card.max, card.stepSize, card.stepped);
+}
+
+BigValue RemoteController::RemoteConfig(const ItemValueCardSetup& card) const {
+    const int* gems = nullptr;
+    if (const std::optional<CardValues>& block = Record().cardValues) {
+        gems = EntryOf(block->Gems, card.cardID, CardID::C_Gems, CardID::R_Gems, CardID::E_Gems);
+    }
+    return gems != nullptr ? BigValue(static_cast<double>(*gems)) : card.value;
+}
+
+void RemoteController::HandleDynamicHealth(const DynamicHealth* dh) {
+    if (dh == nullptr || !data_ || !HasData()) {
         return;
     }
-    // The block is held in data_ as it arrived; whether it replaces a stage's settings is the stage's
-    // choice, and the stage takes the game balance's.
+    std::string text;
+    platform_->GetString(RC_DynamicHealth, text);
+    if (text.empty()) {
+        // No remote block: the normal case, not an error.
+        return;
+    }
+    std::optional<DynamicHealth> block = DynamicHealth{};
+    if (ReadFromJSON(RC_DynamicHealth, false, block)) {
+        data_->dynamicHealth = std::move(block);
+    } else {
+        DevLog::LogError(this, "[RemoteSettings] Dynamic Health resulted in error");
+    }
+}
+
+// ---- start-up, fetches and the time-out
+
+void RemoteController::EnsurePlatform() {
+    if (platform_ == nullptr) {
+        platform_ = std::make_unique<RemoteConfigFirebase>();
+    }
 }
 
 void RemoteController::OnInitialize() {
-    // The in-process configuration service has no remote values to fetch: the defaults stand.
-    initialized_ = true;
-    fetchPending_ = false;
+    EnsurePlatform();
+    StartCoroutine(StartUp());
 }
 
-void RemoteController::RequestUpdate(bool forced, std::function<void()> onCompleted) {
-    static_cast<void>(forced);
-    if (fetchPending_) {
+bool RemoteController::PlatformSettled() const {
+    return platform_->CanInitialize() || FirebaseCore::StartupFailed();
+}
+
+engine::Routine RemoteController::WaitForPlatform() {
+    const double deadline = engine::Time::realtimeSinceStartup() + static_cast<double>(timeOut);
+    co_await engine::WaitUntil(
+        [this, deadline] { return PlatformSettled() || engine::Time::realtimeSinceStartup() >= deadline; });
+}
+
+engine::Routine RemoteController::StartUp() {
+    DevLog::Log(this, "[RemoteSettings] Waiting for Platform to finish loading");
+    co_await WaitForPlatform();
+    if (!platform_->CanInitialize()) {
+        DevLog::LogForced(this,
+                          "[RemoteSettings] The service platform did not start: the default settings stand");
+        co_return;
+    }
+    DevLog::Log(this, "[RemoteSettings] Platform is done! Loading Remote Settings stuff!");
+    InitializeRemoteSettings();
+}
+
+void RemoteController::InitializeRemoteSettings() {
+    if (Status() == RemoteDataStatus::NotInitialized) {
+        platform_->Initialize(*this);
+    } else if (fetching_ || HasData()) {
         return;
     }
-    // The in-process service has nothing newer: its fetch completes at once.
-    if (onCompleted) {
-        onCompleted();
+    DevLog::LogWithTime(this, "[RemoteSettings] starting ");
+    StartTimeOut();
+}
+
+void RemoteController::StartTimeOut() {
+    StopTimeOut();
+    fetching_ = true;
+    timeOutTracker_ = StartCoroutine(TimeOutSequence());
+}
+
+void RemoteController::StopTimeOut() {
+    if (timeOutTracker_) {
+        StopCoroutine(timeOutTracker_);
+    }
+    timeOutTracker_ = {};
+    fetching_ = false;
+}
+
+engine::Routine RemoteController::TimeOutSequence() {
+    co_await engine::WaitForSecondsRealtime(timeOut);
+    timeOutTracker_ = {};
+    fetching_ = false;
+    DevLog::LogWithTime(this, "[RemoteSettings] timed out");
+    if (static_cast<int>(Status()) <= static_cast<int>(RemoteDataStatus::Initialized_NoCache)) {
+        platform_->TimedOut();
     }
 }
 
-bool RemoteController::CanInitialize() const {
-    return FirebaseCore::IsInitialized();
+void RemoteController::RequestUpdate(bool forced, std::function<void()> callback) {
+    if (platform_ == nullptr) {
+        return;
+    }
+    if (fetching_) {
+        // The running fetch answers this request too.
+        DevLog::LogWithTime(this, "[RemoteSettings] already fetching");
+        if (callback) {
+            callbacksOnDataUpdate_.push_back(std::move(callback));
+        }
+        return;
+    }
+    DevLog::LogWithTime(this, forced ? "[RemoteSettings] Request Update Forced"
+                                     : "[RemoteSettings] Request Update");
+    if (callback) {
+        callbacksOnDataUpdate_.push_back(std::move(callback));
+    }
+    platform_->RequestUpdate(forced);
+    StartTimeOut();
+}
+
+void RemoteController::OnRemoteChanges() {
+    if (fetching_) {
+        DevLog::LogWithTime(this, "[RemoteSettings] on Time");
+        StopTimeOut();
+    }
+    DevLog::LogWithTime(this, "[RemoteSettings] Fetched");
+    ReadRemoteSettings();
+    std::vector<std::function<void()>> callbacks = std::move(callbacksOnDataUpdate_);
+    callbacksOnDataUpdate_.clear();
+    for (std::function<void()>& callback : callbacks) {
+        callback();
+    }
 }
 
 engine::Routine RemoteController::WaitUntilReady() {
-    co_await engine::WaitUntil([this] { return CanInitialize(); });
-    if (!initialized_) {
-        OnInitialize();
+    EnsurePlatform();
+    co_await WaitForPlatform();
+    if (platform_->CanInitialize() && Status() == RemoteDataStatus::NotInitialized) {
+        InitializeRemoteSettings();
     }
-    co_await engine::WaitWhile([this] { return fetchPending_; });
+    co_await engine::WaitWhile([this] { return fetching_; });
+}
+
+// ---- the read
+
+void RemoteController::ReadBlockedSystems() {
+    ReadFromJSON(RC_Firebase, false, data_->enabledSystems);
+    if (data_->enabledSystems) {
+        FirebaseCore::SetSystems(*data_->enabledSystems);
+    }
+}
+
+void RemoteController::ReadRemoteSettings() {
+    try {
+        if (!data_ || platform_ == nullptr) {
+            DevLog::LogError(this, "[RemoteSettings] Has no Data");
+            return;
+        }
+        platform_->ReadRemoteSettings(ReadDataTime::Before);
+        DevLog::LogWithTime(this, "[RemoteSettings] " + EnumNameOrNumber(Status()));
+        ReadBlockedSystems();
+        platform_->GetInt(RC_RerollCost, data_->rerollCost);
+        platform_->GetString(RC_TimelineID, data_->timelineID);
+        Analytics::LogUserTimeline(data_->timelineID);
+        DevLog::LogWithTime(this, "[RemoteSettings] Timeline: " + data_->timelineID);
+        platform_->GetString(RC_Segment, data_->segment);
+        Analytics::LogUserSegment(data_->segment);
+        DevLog::LogWithTime(this, "[RemoteSettings] Segment: " + data_->segment);
+        ReadFromJSON(RC_BonusPickup, false, data_->bonusPickup);
+        ReadFromJSON(RC_BonusPickupSettings, false, data_->bonusPickupSettings);
+        ReadFromJSON(RC_BossRewards, false, data_->bossReward);
+        ReadFromJSON(RC_CardValues, false, data_->cardValues);
+        ReadFromJSON(RC_WaveRewards, true, data_->WaveRewards);
+        ReadFromJSON(RC_ABTest, false, data_->abTest);
+        ReadFromJSON(RC_Timelines, false, data_->timelines);
+        if (AppController* app = appController.get(); app != nullptr && app->GameSettings() != nullptr) {
+            lootBoxData_ = &app->GameSettings()->lootboxes;
+            lootBoxData_->assetRemoteData = this;
+        }
+        if (ReadFromJSON(RC_Lootboxes, false, data_->boxes)) {
+            // Rebuilt after the block was taken, so an accepted box is found by name at once.
+            RebuildCatalogue();
+        }
+        platform_->ReadRemoteSettings(ReadDataTime::After);
+    } catch (const std::exception& e) {
+        DevLog::LogError(this, "[RemoteSettings] Error: {0}", e.what());
+    }
 }
 
 } // namespace vyr

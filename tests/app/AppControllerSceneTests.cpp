@@ -72,7 +72,15 @@ TEST_F(SceneFixture, TheApplicationSceneStartsFromContent) {
     EXPECT_NE(controller->internetCheck.get(), nullptr);
     EXPECT_NE(controller->timelineIAP.get(), nullptr);
     EXPECT_NE(controller->AdController(), nullptr);
-    EXPECT_TRUE(controller->remoteSettings->IsInitialized());
+    EXPECT_EQ(controller->remoteSettings->Status(), vyr::RemoteDataStatus::NotInitialized)
+        << "the services start after the application components";
+    Frames(1);
+    EXPECT_EQ(controller->remoteSettings->Status(), vyr::RemoteDataStatus::Initialized);
+    EXPECT_TRUE(controller->remoteSettings->IsFetching());
+    Frames(1);
+    EXPECT_EQ(controller->remoteSettings->Status(), vyr::RemoteDataStatus::Updated)
+        << "the first fetch's answer arrives on the main thread";
+    EXPECT_FALSE(controller->remoteSettings->IsFetching());
     EXPECT_TRUE(controller->timelineIAP->LoadData() == false) << "a first start has no offer record";
 
     vyr::BaseAppController::LoadAppController();
@@ -90,10 +98,10 @@ TEST_F(SceneFixture, TheSettingsComeWithTheSceneAndReadTheLiveRemoteSettings) {
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->saveInterval, 10.0f);
 
-    vyr::RemoteController::RemoteData data = controller->remoteSettings->Data();
-    data.bonusPickupBalance.moneyBagReward = 42;
-    data.bonusPickupBalance.rouletteBagReward = 1;
-    data.bonusPickupBalance.rouletteBagRewardB = 2;
+    vyr::RemoteController::RemoteData data = *controller->remoteSettings->Data();
+    data.bonusPickup->moneyBagReward = 42;
+    data.bonusPickup->rouletteBagReward = 1;
+    data.bonusPickup->rouletteBagRewardB = 2;
     controller->remoteSettings->SetData(data);
     EXPECT_EQ(settings->MoneyBagReward(), 42) << "read anew on every call";
 

@@ -6,6 +6,8 @@
 #include "platform/AudioToolkit.h"
 #include "platform/LocalNotifications.h"
 #include "platform/Localization.h"
+#include "platform/RemoteConfigService.h"
+#include "platform/ServicePlatform.h"
 #include "services/FirebaseCore.h"
 
 namespace vyrtest {
@@ -18,6 +20,8 @@ void AppWorld::ResetServices() {
     platform::Localization::Reset();
     platform::LocalNotifications::Reset();
     vyr::FirebaseCore::Reset();
+    platform::RemoteConfigService::Instance().Reset();
+    platform::ServicePlatform::Reset();
 }
 
 AppWorld::AppWorld() {

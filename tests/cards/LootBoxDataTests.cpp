@@ -43,8 +43,8 @@ TEST(LootBoxDataTest, RemoteBoxesJoinUnlessTheirDropRangeCannotDrawACard) {
     vyr::LootBoxData& data = world.settings.lootboxes;
     remote.SetLootBoxData(&data);
     vyr::RemoteController::RemoteData remoteData;
-    remoteData.lootboxes.set = {RemoteBox("Good", 1, 1), RemoteBox("Zero", 0, 4),
-                                RemoteBox("Backwards", 3, 2)};
+    remoteData.boxes.emplace().set = {RemoteBox("Good", 1, 1), RemoteBox("Zero", 0, 4),
+                                      RemoteBox("Backwards", 3, 2)};
     vyrtest::LogCapture log;
     remote.SetData(remoteData);
     ASSERT_NE(data.FindBox("Good"), nullptr);
@@ -55,7 +55,7 @@ TEST(LootBoxDataTest, RemoteBoxesJoinUnlessTheirDropRangeCannotDrawACard) {
     EXPECT_TRUE(
         log.Contains(engine::LogType::Error, "Remote lootbox Backwards rejected: its drop range ends at 2"));
 
-    remoteData.lootboxes.set.clear();
+    remoteData.boxes->set->clear();
     remote.SetData(remoteData);
     EXPECT_EQ(data.FindBox("Good"), nullptr) << "each fetch rebuilds the catalogue";
 }
@@ -65,8 +65,9 @@ TEST(LootBoxDataTest, RemoteBlockReadsTheEngineFieldForm) {
         "useCardDropAmount": true, "cardAmount": 6, "dropRange": {"min": 1, "max": 3}, "boxType": 40,
         "name": "Remote", "dropTable": {"rare": {"chance": 0.5}},
         "addCards": [{"card": 100100, "amount": 2}], "addRarities": [{"rarity": 3, "amount": 1}]}]})");
-    ASSERT_EQ(block.set.size(), 1u);
-    const vyr::BaseLootboxDefinition& box = block.set[0];
+    ASSERT_TRUE(block.set);
+    ASSERT_EQ(block.set->size(), 1u);
+    const vyr::BaseLootboxDefinition& box = (*block.set)[0];
     EXPECT_EQ(box.boxType, LootBoxType::Stage_Completed);
     EXPECT_EQ(box.BaseCount(), 6);
     EXPECT_EQ(box.dropTable.rare.Percent(), 50);

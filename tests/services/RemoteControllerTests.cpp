@@ -15,8 +15,8 @@ TEST(RemoteController, ABadDynamicHealthBlockIsRefusedAndTheOneInForceKept) {
     good.dynamicHealth.emplace();
     good.dynamicHealth->percentage = vyr::MinMaxFloat(1.4f, 0.5f);
     remote.SetData(good);
-    ASSERT_TRUE(remote.Data().dynamicHealth);
-    EXPECT_FLOAT_EQ(remote.Data().dynamicHealth->percentage.min, 0.5f) << "a reversed range is repaired";
+    ASSERT_TRUE(remote.Data()->dynamicHealth);
+    EXPECT_FLOAT_EQ(remote.Data()->dynamicHealth->percentage.min, 0.5f) << "a reversed range is repaired";
 
     std::vector<std::string> errors;
     const engine::Debug::Sink previous =
@@ -32,9 +32,9 @@ TEST(RemoteController, ABadDynamicHealthBlockIsRefusedAndTheOneInForceKept) {
     remote.SetData(bad);
     engine::Debug::SetSink(previous);
 
-    ASSERT_TRUE(remote.Data().dynamicHealth);
-    EXPECT_FLOAT_EQ(remote.Data().dynamicHealth->hitsRequired, 1.0f) << "the block in force stays";
-    EXPECT_FLOAT_EQ(remote.Data().dynamicHealth->percentage.min, 0.5f);
+    ASSERT_TRUE(remote.Data()->dynamicHealth);
+    EXPECT_FLOAT_EQ(remote.Data()->dynamicHealth->hitsRequired, 1.0f) << "the block in force stays";
+    EXPECT_FLOAT_EQ(remote.Data()->dynamicHealth->percentage.min, 0.5f);
     EXPECT_EQ(remote.StartingAirHealth(), vyr::BigValue(35.0)) << "the rest of the fetch is taken";
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("DynamicHealth"), std::string::npos);

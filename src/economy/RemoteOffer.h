@@ -1,0 +1,32 @@
+#pragma once
+
+#include "economy/IAPOfferPackData.h"
+#include "economy/OfferThemes.h"
+
+#include <cstdint>
+#include <string>
+
+namespace vyr {
+
+// One offer of a remote timeline: the product that sells it, its theme and its two parts.
+struct RemoteOffer {
+    static constexpr const char* RecordName = "RemoteOffer";
+
+    std::int32_t ID = 0;
+    // The catalogue id of the selling product; an offer without one cannot be bought.
+    std::string storeID;
+    OfferThemes theme = OfferThemes::INVALID;
+    IAPOfferPackData offer;
+
+    bool SanityCheck() const;
+
+    template <class V>
+    void Visit(V& v) {
+        v("ID", ID);
+        v("storeID", storeID);
+        v("theme", theme);
+        v("offer", offer);
+    }
+};
+
+} // namespace vyr

@@ -1,0 +1,29 @@
+#include "services/RemoteConfigFirebase.h"
+
+#include "services/FirebaseCore.h"
+#include "services/IRemoteController.h"
+#include "services/RemoteData.h"
+
+namespace vyr {
+
+void RemoteConfigFirebase::SetupDefaults(RemoteData& /*data*/) {
+    platform::RemoteConfigService::Instance().SetDefaults(
+        {{RC_Systems, FirebaseCore::EnabledSystems().ToJson()},
+         {RemoteData::SegmentFieldName, "NoFirebase"}});
+}
+
+void RemoteConfigFirebase::ReadRemoteSettings(ReadDataTime /*time*/) {
+    if (controller == nullptr) {
+        return;
+    }
+    RemoteData* data = controller->Data();
+    if (data == nullptr) {
+        return;
+    }
+    controller->ReadFromJSON(RC_Systems, false, data->enabledSystems);
+    if (data->enabledSystems) {
+        FirebaseCore::SetSystems(*data->enabledSystems);
+    }
+}
+
+} // namespace vyr

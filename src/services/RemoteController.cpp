@@ -220,14 +220,18 @@ engine::Routine RemoteController::WaitForPlatform() {
     const double deadline = engine::Time::realtimeSinceStartup() + static_cast<double>(timeOut);
     co_await engine::WaitUntil(
         [this, deadline] { return PlatformSettled() || engine::Time::realtimeSinceStartup() >= deadline; });
+    if (!platform_->CanInitialize() && !reportedNoPlatform_) {
+        reportedNoPlatform_ = true;
+        DevLog::LogForced(this,
+                          "[RemoteSettings] The service platform did not start: the default settings stand");
+    }
 }
 
 engine::Routine RemoteController::StartUp() {
     DevLog::Log(this, "[RemoteSettings] Waiting for Platform to finish loading");
-    co_await WaitForPlatform();
+    // Unbounded: a platform that starts late still brings its values; the readiness wait is bounded.
+    co_await engine::WaitUntil([this] { return PlatformSettled(); });
     if (!platform_->CanInitialize()) {
-        DevLog::LogForced(this,
-                          "[RemoteSettings] The service platform did not start: the default settings stand");
         co_return;
     }
     DevLog::Log(this, "[RemoteSettings] Platform is done! Loading Remote Settings stuff!");

@@ -153,6 +153,7 @@ private:
     std::unique_ptr<IRemoteSystem> platform_;
     engine::Coroutine timeOutTracker_;
     bool fetching_ = false;
+    bool reportedNoPlatform_ = false;
     std::vector<std::function<void()>> callbacksOnDataUpdate_;
     LootBoxData* lootBoxData_ = nullptr;
 };

@@ -130,6 +130,9 @@ void GameController::GivePurchasedLootboxesNow() {
 void GameController::GiveOwedRewardsNow() {
     GivePurchasedLootboxesNow();
     GiveKickstartNow();
+    if (premium) {
+        premium->GainPendingNow();
+    }
 }
 
 } // namespace vyr

@@ -1,6 +1,8 @@
 #include "economy/MediumCurrencyController.h"
 
 #include "lib/DevLog.h"
+#include "services/Analytics.h"
+#include "services/AudioController.h"
 
 #include <cmath>
 
@@ -14,7 +16,12 @@ bool MediumCurrencyController::LoadData() {
 
 void MediumCurrencyController::OnInitialize() {
     PersistedGameBehaviour<MediumCurrencyState>::OnInitialize();
-    onCurrencyChanged.Invoke(state.mediumCurrency, state.mediumCurrency);
+    RaiseChanged(state.mediumCurrency);
+}
+
+void MediumCurrencyController::RaiseChanged(const BigValue& old) {
+    onCurrencyChanged.Invoke(old, state.mediumCurrency);
+    onCurrencyChangedSimple.Invoke(MediumCurrencyString());
 }
 
 void MediumCurrencyController::SetMediumCurrency(BigValue amount) {
@@ -31,9 +38,13 @@ bool MediumCurrencyController::CanAfford(const BigValue& amount) const {
     if (amount < BigValue()) {
         return false;
     }
-    const float balance = std::round(static_cast<float>(state.mediumCurrency.ToDouble()));
-    const float price = std::round(static_cast<float>(amount.ToDouble()));
-    return balance >= price;
+    const double balance = state.mediumCurrency.ToDouble();
+    const double price = amount.ToDouble();
+    if (std::isfinite(balance) && std::isfinite(price)) {
+        return std::nearbyint(balance) >= std::nearbyint(price);
+    }
+    // Beyond a double's range every value is whole already.
+    return state.mediumCurrency >= amount;
 }
 
 void MediumCurrencyController::GainCurrency(const BigValue& amount, MediumCurrencySource source,
@@ -43,19 +54,21 @@ void MediumCurrencyController::GainCurrency(const BigValue& amount, MediumCurren
     }
     const BigValue old = state.mediumCurrency;
     SetMediumCurrency(old + amount);
-    onCurrencyChanged.Invoke(old, state.mediumCurrency);
+    RaiseChanged(old);
+    AudioController::PlayMediumCurrencyEarnedSound();
     DevLog::Log(this, "[Medium Currency] Gained {0} ({1} -> {2})", amount.ValueString(), old.ValueString(),
                 MediumCurrencyString());
 }
 
-bool MediumCurrencyController::SpendCurrency(const BigValue& amount, MediumCurrencySink /*sink*/,
-                                             const std::string& /*id*/) {
+bool MediumCurrencyController::SpendCurrency(const BigValue& amount, MediumCurrencySink sink,
+                                             const std::string& id) {
     if (!CanAfford(amount)) {
         return false;
     }
     const BigValue old = state.mediumCurrency;
     SetMediumCurrency(old - amount);
-    onCurrencyChanged.Invoke(old, state.mediumCurrency);
+    RaiseChanged(old);
+    Analytics::LogMediumCurrencySink(sink, id, amount.ToInt());
     DevLog::Log(this, "[Medium Currency] Spend {0} ({1} -> {2})", amount.ValueString(), old.ValueString(),
                 MediumCurrencyString());
     return true;

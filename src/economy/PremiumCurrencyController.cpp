@@ -19,9 +19,13 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <string_view>
+#include <system_error>
 
 namespace vyr {
 
@@ -37,21 +41,102 @@ void PremiumCurrencyController::PremiumCurrencyState::ReadBalance() {
 }
 
 void PremiumCurrencyController::Load() {
+    levels.reset();
     state_ = SaveGame().GetObject<PremiumCurrencyState>(SAVE_PremiumCurrency);
     if (state_) {
         state_->ReadBalance();
         state_->isDirty = false;
     } else {
         state_.emplace();
-        // A new player waits one interval for the first gift box.
-        state_->lastGiftLootboxReceived =
-            Preferences().ReadTimestamp("lastGiftLootboxReceived", BaseGameController::CurrentTime());
-        levels = SaveGame().GetObject<PremiumShopLevels>(SAVE_PremiumLevels);
+        ConvertOldPreferences();
     }
+    ReadLegacyLevels();
     state_->premiumCurrencyCurrent.MakeSafe();
-    RefreshDisplay();
+    OnPremiumCurrencyAltered();
+    if (gameController) {
+        gameController->OnPremiumCurrencyChange();
+    }
     UpdateDailyDealUI(false);
     CalculateNextGiftTime();
+}
+
+void PremiumCurrencyController::ConvertOldPreferences() {
+    const ISaveController& preferences = Preferences();
+    BigValue& balance = state_->premiumCurrencyCurrent;
+    balance = BigValue();
+    // Stored as they were written, without normalising; the load makes them safe.
+    if (const std::string value = preferences.GetString(SAVE_OldPremiumValue, ""); !value.empty()) {
+        balance.SetCoreValue(ReadOldMantissa(value));
+    }
+    if (const std::string exponent = preferences.GetString(SAVE_OldPremiumExponent, ""); !exponent.empty()) {
+        balance.SetCoreExponent(ReadOldExponent(exponent));
+    }
+    OnPremiumCurrencyAltered();
+    const DateTime now = BaseGameController::CurrentTime();
+    if (preferences.HasKey(SAVE_OldLastDailyReward)) {
+        state_->lastDailyReward = preferences.ReadTimestamp(SAVE_OldLastDailyReward, now);
+    }
+    // A new player waits one interval for the first gift box, while the daily gems are due at once.
+    state_->lastGiftLootboxReceived = preferences.ReadTimestamp(SAVE_OldLastGiftLootbox, now);
+    state_->isDirty = true;
+}
+
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// The whole text as a number of type T (a leading '+' allowed), or none.
+template <class T>
+std::optional<T> ParseWhole(std::string_view text) {
+    text = Trimmed(text);
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') {
+        text.remove_prefix(1);
+    }
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+double PremiumCurrencyController::ReadOldMantissa(const std::string& text) const {
+    const std::optional<double> value = ParseWhole<double>(text);
+    if (value && std::isfinite(*value)) {
+        return *value;
+    }
+    DevLog::LogWarning(this, std::string("[PremiumCurrencyController] ") + SAVE_OldPremiumValue +
+                                 " is not a number, read as 0: " + text);
+    return 0.0;
+}
+
+std::int64_t PremiumCurrencyController::ReadOldExponent(const std::string& text) const {
+    // A big number's exponent is never negative.
+    const std::optional<std::int64_t> value = ParseWhole<std::int64_t>(text);
+    if (value && *value >= 0) {
+        return *value;
+    }
+    DevLog::LogWarning(this, std::string("[PremiumCurrencyController] ") + SAVE_OldPremiumExponent +
+                                 " is not a number, read as 0: " + text);
+    return 0;
+}
+
+void PremiumCurrencyController::ReadLegacyLevels() {
+    levels = SaveGame().GetObject<PremiumShopLevels>(SAVE_PremiumLevels);
+    if (!levels) {
+        levels = Preferences().GetObject<PremiumShopLevels>(SAVE_PremiumLevels);
+    }
+    if (!ShouldReimburse()) {
+        levels.reset();
+    }
 }
 
 void PremiumCurrencyController::Save() {
@@ -73,16 +158,19 @@ const PremiumShopData& PremiumCurrencyController::data() const {
 }
 
 void PremiumCurrencyController::GainPremiumCurrency(const BigValue& amount, ResourceItemType type,
-                                                    const std::string& source, bool updateShopUI) {
-    static_cast<void>(type);
-    static_cast<void>(source);
-    static_cast<void>(updateShopUI);
-    if (!state_) {
+                                                    const std::string& source, bool /*updateShopUI*/) {
+    if (source.size() > MaxSourceLength) {
+        throw std::invalid_argument("Cannot log " + source + " it's too long");
+    }
+    if (amount <= BigValue() || !state_) {
         return;
     }
     state_->premiumCurrencyCurrent.AddValue(amount);
-    state_->isDirty = true;
-    RefreshDisplay();
+    OnPremiumCurrencyAltered();
+    if (gameController) {
+        gameController->OnPremiumCurrencyGained(amount);
+    }
+    Analytics::LogGemSource(type, source, amount.ToFloat());
 }
 
 bool PremiumCurrencyController::CanAffordPremium(const BigValue& amount) const {
@@ -91,15 +179,123 @@ bool PremiumCurrencyController::CanAffordPremium(const BigValue& amount) const {
 
 bool PremiumCurrencyController::SpendPremiumCurrency(const BigValue& amount, ResourceItemType type,
                                                      const std::string& sinkID) {
-    static_cast<void>(type);
-    static_cast<void>(sinkID);
     if (!state_ || !CanAffordPremium(amount)) {
         return false;
     }
     state_->premiumCurrencyCurrent.SubtractValue(amount);
-    state_->isDirty = true;
-    RefreshDisplay();
+    OnPremiumCurrencyAltered();
+    if (gameController) {
+        gameController->OnPremiumCurrencyChange();
+    }
+    Analytics::LogGemSink(type, sinkID, amount.ToInt());
     return true;
+}
+
+void PremiumCurrencyController::OnPremiumCurrencyAltered() {
+    if (!state_) {
+        return;
+    }
+    BigValue& balance = state_->premiumCurrencyCurrent;
+    if (balance <= BigValue()) {
+        balance = BigValue();
+    } else if (balance.CoreExponent() == 0) {
+        balance.Floor();
+    }
+    premiumValueString_ = balance.ValueString();
+    state_->isDirty = true;
+    if (gameController) {
+        gameController->OnPremiumCurrencyChange();
+    }
+}
+
+void PremiumCurrencyController::SetDirty() {
+    if (state_) {
+        state_->isDirty = true;
+    }
+}
+
+// ---- daily gems
+
+void PremiumCurrencyController::CheckDailyPremiumReward() {
+    if (!state_) {
+        return;
+    }
+    const std::int64_t since = BaseGameController::CurrentTime().Ticks() - state_->lastDailyReward.Ticks();
+    if (since / DateTime::TicksPerDay < 1) {
+        return;
+    }
+    InfoScript* info = gameController ? gameController->infoBox.get() : nullptr;
+    if (info == nullptr) {
+        return;
+    }
+    if (UI_Shop* shop = info->shopUI(); shop != nullptr && shop->IsRequestedOrVisible()) {
+        shop->Close();
+    }
+    info->PushDailyGemsReward();
+}
+
+void PremiumCurrencyController::ReceiveDailyPremiumReward() {
+    if (!state_) {
+        return;
+    }
+    GainPremiumCurrency(BigValue(static_cast<double>(GameSettings().premiumCurrencyDailyReward)),
+                        ResourceItemType::Daily, DailySource, false);
+    state_->lastDailyReward = BaseGameController::CurrentTime();
+    SetDirty();
+}
+
+// ---- timed gains
+
+bool PremiumCurrencyController::GemsLocked() const {
+    return gameController && !gameController->CanUsePremium();
+}
+
+void PremiumCurrencyController::RewardBossDefeat(int bossLevel) {
+    const RemoteController* remote = RemoteSettings();
+    if (GemsLocked() || remote == nullptr) {
+        return;
+    }
+    GainLater(GameSettings::GetPremiumBossReward(*remote, bossLevel), ResourceItemType::Loot, BossSource,
+              delayBossReward);
+}
+
+void PremiumCurrencyController::DelayGainPremiumCurrency(const BigValue& amount, ResourceItemType type,
+                                                         const std::string& source) {
+    // Thrown here rather than when paid, where it would stop whatever pays the waiting gains.
+    if (source.size() > MaxSourceLength) {
+        throw std::invalid_argument("Cannot log " + source + " it's too long");
+    }
+    if (GemsLocked()) {
+        return;
+    }
+    GainLater(amount, type, source, delayGainPremiumCurrency);
+}
+
+void PremiumCurrencyController::GainLater(const BigValue& amount, ResourceItemType type,
+                                          const std::string& source, float delay) {
+    const std::uint64_t id = nextPendingGain_++;
+    pendingGains_.emplace(id, PendingGain{amount, type, source});
+    StartCoroutine(PayPendingGain(id, delay));
+}
+
+engine::Routine PremiumCurrencyController::PayPendingGain(std::uint64_t id, float delay) {
+    co_await engine::WaitForSeconds(delay);
+    // Already paid when the game left or paused meanwhile.
+    const auto found = pendingGains_.find(id);
+    if (found == pendingGains_.end()) {
+        co_return;
+    }
+    const PendingGain gain = std::move(found->second);
+    pendingGains_.erase(found);
+    GainPremiumCurrency(gain.amount, gain.type, gain.source, false);
+}
+
+void PremiumCurrencyController::GainPendingNow() {
+    while (!pendingGains_.empty()) {
+        const PendingGain gain = std::move(pendingGains_.begin()->second);
+        pendingGains_.erase(pendingGains_.begin());
+        GainPremiumCurrency(gain.amount, gain.type, gain.source, false);
+    }
 }
 
 // ---- the gift box
@@ -313,27 +509,17 @@ std::string PremiumCurrencyController::GetDailyDealCountdownTimeCompact() const 
     return TimeFormatter::Format(TimeUntil(GetDailyDealEndTime()), false);
 }
 
-void PremiumCurrencyController::RewardBossDefeat(int bossLevel) {
-    const RemoteController* remote = RemoteSettings();
-    if (remote == nullptr) {
-        return;
-    }
-    GainPremiumCurrency(GameSettings::GetPremiumBossReward(*remote, bossLevel), ResourceItemType::Loot,
-                        "BossDefeat", true);
-}
-
 void PremiumCurrencyController::FinalizeReimbursement(const BigValue& amount) {
     GainPremiumCurrency(amount, ResourceItemType::Loot, "Reimburse", true);
     levels.reset();
-    if (state_) {
-        state_->isDirty = true;
-    }
+    // The gems and the removal of the levels reach the device in one write, so a reimbursement is
+    // paid exactly once.
+    SetDirty();
     Save();
+    SaveGame().DeleteKey(SAVE_PremiumLevels);
+    Preferences().DeleteKey(SAVE_PremiumLevels);
     SaveGame().Save();
-}
-
-void PremiumCurrencyController::RefreshDisplay() {
-    premiumValueString_ = state_ ? state_->premiumCurrencyCurrent.ValueString() : std::string();
+    Preferences().Save();
 }
 
 } // namespace vyr

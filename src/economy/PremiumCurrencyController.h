@@ -6,11 +6,13 @@
 #include "economy/DailyDealPurchaseResult.h"
 #include "economy/GiftLootboxState.h"
 #include "economy/ResourceItemType.h"
+#include "engine/Routine.h"
 #include "lib/BigValue.h"
 #include "lib/DateTime.h"
 #include "lib/TimeSpanSerializable.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -105,30 +107,51 @@ public:
 
     static constexpr const char* SAVE_PremiumCurrency = "PremiumCurrency";
     static constexpr const char* SAVE_PremiumLevels = "premium_levels_";
+    // What older versions kept in the preferences, converted once into a new record.
+    static constexpr const char* SAVE_OldPremiumValue = "PlayerPremiumCurrencyValue";
+    static constexpr const char* SAVE_OldPremiumExponent = "PlayerPremiumCurrencyExponent";
+    static constexpr const char* SAVE_OldLastDailyReward = "lastDailyReward";
+    static constexpr const char* SAVE_OldLastGiftLootbox = "lastGiftLootboxReceived";
+    // A gain's source text is reported to analytics and may not be longer.
+    static constexpr std::size_t MaxSourceLength = 16;
+    static constexpr const char* DailySource = "Daily";
+    static constexpr const char* BossSource = "Boss";
 
-    // Legacy levels read from an old save; none once reimbursed.
+    // Legacy levels waiting to be reimbursed; none once paid.
     std::optional<PremiumShopLevels> levels;
+    // Seconds before a defeated boss's gems are paid.
+    float delayBossReward = 0.5f;
+    // Seconds before a delayed gain is paid.
+    float delayGainPremiumCurrency = 0.5f;
 
-    // Reads the record (a new one with the legacy levels when absent) and makes the balance safe; then
-    // the deals go to an open shop and the next gift time is computed.
+    // Reads the record (a new one from the old preference values when absent) and the legacy levels
+    // (while their key exists, so an unpaid reimbursement survives a restart), makes the balance safe,
+    // refreshes the display, the deals of an open shop and the next gift time.
     void Load();
     // Writes the record when it changed.
     void Save();
-    // The daily gem reward comes with the gem shop's own code.
-    void CheckDailyPremiumReward() {}
+    // A whole day after the last daily reward (at once for a new player, never while the clock reads
+    // earlier): the shop closes and the daily gems popup is asked for.
+    void CheckDailyPremiumReward();
+    // The settings' daily gems; the next one is due a day from now.
+    void ReceiveDailyPremiumReward();
     // Every tick: expired deals are replaced.
     void HandleUpdate() override { UpdateDailyDeal(); }
     // The settings' legacy premium-shop prices.
     const PremiumShopData& data() const;
 
-    // Adds gems and marks the record for saving; the gain report joins the gem shop's analytics.
+    // A source longer than 16 characters throws before anything changes; amounts of 0 or less are
+    // ignored. Otherwise the balance grows, the gain is announced and reported.
     void GainPremiumCurrency(const BigValue& amount, ResourceItemType type, const std::string& source,
                              bool updateShopUI);
     // False for a negative amount; otherwise whether the balance covers it.
     bool CanAffordPremium(const BigValue& amount) const;
-    // Spends when affordable and marks the record for saving; false and nothing changed otherwise. The
-    // spend report joins the gem shop's analytics.
+    // Spends when affordable, announces and reports it; false and nothing changed otherwise.
     bool SpendPremiumCurrency(const BigValue& amount, ResourceItemType type, const std::string& sinkID);
+    // After every change and at load: not below 0, whole while the exponent is 0; refreshes the text,
+    // marks the record for saving and tells the game controller.
+    void OnPremiumCurrencyAltered();
+    void SetDirty();
 
     // ---- the gift box
     // The interval after the last timed gift grows from the settings' minimum to their maximum over the
@@ -167,9 +190,17 @@ public:
     std::string GetDailyDealCountdownTime() const;
     std::string GetDailyDealCountdownTimeCompact() const;
 
-    // The gem reward of a defeated boss for the invasion number.
+    // The remote boss reward for the invasion number, paid after delayBossReward; nothing on the first
+    // stage before its free gems are unlocked.
     void RewardBossDefeat(int bossLevel);
-    // Pays the legacy levels back as loot ("Reimburse"), drops them and writes the record and the save.
+    // Gains after delayGainPremiumCurrency, under the same first-stage condition. A source that is too
+    // long throws at once.
+    void DelayGainPremiumCurrency(const BigValue& amount, ResourceItemType type, const std::string& source);
+    // Pays every waiting boss reward and delayed gain at once (the game is leaving or pausing).
+    void GainPendingNow();
+    bool HasPendingGains() const { return !pendingGains_.empty(); }
+    // Pays the legacy levels back as loot ("Reimburse") and drops them from memory and from both stores,
+    // in the same write as the gems.
     void FinalizeReimbursement(const BigValue& amount);
     const std::string& PremiumValueString() const { return premiumValueString_; }
     const BigValue& Balance() const { return state_ ? state_->premiumCurrencyCurrent : zero_; }
@@ -180,10 +211,26 @@ protected:
     void OnInitialize() override {}
 
 private:
-    void RefreshDisplay();
+    struct PendingGain {
+        BigValue amount;
+        ResourceItemType type = ResourceItemType::Loot;
+        std::string source;
+    };
+
+    void ConvertOldPreferences();
+    void ReadLegacyLevels();
+    // The value of an old preference text, 0 (with a warning) when it is not one.
+    double ReadOldMantissa(const std::string& text) const;
+    std::int64_t ReadOldExponent(const std::string& text) const;
+    // On the first stage, gems come only once its tutorial has unlocked them.
+    bool GemsLocked() const;
+    void GainLater(const BigValue& amount, ResourceItemType type, const std::string& source, float delay);
+    engine::Routine PayPendingGain(std::uint64_t id, float delay);
     TimeSpan TimeUntil(DateTime then) const;
 
     std::optional<PremiumCurrencyState> state_;
+    std::map<std::uint64_t, PendingGain> pendingGains_;
+    std::uint64_t nextPendingGain_ = 0;
     std::string premiumValueString_;
     DateTime nextGiftTime_;
     BigValue zero_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lib/EnumNames.h"
+
 #include <cstdint>
 
 namespace vyr {
@@ -16,6 +18,23 @@ enum class ResourceItemType : std::int32_t {
     Upgrades = 7,
     EventLoot = 8,
     Ads = 9,
+};
+
+template <>
+struct EnumNames<ResourceItemType> {
+    static constexpr const char* TypeName = "ResourceItemType";
+    static constexpr EnumName<ResourceItemType> Names[] = {
+        {ResourceItemType::Reroll, "Reroll"},
+        {ResourceItemType::MediumCurrency, "MediumCurrency"},
+        {ResourceItemType::InstantBuy, "InstantBuy"},
+        {ResourceItemType::Lootbox, "Lootbox"},
+        {ResourceItemType::Daily, "Daily"},
+        {ResourceItemType::Loot, "Loot"},
+        {ResourceItemType::IAP, "IAP"},
+        {ResourceItemType::Upgrades, "Upgrades"},
+        {ResourceItemType::EventLoot, "EventLoot"},
+        {ResourceItemType::Ads, "Ads"},
+    };
 };
 
 } // namespace vyr

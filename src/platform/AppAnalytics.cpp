@@ -1,5 +1,7 @@
 #include "platform/AppAnalytics.h"
 
+#include <stdexcept>
+
 namespace platform {
 
 AppAnalytics::Store& AppAnalytics::Data() {
@@ -7,11 +9,19 @@ AppAnalytics::Store& AppAnalytics::Data() {
     return store;
 }
 
+void AppAnalytics::ThrowWhenFailing() {
+    if (Data().failing) {
+        throw std::runtime_error("the analytics service failed");
+    }
+}
+
 void AppAnalytics::LogEvent(std::string name, Parameters parameters) {
+    ThrowWhenFailing();
     Data().events.push_back({std::move(name), std::move(parameters)});
 }
 
 void AppAnalytics::SetUserProperty(const std::string& name, std::string value) {
+    ThrowWhenFailing();
     Data().properties[name] = std::move(value);
 }
 
@@ -41,6 +51,10 @@ std::optional<std::string> AppAnalytics::CrashKey(const std::string& name) {
 
 void AppAnalytics::Reset() {
     Data() = Store{};
+}
+
+void AppAnalytics::SetFailing(bool failing) {
+    Data().failing = failing;
 }
 
 } // namespace platform

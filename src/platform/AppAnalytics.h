@@ -28,13 +28,18 @@ public:
     static std::optional<std::string> CrashKey(const std::string& name);
     // Back to no events and no properties (tests).
     static void Reset();
+    // While set, every event and property call throws, as a service that fails would (tests of the
+    // callers' failure handling); Reset clears it.
+    static void SetFailing(bool failing);
 
 private:
     struct Store {
         std::vector<Event> events;
         std::map<std::string, std::string> properties;
         std::map<std::string, std::string> crashKeys;
+        bool failing = false;
     };
+    static void ThrowWhenFailing();
     static Store& Data();
 };
 

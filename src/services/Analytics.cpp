@@ -5,6 +5,7 @@
 #include "battle/StageScript.h"
 #include "economy/PremiumCurrencyController.h"
 #include "lib/BigValue.h"
+#include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "lib/TextFormat.h"
 #include "platform/AppAnalytics.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace vyr {
 
@@ -20,6 +22,18 @@ namespace {
 
 GameController* Controller() {
     return BaseGameController::gameController.get();
+}
+
+// Runs a currency report; a failure becomes the warning "<operation> failed: <a> <b> <c>".
+template <class Report>
+void ReportOrWarn(std::string_view operation, const FormatArg& a, const FormatArg& b, const FormatArg& c,
+                  const Report& report) {
+    try {
+        report();
+    } catch (...) {
+        DevLog::LogWarning(nullptr,
+                           TextFormat::Format(std::string(operation) + " failed: {0} {1} {2}", a, b, c));
+    }
 }
 
 } // namespace
@@ -71,6 +85,23 @@ void Analytics::LogGemCount() {
     if (controller != nullptr && controller->premium) {
         platform::AppAnalytics::SetUserProperty("Gems", controller->premium->PremiumValueString());
     }
+}
+
+void Analytics::LogGemSource(ResourceItemType type, const std::string& id, float received) {
+    ReportOrWarn("LogGemSource", EnumNameOrNumber(type), id, received, [] { LogGemCount(); });
+}
+
+void Analytics::LogGemSink(ResourceItemType type, const std::string& id, int spent) {
+    // The spend event itself comes with the app-analytics events.
+    ReportOrWarn("LogGemSink", EnumNameOrNumber(type), id, spent, [] { LogGemCount(); });
+}
+
+void Analytics::LogMediumCurrencySink(MediumCurrencySink type, const std::string& id, int spent) {
+    if (type != MediumCurrencySink::DailyDeal) {
+        return;
+    }
+    // The daily-deal purchase event with the deal's counter comes with the app-analytics events.
+    ReportOrWarn("LogMediumCurrencySink", EnumNameOrNumber(type), id, spent, [] {});
 }
 
 void Analytics::LogNotificationsStatus(bool enabled) {

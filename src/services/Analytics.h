@@ -6,6 +6,8 @@
 #include "cards/CardRarity.h"
 #include "cards/LootBoxType.h"
 #include "economy/KickstartType.h"
+#include "economy/MediumCurrencySink.h"
+#include "economy/ResourceItemType.h"
 #include "lib/DateTime.h"
 #include "services/CohortType.h"
 #include "services/RVLogType.h"
@@ -49,6 +51,11 @@ public:
     static void HandleApplaunch(int launches, DateTime current, DateTime lastSeen);
     static void LogGameTime(float deltaTime);
     static void LogGemCount();
+    // Every gem gain and spend, and every medium-currency spend. A report that fails is logged as a
+    // warning with its three arguments; the gain or spend goes on.
+    static void LogGemSource(ResourceItemType type, const std::string& id, float received);
+    static void LogGemSink(ResourceItemType type, const std::string& id, int spent);
+    static void LogMediumCurrencySink(MediumCurrencySink type, const std::string& id, int spent);
     static void LogNotificationsStatus(bool enabled);
     // A session start or end, with the stage it happened on (none while no stage is active).
     static void LogSessionAction(SessionAction action, const StageScript* stage);

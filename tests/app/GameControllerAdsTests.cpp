@@ -224,11 +224,11 @@ TEST_F(AdFlow, TheMoneyBagPaysItsTowerPricesToTheStageAndTheGlobalMoney) {
     const BigValue price = game->GetRVMoneyReward(game->GameSettings().MoneyBagReward());
     ASSERT_GT(price, BigValue());
     const BigValue stageBefore = game->stageActive->Money();
-    const BigValue globalBefore = game->globalMoneyController->total;
+    const BigValue globalBefore = game->globalMoneyController->globalMoneyCache;
     game->AcceptMoneyBag();
     WatchTwice();
     EXPECT_EQ(game->stageActive->Money(), stageBefore + price);
-    EXPECT_EQ(game->globalMoneyController->total, globalBefore + price);
+    EXPECT_EQ(game->globalMoneyController->globalMoneyCache, globalBefore + price);
 }
 
 struct Kickstart : AdFlow {
@@ -277,7 +277,7 @@ struct Kickstart : AdFlow {
         game->stageActive = stage;
         price = game->GetRoulettePrice(static_cast<float>(game->AdSettings().moneyBoostKickstart));
     }
-    const BigValue& Global() const { return game->globalMoneyController->total; }
+    const BigValue& Global() const { return game->globalMoneyController->globalMoneyCache; }
 };
 
 TEST_F(Kickstart, PaysItsMoneyAfterTheAnimationRestartsTheInvasionAndStartsTheCooldown) {

@@ -23,7 +23,7 @@ struct StageMoney : vyrtest::GameFixture {
         game->PauseGame(); // no creep pays while a test counts
     }
     const BigValue& Stage() const { return game->stageActive->Money(); }
-    const BigValue& Global() const { return game->globalMoneyController->total; }
+    const BigValue& Global() const { return game->globalMoneyController->globalMoneyCache; }
 };
 
 TEST_F(StageMoney, TheTowerPriceScalesWithItsMultiplierAndAffordabilityFollowsIt) {

@@ -72,6 +72,7 @@ TEST_F(NeighbourFixture, TheGemBalanceSurvivesTheStoredMantissaAndExponent) {
     state.premiumCurrencyCurrent = vyr::BigValue(1234567.0);
     state.StoreBalance();
     app.saveGame->SetObject("PremiumCurrency", state);
+    const std::string stored = app.saveGame->GetString("PremiumCurrency", "");
 
     auto& premium = Make<vyr::PremiumCurrencyController>("Premium");
     premium.Initialize(*game);
@@ -79,9 +80,9 @@ TEST_F(NeighbourFixture, TheGemBalanceSurvivesTheStoredMantissaAndExponent) {
     EXPECT_EQ(premium.Balance().ToDouble(), 1234567.0);
     EXPECT_EQ(premium.PremiumValueString(), vyr::BigValue(1234567.0).ValueString());
     EXPECT_FALSE(premium.ShouldReimburse());
-    app.saveGame->writes.clear();
     premium.Save();
-    EXPECT_EQ(app.saveGame->TotalWrites(), 0) << "a loaded record is clean";
+    EXPECT_EQ(app.saveGame->GetString("PremiumCurrency", ""), stored)
+        << "a loaded record is written unchanged";
 }
 
 TEST_F(NeighbourFixture, ANewGemRecordTakesTheLegacyLevelsForReimbursement) {

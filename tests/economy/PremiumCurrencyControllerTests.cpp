@@ -4,9 +4,12 @@
 #include "economy/PremiumCurrencyController.h"
 #include "economy/UI_Shop.h"
 #include "meta/PlayerController.h"
+#include "platform/AppAnalytics.h"
 #include "platform/DeviceClock.h"
+#include "support/WarningCapture.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -241,6 +244,195 @@ TEST_F(GemFixture, NoOffersLogsAndWaitsAPeriod) {
     EXPECT_EQ(premium.State()->dailyDealRefreshCounter, 0);
     EXPECT_TRUE(premium.State()->dailyDealInfo.empty());
     EXPECT_EQ(premium.State()->dailyDealStartTimestamp, Now());
+}
+
+// Gains and spends in order, each with what it should leave. The analytics service fails throughout, so
+// every report shows up as its warning, and the balance must change all the same.
+TEST_F(GemFixture, GainsAndSpendsChangeTheBalanceAnnounceAndReportOnlyWhenTheyHappen) {
+    premium.Load();
+    std::vector<std::string> gained;
+    world.game.onPremiumCurrencyGained.AddListener(
+        [&gained](std::string amount) { gained.push_back(amount); });
+    vyrtest::WarningCapture warnings;
+    platform::AppAnalytics::SetFailing(true);
+    enum class Op { Gain, Spend };
+    const struct {
+        Op op;
+        double amount;
+        std::string text; // the source or sink
+        bool happens;
+        double balance;
+    } cases[] = {
+        {Op::Gain, 12.7, "sixteen_chars_ok", true, 12.0}, // 16 characters; a small balance is kept whole
+        {Op::Gain, 0.0, "Boss", false, 12.0},
+        {Op::Gain, -5.0, "Boss", false, 12.0},
+        {Op::Spend, 13.0, "Reroll", false, 12.0},
+        {Op::Spend, -1.0, "Reroll", false, 12.0},
+        {Op::Spend, 2.5, "Reroll", true, 9.0}, // 12 - 2.5, kept whole
+        {Op::Spend, 9.0, "a sink id may be as long as it likes", true, 0.0},
+        {Op::Gain, 30.0, "Daily", true, 30.0},
+    };
+    int gains = 0;
+    int spends = 0;
+    for (const auto& c : cases) {
+        const std::size_t before = gained.size();
+        if (c.op == Op::Gain) {
+            premium.GainPremiumCurrency(vyr::BigValue(c.amount), vyr::ResourceItemType::Loot, c.text, false);
+            gains += c.happens ? 1 : 0;
+            EXPECT_EQ(gained.size(), before + (c.happens ? 1 : 0)) << c.amount;
+        } else {
+            EXPECT_EQ(
+                premium.SpendPremiumCurrency(vyr::BigValue(c.amount), vyr::ResourceItemType::Reroll, c.text),
+                c.happens)
+                << c.amount;
+            spends += c.happens ? 1 : 0;
+            EXPECT_EQ(gained.size(), before) << "a spend announces no gain";
+        }
+        EXPECT_DOUBLE_EQ(premium.Balance().ToDouble(), c.balance) << c.amount << " " << c.text;
+        EXPECT_EQ(premium.PremiumValueString(), premium.Balance().ValueString());
+        EXPECT_EQ(warnings.Count("LogGemSource failed:"), gains) << c.amount << " " << c.text;
+        EXPECT_EQ(warnings.Count("LogGemSink failed:"), spends) << c.amount << " " << c.text;
+    }
+    platform::AppAnalytics::SetFailing(false);
+    EXPECT_EQ(gained, (std::vector<std::string>{"13", "30"})) << "the text of the amount gained";
+    EXPECT_EQ(warnings.Count("LogGemSource failed: Loot sixteen_chars_ok 12.7"), 1);
+    EXPECT_EQ(warnings.Count("LogGemSink failed: Reroll Reroll 2"), 1) << "the spend as a whole number";
+    EXPECT_TRUE(premium.State()->isDirty);
+}
+
+TEST_F(GemFixture, ASourceOverSixteenCharactersThrowsBeforeAnythingChanges) {
+    premium.Load();
+    premium.GainPremiumCurrency(vyr::BigValue(5.0), vyr::ResourceItemType::Loot, "Boss", false);
+    int gained = 0;
+    world.game.onPremiumCurrencyGained.AddListener([&gained](std::string) { ++gained; });
+    for (const std::string source : {"seventeen_chars_x", "a far too long source text"}) {
+        try {
+            premium.GainPremiumCurrency(vyr::BigValue(5.0), vyr::ResourceItemType::Loot, source, false);
+            ADD_FAILURE() << source << " was accepted";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot log " + source + " it's too long");
+        }
+        // The delayed gain refuses it at once, not when it would be paid.
+        EXPECT_THROW(
+            premium.DelayGainPremiumCurrency(vyr::BigValue(5.0), vyr::ResourceItemType::Loot, source),
+            std::invalid_argument);
+    }
+    EXPECT_THROW(premium.GainPremiumCurrency(vyr::BigValue(0.0), vyr::ResourceItemType::Loot,
+                                             "seventeen_chars_x", false),
+                 std::invalid_argument)
+        << "the length is checked before the amount";
+    EXPECT_DOUBLE_EQ(premium.Balance().ToDouble(), 5.0);
+    EXPECT_EQ(gained, 0);
+    EXPECT_FALSE(premium.HasPendingGains());
+}
+
+// A player of the oldest versions has no record: the balance comes from the preferences' two texts.
+TEST_F(GemFixture, ANewRecordConvertsTheOldPreferenceTextsAndReadsWhatIsNotANumberAsZero) {
+    const struct {
+        const char* value;
+        const char* exponent;
+        double balance;
+        int warnings;
+    } cases[] = {
+        {"1.5", "3", 1500.0, 0}, {"abc", "", 0.0, 1},   {"12.7", "", 12.0, 0}, {"2", "x3", 2.0, 1},
+        {"", "", 0.0, 0},        {"1e400", "", 0.0, 1}, {"7", "-3", 7.0, 1},   {" 250 ", "+0", 250.0, 0},
+    };
+    for (const auto& c : cases) {
+        world.app.saveGame->DeleteKey(PremiumCurrencyController::SAVE_PremiumCurrency);
+        world.app.preferences->SetString("PlayerPremiumCurrencyValue", c.value);
+        world.app.preferences->SetString("PlayerPremiumCurrencyExponent", c.exponent);
+        vyrtest::WarningCapture warnings;
+        premium.Load();
+        EXPECT_DOUBLE_EQ(premium.Balance().ToDouble(), c.balance) << c.value << " " << c.exponent;
+        EXPECT_EQ(warnings.Count("is not a number, read as 0"), c.warnings) << c.value << " " << c.exponent;
+        EXPECT_TRUE(premium.State()->isDirty);
+    }
+    EXPECT_EQ(world.app.preferences->GetString("PlayerPremiumCurrencyValue", ""), " 250 ") << "left in place";
+
+    // Once written, the record holds the balance and the old texts are read no more.
+    premium.Save();
+    world.app.preferences->SetString("PlayerPremiumCurrencyValue", "999");
+    premium.Load();
+    EXPECT_DOUBLE_EQ(premium.Balance().ToDouble(), 250.0);
+}
+
+TEST_F(GemFixture, AStoredMantissaAndExponentLoadAsTheirBalance) {
+    PremiumCurrencyController::PremiumCurrencyState state;
+    state.PremiumValue = 1.5;
+    state.PremiumExponent = 3;
+    world.app.saveGame->SetObject(PremiumCurrencyController::SAVE_PremiumCurrency, state);
+    premium.Load();
+    EXPECT_DOUBLE_EQ(premium.Balance().ToDouble(), 1500.0);
+    EXPECT_EQ(premium.PremiumValueString(), vyr::BigValue(1500.0).ValueString());
+    premium.Save();
+    premium.Load();
+    EXPECT_DOUBLE_EQ(premium.Balance().ToDouble(), 1500.0) << "written back as it was read";
+}
+
+TEST_F(GemFixture, ANewPlayersDailyRewardIsDueAtOnceUnlessTheOldPreferencesSayOtherwise) {
+    premium.Load();
+    EXPECT_EQ(premium.State()->lastDailyReward, vyr::DateTime()) << "never received";
+    EXPECT_EQ(premium.State()->lastGiftLootboxReceived, Now()) << "the first gift waits one interval";
+
+    const vyr::DateTime yesterday = Now().AddSecondsClamped(-3600.0 * 20);
+    world.app.saveGame->DeleteKey(PremiumCurrencyController::SAVE_PremiumCurrency);
+    world.app.preferences->WriteTimestamp("lastDailyReward", yesterday);
+    world.app.preferences->WriteTimestamp("lastGiftLootboxReceived", yesterday);
+    premium.Load();
+    EXPECT_EQ(premium.State()->lastDailyReward, yesterday);
+    EXPECT_EQ(premium.State()->lastGiftLootboxReceived, yesterday);
+}
+
+// The player is shown the reimbursement page but quits before accepting: the levels must still be
+// there at the next start, and once accepted they are gone from both stores with the gems written.
+TEST_F(GemFixture, AReimbursementInterruptedByARestartIsStillOwedAndThenPaidOnce) {
+    vyr::PremiumShopLevels levels;
+    levels.towerSpeed = 2;
+    world.app.saveGame->SetObject(PremiumCurrencyController::SAVE_PremiumLevels, levels);
+    world.app.preferences->SetObject(PremiumCurrencyController::SAVE_PremiumLevels, levels);
+    world.app.saveGame->Save();
+    world.app.preferences->Save();
+    premium.Load();
+    ASSERT_TRUE(premium.ShouldReimburse());
+    premium.Save();
+    world.app.saveGame->Save(); // a save cycle, then the game is killed
+
+    premium.Load(); // the next start, with a record now
+    ASSERT_TRUE(premium.ShouldReimburse()) << "still owed after the restart";
+    EXPECT_EQ(premium.levels->towerSpeed, 2);
+    premium.FinalizeReimbursement(vyr::BigValue(40.0));
+    EXPECT_FALSE(premium.ShouldReimburse());
+    // Killed right after accepting: what was written is all there is.
+    world.app.saveGame->LoseUnwrittenChanges();
+    world.app.preferences->LoseUnwrittenChanges();
+    EXPECT_FALSE(world.app.saveGame->HasKey(PremiumCurrencyController::SAVE_PremiumLevels));
+    EXPECT_FALSE(world.app.preferences->HasKey(PremiumCurrencyController::SAVE_PremiumLevels));
+
+    premium.Load();
+    EXPECT_FALSE(premium.ShouldReimburse());
+    EXPECT_DOUBLE_EQ(premium.Balance().ToDouble(), 40.0) << "paid once";
+}
+
+TEST_F(GemFixture, LegacyLevelsComeFromTheSaveGameElseThePreferencesAndOnlyWhenAnyIsAboveZero) {
+    vyr::PremiumShopLevels inPreferences;
+    inPreferences.worthBoss = 3;
+    world.app.preferences->SetObject(PremiumCurrencyController::SAVE_PremiumLevels, inPreferences);
+    premium.Load();
+    ASSERT_TRUE(premium.ShouldReimburse());
+    EXPECT_EQ(premium.levels->worthBoss, 3);
+
+    vyr::PremiumShopLevels inSaveGame;
+    inSaveGame.currencySoft = 1;
+    world.app.saveGame->SetObject(PremiumCurrencyController::SAVE_PremiumLevels, inSaveGame);
+    premium.Load();
+    ASSERT_TRUE(premium.ShouldReimburse());
+    EXPECT_EQ(premium.levels->currencySoft, 1) << "the save game comes first";
+    EXPECT_EQ(premium.levels->worthBoss, 0);
+
+    world.app.saveGame->SetObject(PremiumCurrencyController::SAVE_PremiumLevels, vyr::PremiumShopLevels{});
+    premium.Load();
+    EXPECT_FALSE(premium.ShouldReimburse());
+    EXPECT_FALSE(premium.levels) << "nothing to pay is nothing kept";
 }
 
 } // namespace

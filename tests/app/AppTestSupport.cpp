@@ -4,6 +4,7 @@
 #include "engine/PlayerPrefs.h"
 #include "platform/AppAnalytics.h"
 #include "platform/AudioToolkit.h"
+#include "platform/Device.h"
 #include "platform/LocalNotifications.h"
 #include "platform/Localization.h"
 #include "services/FirebaseCore.h"
@@ -15,6 +16,7 @@ void AppWorld::ResetServices() {
     engine::PlayerPrefs::Close();
     platform::AppAnalytics::Reset();
     platform::AudioToolkit::Reset();
+    platform::Device::Reset();
     platform::Localization::Reset();
     platform::LocalNotifications::Reset();
     vyr::FirebaseCore::Reset();

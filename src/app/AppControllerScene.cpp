@@ -21,6 +21,7 @@
 #include "services/AudioController.h"
 #include "services/InternetCheckScript.h"
 #include "services/IronSourceController.h"
+#include "services/LanguageTexts.h"
 #include "services/RemoteController.h"
 #include "services/UI_LoadingAd.h"
 
@@ -167,6 +168,7 @@ void AppControllerScene::Build(const std::filesystem::path& contentFolder) {
     const SaveGameKeySettings keys = SaveGameKeySettings::Load(contentFolder);
     GameSettingsData settingsData = GameSettings::ReadContent(contentFolder);
     RemoteController::RemoteData remoteData = RemoteController::ReadDefaultRecord(contentFolder);
+    LanguageTexts::LoadFolder(contentFolder);
 
     engine::GameObject& root = engine::GameObject::Create("AppController");
     auto& controller = root.AddComponent<AppController>();
@@ -178,6 +180,7 @@ void AppControllerScene::Build(const std::filesystem::path& contentFolder) {
                               ? preferences
                               : AddStore(stores, description.saveGame, keys);
 
+    controller.timeFormatting = description.timeFormatting;
     controller.ironSource = AddAdController(root, description.adController);
     AddGameSettings(root, controller, std::move(settingsData));
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Color.h"
+#include "services/TimeFormatting.h"
 
 #include <filesystem>
 #include <functional>
@@ -46,6 +47,7 @@ public:
         std::string adController = "IronSourceController";
         LoadingScreenDescription loadingScreen;
         std::vector<std::string> appBehaviours;
+        TimeFormatting timeFormatting;
         template <class V>
         void Visit(V& v) {
             v("preferences", preferences);
@@ -53,6 +55,7 @@ public:
             v("adController", adController);
             v("loadingScreen", loadingScreen);
             v("appBehaviours", appBehaviours);
+            v("timeFormatting", timeFormatting);
         }
     };
 

@@ -143,7 +143,7 @@ void StageScript::HandleRouletteLevel(RouletteUpgradeSource source) {
         stashUI->UpgradeRoulette();
     }
     if (const vyr::AudioController* audio = gameController->AudioController()) {
-        audio->PlayTowerLevelUpMinimalSound();
+        audio->PlayMinimalTowerLevelUpSound();
     }
 }
 

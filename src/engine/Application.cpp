@@ -9,6 +9,7 @@ namespace {
 struct ApplicationState {
     std::string dataPath = Application::DefaultDataPath();
     std::string version;
+    std::string identifier = Application::DefaultIdentifier;
     bool quitRequested = false;
     int exitCode = 0;
     std::vector<std::string> openedUrls;
@@ -79,6 +80,14 @@ int Application::sleepTimeout() {
 }
 void Application::SetSleepTimeout(int timeout) {
     State().sleepTimeout = timeout;
+}
+
+const std::string& Application::identifier() {
+    return State().identifier;
+}
+
+void Application::SetIdentifier(std::string identifier) {
+    State().identifier = std::move(identifier);
 }
 
 void Application::Reset() {

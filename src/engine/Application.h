@@ -24,6 +24,10 @@ public:
 
     static const std::string& version();
     static void SetVersion(std::string version);
+    // The application's identifier, which addresses its page in the app store.
+    static constexpr const char* DefaultIdentifier = "tarn.well.vyr";
+    static const std::string& identifier();
+    static void SetIdentifier(std::string identifier);
 
     // A non-zero code is an error; it stays the program's exit code even when a plain quit follows.
     static void Quit(int exitCode = 0);

@@ -1,5 +1,7 @@
 #include "platform/AudioToolkit.h"
 
+#include "engine/Time.h"
+
 namespace platform {
 
 AudioToolkit::Store& AudioToolkit::Data() {
@@ -7,24 +9,82 @@ AudioToolkit::Store& AudioToolkit::Data() {
     return store;
 }
 
-void AudioToolkit::PlaySound(const std::string& name) {
-    Data().played.push_back(name);
+void AudioToolkit::PlaySound(const std::string& id, float volume) {
+    Store& store = Data();
+    store.played.push_back(id);
+    store.items.push_back({id, volume, !store.muted});
+    const auto duration = store.durations.find(id);
+    const double length = duration != store.durations.end() ? duration->second : 0.0;
+    store.endsAt[id] = engine::Time::unscaledTime() + length;
+}
+
+void AudioToolkit::StopSound(const std::string& id) {
+    Data().endsAt.erase(id);
+}
+
+bool AudioToolkit::IsSoundPlaying(const std::string& id) {
+    const auto found = Data().endsAt.find(id);
+    return found != Data().endsAt.end() && engine::Time::unscaledTime() < found->second;
+}
+
+void AudioToolkit::SetSoundDuration(const std::string& id, float seconds) {
+    Data().durations[id] = seconds;
+}
+
+void AudioToolkit::SetMuted(bool muted) {
+    Data().muted = muted;
+}
+
+bool AudioToolkit::IsMuted() {
+    return Data().muted;
+}
+
+void AudioToolkit::SetMusicEnabled(bool enabled) {
+    Data().musicEnabled = enabled;
+}
+
+bool AudioToolkit::IsMusicEnabled() {
+    return Data().musicEnabled;
 }
 
 void AudioToolkit::StartPlaylist(const std::string& name) {
     Data().playlist = name;
+    Data().paused = false;
 }
 
 void AudioToolkit::StopPlaylist() {
     Data().playlist.clear();
+    Data().paused = false;
 }
 
 const std::string& AudioToolkit::CurrentPlaylist() {
     return Data().playlist;
 }
 
+void AudioToolkit::PausePlaylist(float fadeSeconds) {
+    Data().fades.push_back({true, fadeSeconds});
+    Data().paused = true;
+}
+
+void AudioToolkit::ResumePlaylist(float fadeSeconds) {
+    Data().fades.push_back({false, fadeSeconds});
+    Data().paused = false;
+}
+
+bool AudioToolkit::IsPlaylistPaused() {
+    return Data().paused;
+}
+
+const std::vector<AudioToolkit::Fade>& AudioToolkit::Fades() {
+    return Data().fades;
+}
+
 const std::vector<std::string>& AudioToolkit::PlayedSounds() {
     return Data().played;
+}
+
+const std::vector<AudioToolkit::Played>& AudioToolkit::PlayedItems() {
+    return Data().items;
 }
 
 void AudioToolkit::Reset() {

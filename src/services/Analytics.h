@@ -63,6 +63,9 @@ public:
     static void LogOpenCollection();
     static void LogFtueNewSpot(int finished);
     static void LogLastSeen() {}
+    // The consent popup's events send nothing.
+    static void LogGDPROpened() {}
+    static void LogGDPRAccepted() {}
     // A rewarded video shown or used, with the boost state (-1 none, 0 first, n = extension count).
     // The kickstart video is reported through LogKickstartRV instead.
     static void LogRV(RVLogType log, AdPlacement placement, int boostState);

@@ -2,6 +2,7 @@
 
 #include "app/GameController.h"
 #include "lib/ISaveController.h"
+#include "platform/Device.h"
 
 namespace vyr {
 
@@ -9,6 +10,14 @@ void HapticController::Awake() {
     if (vyr::GameController* controller = BaseGameController::gameController.get()) {
         controller->hapticController = this;
         controller->AddRestartListener(*this);
+    }
+}
+
+void HapticController::OnInitialize() {
+    // fallbackVibrate would go to the vibration service along with it; none takes it here.
+    isSupported_ = platform::Device::SupportsVibration();
+    if (gameController) {
+        gameController->HandleFeedbackInit();
     }
 }
 

@@ -41,6 +41,8 @@ public:
     bool IsWaitingForAd() const;
     // The overlay is marked failed (true when there is no overlay).
     bool FailedWaitingForAd() const;
+    // The player's consent to data processing, passed on to the advertisement service.
+    virtual void SetGDPRStatus(bool consent) { static_cast<void>(consent); }
     // The game scene ends: pending reward callbacks are dropped.
     virtual void OnSceneExit() = 0;
 

@@ -1,22 +1,33 @@
 #pragma once
 
 #include "app/AppBehaviour.h"
+#include "engine/DesignerEvent.h"
+#include "engine/Routine.h"
 
 namespace vyr {
 
-// The reachability check of the application scene.
+// The reachability poll of the application scene: at once when enabled and then every
+// delayBetweenChecks seconds. It reads no internet from its initialisation until the next poll.
 class InternetCheckScript : public AppBehaviour {
 public:
+    float delayBetweenChecks = 5.0f;
+    engine::DesignerEvent<> onHasNoInternet;
+    engine::DesignerEvent<> onHasInternet;
+
     void SelfAssign(AppController& appController) override;
-    // The last result of the check.
+    // The result of the last poll.
     bool HasInternet() const { return hasInternet_; }
-    void SetHasInternet(bool reachable) { hasInternet_ = reachable; }
+    // The device reaches a network through its carrier or a local network, asked now.
+    static bool CheckPossibility();
 
 protected:
-    void OnInitialize() override {}
+    void OnEnable() override;
+    void OnInitialize() override { hasInternet_ = false; }
 
 private:
-    bool hasInternet_ = true;
+    engine::Routine Poll();
+
+    bool hasInternet_ = false;
 };
 
 } // namespace vyr

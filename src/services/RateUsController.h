@@ -1,26 +1,62 @@
 #pragma once
 
 #include "app/GameBehaviour.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "services/RateUsData.h"
+
+#include <functional>
+#include <string>
 
 namespace vyr {
 
-// Asks for a rating; it registers itself with the game controller when created.
+class ISaveController;
+class UIRateUs;
+
+// Asks for a rating after a number of cleared waves, at most maxTries times; "later" asks again after
+// intervalRuns more waves, "no" and "yes" never again, and "yes" opens the game's store page. It
+// registers itself with the game controller when created.
 class RateUsController : public GameBehaviour {
 public:
-    bool RequestsEnabled() const { return requestsEnabled_; }
-    int RequestCountdown() const { return requestCountdown_; }
-    // Developer tool: enables the requests, zeroes the countdown and runs the rate-us handling.
+    static constexpr const char* SAVE_RequestCount = "rateUsRequestCount";
+    static constexpr const char* SAVE_Enabled = "rateUsEnabled";
+    static constexpr const char* SAVE_Tries = "rateUsTries";
+
+    engine::Ref<UIRateUs> uiRateUS;
+    RateUsData data;
+    bool answeredRateUs = false;
+
+    int MinimumRuns() const { return data.minimumRuns; }
+    int IntervalRuns() const { return data.intervalRuns; }
+    int MaxTries() const { return data.maxTries; }
+    // Each setter writes its preference at once.
+    int nextRequestCountdown() const { return _requestCountdown; }
+    void nextRequestCountdown(int value);
+    bool requestEnabled() const { return _requestEnabled; }
+    void requestEnabled(bool value);
+    int rateUsTries() const { return _rateUsTries; }
+    void rateUsTries(int value);
+
+    // After every cleared wave: counts down and, when due, asks; then runs finish.
+    void HandleRateUs(std::function<void()> finish = nullptr);
+    // -1 later, 0 no, 1 yes (opens the store page).
+    void OnRequestAnswer(int answer);
+    // Developer tool: asks now (within the tries limit).
     void DebugForcedRateUs();
-    // Asking for the rating comes with the rate-us page's own code.
-    void HandleRateUs() {}
+    // The store page of the application.
+    static std::string StorePage();
 
 protected:
     void Awake() override;
-    void OnInitialize() override {}
+    void OnInitialize() override;
 
 private:
-    bool requestsEnabled_ = false;
-    int requestCountdown_ = 0;
+    engine::Routine RateUsRoutine(std::function<void()> finish);
+    ISaveController* saveGame() const;
+
+    int _requestCountdown = 0;
+    bool _requestEnabled = true;
+    int _rateUsTries = 0;
 };
 
 } // namespace vyr

@@ -135,7 +135,7 @@ void BulletScript::HitCreep(CreepScript& creep, bool mainTarget) {
     if (mainTarget) {
         onHitTarget.Invoke(creep.Position());
         if (const AudioController* audio = audioController()) {
-            audio->PlayBulletHitSound(static_cast<int>(Type), resisted);
+            audio->PlayBulletHitSound(Type, resisted);
         }
     }
 }

@@ -20,7 +20,7 @@ void BulletSlowDOT::DealDamage() {
     }
     HitArea();
     if (const AudioController* audio = audioController()) {
-        audio->PlayBulletHitSound(static_cast<int>(Type), creep != nullptr && creep->Resistance() == Type);
+        audio->PlayBulletHitSound(Type, creep != nullptr && creep->Resistance() == Type);
     }
 }
 

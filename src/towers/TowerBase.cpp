@@ -471,7 +471,7 @@ void TowerBase::StartDragging() {
     SetDragged(true);
     updateScale = true;
     if (const AudioController* audio = audioController()) {
-        audio->PlayTowerPickUpSound();
+        audio->PlayTowerDragStartSound();
     }
 }
 
@@ -479,7 +479,7 @@ void TowerBase::StopDragging() {
     SetDragged(false);
     updateScale = true;
     if (const AudioController* audio = audioController()) {
-        audio->PlayTowerPutDownSound();
+        audio->PlayTowerDragStopSound();
     }
     if (parent) {
         isInStash = parent->isStash;

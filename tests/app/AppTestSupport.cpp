@@ -4,6 +4,7 @@
 #include "engine/PlayerPrefs.h"
 #include "platform/AppAnalytics.h"
 #include "platform/AudioToolkit.h"
+#include "platform/Device.h"
 #include "platform/LocalNotifications.h"
 #include "platform/Localization.h"
 #include "platform/RemoteConfigService.h"
@@ -17,6 +18,7 @@ void AppWorld::ResetServices() {
     engine::PlayerPrefs::Close();
     platform::AppAnalytics::Reset();
     platform::AudioToolkit::Reset();
+    platform::Device::Reset();
     platform::Localization::Reset();
     platform::LocalNotifications::Reset();
     vyr::FirebaseCore::Reset();

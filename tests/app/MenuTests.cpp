@@ -22,12 +22,14 @@
 #include "meta/WorldMapButton.h"
 #include "meta/WorldMapSetup.h"
 #include "platform/AppAnalytics.h"
+#include "platform/Localization.h"
 #include "services/AudioController.h"
 #include "services/HapticController.h"
 #include "services/LocalizationChange.h"
 #include "services/NotificationController.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -200,7 +202,10 @@ TEST(FoldOutMenuUIController, AMenuThatIsGoneNoLongerListensToTheSoundSwitches) 
 TEST(FoldOutMenuUIController, OnlyTheCurrentLanguagesButtonIsNotInteractable) {
     MenuWorld s;
     auto& localization = s.world.CreateGameObject("Localization").AddComponent<vyr::LocalizationChange>();
-    localization.supportedLanguages = {"en", "de", "fr"};
+    for (const auto& [name, code] :
+         {std::pair{"English", "en"}, std::pair{"German", "de"}, std::pair{"French", "fr"}}) {
+        platform::Localization::AddLanguage(name, code);
+    }
     s.game->localizationChange = localization;
     for (const char* code : {"en", "de", "fr"}) {
         auto& button =

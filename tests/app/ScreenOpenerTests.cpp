@@ -430,7 +430,6 @@ TEST(InfoScriptOpeners, TheTermsPanelPlaysThePopupSoundWhenItShows) {
     PagesWorld s;
     vyr::AppController& app = s.MakeAppController();
     auto& audio = s.world.CreateGameObject("Audio", &app.transform()).AddComponent<vyr::AudioController>();
-    audio.popupSounds[0] = "sfx_popup_default";
     app.appBehaviours.push_back(&audio);
     app.gameObject().SetActive(true);
     s.info->termsAndConditionsAnimator =
@@ -439,7 +438,7 @@ TEST(InfoScriptOpeners, TheTermsPanelPlaysThePopupSoundWhenItShows) {
     platform::AudioToolkit::Reset();
     s.info->PushTermsAndConditions();
     s.Frame();
-    EXPECT_EQ(platform::AudioToolkit::PlayedSounds(), std::vector<std::string>{"sfx_popup_default"});
+    EXPECT_EQ(platform::AudioToolkit::PlayedSounds(), std::vector<std::string>{"sfx_default_pop_up"});
     s.info->PushTermsAndConditions();
     s.Frame();
     EXPECT_EQ(platform::AudioToolkit::PlayedSounds().size(), 1U)
@@ -450,7 +449,6 @@ TEST(InfoScriptOpeners, TheMergeReminderPlaysItsPopupSoundWhenItOpens) {
     PagesWorld s;
     vyr::AppController& app = s.MakeAppController();
     auto& audio = s.world.CreateGameObject("Audio", &app.transform()).AddComponent<vyr::AudioController>();
-    audio.popupSounds[static_cast<int>(vyr::AudioController::PopUpSoundType::LevelUp)] = "sfx_level_up";
     app.appBehaviours.push_back(&audio);
     app.gameObject().SetActive(true);
     auto& reminder = s.AddResident<vyr::SimplePopupUI>("MergeReminder");

@@ -241,11 +241,14 @@ TEST(UI_Timer, ShowsTheShortFormOfTheTimeLeftAndEndedOnceNoneIsLeft) {
     }
 }
 
-TEST(TimeFormatter, PicksItsFormByTheSpansComponentsAndFillsItInWholeUnits) {
+TEST(TimeFormatter, PicksItsFormByTheSpansTotalsAndFillsItInWholeUnits) {
     platform::Localization::Reset();
     platform::Localization::SetTranslation("English", "TimeFormatDays", "[value] days");
     platform::Localization::SetTranslation("English", "TimeFormatHours", "[value]h");
-    const vyr::TimeFormatting formats;
+    // The forms the application scene ships: the hours and minutes forms show totals.
+    vyr::TimeFormatting formats;
+    formats.formatHours = "{2:0}";
+    formats.formatMinutesSeconds = "{4:0}:{5:00}";
     struct Case {
         vyr::TimeSpan span;
         bool hhmmss;
@@ -253,9 +256,9 @@ TEST(TimeFormatter, PicksItsFormByTheSpansComponentsAndFillsItInWholeUnits) {
     };
     for (const Case c : {
              Case{days(2) + hours(3), false, "2 days"},
-             Case{days(1) + hours(5), false, "5h"},                      // one whole day: not the days form
-             Case{days(1) + minutes(30), false, "30:00"},                // nor the hours form with no hour
-             Case{hours(1) + minutes(30), false, "30:00"},               // one whole hour is not enough
+             Case{days(1) + hours(5), false, "29h"},                     // one whole day: not the days form
+             Case{days(1) + minutes(30), false, "24h"},                  // but 24 whole hours
+             Case{hours(1) + minutes(30), false, "90:00"},               // one whole hour is not enough
              Case{minutes(45) + seconds(7), false, "45:07"},             //
              Case{hours(3) + minutes(4) + seconds(5), true, "03:04:05"}, //
              Case{hours(3) + minutes(45), true, "03:45:00"},             // the total hours, not rounded up

@@ -226,7 +226,8 @@ struct BadgeWorld : TopWorld {
         setter.textUI = label.AddComponent<engine::Text>();
         top->fightBossDifficultyText = setter;
         localization = world.CreateGameObject("Localization").AddComponent<vyr::LocalizationChange>();
-        localization->supportedLanguages = {"English", "German"};
+        platform::Localization::AddLanguage("English", "en");
+        platform::Localization::AddLanguage("German", "de");
         game->localizationChange = localization;
         platform::Localization::SetTranslation("English", "BossDifficultyHard", "Hard");
         platform::Localization::SetTranslation("German", "BossDifficultyHard", "Schwer");
@@ -250,7 +251,7 @@ TEST(TopUI, TheBossBadgeIsSetAgainWhenTheLanguageChanges) {
     EXPECT_EQ(s.BadgeText(), "Hard");
     s.localization->ChangeLanguage("German");
     EXPECT_EQ(s.BadgeText(), "Schwer");
-    EXPECT_EQ(s.localization->onLanguageChanged.ListenerCount(), 1u);
+    EXPECT_EQ(s.localization->onLanguageChange.ListenerCount(), 1u);
     s.towers->dps = vyr::BigValue(100.0);
     s.localization->ChangeLanguage("English");
     EXPECT_TRUE(s.top->IsBossFightEasy()) << "the badge was worked out again";
@@ -269,9 +270,9 @@ TEST(TopUI, ALanguageChangeWithoutTheFightBossButtonDoesNotJudgeTheFight) {
 TEST(TopUI, TheBarLeavesTheLanguageEventWhenItGoes) {
     BadgeWorld s;
     s.Start(0, 2);
-    ASSERT_EQ(s.localization->onLanguageChanged.ListenerCount(), 1u);
+    ASSERT_EQ(s.localization->onLanguageChange.ListenerCount(), 1u);
     engine::Object::DestroyImmediate(&s.top->gameObject());
-    EXPECT_EQ(s.localization->onLanguageChanged.ListenerCount(), 0u);
+    EXPECT_EQ(s.localization->onLanguageChange.ListenerCount(), 0u);
     s.localization->ChangeLanguage("German");
 }
 

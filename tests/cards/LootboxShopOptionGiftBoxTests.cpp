@@ -3,6 +3,7 @@
 #include "economy/PremiumCurrencyController.h"
 #include "engine/RectTransform.h"
 #include "meta/PlayerController.h"
+#include "platform/Device.h"
 #include "platform/DeviceClock.h"
 #include "services/IAdController.h"
 #include "services/InternetCheckScript.h"
@@ -91,7 +92,10 @@ TEST_F(GiftOptionFixture, TheOptionFollowsTheGiftStateFrameByFrame) {
     option.HandleUpdate();
     EXPECT_TRUE(Shown(option.buttonContainerRV));
     EXPECT_FALSE(Shown(option.buttonContainerRVOffline));
-    internet.SetHasInternet(false);
+    // The poll runs again as the check is enabled again.
+    platform::Device::SetInternetReachability(platform::Device::NetworkReachability::NotReachable);
+    internet.gameObject().SetActive(false);
+    internet.gameObject().SetActive(true);
     option.HandleUpdate();
     EXPECT_TRUE(Shown(option.buttonContainerRVOffline)) << "no internet, no video";
 

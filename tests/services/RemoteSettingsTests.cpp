@@ -8,7 +8,9 @@
 #include "services/FirebaseCore.h"
 #include "services/RemoteConfigFirebase.h"
 #include "services/RemoteController.h"
+#include "lib/SerializationExtensions.h"
 #include "support/LogCapture.h"
+#include "support/UnknownFields.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -78,6 +80,38 @@ struct RemoteFixture : ::testing::Test {
     void WaitOutTheTimeOut() { Frames(52); }
     const vyr::RemoteData& Data() const { return *remote.Data(); }
 };
+
+// The same record, field by field, in its saved form.
+template <class T>
+std::string Form(const T& record) {
+    return vyr::SerializationExtensions::SerializeToBase64(record, false, nullptr);
+}
+
+TEST(RemoteDefaultRecord, EveryFieldIsKnownAndTheDocumentedBlocksKeepTheirDefaults) {
+    const std::filesystem::path file = std::filesystem::path(VYR_CONTENT_DIR) / vyr::RemoteController::DefaultRecordFile;
+    EXPECT_EQ(vyrtest::UnknownFields::Of<vyr::RemoteData>(vyr::JsonRecordReader::ParseFile(file)),
+              std::vector<std::string>{});
+    const vyr::RemoteData record = vyr::RemoteController::ReadDefaultRecord(VYR_CONTENT_DIR);
+    EXPECT_EQ(record.startingAirHealth, vyr::BigValue(20.0));
+    EXPECT_EQ(record.rerollCost, -1);
+    ASSERT_TRUE(record.dynamicHealth && record.bonusPickup && record.bonusPickupSettings && record.bossReward &&
+                record.cardValues && record.WaveRewards && record.boxes && record.timelines && record.waveEvents &&
+                record.abTest && record.enabledSystems)
+        << "every block is in the record";
+    EXPECT_EQ(Form(*record.dynamicHealth), Form(vyr::DynamicHealth{}));
+    EXPECT_EQ(Form(*record.bonusPickup), Form(vyr::BonusPickupBalance{}));
+    EXPECT_EQ(Form(*record.bonusPickupSettings), Form(vyr::BonusPickupSettings{}));
+    EXPECT_EQ(Form(*record.bossReward), Form(vyr::BossReward{}));
+    EXPECT_EQ(Form(*record.cardValues), Form(vyr::CardValues{}));
+    EXPECT_EQ(Form(*record.enabledSystems), Form(vyr::FirebaseCore::EnabledSystems{}));
+    EXPECT_TRUE(record.WaveRewards->set->empty());
+    EXPECT_TRUE(record.boxes->set->empty());
+    EXPECT_TRUE(record.timelines->set->empty());
+    EXPECT_EQ(record.timelines->abandonAfter.Span(), std::chrono::hours(24 * 31));
+    EXPECT_FALSE(record.waveEvents->CheckSendWaveComplete(1));
+    EXPECT_TRUE(record.abTest->RunningTests().empty());
+    EXPECT_EQ(record.abTest->percentageToTest.Percent(), 100);
+}
 
 TEST_F(RemoteFixture, AFreshFetchIsUpdatedAnOrdinaryOneServedFromTheCacheAndAForcedOneFetchesAnew) {
     service.SetServerValues({{"RerollCost", "7"}, {"TimelineID", "Spring"}});

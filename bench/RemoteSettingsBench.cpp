@@ -30,8 +30,9 @@ std::string Offers(int count) {
 std::string Boxes(int count) {
     std::string boxes;
     for (int n = 0; n < count; ++n) {
-        boxes += (n > 0 ? "," : "") + std::string(R"({"name": "Remote)") + std::to_string(n) +
-                 R"(", "boxType": 1, "useCardDropAmount": true, "cardAmount": 6, "dropRange": {"min": 1, "max": 3},
+        boxes +=
+            (n > 0 ? "," : "") + std::string(R"({"name": "Remote)") + std::to_string(n) +
+            R"(", "boxType": 1, "useCardDropAmount": true, "cardAmount": 6, "dropRange": {"min": 1, "max": 3},
                  "addCards": [{"card": 100100, "amount": 2}], "addRarities": [{"rarity": 2, "amount": 1}]})";
     }
     return boxes;
@@ -42,7 +43,8 @@ platform::RemoteConfigService::Values EveryBlock() {
     std::string timelines = R"({"abandonAfter": {"ticks": 26784000000000}, "set": [)";
     for (const char* name : {"Starter", "Spring", "Summer"}) {
         timelines += (name[0] == 'S' && name[1] == 't' ? "" : ",") + std::string(R"({"name": ")") + name +
-                     R"(", "timeline": {"timeInBetween": {"ticks": 864000000000}, "offers": [)" + Offers(6) + "]}}";
+                     R"(", "timeline": {"timeInBetween": {"ticks": 864000000000}, "offers": [)" + Offers(6) +
+                     "]}}";
     }
     timelines += "]}";
     return {
@@ -50,13 +52,15 @@ platform::RemoteConfigService::Values EveryBlock() {
         {"RerollCost", "4"},
         {"TimelineID", "Spring"},
         {"Segment", "Whales"},
-        {"BonusPickup", R"({"moneyBagDropChance": {"chance": 0.2}, "moneyBagReward": 12, "rouletteBagReward": 3})"},
+        {"BonusPickup",
+         R"({"moneyBagDropChance": {"chance": 0.2}, "moneyBagReward": 12, "rouletteBagReward": 3})"},
         {"BonusPickupSettings", R"({"mediumCurrencyBagUnlockWave": 7, "rouletteLimitEnabled": true})"},
         {"BossRewards", R"({"premiumBase": 20, "premiumFactor": 0.5})"},
         {"CardValues", R"({"MoneyMultiplier": 2.5, "Paintbrushes": [{"min": 100, "max": 300, "stepSize": 50},
             {"min": 300, "max": 600, "stepSize": 50}, {"min": 800, "max": 1500, "stepSize": 100}],
             "Gems": [5, 15, 40]})"},
-        {"WaveRewards", R"({"set": [{"mediumCurrency": {"coreValue": 50}}, {"mediumCurrency": {"coreValue": 100}},
+        {"WaveRewards",
+         R"({"set": [{"mediumCurrency": {"coreValue": 50}}, {"mediumCurrency": {"coreValue": 100}},
             {"mediumCurrency": {"coreValue": 150}}]})"},
         {"ABTest", R"({"percentageToTest": {"chance": 1.0}, "runningABTests": [41, 42]})"},
         {"Timelines", timelines},

@@ -3,6 +3,9 @@
 #include "WindowHost.h"
 #include "app/AppControllerScene.h"
 #include "app/AutoPlayer.h"
+#ifdef VYR_DEVELOPER_TOOLS
+#include "app/CohortUI.h"
+#endif
 #include "app/GameController.h"
 #include "app/MainGameScene.h"
 #include "app/PlayLog.h"
@@ -86,8 +89,18 @@ int main(int argc, char** argv) {
     }
     std::string summary;
     program.SetWorldSetUp([&parsed, &summary](engine::World& world, platform::MainThreadQueue&) {
-        // Build index 0 starts; "MainGame" is index 1.
+    // Build index 0 starts; "MainGame" is index 1.
+#ifdef VYR_DEVELOPER_TOOLS
+        // A person at the window picks the cohort first; the automatic player goes straight to the game.
+        if (parsed.options.window && !parsed.options.autoPlayer) {
+            vyr::StartScene::Register(world.Scenes(), 0, VYR_CONTENT_DIR, vyr::CohortUI::SceneName);
+            vyr::CohortUI::Register(world.Scenes(), 3, "MainGame");
+        } else {
+            vyr::StartScene::Register(world.Scenes(), 0);
+        }
+#else
         vyr::StartScene::Register(world.Scenes(), 0);
+#endif
         vyr::MainGameScene::Register(
             world.Scenes(), 1, VYR_CONTENT_DIR,
             [&parsed, &summary](vyr::GameController& game) { AttachPlay(game, parsed.options, summary); });

@@ -12,7 +12,7 @@ namespace vyr {
 
 namespace {
 
-void Build(const std::filesystem::path& contentFolder) {
+void Build(const std::filesystem::path& contentFolder, const std::string& nextSceneName) {
     const StartScene::Description description =
         JsonRecordReader::ReadFile<StartScene::Description>(contentFolder / StartScene::DescriptionFile);
     engine::GameObject& boot = engine::GameObject::Create("Boot");
@@ -22,19 +22,26 @@ void Build(const std::filesystem::path& contentFolder) {
     next.useName = description.useName;
     next.sceneIndex = description.sceneIndex;
     next.sceneName = description.sceneName;
+    if (!nextSceneName.empty()) {
+        next.useName = true;
+        next.sceneName = nextSceneName;
+    }
 }
 
 } // namespace
 
-bool StartScene::Register(engine::SceneManager& scenes, int buildIndex, std::filesystem::path contentFolder) {
-    return scenes.RegisterScene(buildIndex, Name, [folder = std::move(contentFolder)](engine::World&) {
-        try {
-            Build(folder);
-        } catch (const std::exception& e) {
-            DevLog::LogError(nullptr, std::string("[App] The start scene cannot start: ") + e.what());
-            engine::Application::Quit(1);
-        }
-    });
+bool StartScene::Register(engine::SceneManager& scenes, int buildIndex, std::filesystem::path contentFolder,
+                          std::string nextSceneName) {
+    return scenes.RegisterScene(
+        buildIndex, Name,
+        [folder = std::move(contentFolder), next = std::move(nextSceneName)](engine::World&) {
+            try {
+                Build(folder, next);
+            } catch (const std::exception& e) {
+                DevLog::LogError(nullptr, std::string("[App] The start scene cannot start: ") + e.what());
+                engine::Application::Quit(1);
+            }
+        });
 }
 
 } // namespace vyr

@@ -33,8 +33,11 @@ public:
         }
     };
 
+    // A non-empty `nextSceneName` is loaded by name instead of the description's next scene (the
+    // cohort chooser of developer builds goes in between).
     static bool Register(engine::SceneManager& scenes, int buildIndex,
-                         std::filesystem::path contentFolder = VYR_CONTENT_DIR);
+                         std::filesystem::path contentFolder = VYR_CONTENT_DIR,
+                         std::string nextSceneName = {});
 };
 
 } // namespace vyr

@@ -1,6 +1,7 @@
 #include "app/AppTestSupport.h"
 #include "cards/LootBoxData.h"
 #include "engine/MonoBehaviour.h"
+#include "lib/SerializationExtensions.h"
 #include "platform/RemoteConfigService.h"
 #include "platform/ServicePlatform.h"
 #include "platform/SteppedDeviceClock.h"
@@ -9,6 +10,7 @@
 #include "services/RemoteConfigFirebase.h"
 #include "services/RemoteController.h"
 #include "support/LogCapture.h"
+#include "support/UnknownFields.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -78,6 +80,83 @@ struct RemoteFixture : ::testing::Test {
     void WaitOutTheTimeOut() { Frames(52); }
     const vyr::RemoteData& Data() const { return *remote.Data(); }
 };
+
+// The same record, field by field, in its saved form.
+template <class T>
+std::string Form(const T& record) {
+    return vyr::SerializationExtensions::SerializeToBase64(record, false, nullptr);
+}
+
+TEST(RemoteDefaultRecord, EveryFieldIsKnownAndTheDocumentedBlocksKeepTheirDefaults) {
+    const std::filesystem::path file =
+        std::filesystem::path(VYR_CONTENT_DIR) / vyr::RemoteController::DefaultRecordFile;
+    EXPECT_EQ(vyrtest::UnknownFields::Of<vyr::RemoteData>(vyr::JsonRecordReader::ParseFile(file)),
+              std::vector<std::string>{});
+    const vyr::RemoteData record = vyr::RemoteController::ReadDefaultRecord(VYR_CONTENT_DIR);
+    EXPECT_EQ(record.startingAirHealth, vyr::BigValue(20.0));
+    EXPECT_EQ(record.rerollCost, -1);
+    ASSERT_TRUE(record.dynamicHealth && record.bonusPickup && record.bonusPickupSettings &&
+                record.bossReward && record.cardValues && record.WaveRewards && record.boxes &&
+                record.timelines && record.waveEvents && record.abTest && record.enabledSystems)
+        << "every block is in the record";
+    EXPECT_EQ(Form(*record.dynamicHealth), Form(vyr::DynamicHealth{}));
+    EXPECT_EQ(Form(*record.bonusPickup), Form(vyr::BonusPickupBalance{}));
+    EXPECT_EQ(Form(*record.bonusPickupSettings), Form(vyr::BonusPickupSettings{}));
+    EXPECT_EQ(Form(*record.bossReward), Form(vyr::BossReward{}));
+    EXPECT_EQ(Form(*record.cardValues), Form(vyr::CardValues{}));
+    EXPECT_EQ(Form(*record.enabledSystems), Form(vyr::FirebaseCore::EnabledSystems{}));
+    EXPECT_TRUE(record.WaveRewards->set->empty());
+    EXPECT_TRUE(record.boxes->set->empty());
+    EXPECT_TRUE(record.timelines->set->empty());
+    EXPECT_EQ(record.timelines->abandonAfter.Span(), std::chrono::hours(24 * 31));
+    EXPECT_FALSE(record.waveEvents->CheckSendWaveComplete(1));
+    EXPECT_TRUE(record.abTest->RunningTests().empty());
+    EXPECT_EQ(record.abTest->percentageToTest.Percent(), 100);
+}
+
+TEST_F(RemoteFixture, TypedReadsKeepTheValueWithoutAUsableOne) {
+    vyr::RemoteConfigFirebase& reads = *backend;
+    int before = 3;
+    reads.GetInt("RerollCost", before);
+    EXPECT_EQ(before, 3) << "the service has not started";
+
+    service.SetServerValues({{"XMin", "0.25"},
+                             {"XMax", "4.5"},
+                             {"Flag", "TRUE"},
+                             {"Off", "false"},
+                             {"Share", "40"},
+                             {"Big", "123456789012"},
+                             {"Word", "abc"}});
+    Start();
+    vyr::MinMaxFloat range(1.0f, 2.0f);
+    reads.GetMinMax("X", range);
+    EXPECT_FLOAT_EQ(range.min, 0.25f);
+    EXPECT_FLOAT_EQ(range.max, 4.5f);
+    bool flag = false;
+    bool off = true;
+    reads.GetBool("Flag", flag);
+    reads.GetBool("Off", off);
+    EXPECT_TRUE(flag) << "any letter case";
+    EXPECT_FALSE(off);
+    vyr::Percentage share(10);
+    reads.GetPercentage("Share", share);
+    EXPECT_EQ(share.Percent(), 40);
+    vyr::BigValue big(1.0);
+    reads.GetBigValue("Big", big);
+    EXPECT_EQ(big, vyr::BigValue(123456789012.0));
+    float number = 1.5f;
+    reads.GetFloat("Word", number);
+    EXPECT_FLOAT_EQ(number, 1.5f);
+    std::string missing = "kept";
+    reads.GetString("Nothing", missing);
+    EXPECT_EQ(missing, "kept") << "an empty value is no value";
+    std::string segment;
+    reads.GetString("Segment", segment);
+    EXPECT_EQ(segment, "NoFirebase");
+    std::string systems;
+    reads.GetString("Firebase", systems);
+    EXPECT_EQ(systems, R"({"analytics":true,"crashlytics":true,"remoteConfig":true})");
+}
 
 TEST_F(RemoteFixture, AFreshFetchIsUpdatedAnOrdinaryOneServedFromTheCacheAndAForcedOneFetchesAnew) {
     service.SetServerValues({{"RerollCost", "7"}, {"TimelineID", "Spring"}});

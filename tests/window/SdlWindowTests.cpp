@@ -2,6 +2,12 @@
 #include "app/AppControllerScene.h"
 #include "app/AppTestSupport.h"
 #include "app/ArtSettings.h"
+#ifdef VYR_DEVELOPER_TOOLS
+#include "app/CohortUI.h"
+#include "engine/Button.h"
+#include "platform/RemoteConfigService.h"
+#include "services/ABTestController.h"
+#endif
 #include "app/GameController.h"
 #include "app/MainGameScene.h"
 #include "app/StartScene.h"
@@ -383,5 +389,84 @@ TEST(SdlWindow, MouseTouchesAndEscapeReachTheEventSystem) {
     world.Step(1.0f / 60.0f);
     EXPECT_FALSE(events.backKeyDown()) << "the back key is down for one frame";
 }
+
+#ifdef VYR_DEVELOPER_TOOLS
+TEST(SdlWindow, TheCohortChooserShowsItsButtonsAndAClickInTheWindowChoosesOne) {
+    OPEN_WINDOW_OR_SKIP(window);
+    const vyrtest::TempFolder folder;
+    vyrtest::AppWorld::ResetServices();
+    engine::Application::SetPersistentDataPath(folder.Path().string());
+    engine::PlayerPrefs::Open(folder.Path().string());
+    engine::Screen::SetResolution(width, height);
+    platform::RemoteConfigService::Instance().SetServerValues(
+        {{"ABTest", R"({"runningABTests": [41, 42]})"}});
+    {
+        engine::World world;
+        vyr::AppControllerScene::Register(world.Scenes(), 2);
+        vyr::CohortUI::Register(world.Scenes(), 3, "MainGame");
+        world.Scenes().RegisterScene(1, "MainGame",
+                                     [](engine::World&) { engine::GameObject::Create("Game"); });
+        vyr::BaseAppController::LoadAppController();
+        world.Scenes().LoadScene(vyr::CohortUI::SceneName);
+        render::SceneRenderer renderer;
+        const auto frame = [&] {
+            ASSERT_TRUE(window->PumpEvents(engine::EventSystem::current()));
+            world.Step(1.0f / 60.0f);
+            renderer.Render(world, *window);
+            window->Present();
+        };
+        // The loading screen closes over its second.
+        for (int i = 0; i < 90; ++i) {
+            frame();
+        }
+        vyr::CohortUI* chooser = nullptr;
+        for (std::size_t i = 0; i < world.GameObjectCount() && chooser == nullptr; ++i) {
+            if (engine::GameObject* object = world.GameObjectAt(i)) {
+                chooser = object->GetComponent<vyr::CohortUI>();
+            }
+        }
+        ASSERT_NE(chooser, nullptr);
+        ASSERT_EQ(chooser->Buttons().size(), 4u);
+        Picture picture;
+        ASSERT_TRUE(window->ReadPixels(picture.pixels));
+        int previousBottom = 0;
+        for (const engine::Ref<engine::Button>& button : chooser->Buttons()) {
+            int left = 0;
+            int top = 0;
+            int right = 0;
+            int bottom = 0;
+            WindowRect(button->gameObject(), left, top, right, bottom);
+            EXPECT_GE(left, 0);
+            EXPECT_LE(right, width);
+            EXPECT_GE(top, previousBottom) << "one row each, top to bottom, not overlapping";
+            EXPECT_GE(bottom - top, 60) << "tall enough to read and to tap";
+            EXPECT_TRUE(Near(picture.At(left + 8, (top + bottom) / 2), 64, 77, 115)) << "the button is drawn";
+            previousBottom = bottom;
+        }
+
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+        WindowRect(chooser->Buttons()[3]->gameObject(), left, top, right, bottom);
+        SDL_Event event{};
+        event.type = SDL_MOUSEBUTTONDOWN;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = (left + right) / 2;
+        event.button.y = (top + bottom) / 2;
+        SDL_PushEvent(&event);
+        event.type = SDL_MOUSEBUTTONUP;
+        SDL_PushEvent(&event);
+        frame();
+        frame();
+        EXPECT_TRUE(vyr::CohortUI::wasUsed);
+        ASSERT_TRUE(chooser->abtest);
+        EXPECT_EQ(chooser->abtest->chosenCohort, vyr::CohortType::GemsLow);
+    }
+    engine::PlayerPrefs::Close();
+    engine::Screen::Reset();
+    vyrtest::AppWorld::ResetServices();
+}
+#endif
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "cards/CardController.h"
 #include "cards/DailyDealShopSection.h"
 #include "cards/LootBoxType.h"
+#include "economy/IAPSettings.h"
 #include "economy/MediumCurrencyController.h"
 #include "economy/UI_Shop.h"
 #include "lib/DevLog.h"
@@ -155,6 +156,14 @@ void PremiumCurrencyController::Save() {
 
 const PremiumShopData& PremiumCurrencyController::data() const {
     return GameSettings().premiumShop;
+}
+
+const IAPSettings& PremiumCurrencyController::iapSettings() const {
+    return GameSettings().iapSettings();
+}
+
+const IAPPackData& PremiumCurrencyController::iapPackData() const {
+    return iapSettings().packData;
 }
 
 void PremiumCurrencyController::GainPremiumCurrency(const BigValue& amount, ResourceItemType type,

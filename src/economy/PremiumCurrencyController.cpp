@@ -166,11 +166,15 @@ const IAPPackData& PremiumCurrencyController::iapPackData() const {
     return iapSettings().packData;
 }
 
-void PremiumCurrencyController::GainPremiumCurrency(const BigValue& amount, ResourceItemType type,
-                                                    const std::string& source, bool /*updateShopUI*/) {
+void PremiumCurrencyController::CheckSource(const std::string& source) {
     if (source.size() > MaxSourceLength) {
         throw std::invalid_argument("Cannot log " + source + " it's too long");
     }
+}
+
+void PremiumCurrencyController::GainPremiumCurrency(const BigValue& amount, ResourceItemType type,
+                                                    const std::string& source, bool /*updateShopUI*/) {
+    CheckSource(source);
     if (amount <= BigValue() || !state_) {
         return;
     }
@@ -271,9 +275,7 @@ void PremiumCurrencyController::RewardBossDefeat(int bossLevel) {
 void PremiumCurrencyController::DelayGainPremiumCurrency(const BigValue& amount, ResourceItemType type,
                                                          const std::string& source) {
     // Thrown here rather than when paid, where it would stop whatever pays the waiting gains.
-    if (source.size() > MaxSourceLength) {
-        throw std::invalid_argument("Cannot log " + source + " it's too long");
-    }
+    CheckSource(source);
     if (GemsLocked()) {
         return;
     }

@@ -222,6 +222,8 @@ private:
         std::string source;
     };
 
+    // Analytics takes no longer source; throws "Cannot log <source> it's too long".
+    static void CheckSource(const std::string& source);
     void ConvertOldPreferences();
     void ReadLegacyLevels();
     // The value of an old preference text, 0 (with a warning) when it is not one.

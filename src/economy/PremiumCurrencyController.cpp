@@ -6,6 +6,7 @@
 #include "cards/CardController.h"
 #include "cards/DailyDealShopSection.h"
 #include "cards/LootBoxType.h"
+#include "economy/IAPSettings.h"
 #include "economy/MediumCurrencyController.h"
 #include "economy/UI_Shop.h"
 #include "lib/DevLog.h"
@@ -157,11 +158,23 @@ const PremiumShopData& PremiumCurrencyController::data() const {
     return GameSettings().premiumShop;
 }
 
-void PremiumCurrencyController::GainPremiumCurrency(const BigValue& amount, ResourceItemType type,
-                                                    const std::string& source, bool /*updateShopUI*/) {
+const IAPSettings& PremiumCurrencyController::iapSettings() const {
+    return GameSettings().iapSettings();
+}
+
+const IAPPackData& PremiumCurrencyController::iapPackData() const {
+    return iapSettings().packData;
+}
+
+void PremiumCurrencyController::CheckSource(const std::string& source) {
     if (source.size() > MaxSourceLength) {
         throw std::invalid_argument("Cannot log " + source + " it's too long");
     }
+}
+
+void PremiumCurrencyController::GainPremiumCurrency(const BigValue& amount, ResourceItemType type,
+                                                    const std::string& source, bool /*updateShopUI*/) {
+    CheckSource(source);
     if (amount <= BigValue() || !state_) {
         return;
     }
@@ -262,9 +275,7 @@ void PremiumCurrencyController::RewardBossDefeat(int bossLevel) {
 void PremiumCurrencyController::DelayGainPremiumCurrency(const BigValue& amount, ResourceItemType type,
                                                          const std::string& source) {
     // Thrown here rather than when paid, where it would stop whatever pays the waiting gains.
-    if (source.size() > MaxSourceLength) {
-        throw std::invalid_argument("Cannot log " + source + " it's too long");
-    }
+    CheckSource(source);
     if (GemsLocked()) {
         return;
     }

@@ -20,6 +20,8 @@
 namespace vyr {
 
 struct PremiumShopData;
+struct IAPSettings;
+struct IAPPackData;
 
 // The legacy premium-upgrade levels of old saves ("premium_levels_"), kept until they are reimbursed.
 struct PremiumShopLevels {
@@ -139,6 +141,9 @@ public:
     void HandleUpdate() override { UpdateDailyDeal(); }
     // The settings' legacy premium-shop prices.
     const PremiumShopData& data() const;
+    // The settings' purchase settings and the gems of each gem pack.
+    const IAPSettings& iapSettings() const;
+    const IAPPackData& iapPackData() const;
 
     // A source longer than 16 characters throws before anything changes; amounts of 0 or less are
     // ignored. Otherwise the balance grows, the gain is announced and reported.
@@ -217,6 +222,8 @@ private:
         std::string source;
     };
 
+    // Analytics takes no longer source; throws "Cannot log <source> it's too long".
+    static void CheckSource(const std::string& source);
     void ConvertOldPreferences();
     void ReadLegacyLevels();
     // The value of an old preference text, 0 (with a warning) when it is not one.

@@ -13,8 +13,12 @@
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/Selectable.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "services/GDPRScreen.h"
+#include "services/RequestPermissionScript.h"
+#include "services/UIRateUs.h"
 #include "towers/StashUIController.h"
 #include "towers/TowerBase.h"
 #include "towers/TowerLocationScript.h"
@@ -121,6 +125,35 @@ AutoPlayer::Move AutoPlayer::Decide() const {
     return {};
 }
 
+// The named control of the page when it can be worked; null otherwise.
+static const engine::GameObject* Control(const InfoPopup& page, const std::string& name) {
+    for (const engine::Selectable* control :
+         page.gameObject().GetComponentsInChildren<engine::Selectable>()) {
+        if (control->Name() == name) {
+            return control->IsInteractable() ? &control->gameObject() : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+const engine::GameObject* AutoPlayer::PromptAnswer(const InfoPopup& page) const {
+    if (dynamic_cast<const UIRateUs*>(&page) != nullptr) {
+        return Control(page, "Later");
+    }
+    if (dynamic_cast<const RequestPermissionScript*>(&page) != nullptr) {
+        return Control(page, "No");
+    }
+    if (dynamic_cast<const GDPRScreen*>(&page) != nullptr) {
+        if (!acceptOffers) {
+            return Control(page, "Close");
+        }
+        // The accept button waits for the consent switch.
+        const engine::GameObject* accept = Control(page, "Accept");
+        return accept != nullptr ? accept : Control(page, "Consent");
+    }
+    return nullptr;
+}
+
 // The top page's button that fits the policy; without one the back key answers (declines or closes).
 AutoPlayer::Move AutoPlayer::AnswerPage() const {
     const InfoScript* info = game->infoBox.get();
@@ -131,6 +164,11 @@ AutoPlayer::Move AutoPlayer::AnswerPage() const {
     Move move;
     move.kind = Move::Kind::Answer;
     move.what = std::string(acceptOffers ? "accept " : "decline ") + page->Name();
+    // The prompts have answers of their own: rate-us later, no permission, consent only when accepting.
+    if (const engine::GameObject* answer = PromptAnswer(*page)) {
+        move.button = answer;
+        return move;
+    }
     const std::vector<engine::Button*> buttons = page->gameObject().GetComponentsInChildren<engine::Button>();
     const auto find = [&buttons](const auto& words) -> const engine::GameObject* {
         for (const engine::Button* button : buttons) {

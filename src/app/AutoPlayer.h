@@ -16,6 +16,7 @@ class Transform;
 namespace vyr {
 
 class GameController;
+class InfoPopup;
 class TowerBase;
 class TowerLocationScript;
 
@@ -60,6 +61,8 @@ protected:
 
 private:
     Move AnswerPage() const;
+    // The answer of a player prompt; null for any other page.
+    const engine::GameObject* PromptAnswer(const InfoPopup& page) const;
     Move FollowTutorial() const;
     Move CallBoss() const;
     Move MergeTowers() const;

@@ -81,9 +81,11 @@
 #include "engine/SortingLayer.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
+#include "engine/Toggle.h"
 #include "engine/World.h"
 #include "lib/DevLog.h"
 #include "lib/GotoScene.h"
+#include "lib/OpenHyperlinks.h"
 #include "lib/SetTextCore.h"
 #include "lib/SetTextUI.h"
 #include "lib/TutorialFocusCircle.h"
@@ -100,11 +102,15 @@
 #include "services/ABTestController.h"
 #include "services/AdRewardsController.h"
 #include "services/CheckForGDPR.h"
+#include "services/GDPRScreen.h"
 #include "services/HapticController.h"
 #include "services/LocalizationChange.h"
 #include "services/NotificationController.h"
 #include "services/RateUsController.h"
+#include "services/RateUsStar.h"
+#include "services/RequestPermissionScript.h"
 #include "services/TarnputModule.h"
+#include "services/UIRateUs.h"
 #include "towers/AutoMergeController.h"
 #include "towers/BulletController.h"
 #include "towers/BulletManager.h"
@@ -427,15 +433,24 @@ engine::Ref<SetTextCore> AddLabel(engine::GameObject& parent, const char* name) 
 
 // The battle's popups, loaded when they are first asked for: the boss retry, the new-creep notice, the
 // offline earnings, the merge reminder and the tower-pickup notices.
+// A lazily loaded page's template: its parts, then the page animation.
+void RegisterPopup(const char* path, const MainGameScene::PageAnimation& lengths,
+                   std::function<void(engine::GameObject&)> parts, bool withRect = false) {
+    engine::Prefab prefab{path, [lengths, parts = std::move(parts)](engine::GameObject& root) {
+                              parts(root);
+                              auto* page = root.GetComponent<InfoPopup>();
+                              page->animator = AddAnimator(root, MainGameScene::PageAnimator(lengths));
+                              page->closeDelay = lengths.closeLength;
+                          }};
+    if (withRect) {
+        prefab.makeTransform = [] { return std::make_unique<engine::RectTransform>(); };
+    }
+    engine::Resources::RegisterPrefab(path, std::move(prefab));
+}
+
 void AddBattleScreens(UIResourced& screens, const MainGameScene::PageAnimation& lengths) {
     const auto popup = [lengths](const char* path, std::function<void(engine::GameObject&)> parts) {
-        engine::Resources::RegisterPrefab(
-            path, {path, [lengths, parts = std::move(parts)](engine::GameObject& root) {
-                       parts(root);
-                       auto* page = root.GetComponent<InfoPopup>();
-                       page->animator = AddAnimator(root, MainGameScene::PageAnimator(lengths));
-                       page->closeDelay = lengths.closeLength;
-                   }});
+        RegisterPopup(path, lengths, std::move(parts));
     };
     popup("UI/RetryBoss", [](engine::GameObject& root) {
         auto& page = root.AddComponent<RetryBossScript>();
@@ -497,6 +512,117 @@ void AddBattleScreens(UIResourced& screens, const MainGameScene::PageAnimation& 
     }
 }
 
+// Where a prompt's part sits: its centre from the page's centre, and its size.
+engine::GameObject& Place(engine::GameObject& object, engine::Vector2 position, engine::Vector2 size) {
+    engine::RectTransform& rect = *engine::RectTransform::Of(object);
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+    return object;
+}
+
+// A prompt's page: a panel over the middle of the screen that takes the touches meant for it.
+void AddPromptPanel(engine::GameObject& root) {
+    engine::RectTransform& rect = *engine::RectTransform::Of(root);
+    rect.SetAnchorMin({0.08f, 0.3f});
+    rect.SetAnchorMax({0.92f, 0.7f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    root.AddComponent<engine::Image>().SetColor(engine::Color(0.15f, 0.18f, 0.3f, 0.95f));
+}
+
+// A label of the prompt showing the term's text.
+engine::Ref<SetTextCore> AddPromptLabel(engine::GameObject& page, const char* name, const char* term,
+                                        engine::Vector2 position) {
+    engine::Ref<SetTextCore> label = AddLabel(page, name);
+    Place(label->gameObject(), position, {860.0f, 120.0f});
+    if (term != nullptr) {
+        label->SetText(LocalizationChange::Translate(term));
+    }
+    return label;
+}
+
+// A button of the prompt that calls the action; its label shows the term's text.
+engine::Button& AddPromptButton(engine::GameObject& page, const char* name, const char* term, float x,
+                                std::function<void()> action) {
+    auto& object = engine::RectTransform::Create(name, &page.transform());
+    Place(object, {x, -260.0f}, {260.0f, 110.0f});
+    object.AddComponent<engine::Image>();
+    auto& button = object.AddComponent<engine::Button>();
+    button.onClick.AddListener(std::move(action));
+    AddLabel(object, "Label")->SetText(LocalizationChange::Translate(term));
+    return button;
+}
+
+// The player prompts, loaded when they are first asked for: the rate-us stars, the consent popup and
+// the permission pre-prompt.
+void AddPromptScreens(UIResourced& screens, const MainGameScene::PageAnimation& lengths) {
+    RegisterPopup(
+        "UI/RateUs", lengths,
+        [](engine::GameObject& root) {
+            AddPromptPanel(root);
+            auto& page = root.AddComponent<UIRateUs>();
+            AddPromptLabel(root, "Title", "rateUsTitle", {0.0f, 260.0f});
+            AddPromptLabel(root, "Question", "rateUsQuestion", {0.0f, 140.0f});
+            for (int i = 1; i <= 5; ++i) {
+                auto& star = engine::RectTransform::Create("Star" + std::to_string(i), &root.transform());
+                Place(star, {static_cast<float>(i - 3) * 150.0f, 0.0f}, {120.0f, 120.0f});
+                auto& visual = star.AddComponent<RateUsStar>();
+                visual.image = star.AddComponent<engine::Image>();
+                visual.activeVisual = "sprites/star_full";
+                visual.inactiveVisual = "sprites/star_empty";
+                star.AddComponent<engine::Button>().onClick.AddListener([&page, i] { page.PressedStar(i); });
+                page.stars.emplace_back(visual);
+            }
+            AddPromptButton(root, "Submit", "rateUsSubmit", -290.0f, [&page] { page.HandleRating(); });
+            AddPromptButton(root, "Later", "rateUsLater", 0.0f, [&page] { page.Later(); });
+            AddPromptButton(root, "No", "rateUsNo", 290.0f, [&page] { page.No(); });
+        },
+        true);
+    screens.SetLoader(LazyScreens::RateUs, std::make_unique<UIResourced::LazyPopup<UIRateUs>>("UI/RateUs"));
+    RegisterPopup(
+        "UI/GDPR", lengths,
+        [](engine::GameObject& root) {
+            AddPromptPanel(root);
+            auto& page = root.AddComponent<GDPRScreen>();
+            AddPromptLabel(root, "Title", "gdprTitle", {0.0f, 260.0f});
+            auto& text = Place(engine::RectTransform::Create("Text", &root.transform()), {0.0f, 120.0f},
+                               {860.0f, 160.0f});
+            text.AddComponent<engine::Text>().SetText(LocalizationChange::Translate("gdprText"));
+            page.hyperlinkText = text.AddComponent<OpenHyperlinks>();
+            auto& consent = Place(engine::RectTransform::Create("Consent", &root.transform()), {0.0f, -60.0f},
+                                  {560.0f, 100.0f});
+            consent.AddComponent<engine::Image>();
+            auto& toggle = consent.AddComponent<engine::Toggle>();
+            toggle.SetIsOnWithoutNotify(false);
+            toggle.onValueChanged.AddListener([&page](bool on) { page.ChangeConsent(on); });
+            AddLabel(consent, "Label")->SetText(LocalizationChange::Translate("gdprConsent"));
+            // Accepting waits for the consent switch.
+            engine::Button& accept =
+                AddPromptButton(root, "Accept", "gdprAccept", -160.0f, [&page] { page.SaveConsent(); });
+            accept.SetInteractable(false);
+            page.onChangeConsent.AddListener([&accept](bool on) { accept.SetInteractable(on); });
+            AddPromptButton(root, "Close", "requestNo", 160.0f, [&page] { page.ClickClose(); });
+        },
+        true);
+    screens.SetLoader(LazyScreens::GDPR, std::make_unique<UIResourced::LazyPopup<GDPRScreen>>("UI/GDPR"));
+    RegisterPopup(
+        "UI/RequestPermission", lengths,
+        [](engine::GameObject& root) {
+            AddPromptPanel(root);
+            auto& page = root.AddComponent<RequestPermissionScript>();
+            page.icon = Place(engine::RectTransform::Create("Icon", &root.transform()), {0.0f, 40.0f},
+                              {140.0f, 140.0f})
+                            .AddComponent<engine::Image>();
+            page.setTitle = AddPromptLabel(root, "Title", nullptr, {0.0f, 260.0f});
+            page.setQuestion = AddPromptLabel(root, "Question", nullptr, {0.0f, 150.0f});
+            AddPromptButton(root, "Yes", "requestYes", -160.0f, [&page] { page.OnClickYes(); });
+            AddPromptButton(root, "No", "requestNo", 160.0f, [&page] { page.OnClickNo(); });
+        },
+        true);
+    screens.SetLoader(
+        LazyScreens::RequestPermission,
+        std::make_unique<UIResourced::LazyPopup<RequestPermissionScript>>("UI/RequestPermission"));
+}
+
 // The wave banners: hidden until a wave starts or ends.
 void AddWaveBanners(InGameMenu& menu) {
     auto& waves = AddUI<WaveUIController>(menu, "WaveUI");
@@ -544,6 +670,7 @@ void AddInfoView(InGameMenu& menu, GameController& c, const MainGameScene::PageA
     auto& pages = AddUI<InfoPagesScript>(menu, "Pages");
     pages.uIResourced = AddUI<UIResourced>(pages, "UIResourced");
     AddBattleScreens(*pages.uIResourced, lengths);
+    AddPromptScreens(*pages.uIResourced, lengths);
     const auto page = [&]<class Page>(std::type_identity<Page>, const char* name) -> Page& {
         auto& resident = AddUI<Page>(pages, name);
         resident.animator = AddAnimator(resident.gameObject(), pageAnimator);

@@ -7,7 +7,23 @@
 namespace vyr {
 
 void HapticController::Awake() {
-    if (vyr::GameController* controller = BaseGameController::gameController.get()) {
+    Register();
+}
+
+// The game's start-up can run while the scene still wakes, before this was registered: then the first
+// frame's start initialises it; a later restart initialises it again as usual.
+void HapticController::Start() {
+    Register();
+    if (!gameController) {
+        if (vyr::GameController* controller = BaseGameController::gameController.get()) {
+            Initialize(*controller);
+        }
+    }
+}
+
+void HapticController::Register() {
+    vyr::GameController* controller = BaseGameController::gameController.get();
+    if (controller != nullptr && controller->hapticController.get() != this) {
         controller->hapticController = this;
         controller->AddRestartListener(*this);
     }

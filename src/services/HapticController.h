@@ -35,9 +35,11 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnInitialize() override;
 
 private:
+    void Register();
     bool isSupported_ = false;
 };
 

@@ -14,7 +14,23 @@
 namespace vyr {
 
 void RateUsController::Awake() {
-    if (GameController* controller = BaseGameController::gameController.get()) {
+    Register();
+}
+
+// The game's start-up can run while the scene still wakes, before this was registered: then the first
+// frame's start initialises it; a later restart initialises it again as usual.
+void RateUsController::Start() {
+    Register();
+    if (!gameController) {
+        if (vyr::GameController* controller = BaseGameController::gameController.get()) {
+            Initialize(*controller);
+        }
+    }
+}
+
+void RateUsController::Register() {
+    vyr::GameController* controller = BaseGameController::gameController.get();
+    if (controller != nullptr && controller->rateUsController.get() != this) {
         controller->rateUsController = this;
         controller->AddRestartListener(*this);
     }

@@ -48,9 +48,11 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnInitialize() override;
 
 private:
+    void Register();
     engine::Routine RateUsRoutine(std::function<void()> finish);
     ISaveController* saveGame() const;
 

@@ -6,6 +6,7 @@
 #include "app/MainGameScene.h"
 #include "engine/Application.h"
 #include "platform/DeviceClock.h"
+#include "services/CheckForGDPR.h"
 #include "tutorial/TutorialController.h"
 
 #include <algorithm>
@@ -49,6 +50,8 @@ struct GameFixture : ::testing::Test {
                              .AddComponent<vyr::GameSettings>();
         settings.LoadFromContent(VYR_CONTENT_DIR);
         appController.gameSettings = settings;
+        // A player who has consented: the device's zone (UTC) would ask first.
+        app.preferences->SetInt(vyr::CheckForGDPR::SAVE_Gdpr, 1);
     }
     ~GameFixture() override {
         platform::DeviceClock::Instance().Reset(platform::DeviceClock::Sources::System());

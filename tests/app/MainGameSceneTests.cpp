@@ -54,11 +54,20 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/Selectable.h"
+#include "engine/Text.h"
 #include "engine/World.h"
 #include "lib/ISaveController.h"
 #include "lib/JsonRecordReader.h"
+#include "lib/SetTextCore.h"
 #include "meta/PlayerController.h"
 #include "meta/TournamentController.h"
+#include "services/CheckForGDPR.h"
+#include "services/GDPRScreen.h"
+#include "services/RateUsController.h"
+#include "services/RateUsStar.h"
+#include "services/RequestPermissionScript.h"
+#include "services/UIRateUs.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/UnknownFields.h"
@@ -191,6 +200,8 @@ struct StartedScene {
         engine::Application::SetVersion("2.0.1");
         engine::Application::SetPersistentDataPath(folder.string());
         engine::PlayerPrefs::Open(folder.string());
+        // A player who has consented: the device's zone would ask first.
+        engine::PlayerPrefs::SetInt(vyr::CheckForGDPR::SAVE_Gdpr, 1);
         vyr::MainGameScene::Register(world.Scenes(), 1);
         vyr::AppControllerScene::Register(world.Scenes(), 2);
         world.Scenes().LoadScene(1);
@@ -748,6 +759,98 @@ TEST_F(GameFixture, TheBuyButtonClickedThroughTheEventSystemBuysATowerIntoTheSta
     EXPECT_EQ(stage.spots->GetAvailableStashSpots().size(), freeStash - 1) << "a tower in the stash";
     Frames(1);
     EXPECT_FALSE(buy->button->interactable()) << "the rest pays for no second tower";
+}
+
+} // namespace
+
+namespace {
+
+// The named control of the top page, clicked through the event system; false when there is none.
+bool ClickOnTopPage(StartedScene& s, const std::string& name) {
+    const vyr::InfoPopup* page = s.game->infoBox->infoStack.get();
+    if (page == nullptr) {
+        return false;
+    }
+    for (engine::Selectable* control : page->gameObject().GetComponentsInChildren<engine::Selectable>()) {
+        if (control->Name() == name) {
+            engine::EventSystem::current()->Click(control->gameObject());
+            s.Frames(10);
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class Page>
+Page* TopPage(const StartedScene& s) {
+    return dynamic_cast<Page*>(s.game->infoBox->infoStack.get());
+}
+
+TEST(MainGameScenePrompts, TheRateUsPromptTakesItsStarsAndAnswersThroughClicks) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    ASSERT_TRUE(s.game->rateUsController);
+    s.game->rateUsController->DebugForcedRateUs();
+    s.Frames(30);
+    auto* prompt = dynamic_cast<vyr::UIRateUs*>(
+        s.game->infoBox->ResourcedUI()->GetInstance(vyr::LazyScreens::RateUs, false, false));
+    ASSERT_NE(prompt, nullptr);
+    ASSERT_TRUE(prompt->IsRequestedOrVisible()) << "requested; the first stage's tutorial holds it back";
+    prompt->ShowModal(false);
+    s.Frames(10);
+    ASSERT_EQ(TopPage<vyr::UIRateUs>(s), prompt);
+    ASSERT_EQ(prompt->stars.size(), 5u);
+    ASSERT_TRUE(ClickOnTopPage(s, "Star3"));
+    EXPECT_EQ(prompt->ratingGiven, 3);
+    EXPECT_TRUE(prompt->stars[2]->IsActive());
+    EXPECT_FALSE(prompt->stars[3]->IsActive());
+    ASSERT_TRUE(ClickOnTopPage(s, "Submit"));
+    s.Frames(30);
+    EXPECT_TRUE(s.game->rateUsController->answeredRateUs);
+    EXPECT_FALSE(s.game->rateUsController->requestEnabled()) << "three stars answer no";
+    EXPECT_TRUE(engine::Application::openedURLs().empty());
+    EXPECT_EQ(s.game->Preferences().GetInt("rateUsEnabled", 1), 0);
+    EXPECT_NE(s.game->infoBox->infoStack.get(), prompt) << "closed";
+}
+
+TEST(MainGameScenePrompts, ThePermissionPromptRefusesOnNoAndAcceptsOnYes) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    int accepted = 0;
+    int rejected = 0;
+    s.game->infoBox->RequestPermission([&] { ++accepted; }, [&] { ++rejected; });
+    s.Frames(30);
+    auto* prompt = TopPage<vyr::RequestPermissionScript>(s);
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->setTitle->GetComponent<engine::Text>()->text(), "Free lootboxes") << "the English text";
+    ASSERT_TRUE(ClickOnTopPage(s, "No"));
+    s.Frames(30);
+    EXPECT_EQ(rejected, 1);
+    EXPECT_EQ(accepted, 0);
+    s.game->infoBox->RequestPermission([&] { ++accepted; }, [&] { ++rejected; });
+    s.Frames(30);
+    ASSERT_TRUE(ClickOnTopPage(s, "Yes"));
+    s.Frames(30);
+    EXPECT_EQ(accepted, 1);
+    EXPECT_EQ(rejected, 1) << "yes refuses nothing";
+}
+
+TEST(MainGameScenePrompts, TheConsentPopupAcceptsOnlyAfterItsSwitch) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    s.game->Preferences().DeleteKey(vyr::CheckForGDPR::SAVE_Gdpr);
+    s.game->infoBox->PushGDPR();
+    s.Frames(30);
+    auto* popup = TopPage<vyr::GDPRScreen>(s);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(ClickOnTopPage(s, "Accept"));
+    EXPECT_FALSE(s.game->checkForGDPR->Consent()) << "the accept button waits for the switch";
+    ASSERT_TRUE(ClickOnTopPage(s, "Consent"));
+    ASSERT_TRUE(ClickOnTopPage(s, "Accept"));
+    s.Frames(30);
+    EXPECT_TRUE(s.game->checkForGDPR->Consent());
+    EXPECT_TRUE(s.game->Preferences().HasKey("GdprAccepted"));
+    EXPECT_NE(s.game->infoBox->infoStack.get(), popup) << "closed";
 }
 
 } // namespace

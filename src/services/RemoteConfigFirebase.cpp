@@ -1,10 +1,21 @@
 #include "services/RemoteConfigFirebase.h"
 
+#include "app/AppController.h"
+#include "app/GameController.h"
 #include "services/FirebaseCore.h"
 #include "services/IRemoteController.h"
 #include "services/RemoteData.h"
 
 namespace vyr {
+
+vyr::GameController* RemoteConfigFirebase::GC() const {
+    return controller != nullptr ? controller->GameController() : nullptr;
+}
+
+ISaveController* RemoteConfigFirebase::SaveGame() const {
+    const AppController* app = BaseAppController::Instance();
+    return GC() != nullptr && app != nullptr ? app->saveGame.get() : nullptr;
+}
 
 void RemoteConfigFirebase::SetupDefaults(RemoteData& /*data*/) {
     platform::RemoteConfigService::Instance().SetDefaults(

@@ -4,6 +4,9 @@
 
 namespace vyr {
 
+class GameController;
+class ISaveController;
+
 // The backend the remote settings create: the two registered defaults and the service switch block.
 class RemoteConfigFirebase : public BaseRemoteConfigFirebase {
 public:
@@ -11,6 +14,9 @@ public:
 
     // "Firebase" and the switches, read at both moments of every remote read.
     void ReadRemoteSettings(ReadDataTime time) override;
+    // The controller's game controller and its save game; null without them.
+    vyr::GameController* GC() const;
+    ISaveController* SaveGame() const;
 
 protected:
     // "Firebase": every service on; "Segment": "NoFirebase". The record is not used.

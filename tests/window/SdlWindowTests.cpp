@@ -136,13 +136,18 @@ void WindowRect(const engine::GameObject& object, int& left, int& top, int& righ
     bottom = height - static_cast<int>(corners[0].y);
 }
 
-TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
-    OPEN_WINDOW_OR_SKIP(window);
-    const vyrtest::TempFolder folder;
+// The services fresh, the preferences in the folder, the screen the window's size.
+void StartOnFolder(const vyrtest::TempFolder& folder) {
     vyrtest::AppWorld::ResetServices();
     engine::Application::SetPersistentDataPath(folder.Path().string());
     engine::PlayerPrefs::Open(folder.Path().string());
     engine::Screen::SetResolution(width, height);
+}
+
+TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
+    OPEN_WINDOW_OR_SKIP(window);
+    const vyrtest::TempFolder folder;
+    StartOnFolder(folder);
     Picture picture;
     {
         engine::World world;
@@ -394,10 +399,7 @@ TEST(SdlWindow, MouseTouchesAndEscapeReachTheEventSystem) {
 TEST(SdlWindow, TheCohortChooserShowsItsButtonsAndAClickInTheWindowChoosesOne) {
     OPEN_WINDOW_OR_SKIP(window);
     const vyrtest::TempFolder folder;
-    vyrtest::AppWorld::ResetServices();
-    engine::Application::SetPersistentDataPath(folder.Path().string());
-    engine::PlayerPrefs::Open(folder.Path().string());
-    engine::Screen::SetResolution(width, height);
+    StartOnFolder(folder);
     platform::RemoteConfigService::Instance().SetServerValues(
         {{"ABTest", R"({"runningABTests": [41, 42]})"}});
     {

@@ -2,6 +2,7 @@
 #include "cards/CardSetup.h"
 #include "lib/DevLog.h"
 #include "support/LogCapture.h"
+#include "support/WarningCapture.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -37,21 +38,7 @@ public:
     vyr::BossReward bossReward;
 };
 
-// Collects the warnings written while it lives.
-class WarningCapture {
-public:
-    WarningCapture()
-        : token_(vyr::DevLog::OnLogWarning().Add(
-              [this](const engine::Object*, std::string_view message) { lines.emplace_back(message); })) {}
-    ~WarningCapture() { vyr::DevLog::OnLogWarning().Remove(token_); }
-    WarningCapture(const WarningCapture&) = delete;
-    WarningCapture& operator=(const WarningCapture&) = delete;
-
-    std::vector<std::string> lines;
-
-private:
-    vyr::DevLog::LogHook::Token token_;
-};
+using vyrtest::WarningCapture;
 
 TEST(GameSettingsTest, GetCLURTakesTheExactLevelElseTheHighestRowBelow) {
     const std::vector<CardLevelUpRequirement> table = {Row(1, 11), Row(5, 55), Row(10, 100)};

@@ -98,12 +98,14 @@ void Register(UIResourced& registry, LazyScreens screen, const char* path,
               const TournamentScreens::Animator& animator, float closeDelay,
               const std::function<InfoPopup&(engine::GameObject&)>& parts,
               std::unique_ptr<UIResourced::ILazyPopup> loader) {
-    engine::Resources::RegisterPrefab(path, {path, [animator, closeDelay, parts](engine::GameObject& root) {
+    engine::Resources::RegisterPrefab(path, {path,
+                                             [animator, closeDelay, parts](engine::GameObject& root) {
                                                  InfoPopup& page = parts(root);
                                                  page.animator = root.AddComponent<engine::Animator>();
                                                  page.animator->SetRuntimeAnimatorController(animator);
                                                  page.closeDelay = closeDelay;
-                                             }});
+                                             },
+                                             [] { return std::make_unique<engine::RectTransform>(); }});
     registry.SetLoader(screen, std::move(loader));
 }
 

@@ -5,6 +5,7 @@
 #include "app/InfoScript.h"
 #include "app/UIController.h"
 #include "app/UIResourced.h"
+#include "battle/StageScript.h"
 #include "engine/Button.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
@@ -193,6 +194,34 @@ TEST_F(TournamentScreens, TheStartPageShowsTheObjectiveAndMarksTheStartShown) {
     Tap(*page, "Close");
     Settle();
     EXPECT_FALSE(page->IsVisible());
+}
+
+// On the event stage the stage claims: the same one reward, and the stage removes its own record; the
+// leaderboard button shows the time left there.
+TEST_F(TournamentScreens, OnTheEventStageTheStageClaimsTheReward) {
+    game->gameState->cohort = vyr::CohortType::StageTournament;
+    Lead();
+    game->playerController->SetEventStage("EventStage_1");
+    game->LoadStage();
+    Frames(5);
+    ASSERT_TRUE(game->stageActive && game->stageActive->IsEventStage());
+    game->Save();
+    ASSERT_TRUE(app.saveGame->HasKey("EventStage_1"));
+    const int boxes = game->playerController->LootboxQueueCount();
+    Away(3 * Day);
+    Frames(100);
+    vyr::LeaderboardButton& button = *game->Menu()->bottomGUI->leaderboardButton;
+    EXPECT_TRUE(button.txtTimeLeft->gameObject().activeSelf()) << "on the event stage";
+    EXPECT_EQ(TextOf(button, "TimeLeft"), " - ") << "no time left";
+    vyr::InfoPopup* page = Page(LazyScreens::TournamentReward);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(Info().infoStack.get(), page);
+    Tap(*page, "Claim");
+    Settle();
+    EXPECT_EQ(game->playerController->LootboxQueueCount(), boxes + 2);
+    EXPECT_EQ(game->playerController->TournamentsPlayed(), 1);
+    EXPECT_FALSE(app.saveGame->HasKey("EventStage_1"));
+    EXPECT_FALSE(Tournament().AcceptReward());
 }
 
 } // namespace

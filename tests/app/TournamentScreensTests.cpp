@@ -224,4 +224,22 @@ TEST_F(TournamentScreens, OnTheEventStageTheStageClaimsTheReward) {
     EXPECT_FALSE(Tournament().AcceptReward());
 }
 
+// Left open across the end: one more step still shows the time with the button usable, then it is not.
+TEST_F(TournamentScreens, TheAnnouncementLeftOpenAcrossTheEndTakesOneMoreStep) {
+    Tournament().StartNewTournament();
+    device.Advance((Tournament().TimeEnd().Ticks() - vyr::BaseGameController::CurrentTime().Ticks()) / 1e7 -
+                   0.5);
+    Info().PushEventAnnouncement();
+    Settle();
+    vyr::InfoPopup* page = Page(LazyScreens::EventAnnouncement);
+    ASSERT_NE(page, nullptr);
+    engine::Button& play = *ButtonOf(*page, "Play");
+    ASSERT_TRUE(play.interactable());
+    device.Advance(1.0);
+    Frames(10); // the next step of the countdown, a second of play at most
+    EXPECT_TRUE(play.interactable()) << "the step that finds the end still shows the time";
+    Frames(11);
+    EXPECT_FALSE(play.interactable());
+}
+
 } // namespace

@@ -81,8 +81,9 @@ void GameController::MoveToEventStage() {
         now > tournament->TimeEnd().ToUniversalTime().Ticks()) {
         return;
     }
+    const auto& current = tournament->CurrentTournament();
     const std::string* stage =
-        GameSettings().Tournaments().GetEventStageName(tournament->CurrentTournament().StageType());
+        current ? GameSettings().Tournaments().GetEventStageName(current->StageType()) : nullptr;
     if (stage == nullptr) {
         return;
     }

@@ -27,7 +27,12 @@ const BonusPickupSettings& DefaultBonusPickup() {
 } // namespace
 
 GameSettingsData GameSettings::ReadContent(const std::filesystem::path& contentFolder) {
-    return SettingsFile::Read<GameSettingsData>(contentFolder, ContentFile);
+    GameSettingsData data = SettingsFile::Read<GameSettingsData>(contentFolder, ContentFile);
+    if (const std::optional<std::string> fault =
+            data.tournamentsObj.settings.Fault("tournamentsObj.settings.")) {
+        throw SettingsLoadError(ContentFile, *fault);
+    }
+    return data;
 }
 
 void GameSettings::LoadFromContent(const std::filesystem::path& contentFolder) {

@@ -8,6 +8,9 @@ void InfoPagesScript::OnInitialize() {
     if (uIResourced) {
         uIResourced->Initialize(*this);
     }
+    if (pageController.tournamentStart) {
+        pageController.tournamentStart->Initialize(*this);
+    }
 }
 
 } // namespace vyr

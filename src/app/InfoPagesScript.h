@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GameBehaviour.h"
+#include "app/UIPageController.h"
 #include "engine/Ref.h"
 
 namespace vyr {
@@ -35,9 +36,11 @@ public:
     engine::Ref<UI_QuickShop> getGems;
     engine::Ref<UIResourced> uIResourced;
     engine::Ref<QuitConfirmationUI> quitConfirmation;
+    // The pages with one opener each (the tournament's start page).
+    UIPageController pageController;
 
 protected:
-    // Registers the lazily loaded screens; nothing else.
+    // Registers the lazily loaded screens and initialises the opener's pages.
     void OnInitialize() override;
 };
 

@@ -97,6 +97,7 @@
 #include "meta/OfflineEarningsUIScript.h"
 #include "meta/PlayerController.h"
 #include "meta/TournamentController.h"
+#include "meta/TournamentScreens.h"
 #include "meta/WorldMapButton.h"
 #include "meta/WorldMapSetup.h"
 #include "services/ABTestController.h"
@@ -709,6 +710,8 @@ void AddInfoView(InGameMenu& menu, GameController& c, const MainGameScene::PageA
     claimButton.onClick.AddListener(pages.lootboxOpen.get(), &LootboxOpeningScript::ClaimLootbox);
     pages.lootboxOpen->claimButton = claimButton;
     CardScreens::RegisterLazyScreens(*pages.uIResourced, pageAnimator);
+    TournamentScreens::RegisterLazyScreens(*pages.uIResourced, pageAnimator, lengths.closeLength);
+    TournamentScreens::AddStartPage(pages, pageAnimator, lengths.closeLength);
     menu.info = info;
     menu.infoPages = pages;
     c.infoBox = info;
@@ -751,6 +754,7 @@ engine::GameObject& AddInterface(GameController& c, const MainGameScene::Descrip
     menu.bottomGUI->background = menu.bottomGUI->gameObject().AddComponent<engine::Image>();
     menu.bonusUI = AddUI<BonusUIController>(*menu.bottomGUI, "BonusUI");
     menu.bottomGUI->bonusUI = menu.bonusUI;
+    TournamentScreens::AddLeaderboardButton(*menu.bottomGUI);
     AddFoldOutMenu(menu);
     AddBossOverlay(menu, description.pageAnimation);
     engine::GameObject& mergeHint = engine::RectTransform::Create("TutorialMergeInfo", &menu.transform());

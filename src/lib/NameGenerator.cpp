@@ -61,18 +61,18 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::string DefaultPlayerName() {
-    return "Player" + std::to_string(engine::Random::Range(100100, 999900));
+std::string DefaultPlayerName(engine::RandomGenerator& random) {
+    return "Player" + std::to_string(random.Range(100100, 999900));
 }
 
-std::string RandomTagName() {
+std::string RandomTagName(engine::RandomGenerator& random) {
     const std::vector<std::string>& options = NameGenerator::NameOptions();
     if (options.empty()) {
         // Without the tag list, a player name is the sound fallback.
-        return DefaultPlayerName();
+        return DefaultPlayerName(random);
     }
     const std::string& tag =
-        options[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(options.size())))];
+        options[static_cast<std::size_t>(random.Range(0, static_cast<int>(options.size())))];
     if (tag.size() > NameGenerator::MaxTagLength) {
         engine::Debug::LogWarning("Name too long: " + tag);
     }
@@ -91,19 +91,24 @@ std::string NameGenerator::GetRandomPlayerName() {
 }
 
 std::string NameGenerator::GetRandomPlayerName(NameType fixedNameType, bool preventDuplicate) {
+    return GetRandomPlayerName(fixedNameType, preventDuplicate, engine::Random::Shared());
+}
+
+std::string NameGenerator::GetRandomPlayerName(NameType fixedNameType, bool preventDuplicate,
+                                               engine::RandomGenerator& random) {
     std::string name;
     for (int candidate = 1; candidate <= kMaxCandidates; ++candidate) {
         const NameType kind =
             fixedNameType != NameType::Null
                 ? fixedNameType
-                : static_cast<NameType>(engine::Random::Range(static_cast<int>(NameType::DefaultPlayer),
-                                                              static_cast<int>(NameType::MAXIMUM)));
+                : static_cast<NameType>(random.Range(static_cast<int>(NameType::DefaultPlayer),
+                                                     static_cast<int>(NameType::MAXIMUM)));
         switch (kind) {
         case NameType::DefaultPlayer:
-            name = DefaultPlayerName();
+            name = DefaultPlayerName(random);
             break;
         case NameType::RandomTag:
-            name = RandomTagName();
+            name = RandomTagName(random);
             break;
         default:
             return "Name Error";

@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class RandomGenerator;
+}
+
 namespace vyr {
 
 // Random display names: "Player" and six digits, or a made-up gamer tag. A cache of the names given
@@ -24,6 +28,9 @@ public:
 
     static std::string GetRandomPlayerName();
     static std::string GetRandomPlayerName(NameType fixedNameType, bool preventDuplicate);
+    // The same on a generator of the caller's.
+    static std::string GetRandomPlayerName(NameType fixedNameType, bool preventDuplicate,
+                                           engine::RandomGenerator& random);
 
     // Case-insensitive.
     static bool Contains(std::string_view name);

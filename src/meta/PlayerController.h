@@ -100,6 +100,9 @@ public:
     // Raises the (event or regular) loss counter; answers the count before.
     int AddLossPercentageCount(bool eventStage);
     int TournamentsPlayed() const override { return state_ ? static_cast<int>(state_->eventsPlayed) : 0; }
+    std::string Username() const override {
+        return state_ && state_->username ? *state_->username : std::string();
+    }
     void CompleteTournament() override;
     bool HasSetUsername() const { return state_ && state_->hasSetUsername; }
     bool HasLootboxToOpen() const;

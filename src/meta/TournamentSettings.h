@@ -10,10 +10,18 @@
 #include "lib/TimeSpanSerializable.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+namespace engine {
+class RandomGenerator;
+}
+
 namespace vyr {
+
+class DateTime;
+struct TournamentState;
 
 enum class TournamentType : std::int32_t { None = 0, BossAutoSpawn = 1 };
 // The reward of a wave milestone.
@@ -106,6 +114,12 @@ struct TournamentSettings {
         std::string scoreFormat = "Units caputured: {0}";
         std::string progressText = "Unit Anger";
         BigValue progressionStep = BigValue(1.0);
+
+        // The stored terms in the current language (the term itself without a translation).
+        std::string Unit() const;
+        std::string Objective() const;
+        std::string ScoreFormat() const;
+        std::string ProgressText() const;
 
         template <class V>
         void Visit(V& v) {
@@ -218,14 +232,28 @@ struct TournamentSettings {
     std::vector<std::int32_t> rewardWaves;
     std::vector<WaveReward> waveRewards;
     std::vector<TournamentSpan> tournaments;
-    // Rows of a tournament, the player included.
-    std::int32_t participants = 0;
+    // Rows of a tournament, the player included; a new table holds the player alone.
+    std::int32_t participants = 1;
     // Used cyclically from the second tournament on.
     std::vector<Tournament> availableTournaments;
     Tournament firstTournament;
     TimeSpanSerializable firstTournamentLength;
     std::vector<TournamentRewardData> rewards;
     std::vector<EventStageInfo> eventNames;
+
+    // A new record for the next tournament (definition, window), or none with a log line why.
+    std::optional<TournamentState> CreateNewState(std::uint32_t tournamentsPlayed) const;
+    std::optional<TournamentState> CreateNewState(std::uint32_t tournamentsPlayed, DateTime now) const;
+    // The span with the smallest forward offset (the earlier on a tie); none without spans.
+    const TournamentSpan* GetNextTournamentSpan(DateTime now) const;
+    // The last span in the list whose window holds now (one starting later today counts); none else.
+    const TournamentSpan* FindOverlappingTournament(DateTime now) const;
+    // Seconds from now to the span's next weekly start (forward, 0 up to a week less a second), or to
+    // its latest start on or before today's date (backward). Now's seconds are kept going forward.
+    static std::int32_t CalculateTournamentOffset(DateTime now, const TournamentSpan& span, bool forward);
+    // What a tournament needs of the table: "field '<prefix><field>': why" for one that breaks it; none
+    // when it is sound.
+    std::optional<std::string> Fault(const std::string& prefix = "") const;
 
     // firstTournament for 0 played, else entry (played mod count); none without entries.
     const Tournament* GetNextTournament(std::uint32_t played) const;
@@ -238,8 +266,11 @@ struct TournamentSettings {
     const std::string* GetEventStageName(EventStageType type) const;
     // A uniform draw; none (after an error line) when the list is empty. The flag has no effect.
     const TournamentBehaviour* GetRandomBehaviour(bool isFirstTournament) const;
+    const TournamentBehaviour* GetRandomBehaviour(bool isFirstTournament,
+                                                  engine::RandomGenerator& random) const;
     // A draw from the head-start range of a behaviour drawn for it alone; 0 without behaviours.
     float GetRandomHeadstart(bool isFirstTournament) const;
+    float GetRandomHeadstart(bool isFirstTournament, engine::RandomGenerator& random) const;
 
     template <class V>
     void Visit(V& v) {

@@ -103,6 +103,13 @@ public:
     // "EventStage_Finished" with the player's rank, the stage and its milestones.
     static void LogEventStageFinished(int rank, const std::string& eventStage, int milestonesClaimed,
                                       int milestonesUnlocked);
+    // The tournament: "Event_Active", "Events_Rank" and "Events_Played" (with the "Events" event).
+    static void LogTournamentActive(bool active);
+    static void LogTournamentRank(int rank);
+    static void LogTournamentsPlayed(std::uint32_t amount);
+    // A new tournament, with the tournaments played + 1.
+    static void LogTournamentStart(std::uint32_t played) { LogTournamentsPlayed(played); }
+    static void LogTournamentEnd(std::uint32_t /*tournament*/, int /*rank*/, int /*runsPlayed*/) {}
     static const std::optional<AnalyticData>& Data() { return data; }
     static void Reset() { data.reset(); }
 

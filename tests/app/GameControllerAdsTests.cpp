@@ -108,6 +108,7 @@ TEST_F(AdFlow, TheMoveToAnEventStageSavesTheLastTimeOnlineLikeTheWorldMapMove) {
     const vyr::DateTime now = vyr::BaseGameController::CurrentTime();
     game->tournament->State().timeStart = now.AddSecondsClamped(-3600.0);
     game->tournament->State().timeEnd = now.AddSecondsClamped(3600.0);
+    game->tournament->State().currentTournament.emplace();
     app.saveGame->DeleteKey(vyr::GameController::SAVE_LastTimeOnline);
     game->MoveToEventStage();
     EXPECT_TRUE(app.saveGame->HasKey(vyr::GameController::SAVE_LastTimeOnline));

@@ -485,8 +485,12 @@ TEST(MainGameScene, ABossWaveShowsTheOverlayTintsThePathsAndCountsForTheTourname
         ASSERT_EQ(levelManager.CurrentState(), State::Preparing);
         stage.state.wave = stage.InvasionWaveCount() - 1;
         ASSERT_TRUE(stage.IsBossWave());
-        auto& contestants = s.game->tournament->contestants;
-        contestants.push_back({"player", vyr::BigValue(3.0), true, vyr::BigValue(0.0)});
+        vyr::TournamentController& tournament = *s.game->tournament;
+        vyr::TournamentController::Contestant row;
+        row.isPlayer = true;
+        row.id = 1;
+        row.progression = vyr::BigValue(3.0);
+        tournament.SetContestants({row});
         vyr::UI_BossFX& overlay = *s.Menu().bossFX;
         EXPECT_FALSE(overlay.gameObject().activeSelf());
         for (int i = 0; i < 600 && levelManager.CurrentState() == State::Preparing; ++i) {
@@ -501,9 +505,8 @@ TEST(MainGameScene, ABossWaveShowsTheOverlayTintsThePathsAndCountsForTheTourname
         s.Frames(5); // past the hide animation
         EXPECT_FALSE(overlay.gameObject().activeSelf());
         EXPECT_EQ(path->line->startColor(), s.game->artSettings->darkTheme.path);
-        const auto player =
-            std::find_if(contestants.begin(), contestants.end(), [](const auto& c) { return c.isPlayer; });
-        ASSERT_NE(player, contestants.end());
+        const vyr::TournamentController::Contestant* player = tournament.PlayerContestant();
+        ASSERT_NE(player, nullptr);
         EXPECT_EQ(player->progression, vyr::BigValue(cohort == vyr::CohortType::StageTournament ? 4.0 : 3.0));
     }
 }

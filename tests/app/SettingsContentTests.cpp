@@ -110,6 +110,13 @@ TEST(SettingsContentTest, AWrongTypedValueStopsTheLoadNamingFileAndField) {
         {R"({"lootboxCost": {"type": "Master"}})", "field 'lootboxCost': expected a list"},
         {R"({"tournamentsObj": {"settings": {"participants": "20"}}})",
          "field 'tournamentsObj.settings.participants'"},
+        // A table no tournament can run with.
+        {R"({"tournamentsObj": {"settings": {"participants": 0}}})",
+         "field 'tournamentsObj.settings.participants': a tournament needs at least the player"},
+        {R"({"tournamentsObj": {"settings": {"participants": 5, "aiBehaviours": []}}})",
+         "field 'tournamentsObj.settings.aiBehaviours'"},
+        {R"({"tournamentsObj": {"settings": {"participants": 2, "aiBehaviours": [{"sessions": {"firstRunLength": {"min": 0, "max": 1}}}]}}})",
+         "field 'tournamentsObj.settings.aiBehaviours[0].sessions.firstRunLength.min'"},
     };
     for (const Case& c : cases) {
         const std::string error = LoadError(c.text);

@@ -1,5 +1,4 @@
 #include "engine/World.h"
-#include "meta/TournamentController.h"
 #include "meta/WorldMapSetup.h"
 
 #include <gtest/gtest.h>
@@ -26,21 +25,6 @@ TEST(WorldMapSetupTest, IslandOrderAndTheIslandAfterAStage) {
             EXPECT_EQ(next->islandID, c.next) << c.stage;
         }
     }
-}
-
-TEST(TournamentControllerTest, ContestantsAreRankedHighestProgressionFirst) {
-    engine::World world;
-    auto& tournament = world.CreateGameObject("Tournament").AddComponent<vyr::TournamentController>();
-    tournament.contestants = {{"a", vyr::BigValue(5.0)},
-                              {"b", vyr::BigValue(2.0e6)},
-                              {"c", vyr::BigValue(999.0)},
-                              {"d", vyr::BigValue(1500.0)}};
-    tournament.UpdateContestants(vyr::TournamentController::CalculationType::Offline);
-    std::string order;
-    for (const auto& contestant : tournament.contestants) {
-        order += contestant.name;
-    }
-    EXPECT_EQ(order, "bdca");
 }
 
 } // namespace

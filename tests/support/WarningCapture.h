@@ -9,7 +9,7 @@
 
 namespace vyrtest {
 
-// Collects the diagnostics warnings written while it lives.
+// Collects the diagnostics warnings written while it lives (they reach listeners only).
 class WarningCapture {
 public:
     WarningCapture()
@@ -25,6 +25,12 @@ public:
             std::count_if(lines.begin(), lines.end(), [fragment](const std::string& line) {
                 return line.find(fragment) != std::string::npos;
             }));
+    }
+
+    // A line holds the text.
+    bool Contains(std::string_view text) const {
+        return std::any_of(lines.begin(), lines.end(),
+                           [text](const std::string& line) { return line.find(text) != std::string::npos; });
     }
 
     std::vector<std::string> lines;

@@ -1,0 +1,36 @@
+#include "meta/EventsUnlockedScreen.h"
+
+#include "app/GameController.h"
+#include "app/InfoScript.h"
+#include "engine/Button.h"
+#include "meta/TournamentController.h"
+#include "services/AudioController.h"
+#include "tutorial/TutorialController.h"
+
+namespace vyr {
+
+void EventsUnlockedScreen::OpenPage() {
+    if (Tutorial().HasUnlockedEvents()) {
+        return;
+    }
+    InfoPopup::OpenPage();
+    TournamentController* tournament = gameController ? gameController->tournament.get() : nullptr;
+    if (tournament != nullptr && !tournament->CurrentTournament()) {
+        tournament->StartNewTournament();
+    }
+    if (buttonAccept) {
+        buttonAccept->SetInteractable(true);
+    }
+    if (const AudioController* audio = audioController()) {
+        audio->PlayPopupSound(AudioController::PopUpSoundType::Default);
+    }
+}
+
+void EventsUnlockedScreen::ClosePage() {
+    Close();
+    if (InfoScript* info = InfoUI()) {
+        info->CloseInfoBox(false);
+    }
+}
+
+} // namespace vyr

@@ -6,6 +6,7 @@
 #include "engine/Transform.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,6 +62,9 @@ public:
         static_assert(!std::is_base_of_v<Transform, T>, "a game object has exactly one transform");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
+        if constexpr (std::is_base_of_v<MonoBehaviour, T>) {
+            SetScriptHooks(added, T::template HooksOf<T>());
+        }
         AttachComponent(std::move(component));
         return added;
     }
@@ -104,6 +108,7 @@ private:
     friend class SceneManager;
 
     void AttachComponent(std::unique_ptr<Component> component);
+    static void SetScriptHooks(MonoBehaviour& script, std::uint8_t hooks);
     std::size_t ChildCount() const;
     GameObject& ChildAt(std::size_t index) const;
 

@@ -4,6 +4,7 @@
 #include "engine/Ref.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -104,6 +105,18 @@ private:
         Ref<Object> object;
         double due;
     };
+    // The started, enabled scripts that have one per-frame hook, in the order they were registered. A
+    // script that leaves during a walk leaves a null behind (the walk's places stay valid) and comes back
+    // to the same place.
+    struct HookList {
+        struct Entry {
+            std::uint64_t order;
+            MonoBehaviour* script;
+        };
+        std::vector<Entry> entries;
+        std::vector<std::size_t*> places; // where the walks under way are
+        bool holes = false;
+    };
 
     // Lifecycle.
     void RegisterScript(MonoBehaviour& script);
@@ -139,16 +152,24 @@ private:
     void RunFixedSteps();
     void StartNewScripts();
     template <class Hook>
-    void CallStartedScripts(Hook hook);
-    template <class Hook>
     void CallActiveScripts(Hook hook);
     // The hook on each awake script of one active object (trigger contacts).
     template <class Hook>
     void CallObjectScripts(GameObject& target, Hook hook);
     void CompactScripts();
+    // Puts a script on, or takes it off, the lists of its hooks as "started and enabled" says (off them
+    // all without `keep`).
+    void Relist(MonoBehaviour& script, bool keep = true);
+    HookList& ListOf(std::uint8_t hook);
+    template <class Hook>
+    void CallListed(HookList& list, Hook hook);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<MonoBehaviour*> scripts_; // update order; null where one was destroyed
+    HookList updates_;
+    HookList lateUpdates_;
+    HookList fixedUpdates_;
+    std::uint64_t nextScriptOrder_ = 0;
     std::vector<MonoBehaviour*> pendingStart_;
     std::vector<MonoBehaviour*> startScratch_;
     std::vector<Ref<MonoBehaviour>> pendingSync_;

@@ -71,8 +71,13 @@ public:
 
     template <class T>
     T* GetComponent() const {
+        constexpr std::uint16_t kind = detail::componentKindOf<std::remove_cv_t<T>>;
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) {
+            if constexpr (kind != 0) {
+                if ((component->kinds_ & kind) != 0) {
+                    return static_cast<T*>(component.get());
+                }
+            } else if (auto* match = dynamic_cast<T*>(component.get())) {
                 return match;
             }
         }
@@ -114,8 +119,13 @@ private:
 
     template <class T>
     void CollectComponents(std::vector<T*>& found) const {
+        constexpr std::uint16_t kind = detail::componentKindOf<std::remove_cv_t<T>>;
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) {
+            if constexpr (kind != 0) {
+                if ((component->kinds_ & kind) != 0) {
+                    found.push_back(static_cast<T*>(component.get()));
+                }
+            } else if (auto* match = dynamic_cast<T*>(component.get())) {
                 found.push_back(match);
             }
         }

@@ -19,6 +19,7 @@ class RectTransform;
 // stands on an object with a rect transform; without one it is never hit.
 class Graphic : public MonoBehaviour, public SnapshotDescribed {
 public:
+    Graphic() { MarkKind(ComponentKind::Graphic); }
     const Color& color() const { return color_; }
     virtual void SetColor(const Color& color) { color_ = color; }
     // Catches pointers (ray casts of the event system).
@@ -52,5 +53,10 @@ private:
     Color color_ = Color::white();
     Color tint_ = Color::white();
 };
+
+namespace detail {
+template <>
+inline constexpr std::uint16_t componentKindOf<Graphic> = static_cast<std::uint16_t>(ComponentKind::Graphic);
+} // namespace detail
 
 } // namespace engine

@@ -117,11 +117,13 @@ const std::vector<Collider2D*>& CurrentColliders() {
 
 PhysicsScene::Shape ShapeOf(const Collider2D& collider) {
     using Kind = PhysicsScene::Shape::Kind;
-    if (const auto* circle = dynamic_cast<const CircleCollider2D*>(&collider)) {
-        return {Kind::Circle, circle->worldCenter(), {}, circle->worldRadius()};
+    if (collider.Is(ComponentKind::CircleCollider2D)) {
+        const auto& circle = static_cast<const CircleCollider2D&>(collider);
+        return {Kind::Circle, circle.worldCenter(), {}, circle.worldRadius()};
     }
-    if (const auto* box = dynamic_cast<const BoxCollider2D*>(&collider)) {
-        return {Kind::Box, box->worldCenter(), box->worldHalfSize(), 0.0f};
+    if (collider.Is(ComponentKind::BoxCollider2D)) {
+        const auto& box = static_cast<const BoxCollider2D&>(collider);
+        return {Kind::Box, box.worldCenter(), box.worldHalfSize(), 0.0f};
     }
     return {};
 }

@@ -29,8 +29,9 @@ std::vector<SavedPosition>& Scratch() {
 void CollectAnchored(RectTransform& rect, std::vector<SavedPosition>& saved) {
     saved.push_back({&rect, rect.anchoredPosition(), rect.rect().size()});
     for (int i = 0; i < rect.childCount(); ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(rect.GetChild(i))) {
-            CollectAnchored(*child, saved);
+        Transform* child = rect.GetChild(i);
+        if (child->Is(ComponentKind::RectTransform)) {
+            CollectAnchored(static_cast<RectTransform&>(*child), saved);
         }
     }
 }
@@ -39,7 +40,9 @@ void NotifyDimensionsChanged(RectTransform& rect) {
     // By index: a listener may add components, and layout changes must not allocate.
     const GameObject& object = rect.gameObject();
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-        if (auto* behaviour = dynamic_cast<UIBehaviour*>(&object.GetComponentAt(i))) {
+        Component& component = object.GetComponentAt(i);
+        if (component.Is(ComponentKind::UIBehaviour)) {
+            auto* behaviour = static_cast<UIBehaviour*>(&component);
             ContainExceptions(behaviour, [behaviour] { behaviour->OnRectTransformDimensionsChange(); });
         }
     }
@@ -61,15 +64,21 @@ GameObject& RectTransform::Create(std::string name, Transform* parent) {
 }
 
 RectTransform* RectTransform::Of(GameObject& object) {
-    return dynamic_cast<RectTransform*>(&object.transform());
+    Transform& transform = object.transform();
+    return transform.Is(ComponentKind::RectTransform) ? static_cast<RectTransform*>(&transform) : nullptr;
 }
 
 const RectTransform* RectTransform::Of(const GameObject& object) {
-    return dynamic_cast<const RectTransform*>(&object.transform());
+    const Transform& transform = object.transform();
+    return transform.Is(ComponentKind::RectTransform) ? static_cast<const RectTransform*>(&transform)
+                                                      : nullptr;
 }
 
 const RectTransform* RectTransform::ParentRectTransform() const {
-    return dynamic_cast<const RectTransform*>(parent());
+    const Transform* above = parent();
+    return above != nullptr && above->Is(ComponentKind::RectTransform)
+               ? static_cast<const RectTransform*>(above)
+               : nullptr;
 }
 
 Rect RectTransform::parentRect() const {

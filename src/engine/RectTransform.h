@@ -22,6 +22,8 @@ class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
+    RectTransform() { MarkKind(ComponentKind::RectTransform); }
+
     // A new object with a rect transform, under `parent` (in the current world).
     static GameObject& Create(std::string name, Transform* parent = nullptr);
     // The rect transform of an object, or null when it has a plain transform.
@@ -73,5 +75,11 @@ private:
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100.0f, 100.0f};
 };
+
+namespace detail {
+template <>
+inline constexpr std::uint16_t
+    componentKindOf<RectTransform> = static_cast<std::uint16_t>(ComponentKind::RectTransform);
+} // namespace detail
 
 } // namespace engine

@@ -137,7 +137,7 @@ const Canvas* HitsGraphic(const Graphic& graphic, Vector2 screen, Vector3& world
     }
     const RectTransform* rect = graphic.rectTransform();
     const Canvas* canvas = graphic.canvas();
-    if (rect == nullptr || canvas == nullptr || !CanvasGroup::AllowsRaycasts(graphic.gameObject())) {
+    if (rect == nullptr || canvas == nullptr || !graphic.GroupsAllowRaycasts()) {
         return nullptr;
     }
     const Camera* camera = canvas->eventCamera();

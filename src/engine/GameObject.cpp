@@ -69,6 +69,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.owner_ = this;
     components_.push_back(std::move(component));
+    ++world_->hierarchyVersion_;
     if (MonoBehaviour* script = added.script_) {
         world_->RegisterScript(*script);
         world_->SyncScript(*script);

@@ -87,9 +87,32 @@ Rect RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
-    const Rect parent = parentRect();
-    const Vector2 size = Vector2::Scale(parent.size(), anchorMax_ - anchorMin_) + sizeDelta_;
-    return Rect(-Vector2::Scale(pivot_, size), size);
+    if (rectDirty_) {
+        const Rect parent = parentRect();
+        const Vector2 size = Vector2::Scale(parent.size(), anchorMax_ - anchorMin_) + sizeDelta_;
+        rect_ = Rect(-Vector2::Scale(pivot_, size), size);
+        rectDirty_ = false;
+    }
+    return rect_;
+}
+
+void RectTransform::MarkResized() {
+    rectDirty_ = true;
+    for (int i = 0; i < childCount(); ++i) {
+        Transform* child = GetChild(i);
+        if (child->Is(ComponentKind::RectTransform)) {
+            auto& below = static_cast<RectTransform&>(*child);
+            if (!below.rectDirty_) {
+                below.MarkResized();
+            }
+        }
+    }
+}
+
+void RectTransform::ParentChanged(Transform& transform) {
+    if (transform.Is(ComponentKind::RectTransform)) {
+        static_cast<RectTransform&>(transform).MarkResized();
+    }
 }
 
 Vector2 RectTransform::AnchorReference(const Rect& parent) const {
@@ -124,6 +147,7 @@ void RectTransform::ChangeLayout(Change change) {
     const std::size_t first = saved.size();
     CollectAnchored(*this, saved);
     change();
+    MarkResized();
     // Parents come before their children, so each anchor reference is measured in the new parent rectangle.
     for (std::size_t i = first; i < saved.size(); ++i) {
         saved[i].rect->SetAnchoredPosition(saved[i].anchored);

@@ -63,7 +63,13 @@ public:
     // Sets everything a layout driver owns in one go (a root canvas fits itself to the screen this way).
     void Drive(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta);
 
+    // A transform got another parent: the rectangles at and below it are measured again.
+    static void ParentChanged(Transform& transform);
+
 private:
+    // Rectangles are kept until the layout of this one or of the rectangles above it changes; like the
+    // world placement, one out of date has every rectangle below it out of date too.
+    void MarkResized();
     const RectTransform* ParentRectTransform() const;
     Vector2 AnchorReference(const Rect& parent) const;
     // Runs a change of the layout, keeping the anchored positions of this rectangle and everything below.
@@ -74,6 +80,8 @@ private:
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100.0f, 100.0f};
+    mutable Rect rect_;
+    mutable bool rectDirty_ = true;
 };
 
 namespace detail {

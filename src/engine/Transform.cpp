@@ -1,6 +1,7 @@
 #include "engine/Transform.h"
 
 #include "engine/Debug.h"
+#include "engine/RectTransform.h"
 #include "engine/World.h"
 
 #include <algorithm>
@@ -43,6 +44,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRotation);
         localScale_ = parent_ != nullptr ? Divide(worldScale, parent_->lossyScale()) : worldScale;
     }
+    RectTransform::ParentChanged(*this);
     gameObject().world().HandleParentChanged(gameObject());
 }
 

@@ -410,6 +410,7 @@ void World::HandleActiveChanged(GameObject& object) {
 }
 
 void World::HandleParentChanged(GameObject& object) {
+    ++hierarchyVersion_;
     if (const Transform* parent = object.transform().parent()) {
         MoveToScene(object, parent->gameObject().sceneHandle_);
     }
@@ -459,6 +460,7 @@ void World::DestroyGameObjectNow(GameObject& root) {
     if (root.destroying_) {
         return;
     }
+    ++hierarchyVersion_;
     ++walkDepth_;
     std::vector<GameObject*> tree;
     bool handledAny = true;
@@ -499,6 +501,7 @@ void World::DestroyComponentNow(Component& component) {
     if (component.destroyHandled_ || dynamic_cast<Transform*>(&component) != nullptr) {
         return;
     }
+    ++hierarchyVersion_;
     ++walkDepth_;
     if (MonoBehaviour* script = component.script_) {
         DisableForDestroy(*script);

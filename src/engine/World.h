@@ -74,6 +74,9 @@ public:
     GameObject* GameObjectAt(std::size_t index) const { return objects_[index].get(); }
     // The number of routines that have not ended.
     std::size_t RoutineCount() const;
+    // Changes whenever an object gets another parent, or a canvas or canvas group is added or destroyed:
+    // what is kept about the chain of objects above one is valid while this stays.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
     // Application messages to every active, enabled script.
     void SendApplicationPause(bool paused);
@@ -170,6 +173,7 @@ private:
     HookList lateUpdates_;
     HookList fixedUpdates_;
     std::uint64_t nextScriptOrder_ = 0;
+    std::uint64_t hierarchyVersion_ = 1;
     std::vector<MonoBehaviour*> pendingStart_;
     std::vector<MonoBehaviour*> startScratch_;
     std::vector<Ref<MonoBehaviour>> pendingSync_;

@@ -81,7 +81,7 @@ void BM_TowerFrame(benchmark::State& state) {
     for (int i = 0; i < 300; ++i) {
         frame();
     }
-    float firstX = creeps.front()->Position().x;
+    const float firstX = creeps.front()->Position().x;
     for (auto _ : state) {
         frame();
     }

@@ -6,15 +6,20 @@
 #include "towers/DOTAttacherScript.h"
 #include "towers/TowerWorld.h"
 
+#include <algorithm>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <vector>
 
 namespace {
 
-// One frame of a stage: 30 creeps walking a long path past 20 towers that lock and fire, with about 100
-// bullets in flight (half of them area hits) and the damage over time they leave.
+// One frame of a stage: creeps walking a long path back and forth past towers on a ring that lock on two
+// creeps each and fire, a volley every 0.2 s (boosted), half of them area hits, with the damage over time
+// they leave. 30 creeps and 20 towers keep about 100 bullets in the air.
 void BM_TowerFrame(benchmark::State& state) {
+    const auto creepCount = static_cast<int>(state.range(0));
+    const auto towerCount = static_cast<int>(state.range(1));
     vyrtest::TowerWorld w;
     w.balance.speedTowerAttack = 0.1f;
     w.balance.lengthSlowEnemy = 1.0f;
@@ -32,21 +37,19 @@ void BM_TowerFrame(benchmark::State& state) {
     }
     auto& dotTempl = w.EffectTemplate<vyr::DOTAttacherScript>(vyr::TowerType::DOT, 0.5f);
     std::vector<vyr::CreepScript*> creeps;
-    for (int i = 0; i < 30; ++i) {
-        vyr::CreepScript& creep =
-            w.Creep({static_cast<float>(i % 10) * 0.6f - 3.0f, static_cast<float>(i / 10) - 1.0f, 0.0f}, 1e30,
-                    static_cast<float>(i));
+    for (int i = 0; i < creepCount; ++i) {
+        vyr::CreepScript& creep = w.Creep({0.0f, 0.0f, 0.0f}, 1e30, 0.0f);
         creep.state.path = path;
+        // Spread over the stretch they walk, with the segment's length known so that they move.
+        creep.state.distanceTraveled = 5.0f + 13.0f * static_cast<float>(i) / static_cast<float>(creepCount);
+        creep.state.lengthJourney = creep.state.GetPathDistance();
         creeps.push_back(&creep);
     }
-    // About 100 bullets stay in the air: 20 towers x 2 targets, a volley every 0.2 s (boosted),
-    // about a quarter of a second in flight.
     vyr::BulletController& stc = w.UseBullets<vyr::BulletSTCScript>(14.0f);
     vyr::BulletController& splash = w.UseBullets<vyr::BulletSplashScript>(14.0f, vyr::TowerType::SPLASH);
     w.bullets.splashBullets = splash;
     w.bullets.stcBullets = stc;
-    std::vector<vyr::TowerBase*> towers;
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < towerCount; ++i) {
         const bool area = i % 2 == 0;
         auto card = w.Card(area ? vyr::TowerType::SPLASH : vyr::TowerType::STC, 1.0f, 4.0f);
         vyr::TowerSetup& setup = w.setups.back();
@@ -57,13 +60,12 @@ void BM_TowerFrame(benchmark::State& state) {
         setup.attachers.push_back({dotTempl, nullptr, 0});
         setup.targetingBehaviour =
             i % 3 == 0 ? vyr::TargetingType::AttackWeakest : vyr::TargetingType::AttackFirst;
-        const float angle = static_cast<float>(i) * 0.314f;
+        const float angle = static_cast<float>(i) * 6.2831853f / static_cast<float>(std::max(towerCount, 20));
         vyr::TowerLocationScript& spot = w.Spot({4.0f * std::cos(angle), 4.0f * std::sin(angle), 0.0f});
         vyr::TowerBase& tower = w.Spawn(spot, card, 3, i + 1);
         for (vyr::CreepScript* creep : creeps) {
             tower.AddCandidate(*creep);
         }
-        towers.push_back(&tower);
     }
     const auto frame = [&] {
         w.Frame(0.016f);
@@ -79,11 +81,163 @@ void BM_TowerFrame(benchmark::State& state) {
     for (int i = 0; i < 300; ++i) {
         frame();
     }
+    const float firstX = creeps.front()->Position().x;
     for (auto _ : state) {
         frame();
     }
+    // The creeps walked (a frame moves them 0.016 units): the frame measures moving targets.
+    state.counters["creep_moved"] = std::fabs(creeps.front()->Position().x - firstX) > 0.0f ? 1.0 : 0.0;
     state.counters["bullets"] = static_cast<double>(stc.ActiveCount() + splash.ActiveCount());
 }
-BENCHMARK(BM_TowerFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TowerFrame)
+    ->ArgsProduct({{1, 10, 30, 100, 300, 1000}, {1, 10, 20, 50}})
+    ->ArgNames({"creeps", "towers"})
+    ->Unit(benchmark::kMicrosecond);
+
+// The floor: the same battle arithmetic as BM_TowerFrame on plain arrays, with no engine under it. Creeps
+// walk the same stretch; each tower keeps two targets in range (the furthest along, or the weakest for
+// every third tower), fires at them every 0.2 s, and its bullets fly at 14 units a second; an area hit
+// damages and slows every creep within 1 unit, and every hit leaves half a second of damage over time.
+struct FloorCreep {
+    float distance = 0.0f;
+    float x = 0.0f;
+    float y = 0.0f;
+    double life = 1e30;
+    float slowTime = 0.0f;
+    float dotTime = 0.0f;
+};
+
+struct FloorTower {
+    float x = 0.0f;
+    float y = 0.0f;
+    float cooldown = 0.0f;
+    bool area = false;
+    bool weakest = false;
+    std::array<int, 2> targets{-1, -1};
+};
+
+struct FloorBullet {
+    float x = 0.0f;
+    float y = 0.0f;
+    int target = -1;
+    bool area = false;
+};
+
+void BM_BattleFloor(benchmark::State& state) {
+    const auto creepCount = static_cast<std::size_t>(state.range(0));
+    const auto towerCount = static_cast<std::size_t>(state.range(1));
+    constexpr float dt = 0.016f;
+    constexpr float range2 = 36.0f;
+    std::vector<FloorCreep> creeps(creepCount);
+    for (std::size_t i = 0; i < creepCount; ++i) {
+        creeps[i].distance = 5.0f + 13.0f * static_cast<float>(i) / static_cast<float>(creepCount);
+    }
+    std::vector<FloorTower> towers(towerCount);
+    for (std::size_t i = 0; i < towerCount; ++i) {
+        const float angle =
+            static_cast<float>(i) * 6.2831853f / static_cast<float>(std::max<std::size_t>(towerCount, 20));
+        towers[i].x = 4.0f * std::cos(angle);
+        towers[i].y = 4.0f * std::sin(angle);
+        towers[i].area = i % 2 == 0;
+        towers[i].weakest = i % 3 == 0;
+    }
+    std::vector<FloorBullet> bullets;
+    bullets.reserve(4096);
+    std::vector<int> candidates;
+    candidates.reserve(creepCount);
+    const auto sqr = [](float dx, float dy) { return dx * dx + dy * dy; };
+    const auto frame = [&] {
+        for (FloorCreep& creep : creeps) {
+            const float speed = creep.slowTime > 0.0f ? 0.7f : 1.0f;
+            creep.slowTime -= dt;
+            creep.distance += speed * dt;
+            if (creep.distance > 18.0f) {
+                creep.distance -= 13.0f;
+            }
+            creep.x = -10.0f + creep.distance;
+            if (creep.dotTime > 0.0f) {
+                creep.dotTime -= dt;
+                creep.life -= 1.0;
+            }
+        }
+        for (FloorTower& tower : towers) {
+            for (int& target : tower.targets) {
+                if (target >= 0) {
+                    const FloorCreep& creep = creeps[static_cast<std::size_t>(target)];
+                    if (sqr(creep.x - tower.x, creep.y - tower.y) > range2) {
+                        target = -1;
+                    }
+                }
+            }
+            if (tower.targets[0] < 0 || tower.targets[1] < 0) {
+                candidates.clear();
+                for (std::size_t c = 0; c < creeps.size(); ++c) {
+                    const int index = static_cast<int>(c);
+                    if (index != tower.targets[0] && index != tower.targets[1] &&
+                        sqr(creeps[c].x - tower.x, creeps[c].y - tower.y) <= range2) {
+                        candidates.push_back(index);
+                    }
+                }
+                std::sort(candidates.begin(), candidates.end(), [&](int a, int b) {
+                    const FloorCreep& ca = creeps[static_cast<std::size_t>(a)];
+                    const FloorCreep& cb = creeps[static_cast<std::size_t>(b)];
+                    return tower.weakest ? ca.life < cb.life : ca.distance > cb.distance;
+                });
+                std::size_t next = 0;
+                for (int& target : tower.targets) {
+                    if (target < 0 && next < candidates.size()) {
+                        target = candidates[next++];
+                    }
+                }
+            }
+            tower.cooldown -= dt;
+            if (tower.cooldown <= 0.0f) {
+                tower.cooldown = 0.2f;
+                for (const int target : tower.targets) {
+                    if (target >= 0) {
+                        bullets.push_back({tower.x, tower.y, target, tower.area});
+                    }
+                }
+            }
+        }
+        std::size_t kept = 0;
+        for (FloorBullet& bullet : bullets) {
+            FloorCreep& target = creeps[static_cast<std::size_t>(bullet.target)];
+            const float dx = target.x - bullet.x;
+            const float dy = target.y - bullet.y;
+            const float distance = std::sqrt(dx * dx + dy * dy);
+            const float step = 14.0f * dt;
+            if (distance > step) {
+                bullet.x += dx / distance * step;
+                bullet.y += dy / distance * step;
+                bullets[kept++] = bullet;
+                continue;
+            }
+            target.life -= 3.0;
+            target.dotTime = 0.5f;
+            if (bullet.area) {
+                for (FloorCreep& creep : creeps) {
+                    if (sqr(creep.x - target.x, creep.y - target.y) <= 1.0f) {
+                        creep.life -= 3.0;
+                        creep.slowTime = 1.0f;
+                    }
+                }
+            }
+        }
+        bullets.resize(kept);
+    };
+    for (int i = 0; i < 300; ++i) {
+        frame();
+    }
+    for (auto _ : state) {
+        frame();
+        benchmark::DoNotOptimize(creeps.data());
+    }
+    state.counters["bullets"] = static_cast<double>(bullets.size());
+}
+BENCHMARK(BM_BattleFloor)
+    ->ArgsProduct({{1, 10, 30, 100, 300, 1000}, {1, 10, 20, 50}})
+    ->ArgNames({"creeps", "towers"})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -7,6 +7,7 @@ namespace engine {
 // A component that can be switched on and off on its own.
 class Behaviour : public Component {
 public:
+    Behaviour() { MarkKind(ComponentKind::Behaviour); }
     bool enabled() const { return enabled_; }
     // Enabling or disabling a script calls its OnEnable or OnDisable (when its object is active).
     void SetEnabled(bool enabled);

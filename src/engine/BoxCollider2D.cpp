@@ -32,10 +32,12 @@ bool BoxCollider2D::OverlapCircle(Vector2 center, float radius) const {
 }
 
 bool BoxCollider2D::Overlaps(const Collider2D& other) const {
-    if (const auto* circle = dynamic_cast<const CircleCollider2D*>(&other)) {
+    if (other.Is(ComponentKind::CircleCollider2D)) {
+        const auto* circle = static_cast<const CircleCollider2D*>(&other);
         return OverlapCircle(circle->worldCenter(), circle->worldRadius());
     }
-    if (const auto* box = dynamic_cast<const BoxCollider2D*>(&other)) {
+    if (other.Is(ComponentKind::BoxCollider2D)) {
+        const auto* box = static_cast<const BoxCollider2D*>(&other);
         const Vector2 d = box->worldCenter() - worldCenter();
         const Vector2 reach = worldHalfSize() + box->worldHalfSize();
         return std::fabs(d.x) <= reach.x && std::fabs(d.y) <= reach.y;

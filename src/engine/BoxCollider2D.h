@@ -6,6 +6,7 @@ namespace engine {
 
 class BoxCollider2D : public Collider2D {
 public:
+    BoxCollider2D() { MarkKind(ComponentKind::BoxCollider2D); }
     Vector2 size{1.0f, 1.0f};
 
     Vector2 worldHalfSize() const;
@@ -16,5 +17,11 @@ public:
     bool Raycast(Vector2 origin, Vector2 direction, float maxDistance, float& distance,
                  Vector2& normal) const override;
 };
+
+namespace detail {
+template <>
+inline constexpr std::uint16_t
+    componentKindOf<BoxCollider2D> = static_cast<std::uint16_t>(ComponentKind::BoxCollider2D);
+} // namespace detail
 
 } // namespace engine

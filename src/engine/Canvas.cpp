@@ -21,9 +21,9 @@ std::vector<Canvas*>& Enabled() {
 
 Canvas* EnabledCanvasOf(const GameObject& object) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-        auto* canvas = dynamic_cast<Canvas*>(&object.GetComponentAt(i));
-        if (canvas != nullptr && canvas->enabled()) {
-            return canvas;
+        Component& component = object.GetComponentAt(i);
+        if (component.Is(ComponentKind::Canvas) && static_cast<Canvas&>(component).enabled()) {
+            return &static_cast<Canvas&>(component);
         }
     }
     return nullptr;
@@ -45,10 +45,14 @@ void ForEachGroup(const GameObject& object, Visit visit) {
         bool stop = false;
         const GameObject& owner = t->gameObject();
         for (std::size_t i = 0; i < owner.ComponentCount(); ++i) {
-            const auto* group = dynamic_cast<const CanvasGroup*>(&owner.GetComponentAt(i));
-            if (group != nullptr && group->enabled()) {
-                visit(*group);
-                stop = stop || group->ignoreParentGroups;
+            const Component& component = owner.GetComponentAt(i);
+            if (!component.Is(ComponentKind::CanvasGroup)) {
+                continue;
+            }
+            const auto& group = static_cast<const CanvasGroup&>(component);
+            if (group.enabled()) {
+                visit(group);
+                stop = stop || group.ignoreParentGroups;
             }
         }
         if (stop) {

@@ -19,6 +19,7 @@ enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpac
 // screen's pixel space. A nested canvas draws with its root unless it overrides the sorting.
 class Canvas : public MonoBehaviour {
 public:
+    Canvas() { MarkKind(ComponentKind::Canvas); }
     RenderMode renderMode() const { return renderMode_; }
     void SetRenderMode(RenderMode mode);
     Camera* worldCamera() const { return worldCamera_.get(); }
@@ -72,6 +73,7 @@ private:
 // from catching pointers or make the selectables below it non-interactable.
 class CanvasGroup : public Behaviour {
 public:
+    CanvasGroup() { MarkKind(ComponentKind::CanvasGroup); }
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;
@@ -83,5 +85,16 @@ public:
     static bool AllowsInteraction(const GameObject& object);
     static float Alpha(const GameObject& object);
 };
+
+namespace detail {
+template <>
+inline constexpr std::uint16_t componentKindOf<Canvas> = static_cast<std::uint16_t>(ComponentKind::Canvas);
+} // namespace detail
+
+namespace detail {
+template <>
+inline constexpr std::uint16_t
+    componentKindOf<CanvasGroup> = static_cast<std::uint16_t>(ComponentKind::CanvasGroup);
+} // namespace detail
 
 } // namespace engine

@@ -22,10 +22,12 @@ bool CircleCollider2D::OverlapCircle(Vector2 center, float otherRadius) const {
 }
 
 bool CircleCollider2D::Overlaps(const Collider2D& other) const {
-    if (const auto* box = dynamic_cast<const BoxCollider2D*>(&other)) {
+    if (other.Is(ComponentKind::BoxCollider2D)) {
+        const auto* box = static_cast<const BoxCollider2D*>(&other);
         return box->OverlapCircle(worldCenter(), worldRadius());
     }
-    if (const auto* circle = dynamic_cast<const CircleCollider2D*>(&other)) {
+    if (other.Is(ComponentKind::CircleCollider2D)) {
+        const auto* circle = static_cast<const CircleCollider2D*>(&other);
         return OverlapCircle(circle->worldCenter(), circle->worldRadius());
     }
     return false;

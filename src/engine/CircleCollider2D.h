@@ -6,6 +6,7 @@ namespace engine {
 
 class CircleCollider2D : public Collider2D {
 public:
+    CircleCollider2D() { MarkKind(ComponentKind::CircleCollider2D); }
     float radius = 0.5f;
 
     float worldRadius() const { return radius * ScaleFactor(); }
@@ -16,5 +17,11 @@ public:
     bool Raycast(Vector2 origin, Vector2 direction, float maxDistance, float& distance,
                  Vector2& normal) const override;
 };
+
+namespace detail {
+template <>
+inline constexpr std::uint16_t
+    componentKindOf<CircleCollider2D> = static_cast<std::uint16_t>(ComponentKind::CircleCollider2D);
+} // namespace detail
 
 } // namespace engine

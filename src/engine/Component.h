@@ -2,6 +2,7 @@
 
 #include "engine/Object.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,27 @@ namespace engine {
 class GameObject;
 class MonoBehaviour;
 class Transform;
+
+// Engine classes that the per-frame and per-ray searches look for. Each marks itself in its constructor, so
+// a search tests a bit instead of running a dynamic_cast.
+enum class ComponentKind : std::uint16_t {
+    Behaviour = 1 << 0,
+    RectTransform = 1 << 1,
+    Canvas = 1 << 2,
+    CanvasGroup = 1 << 3,
+    Graphic = 1 << 4,
+    UIBehaviour = 1 << 5,
+    CircleCollider2D = 1 << 6,
+    BoxCollider2D = 1 << 7,
+    SortingGroup = 1 << 8,
+    RectMask2D = 1 << 9,
+};
+
+namespace detail {
+// The kind bit of a marked class itself (not of its subclasses); 0 for every other class.
+template <class T>
+inline constexpr std::uint16_t componentKindOf = 0;
+} // namespace detail
 
 // Something attached to a game object. A component belongs to exactly one game object from the moment
 // it is added until it is destroyed; its name is its object's name.
@@ -38,7 +60,21 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
+    bool Is(ComponentKind kind) const { return (kinds_ & static_cast<std::uint16_t>(kind)) != 0; }
+    // The pointer-handler interfaces it implements, found once (bit i: the event system's handler i).
+    std::uint16_t HandlerBits(std::uint16_t (*find)(const Component&)) const {
+        if ((handlerBits_ & handlersKnown) == 0) {
+            handlerBits_ = static_cast<std::uint16_t>(find(*this) | handlersKnown);
+        }
+        return handlerBits_;
+    }
+
+protected:
+    void MarkKind(ComponentKind kind) { kinds_ |= static_cast<std::uint16_t>(kind); }
+
 private:
+    static constexpr std::uint16_t handlersKnown = 1u << 15;
+
     friend class Behaviour;
     friend class GameObject;
     friend class MonoBehaviour;
@@ -47,6 +83,8 @@ private:
     GameObject* owner_ = nullptr;
     MonoBehaviour* script_ = nullptr; // set by MonoBehaviour: the frame loop drives only scripts
     bool destroyHandled_ = false;     // its destroy hooks have run
+    std::uint16_t kinds_ = 0;
+    mutable std::uint16_t handlerBits_ = 0;
 };
 
 } // namespace engine

@@ -29,14 +29,48 @@ std::vector<EventSystem*>& Enabled() {
 
 // ---- calling handlers ----
 
+// Each component is asked once which handlers it implements; after that a search tests a bit.
+template <class Handler>
+constexpr std::uint16_t handlerBit = 0;
+template <>
+constexpr std::uint16_t handlerBit<IPointerDownHandler> = 1u << 0;
+template <>
+constexpr std::uint16_t handlerBit<IPointerUpHandler> = 1u << 1;
+template <>
+constexpr std::uint16_t handlerBit<IPointerClickHandler> = 1u << 2;
+template <>
+constexpr std::uint16_t handlerBit<IPointerEnterHandler> = 1u << 3;
+template <>
+constexpr std::uint16_t handlerBit<IPointerExitHandler> = 1u << 4;
+template <>
+constexpr std::uint16_t handlerBit<IBeginDragHandler> = 1u << 5;
+template <>
+constexpr std::uint16_t handlerBit<IDragHandler> = 1u << 6;
+template <>
+constexpr std::uint16_t handlerBit<IEndDragHandler> = 1u << 7;
+
+template <class... Handlers>
+std::uint16_t FindHandlers(const Component& component) {
+    return static_cast<std::uint16_t>(
+        ((dynamic_cast<const Handlers*>(&component) != nullptr ? handlerBit<Handlers> : 0) | ...));
+}
+
+std::uint16_t HandlersOf(const Component& component) {
+    return component.HandlerBits(
+        FindHandlers<IPointerDownHandler, IPointerUpHandler, IPointerClickHandler, IPointerEnterHandler,
+                     IPointerExitHandler, IBeginDragHandler, IDragHandler, IEndDragHandler>);
+}
+
 template <class Handler>
 Handler* AsHandler(Component& component) {
-    auto* handler = dynamic_cast<Handler*>(&component);
-    if (handler == nullptr) {
+    static_assert(handlerBit<Handler> != 0);
+    if ((HandlersOf(component) & handlerBit<Handler>) == 0) {
         return nullptr;
     }
-    const auto* behaviour = dynamic_cast<Behaviour*>(&component);
-    return behaviour == nullptr || behaviour->isActiveAndEnabled() ? handler : nullptr;
+    if (component.Is(ComponentKind::Behaviour) && !static_cast<Behaviour&>(component).isActiveAndEnabled()) {
+        return nullptr;
+    }
+    return dynamic_cast<Handler*>(&component);
 }
 
 template <class Handler>
@@ -103,7 +137,7 @@ const Canvas* HitsGraphic(const Graphic& graphic, Vector2 screen, Vector3& world
     }
     const RectTransform* rect = graphic.rectTransform();
     const Canvas* canvas = graphic.canvas();
-    if (rect == nullptr || canvas == nullptr || !CanvasGroup::AllowsRaycasts(graphic.gameObject())) {
+    if (rect == nullptr || canvas == nullptr || !graphic.GroupsAllowRaycasts()) {
         return nullptr;
     }
     const Camera* camera = canvas->eventCamera();

@@ -61,10 +61,15 @@ GameObject& GameObject::ChildAt(std::size_t index) const {
     return transform_->children_[index]->gameObject();
 }
 
+void GameObject::SetScriptHooks(MonoBehaviour& script, std::uint8_t hooks) {
+    script.hooks_ = hooks;
+}
+
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.owner_ = this;
     components_.push_back(std::move(component));
+    ++world_->hierarchyVersion_;
     if (MonoBehaviour* script = added.script_) {
         world_->RegisterScript(*script);
         world_->SyncScript(*script);

@@ -6,6 +6,7 @@
 #include "engine/Transform.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,14 +62,22 @@ public:
         static_assert(!std::is_base_of_v<Transform, T>, "a game object has exactly one transform");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
+        if constexpr (std::is_base_of_v<MonoBehaviour, T>) {
+            SetScriptHooks(added, T::template HooksOf<T>());
+        }
         AttachComponent(std::move(component));
         return added;
     }
 
     template <class T>
     T* GetComponent() const {
+        constexpr std::uint16_t kind = detail::componentKindOf<std::remove_cv_t<T>>;
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) {
+            if constexpr (kind != 0) {
+                if ((component->kinds_ & kind) != 0) {
+                    return static_cast<T*>(component.get());
+                }
+            } else if (auto* match = dynamic_cast<T*>(component.get())) {
                 return match;
             }
         }
@@ -104,13 +113,19 @@ private:
     friend class SceneManager;
 
     void AttachComponent(std::unique_ptr<Component> component);
+    static void SetScriptHooks(MonoBehaviour& script, std::uint8_t hooks);
     std::size_t ChildCount() const;
     GameObject& ChildAt(std::size_t index) const;
 
     template <class T>
     void CollectComponents(std::vector<T*>& found) const {
+        constexpr std::uint16_t kind = detail::componentKindOf<std::remove_cv_t<T>>;
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) {
+            if constexpr (kind != 0) {
+                if ((component->kinds_ & kind) != 0) {
+                    found.push_back(static_cast<T*>(component.get()));
+                }
+            } else if (auto* match = dynamic_cast<T*>(component.get())) {
                 found.push_back(match);
             }
         }

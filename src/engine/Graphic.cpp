@@ -3,6 +3,7 @@
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/World.h"
 
 #include <algorithm>
 
@@ -35,8 +36,61 @@ const RectTransform* Graphic::rectTransform() const {
     return RectTransform::Of(gameObject());
 }
 
+void Graphic::KnowChain() const {
+    const GameObject& object = gameObject();
+    const std::uint64_t version = object.world().hierarchyVersion();
+    if (chainVersion_ == version) {
+        return;
+    }
+    canvases_.clear();
+    groups_.clear();
+    int level = 0;
+    for (const Transform* t = &object.transform(); t != nullptr; t = t->parent(), ++level) {
+        const GameObject& owner = t->gameObject();
+        for (std::size_t i = 0; i < owner.ComponentCount(); ++i) {
+            Component& component = owner.GetComponentAt(i);
+            if (component.Is(ComponentKind::Canvas)) {
+                canvases_.push_back(&static_cast<Canvas&>(component));
+            }
+            if (component.Is(ComponentKind::CanvasGroup)) {
+                groups_.push_back({&static_cast<const CanvasGroup&>(component), level});
+            }
+        }
+    }
+    chainVersion_ = version;
+}
+
+// The same answer as Canvas::Find: the first enabled canvas from the object up.
 Canvas* Graphic::canvas() const {
-    return Canvas::Find(gameObject());
+    KnowChain();
+    for (Canvas* canvas : canvases_) {
+        if (canvas->enabled()) {
+            return canvas;
+        }
+    }
+    return nullptr;
+}
+
+// The same walk as CanvasGroup::AllowsRaycasts: every enabled group counts, up to the object whose groups
+// ignore their parents.
+bool Graphic::GroupsAllowRaycasts() const {
+    KnowChain();
+    bool allows = true;
+    bool stop = false;
+    int level = 0;
+    for (const GroupLink& link : groups_) {
+        if (link.level != level) {
+            if (stop) {
+                break;
+            }
+            level = link.level;
+        }
+        if (link.group->enabled()) {
+            allows = allows && link.group->blocksRaycasts;
+            stop = stop || link.group->ignoreParentGroups;
+        }
+    }
+    return allows;
 }
 
 bool Graphic::IsRaycastLocationValid(Vector2 /*screenPoint*/, const Camera* /*eventCamera*/) const {

@@ -5,6 +5,7 @@
 #include "engine/MonoBehaviour.h"
 #include "engine/Vector2.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace engine {
 
 class Camera;
 class Canvas;
+class CanvasGroup;
 class Material;
 class RectTransform;
 
@@ -19,6 +21,7 @@ class RectTransform;
 // stands on an object with a rect transform; without one it is never hit.
 class Graphic : public MonoBehaviour, public SnapshotDescribed {
 public:
+    Graphic() { MarkKind(ComponentKind::Graphic); }
     const Color& color() const { return color_; }
     virtual void SetColor(const Color& color) { color_ = color; }
     // Catches pointers (ray casts of the event system).
@@ -34,6 +37,8 @@ public:
     const RectTransform* rectTransform() const;
     // The nearest enabled canvas it is drawn on; null when it is on none.
     Canvas* canvas() const;
+    // Whether the canvas groups from its object up let pointers hit it (CanvasGroup::AllowsRaycasts).
+    bool GroupsAllowRaycasts() const;
 
     // Whether a pointer at the screen point hits the graphic where it is, its rectangle aside
     // (an image's alpha test). True unless a graphic says otherwise.
@@ -49,8 +54,24 @@ protected:
     void OnDisable() override;
 
 private:
+    // The canvases and canvas groups of its object and of every object above, nearest first, kept while
+    // the world's hierarchy version stays (enabled or not: that is read at each question).
+    struct GroupLink {
+        const CanvasGroup* group;
+        int level; // how many objects up
+    };
+    void KnowChain() const;
+
     Color color_ = Color::white();
     Color tint_ = Color::white();
+    mutable std::uint64_t chainVersion_ = 0;
+    mutable std::vector<Canvas*> canvases_;
+    mutable std::vector<GroupLink> groups_;
 };
+
+namespace detail {
+template <>
+inline constexpr std::uint16_t componentKindOf<Graphic> = static_cast<std::uint16_t>(ComponentKind::Graphic);
+} // namespace detail
 
 } // namespace engine

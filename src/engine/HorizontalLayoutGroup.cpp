@@ -24,7 +24,7 @@ void HorizontalLayoutGroup::SetLayoutHorizontal() {
     const Transform& row = transform();
     float left = padding;
     for (int i = 0; i < row.childCount(); ++i) {
-        auto* child = dynamic_cast<RectTransform*>(row.GetChild(i));
+        auto* child = RectTransform::Of(row.GetChild(i)->gameObject());
         if (child == nullptr || !child->gameObject().activeSelf()) {
             continue;
         }

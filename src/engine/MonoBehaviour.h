@@ -4,10 +4,12 @@
 #include "engine/Routine.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -79,9 +81,31 @@ protected:
     virtual void OnLowMemory() {}
 
 private:
+    friend class GameObject;
     friend class World;
     friend class detail::RoutineScheduler;
     friend class detail::InvokeScheduler;
+
+    // The per-frame hooks; the frame walks a hook's own list of the scripts that have it.
+    enum Hook : std::uint8_t { UpdateHook = 1, LateUpdateHook = 2, FixedUpdateHook = 4, AllHooks = 7 };
+    // Which per-frame hooks `T` overrides: `&T::Update` names this class's own empty one only when no class
+    // between here and `T` declares it (a private or protected override is not reachable from here, which
+    // counts as overriding too).
+    template <class T>
+    static constexpr std::uint8_t HooksOf() {
+        using Own = void (MonoBehaviour::*)();
+        std::uint8_t hooks = AllHooks;
+        if constexpr (requires { &T::Update; }) {
+            hooks &= std::is_same_v<decltype(&T::Update), Own> ? ~UpdateHook : AllHooks;
+        }
+        if constexpr (requires { &T::LateUpdate; }) {
+            hooks &= std::is_same_v<decltype(&T::LateUpdate), Own> ? ~LateUpdateHook : AllHooks;
+        }
+        if constexpr (requires { &T::FixedUpdate; }) {
+            hooks &= std::is_same_v<decltype(&T::FixedUpdate), Own> ? ~FixedUpdateHook : AllHooks;
+        }
+        return hooks;
+    }
 
     struct Invokable {
         std::string name;
@@ -95,6 +119,9 @@ private:
     std::vector<detail::RoutineState*> routines_;
     int invokeCount_ = 0;
     std::size_t scriptIndex_ = 0;
+    std::uint64_t scriptOrder_ = 0; // when it was registered: the order of every hook list
+    std::uint8_t hooks_ = AllHooks; // the per-frame hooks it has (all, unless its class is known)
+    std::uint8_t listed_ = 0;       // the hook lists it is on
     bool awoken_ = false;
     bool enabledCalled_ = false; // OnEnable ran and OnDisable has not yet
     bool started_ = false;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace engine {
@@ -79,12 +80,18 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior
         system.emitting_ = false;
         if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) {
             system.particles_.clear();
+            system.movedTo_.clear();
+            system.Forget();
         }
     });
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    ForSelfAndChildren(withChildren, [](ParticleSystem& system) { system.particles_.clear(); });
+    ForSelfAndChildren(withChildren, [](ParticleSystem& system) {
+        system.particles_.clear();
+        system.movedTo_.clear();
+        system.Forget();
+    });
 }
 
 Vector3 ParticleSystem::EmitterPosition() const {
@@ -131,13 +138,16 @@ void ParticleSystem::Emit(int count) {
     const std::size_t wanted = std::min(room, static_cast<std::size_t>(std::max(0, count)));
     if (particles_.capacity() < static_cast<std::size_t>(main_.maxParticles)) {
         particles_.reserve(static_cast<std::size_t>(main_.maxParticles)); // once: no allocation per frame
+        movedTo_.reserve(static_cast<std::size_t>(main_.maxParticles));
     }
     for (std::size_t i = 0; i < wanted; ++i) {
         particles_.push_back(MakeParticle());
+        movedTo_.push_back(stepCount_);
     }
 }
 
 int ParticleSystem::GetParticles(std::span<Particle> buffer) const {
+    CatchUp();
     const std::size_t count = std::min(buffer.size(), particles_.size());
     std::copy_n(particles_.begin(), count, buffer.begin());
     return static_cast<int>(count);
@@ -146,6 +156,8 @@ int ParticleSystem::GetParticles(std::span<Particle> buffer) const {
 void ParticleSystem::SetParticles(std::span<const Particle> buffer, int size) {
     const std::size_t count = std::min(buffer.size(), static_cast<std::size_t>(std::max(0, size)));
     particles_.assign(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(count));
+    movedTo_.assign(count, stepCount_);
+    Forget();
 }
 
 void ParticleSystem::Simulate(float deltaTime) {
@@ -161,18 +173,68 @@ void ParticleSystem::Simulate(float deltaTime) {
 
 void ParticleSystem::Step(float deltaTime) {
     const Vector3 pull = Vector3::up() * (gravity * main_.gravityModifier * deltaTime);
+    const std::size_t count = particles_.size();
+    Particle* const first = particles_.data();
+    std::uint64_t* const moved = movedTo_.data();
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < particles_.size(); ++i) {
-        Particle& particle = particles_[i];
-        particle.remainingLifetime -= deltaTime;
-        if (particle.remainingLifetime <= 0.0f) {
+    for (std::size_t i = 0; i < count; ++i) {
+        first[i].remainingLifetime -= deltaTime;
+        if (first[i].remainingLifetime <= 0.0f) {
             continue;
         }
-        particle.velocity += pull;
-        particle.position += particle.velocity * deltaTime;
-        particles_[kept++] = particle;
+        if (kept != i) {
+            first[kept] = first[i];
+            moved[kept] = moved[i];
+        }
+        ++kept;
     }
     particles_.resize(kept);
+    movedTo_.resize(kept);
+    if (kept == 0) {
+        Forget();
+    } else {
+        StepRun* last = steps_.empty() ? nullptr : &steps_.back();
+        const auto same = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+        if (last != nullptr && last->first + last->count == stepCount_ && same(last->deltaTime, deltaTime) &&
+            same(last->pull.x, pull.x) && same(last->pull.y, pull.y) && same(last->pull.z, pull.z)) {
+            ++last->count;
+        } else {
+            steps_.push_back({stepCount_, 1, deltaTime, pull});
+        }
+    }
+    ++stepCount_;
+    // A long history of changing steps is caught up with before it grows further.
+    if (steps_.size() > 64) {
+        CatchUp();
+    }
+}
+
+// The sums of the eager step: velocity += pull, then position += velocity * deltaTime, once per step.
+void ParticleSystem::CatchUp() const {
+    if (steps_.empty()) {
+        return;
+    }
+    for (std::size_t i = 0; i < particles_.size(); ++i) {
+        Particle& particle = particles_[i];
+        std::uint64_t at = movedTo_[i];
+        for (const StepRun& run : steps_) {
+            const std::uint64_t end = run.first + run.count;
+            if (at >= end) {
+                continue;
+            }
+            for (std::uint64_t step = std::max(at, run.first); step < end; ++step) {
+                particle.velocity += run.pull;
+                particle.position += particle.velocity * run.deltaTime;
+            }
+            at = end;
+        }
+        movedTo_[i] = stepCount_;
+    }
+    steps_.clear();
+}
+
+void ParticleSystem::Forget() {
+    steps_.clear();
 }
 
 void ParticleSystem::EmitOverTime(float deltaTime) {

@@ -153,11 +153,26 @@ private:
     Vector3 EmitterPosition() const;
     void Step(float deltaTime);
     void EmitOverTime(float deltaTime);
+    // Particles move only when someone looks at them: each step is written down (runs of equal steps) and
+    // a particle takes the steps it missed, with the same sums, when the particles are read. Their
+    // lifetimes (and so the count, isPlaying and the draws of emission) follow every step at once.
+    struct StepRun {
+        std::uint64_t first; // the step it starts at
+        std::uint64_t count;
+        float deltaTime;
+        Vector3 pull;
+    };
+    void CatchUp() const;
+    void Forget();
+
+    mutable std::vector<std::uint64_t> movedTo_; // per particle: the step its place is for
+    mutable std::vector<StepRun> steps_;
+    std::uint64_t stepCount_ = 0;
 
     MainModule main_;
     ShapeModule shape_;
     EmissionModule emission_;
-    std::vector<Particle> particles_;
+    mutable std::vector<Particle> particles_;
     RandomGenerator random_;
     std::uint32_t seed_ = 0;
     float time_ = 0.0f;

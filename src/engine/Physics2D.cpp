@@ -10,12 +10,15 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
 namespace engine {
 
 namespace detail {
+
+constexpr float Infinity = std::numeric_limits<float>::infinity();
 
 // The enabled colliders of one world and their trigger contacts.
 struct PhysicsScene {
@@ -35,6 +38,18 @@ struct PhysicsScene {
         Vector2 centre;
         Vector2 half;
         float radius = 0.0f;
+        bool trigger = false;
+        int layer = 0;
+    };
+
+    // A box around a shape, a little larger than it, for the broad phase.
+    struct Extent {
+        float low;
+        float high;
+        float lowAcross;
+        float highAcross;
+        std::uint32_t index;
+        bool bounded;
     };
 
     World* world = nullptr;
@@ -43,12 +58,18 @@ struct PhysicsScene {
     std::vector<Contact> contacts; // sorted
     std::vector<Contact> found;
     std::vector<Change> changes;
-    std::vector<Shape> shapes; // per collider, during a step
-    int stepping = 0;          // while above 0 the scene is in use and is not freed
+    std::vector<Shape> shapes;            // per collider, during a step
+    std::vector<Extent> boxes;            // per collider, during a step
+    std::vector<Extent> extents;          // the bounded boxes sorted along the sweep axis
+    std::vector<std::uint32_t> unbounded; // colliders without a finite box: tested against every other
+    std::vector<std::uint32_t> triggers;
+    int stepping = 0; // while above 0 the scene is in use and is not freed
 
     void Add(Collider2D& collider);
     void Remove(Collider2D& collider);
     void Step();
+    void FindContacts();
+    void TestPair(std::size_t i, std::size_t j);
     bool Registered(const Collider2D& collider) const { return collider.scene_ == this; }
 };
 
@@ -117,11 +138,13 @@ const std::vector<Collider2D*>& CurrentColliders() {
 
 PhysicsScene::Shape ShapeOf(const Collider2D& collider) {
     using Kind = PhysicsScene::Shape::Kind;
-    if (const auto* circle = dynamic_cast<const CircleCollider2D*>(&collider)) {
-        return {Kind::Circle, circle->worldCenter(), {}, circle->worldRadius()};
+    if (collider.Is(ComponentKind::CircleCollider2D)) {
+        const auto& circle = static_cast<const CircleCollider2D&>(collider);
+        return {Kind::Circle, circle.worldCenter(), {}, circle.worldRadius()};
     }
-    if (const auto* box = dynamic_cast<const BoxCollider2D*>(&collider)) {
-        return {Kind::Box, box->worldCenter(), box->worldHalfSize(), 0.0f};
+    if (collider.Is(ComponentKind::BoxCollider2D)) {
+        const auto& box = static_cast<const BoxCollider2D&>(collider);
+        return {Kind::Box, box.worldCenter(), box.worldHalfSize(), 0.0f};
     }
     return {};
 }
@@ -191,22 +214,118 @@ void PhysicsScene::Remove(Collider2D& collider) {
     }
 }
 
+// The pair test of colliders i < j (in the list's order, which the shapes' own tests are called in).
+inline void PhysicsScene::TestPair(std::size_t i, std::size_t j) {
+    const Shape& first = shapes[i];
+    const Shape& second = shapes[j];
+    if ((first.trigger || second.trigger) && LayersTouch(first.layer, second.layer) &&
+        ShapesOverlap(first, second, *colliders[i], *colliders[j])) {
+        found.push_back(Ordered(colliders[i], colliders[j]));
+    }
+}
+
+// Only pairs whose boxes meet get the exact test: each trigger against every collider when there are few,
+// sort and sweep otherwise. The boxes are a little larger than the shapes, so that no pair the exact sums
+// accept is left out; the contacts are sorted afterwards, so the order pairs are found in does not matter.
+void PhysicsScene::FindContacts() {
+    using Kind = Shape::Kind;
+    boxes.clear();
+    triggers.clear();
+    unbounded.clear();
+    float low[2] = {Infinity, Infinity};
+    float high[2] = {-Infinity, -Infinity};
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const Shape& shape = shapes[i];
+        const auto index = static_cast<std::uint32_t>(i);
+        if (shape.trigger) {
+            triggers.push_back(index);
+        }
+        if (shape.kind != Kind::Other) {
+            const Vector2 reach = shape.kind == Kind::Circle
+                                      ? Vector2{std::fabs(shape.radius), std::fabs(shape.radius)}
+                                      : Vector2{std::fabs(shape.half.x), std::fabs(shape.half.y)};
+            const Vector2 pad =
+                (Vector2{std::fabs(shape.centre.x), std::fabs(shape.centre.y)} + reach) * 1e-5f;
+            const Vector2 from = shape.centre - reach - pad;
+            const Vector2 to = shape.centre + reach + pad;
+            if (std::isfinite(from.x) && std::isfinite(from.y) && std::isfinite(to.x) &&
+                std::isfinite(to.y)) {
+                boxes.push_back({from.x, to.x, from.y, to.y, index, true});
+                low[0] = std::min(low[0], shape.centre.x);
+                high[0] = std::max(high[0], shape.centre.x);
+                low[1] = std::min(low[1], shape.centre.y);
+                high[1] = std::max(high[1], shape.centre.y);
+                continue;
+            }
+        }
+        boxes.push_back({0.0f, 0.0f, 0.0f, 0.0f, index, false});
+        unbounded.push_back(index);
+    }
+    const auto meet = [](const Extent& x, const Extent& y) {
+        return !x.bounded || !y.bounded ||
+               (y.low <= x.high && x.low <= y.high && y.lowAcross <= x.highAcross &&
+                x.lowAcross <= y.highAcross);
+    };
+    // Only pairs with a trigger count: with few triggers, each of them against every other collider is
+    // cheaper than sorting.
+    if (triggers.size() * shapes.size() <= 32768) {
+        for (const std::uint32_t t : triggers) {
+            for (std::size_t j = 0; j < shapes.size(); ++j) {
+                // A pair of two triggers is tested once, from the first of them.
+                if (j != t && !(shapes[j].trigger && j < t) && meet(boxes[t], boxes[j])) {
+                    TestPair(std::min<std::size_t>(t, j), std::max<std::size_t>(t, j));
+                }
+            }
+        }
+        return;
+    }
+    extents.clear();
+    for (const Extent& box : boxes) {
+        if (box.bounded) {
+            extents.push_back(box);
+        }
+    }
+    // Sweep along the axis the shapes spread more on.
+    if (high[1] - low[1] > high[0] - low[0]) {
+        for (Extent& extent : extents) {
+            std::swap(extent.low, extent.lowAcross);
+            std::swap(extent.high, extent.highAcross);
+        }
+    }
+    std::sort(extents.begin(), extents.end(), [](const Extent& x, const Extent& y) {
+        return x.low != y.low ? x.low < y.low : x.index < y.index;
+    });
+    for (std::size_t m = 0; m < extents.size(); ++m) {
+        const Extent& first = extents[m];
+        for (std::size_t n = m + 1; n < extents.size() && extents[n].low <= first.high; ++n) {
+            const Extent& second = extents[n];
+            if (second.lowAcross <= first.highAcross && first.lowAcross <= second.highAcross &&
+                (shapes[first.index].trigger || shapes[second.index].trigger)) {
+                TestPair(std::min(first.index, second.index), std::max(first.index, second.index));
+            }
+        }
+    }
+    for (std::size_t u = 0; u < unbounded.size(); ++u) {
+        const std::size_t i = unbounded[u];
+        for (std::size_t j = 0; j < shapes.size(); ++j) {
+            // A pair of two unbounded ones is tested once, from the first of them.
+            const bool twice = j == i || (!boxes[j].bounded && j < i);
+            if (!twice) {
+                TestPair(std::min(i, j), std::max(i, j));
+            }
+        }
+    }
+}
+
 void PhysicsScene::Step() {
     found.clear();
     shapes.clear();
     for (const Collider2D* collider : colliders) {
-        shapes.push_back(ShapeOf(*collider));
+        Shape& shape = shapes.emplace_back(ShapeOf(*collider));
+        shape.trigger = collider->isTrigger;
+        shape.layer = collider->gameObject().layer();
     }
-    for (std::size_t i = 0; i < colliders.size(); ++i) {
-        for (std::size_t j = i + 1; j < colliders.size(); ++j) {
-            Collider2D& a = *colliders[i];
-            Collider2D& b = *colliders[j];
-            if ((a.isTrigger || b.isTrigger) && LayersTouch(a.gameObject().layer(), b.gameObject().layer()) &&
-                ShapesOverlap(shapes[i], shapes[j], a, b)) {
-                found.push_back(Ordered(&a, &b));
-            }
-        }
-    }
+    FindContacts();
     std::sort(found.begin(), found.end(), Less);
     changes.clear();
     std::size_t i = 0;

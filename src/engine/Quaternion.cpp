@@ -63,18 +63,6 @@ Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {
            AngleAxis(zDegrees, Vector3::forward());
 }
 
-Quaternion Quaternion::Inverse(const Quaternion& q) {
-    const float n = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
-    if (n <= 0.0f) {
-        return identity();
-    }
-    return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
-}
-
-float Quaternion::Dot(const Quaternion& a, const Quaternion& b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
-}
-
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
     const float d = std::min(std::fabs(Dot(a, b)), 1.0f);
     return d > 1.0f - 1e-6f ? 0.0f : std::acos(d) * 2.0f * radToDeg;
@@ -132,17 +120,6 @@ Vector3 Quaternion::eulerAngles() const {
         yaw = std::atan2(-m20, m00);
     }
     return {WrapDegrees(pitch * radToDeg), WrapDegrees(yaw * radToDeg), WrapDegrees(roll * radToDeg)};
-}
-
-Quaternion operator*(const Quaternion& a, const Quaternion& b) {
-    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
-            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
-}
-
-Vector3 operator*(const Quaternion& q, Vector3 v) {
-    const Vector3 u{q.x, q.y, q.z};
-    const Vector3 t = 2.0f * Vector3::Cross(u, v);
-    return v + q.w * t + Vector3::Cross(u, t);
 }
 
 bool operator==(const Quaternion& a, const Quaternion& b) {

@@ -23,8 +23,16 @@ struct Quaternion {
     // The rotation whose forward axis points along `forward` and whose up axis is as close to `upwards`
     // as that allows; identity for a zero forward.
     static Quaternion LookRotation(Vector3 forward, Vector3 upwards = Vector3::up());
-    static Quaternion Inverse(const Quaternion& q);
-    static float Dot(const Quaternion& a, const Quaternion& b);
+    static Quaternion Inverse(const Quaternion& q) {
+        const float n = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
+        if (n <= 0.0f) {
+            return identity();
+        }
+        return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
+    }
+    static float Dot(const Quaternion& a, const Quaternion& b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
     // The angle in degrees between two rotations.
     static float Angle(const Quaternion& a, const Quaternion& b);
     // t is clamped to [0, 1].
@@ -37,8 +45,16 @@ struct Quaternion {
     Quaternion normalized() const;
 };
 
-Quaternion operator*(const Quaternion& a, const Quaternion& b);
-Vector3 operator*(const Quaternion& q, Vector3 v);
+inline Quaternion operator*(const Quaternion& a, const Quaternion& b) {
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
+            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+}
+
+inline Vector3 operator*(const Quaternion& q, Vector3 v) {
+    const Vector3 u{q.x, q.y, q.z};
+    const Vector3 t = 2.0f * Vector3::Cross(u, v);
+    return v + q.w * t + Vector3::Cross(u, t);
+}
 // Equal when they rotate alike (within a small tolerance).
 bool operator==(const Quaternion& a, const Quaternion& b);
 

@@ -29,8 +29,9 @@ std::vector<SavedPosition>& Scratch() {
 void CollectAnchored(RectTransform& rect, std::vector<SavedPosition>& saved) {
     saved.push_back({&rect, rect.anchoredPosition(), rect.rect().size()});
     for (int i = 0; i < rect.childCount(); ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(rect.GetChild(i))) {
-            CollectAnchored(*child, saved);
+        Transform* child = rect.GetChild(i);
+        if (child->Is(ComponentKind::RectTransform)) {
+            CollectAnchored(static_cast<RectTransform&>(*child), saved);
         }
     }
 }
@@ -39,7 +40,9 @@ void NotifyDimensionsChanged(RectTransform& rect) {
     // By index: a listener may add components, and layout changes must not allocate.
     const GameObject& object = rect.gameObject();
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-        if (auto* behaviour = dynamic_cast<UIBehaviour*>(&object.GetComponentAt(i))) {
+        Component& component = object.GetComponentAt(i);
+        if (component.Is(ComponentKind::UIBehaviour)) {
+            auto* behaviour = static_cast<UIBehaviour*>(&component);
             ContainExceptions(behaviour, [behaviour] { behaviour->OnRectTransformDimensionsChange(); });
         }
     }
@@ -61,15 +64,21 @@ GameObject& RectTransform::Create(std::string name, Transform* parent) {
 }
 
 RectTransform* RectTransform::Of(GameObject& object) {
-    return dynamic_cast<RectTransform*>(&object.transform());
+    Transform& transform = object.transform();
+    return transform.Is(ComponentKind::RectTransform) ? static_cast<RectTransform*>(&transform) : nullptr;
 }
 
 const RectTransform* RectTransform::Of(const GameObject& object) {
-    return dynamic_cast<const RectTransform*>(&object.transform());
+    const Transform& transform = object.transform();
+    return transform.Is(ComponentKind::RectTransform) ? static_cast<const RectTransform*>(&transform)
+                                                      : nullptr;
 }
 
 const RectTransform* RectTransform::ParentRectTransform() const {
-    return dynamic_cast<const RectTransform*>(parent());
+    const Transform* above = parent();
+    return above != nullptr && above->Is(ComponentKind::RectTransform)
+               ? static_cast<const RectTransform*>(above)
+               : nullptr;
 }
 
 Rect RectTransform::parentRect() const {
@@ -78,9 +87,32 @@ Rect RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
-    const Rect parent = parentRect();
-    const Vector2 size = Vector2::Scale(parent.size(), anchorMax_ - anchorMin_) + sizeDelta_;
-    return Rect(-Vector2::Scale(pivot_, size), size);
+    if (rectDirty_) {
+        const Rect parent = parentRect();
+        const Vector2 size = Vector2::Scale(parent.size(), anchorMax_ - anchorMin_) + sizeDelta_;
+        rect_ = Rect(-Vector2::Scale(pivot_, size), size);
+        rectDirty_ = false;
+    }
+    return rect_;
+}
+
+void RectTransform::MarkResized() {
+    rectDirty_ = true;
+    for (int i = 0; i < childCount(); ++i) {
+        Transform* child = GetChild(i);
+        if (child->Is(ComponentKind::RectTransform)) {
+            auto& below = static_cast<RectTransform&>(*child);
+            if (!below.rectDirty_) {
+                below.MarkResized();
+            }
+        }
+    }
+}
+
+void RectTransform::ParentChanged(Transform& transform) {
+    if (transform.Is(ComponentKind::RectTransform)) {
+        static_cast<RectTransform&>(transform).MarkResized();
+    }
 }
 
 Vector2 RectTransform::AnchorReference(const Rect& parent) const {
@@ -115,6 +147,7 @@ void RectTransform::ChangeLayout(Change change) {
     const std::size_t first = saved.size();
     CollectAnchored(*this, saved);
     change();
+    MarkResized();
     // Parents come before their children, so each anchor reference is measured in the new parent rectangle.
     for (std::size_t i = first; i < saved.size(); ++i) {
         saved[i].rect->SetAnchoredPosition(saved[i].anchored);

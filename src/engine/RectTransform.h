@@ -22,6 +22,8 @@ class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
+    RectTransform() { MarkKind(ComponentKind::RectTransform); }
+
     // A new object with a rect transform, under `parent` (in the current world).
     static GameObject& Create(std::string name, Transform* parent = nullptr);
     // The rect transform of an object, or null when it has a plain transform.
@@ -61,7 +63,13 @@ public:
     // Sets everything a layout driver owns in one go (a root canvas fits itself to the screen this way).
     void Drive(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta);
 
+    // A transform got another parent: the rectangles at and below it are measured again.
+    static void ParentChanged(Transform& transform);
+
 private:
+    // Rectangles are kept until the layout of this one or of the rectangles above it changes; like the
+    // world placement, one out of date has every rectangle below it out of date too.
+    void MarkResized();
     const RectTransform* ParentRectTransform() const;
     Vector2 AnchorReference(const Rect& parent) const;
     // Runs a change of the layout, keeping the anchored positions of this rectangle and everything below.
@@ -72,6 +80,14 @@ private:
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100.0f, 100.0f};
+    mutable Rect rect_;
+    mutable bool rectDirty_ = true;
 };
+
+namespace detail {
+template <>
+inline constexpr std::uint16_t
+    componentKindOf<RectTransform> = static_cast<std::uint16_t>(ComponentKind::RectTransform);
+} // namespace detail
 
 } // namespace engine

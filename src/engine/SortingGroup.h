@@ -10,6 +10,7 @@ namespace engine {
 // Sorts the renderers below it as one unit, at its own layer and order.
 class SortingGroup : public Behaviour {
 public:
+    SortingGroup() { MarkKind(ComponentKind::SortingGroup); }
     int sortingLayerID() const { return sortingLayerID_; }
     void SetSortingLayerID(int id) { sortingLayerID_ = id; }
     std::string sortingLayerName() const;
@@ -21,5 +22,11 @@ private:
     int sortingLayerID_ = 0;
     int sortingOrder_ = 0;
 };
+
+namespace detail {
+template <>
+inline constexpr std::uint16_t
+    componentKindOf<SortingGroup> = static_cast<std::uint16_t>(ComponentKind::SortingGroup);
+} // namespace detail
 
 } // namespace engine

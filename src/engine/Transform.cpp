@@ -1,6 +1,7 @@
 #include "engine/Transform.h"
 
 #include "engine/Debug.h"
+#include "engine/RectTransform.h"
 #include "engine/World.h"
 
 #include <algorithm>
@@ -38,11 +39,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
     }
+    MarkMoved();
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         localScale_ = parent_ != nullptr ? Divide(worldScale, parent_->lossyScale()) : worldScale;
+        Moved();
     }
+    RectTransform::ParentChanged(*this);
     gameObject().world().HandleParentChanged(gameObject());
 }
 
@@ -122,24 +126,34 @@ void Transform::SetAsLastSibling() {
     SetSiblingIndex(std::numeric_limits<int>::max());
 }
 
-Vector3 Transform::position() const {
-    return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
+void Transform::MarkMoved() {
+    worldDirty_ = true;
+    for (Transform* child : children_) {
+        child->Moved();
+    }
+}
+
+// The same sums as walking up the parents on every read: the parent's own values are those sums.
+void Transform::RefreshWorld() const {
+    if (parent_ != nullptr) {
+        parent_->Refresh();
+        worldPosition_ = parent_->TransformPoint(localPosition_);
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
+    } else {
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    worldDirty_ = false;
 }
 
 void Transform::SetPosition(Vector3 position) {
-    localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(position) : position;
-}
-
-Quaternion Transform::rotation() const {
-    return parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
+    SetLocalPosition(parent_ != nullptr ? parent_->InverseTransformPoint(position) : position);
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
-    localRotation_ = parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation;
-}
-
-Vector3 Transform::lossyScale() const {
-    return parent_ != nullptr ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+    SetLocalRotation(parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation);
 }
 
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {

@@ -39,22 +39,40 @@ public:
     void SetAsLastSibling();
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    void SetLocalPosition(Vector3 position) {
+        localPosition_ = position;
+        Moved();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& rotation) { localRotation_ = rotation; }
+    void SetLocalRotation(const Quaternion& rotation) {
+        localRotation_ = rotation;
+        Moved();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vector3 scale) {
+        localScale_ = scale;
+        Moved();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
-    Vector3 position() const;
+    Vector3 position() const {
+        Refresh();
+        return worldPosition_;
+    }
     void SetPosition(Vector3 position);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        Refresh();
+        return worldRotation_;
+    }
     void SetRotation(const Quaternion& rotation);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
     // The world scale, ignoring the skew that rotated, unevenly scaled parents would add.
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const {
+        Refresh();
+        return worldScale_;
+    }
 
     Vector3 right() const { return rotation() * Vector3::right(); }
     Vector3 up() const { return rotation() * Vector3::up(); }
@@ -70,6 +88,21 @@ private:
     friend class World;
 
     void RemoveChild(const Transform& child);
+    // The world values are kept until the placement of this transform or of one above it changes. A
+    // transform whose values are out of date has every transform below it out of date too, so a change
+    // stops at the first one that already is.
+    void Moved() {
+        if (!worldDirty_) {
+            MarkMoved();
+        }
+    }
+    void MarkMoved();
+    void Refresh() const {
+        if (worldDirty_) {
+            RefreshWorld();
+        }
+    }
+    void RefreshWorld() const;
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
@@ -77,6 +110,10 @@ private:
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    mutable bool worldDirty_ = true;
+    mutable Vector3 worldPosition_;
+    mutable Quaternion worldRotation_;
+    mutable Vector3 worldScale_ = Vector3::one();
 };
 
 } // namespace engine

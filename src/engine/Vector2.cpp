@@ -5,19 +5,6 @@
 
 namespace engine {
 
-float Vector2::magnitude() const {
-    return std::sqrt(sqrMagnitude());
-}
-
-Vector2 Vector2::normalized() const {
-    const float length = magnitude();
-    return length > 1e-5f ? *this / length : zero();
-}
-
-float Vector2::Distance(Vector2 a, Vector2 b) {
-    return (a - b).magnitude();
-}
-
 Vector2 Vector2::Lerp(Vector2 a, Vector2 b, float t) {
     return LerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f));
 }
@@ -33,10 +20,6 @@ Vector2 Vector2::MoveTowards(Vector2 current, Vector2 target, float maxDistanceD
         return target;
     }
     return current + delta / distance * maxDistanceDelta;
-}
-
-bool operator==(Vector2 a, Vector2 b) {
-    return (a - b).sqrMagnitude() < 1e-10f;
 }
 
 } // namespace engine

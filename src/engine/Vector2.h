@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 namespace engine {
 
 // A 2D vector. Equality is approximate (within 1e-5 in length), as the engine's game code expects.
@@ -19,7 +21,7 @@ struct Vector2 {
     static constexpr Vector2 left() { return {-1.0f, 0.0f}; }
     static constexpr Vector2 right() { return {1.0f, 0.0f}; }
 
-    float magnitude() const;
+    float magnitude() const { return std::sqrt(sqrMagnitude()); }
     constexpr float sqrMagnitude() const { return x * x + y * y; }
     // Unit length, or zero for a vector too short to normalise.
     Vector2 normalized() const;
@@ -60,6 +62,17 @@ constexpr Vector2 operator*(float s, Vector2 a) {
 constexpr Vector2 operator/(Vector2 a, float s) {
     return {a.x / s, a.y / s};
 }
-bool operator==(Vector2 a, Vector2 b);
+inline bool operator==(Vector2 a, Vector2 b) {
+    return (a - b).sqrMagnitude() < 1e-10f;
+}
+
+inline Vector2 Vector2::normalized() const {
+    const float length = magnitude();
+    return length > 1e-5f ? *this / length : zero();
+}
+
+inline float Vector2::Distance(Vector2 a, Vector2 b) {
+    return (a - b).magnitude();
+}
 
 } // namespace engine

@@ -5,19 +5,6 @@
 
 namespace engine {
 
-float Vector3::magnitude() const {
-    return std::sqrt(sqrMagnitude());
-}
-
-Vector3 Vector3::normalized() const {
-    const float length = magnitude();
-    return length > 1e-5f ? *this / length : zero();
-}
-
-float Vector3::Distance(Vector3 a, Vector3 b) {
-    return (a - b).magnitude();
-}
-
 Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) {
     return LerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f));
 }
@@ -57,10 +44,6 @@ Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, 
         velocity = (output - target) / std::max(deltaTime, 1e-6f);
     }
     return output;
-}
-
-bool operator==(Vector3 a, Vector3 b) {
-    return (a - b).sqrMagnitude() < 1e-10f;
 }
 
 } // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/Vector2.h"
 
+#include <cmath>
+
 namespace engine {
 
 // A 3D vector. Equality is approximate (within 1e-5 in length), as the engine's game code expects.
@@ -26,7 +28,7 @@ struct Vector3 {
     static constexpr Vector3 forward() { return {0.0f, 0.0f, 1.0f}; }
     static constexpr Vector3 back() { return {0.0f, 0.0f, -1.0f}; }
 
-    float magnitude() const;
+    float magnitude() const { return std::sqrt(sqrMagnitude()); }
     constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
     // Unit length, or zero for a vector too short to normalise.
     Vector3 normalized() const;
@@ -75,6 +77,17 @@ constexpr Vector3 operator*(float s, Vector3 a) {
 constexpr Vector3 operator/(Vector3 a, float s) {
     return {a.x / s, a.y / s, a.z / s};
 }
-bool operator==(Vector3 a, Vector3 b);
+inline bool operator==(Vector3 a, Vector3 b) {
+    return (a - b).sqrMagnitude() < 1e-10f;
+}
+
+inline Vector3 Vector3::normalized() const {
+    const float length = magnitude();
+    return length > 1e-5f ? *this / length : zero();
+}
+
+inline float Vector3::Distance(Vector3 a, Vector3 b) {
+    return (a - b).magnitude();
+}
 
 } // namespace engine

@@ -130,13 +130,13 @@ void World::Step(float frameTime) {
     phase_ = FramePhase::MainThreadQueue;
     onMainThreadQueue.Invoke();
     phase_ = FramePhase::Update;
-    CallStartedScripts([](MonoBehaviour& script) { script.Update(); });
+    CallListed(updates_, [](MonoBehaviour& script) { script.Update(); });
     phase_ = FramePhase::Routines;
     routines_->ResumeFrameWaits();
     phase_ = FramePhase::Invocations;
     invokes_->RunDue();
     phase_ = FramePhase::LateUpdate;
-    CallStartedScripts([](MonoBehaviour& script) { script.LateUpdate(); });
+    CallListed(lateUpdates_, [](MonoBehaviour& script) { script.LateUpdate(); });
     phase_ = FramePhase::Render;
     onRender.Invoke();
     phase_ = FramePhase::EndOfFrame;
@@ -155,7 +155,7 @@ void World::RunFixedSteps() {
     // The tolerance keeps a frame of exactly one step from missing it by rounding.
     while (Time::fixedTime() + Time::fixedDeltaTime() <= Time::time() + 1e-9) {
         Time::BeginFixedStep();
-        CallStartedScripts([](MonoBehaviour& script) { script.FixedUpdate(); });
+        CallListed(fixedUpdates_, [](MonoBehaviour& script) { script.FixedUpdate(); });
         onPhysicsStep.Invoke();
         routines_->ResumeFixedUpdateWaits();
         Time::EndFixedStep();
@@ -175,19 +175,75 @@ void World::StartNewScripts() {
             continue;
         }
         script->started_ = true;
+        Relist(*script);
         ContainExceptions(script, [script] { script->Start(); });
     }
     startScratch_.clear();
 }
 
 template <class Hook>
-void World::CallStartedScripts(Hook hook) {
-    // Scripts added during the walk are past `count`; they start next frame anyway.
-    const std::size_t count = scripts_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        MonoBehaviour* script = scripts_[i];
+void World::CallListed(HookList& list, Hook hook) {
+    // Scripts registered during the walk are not started yet; they come next frame anyway.
+    const std::uint64_t end = nextScriptOrder_;
+    std::size_t at = 0;
+    list.places.push_back(&at);
+    for (; at < list.entries.size() && list.entries[at].order < end; ++at) {
+        MonoBehaviour* script = list.entries[at].script;
         if (script != nullptr && script->started_ && script->enabledCalled_) {
             ContainExceptions(script, [&] { hook(*script); });
+        }
+    }
+    list.places.pop_back();
+}
+
+World::HookList& World::ListOf(std::uint8_t hook) {
+    switch (hook) {
+    case MonoBehaviour::UpdateHook:
+        return updates_;
+    case MonoBehaviour::LateUpdateHook:
+        return lateUpdates_;
+    default:
+        return fixedUpdates_;
+    }
+}
+
+void World::Relist(MonoBehaviour& script, bool keep) {
+    const bool wanted = keep && script.started_ && script.enabledCalled_ && !script.destroyHandled_;
+    for (const std::uint8_t hook :
+         {MonoBehaviour::UpdateHook, MonoBehaviour::LateUpdateHook, MonoBehaviour::FixedUpdateHook}) {
+        if ((script.hooks_ & hook) == 0 || ((script.listed_ & hook) != 0) == wanted) {
+            continue;
+        }
+        HookList& list = ListOf(hook);
+        const auto place = std::lower_bound(
+            list.entries.begin(), list.entries.end(), script.scriptOrder_,
+            [](const HookList::Entry& entry, std::uint64_t order) { return entry.order < order; });
+        const auto index = static_cast<std::size_t>(place - list.entries.begin());
+        const bool present = place != list.entries.end() && place->order == script.scriptOrder_;
+        if (wanted) {
+            script.listed_ |= hook;
+            if (present) {
+                place->script = &script;
+                continue;
+            }
+            list.entries.insert(place, {script.scriptOrder_, &script});
+            // A walk at or past the new place moves along with the script it is at.
+            for (std::size_t* at : list.places) {
+                if (*at >= index) {
+                    ++*at;
+                }
+            }
+        } else {
+            script.listed_ &= static_cast<std::uint8_t>(~hook);
+            if (!present) {
+                continue;
+            }
+            if (list.places.empty()) {
+                list.entries.erase(place);
+            } else {
+                place->script = nullptr;
+                list.holes = true;
+            }
         }
     }
 }
@@ -206,7 +262,17 @@ void World::CallActiveScripts(Hook hook) {
 }
 
 void World::CompactScripts() {
-    if (!scriptsDirty_ || IsWalking()) {
+    if (IsWalking()) {
+        return;
+    }
+    for (HookList* list : {&updates_, &lateUpdates_, &fixedUpdates_}) {
+        if (list->holes && list->places.empty()) {
+            std::erase_if(list->entries,
+                          [](const HookList::Entry& entry) { return entry.script == nullptr; });
+            list->holes = false;
+        }
+    }
+    if (!scriptsDirty_) {
         return;
     }
     std::erase(scripts_, nullptr);
@@ -261,6 +327,7 @@ void World::SendTriggerExit2D(GameObject& target, Collider2D& other) {
 // ---- lifecycle ----
 
 void World::RegisterScript(MonoBehaviour& script) {
+    script.scriptOrder_ = nextScriptOrder_++;
     script.scriptIndex_ = scripts_.size();
     scripts_.push_back(&script);
 }
@@ -296,9 +363,11 @@ void World::SyncScript(MonoBehaviour& script) {
             script.startQueued_ = true;
             pendingStart_.push_back(&script);
         }
+        Relist(script);
         ContainExceptions(&script, [&] { script.OnEnable(); });
     } else if (!wanted && script.enabledCalled_) {
         script.enabledCalled_ = false;
+        Relist(script);
         ContainExceptions(&script, [&] { script.OnDisable(); });
     }
     if (!object.activeInHierarchy_ && !script.routines_.empty()) {
@@ -341,6 +410,7 @@ void World::HandleActiveChanged(GameObject& object) {
 }
 
 void World::HandleParentChanged(GameObject& object) {
+    ++hierarchyVersion_;
     if (const Transform* parent = object.transform().parent()) {
         MoveToScene(object, parent->gameObject().sceneHandle_);
     }
@@ -390,6 +460,7 @@ void World::DestroyGameObjectNow(GameObject& root) {
     if (root.destroying_) {
         return;
     }
+    ++hierarchyVersion_;
     ++walkDepth_;
     std::vector<GameObject*> tree;
     bool handledAny = true;
@@ -430,6 +501,7 @@ void World::DestroyComponentNow(Component& component) {
     if (component.destroyHandled_ || dynamic_cast<Transform*>(&component) != nullptr) {
         return;
     }
+    ++hierarchyVersion_;
     ++walkDepth_;
     if (MonoBehaviour* script = component.script_) {
         DisableForDestroy(*script);
@@ -451,6 +523,7 @@ void World::DestroyComponentNow(Component& component) {
 void World::DisableForDestroy(MonoBehaviour& script) {
     if (script.enabledCalled_) {
         script.enabledCalled_ = false;
+        Relist(script);
         ContainExceptions(&script, [&] { script.OnDisable(); });
     }
     if (!script.routines_.empty()) {
@@ -475,6 +548,9 @@ void World::FinishScriptForDestroy(MonoBehaviour& script) {
 }
 
 void World::UnregisterScript(MonoBehaviour& script) {
+    if (script.listed_ != 0) {
+        Relist(script, false);
+    }
     if (script.scriptIndex_ < scripts_.size() && scripts_[script.scriptIndex_] == &script) {
         scripts_[script.scriptIndex_] = nullptr;
         scriptsDirty_ = true;

@@ -4,6 +4,7 @@
 #include "engine/Ref.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -73,6 +74,9 @@ public:
     GameObject* GameObjectAt(std::size_t index) const { return objects_[index].get(); }
     // The number of routines that have not ended.
     std::size_t RoutineCount() const;
+    // Changes whenever an object gets another parent, or a canvas or canvas group is added or destroyed:
+    // what is kept about the chain of objects above one is valid while this stays.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
     // Application messages to every active, enabled script.
     void SendApplicationPause(bool paused);
@@ -103,6 +107,18 @@ private:
     struct PendingDestroy {
         Ref<Object> object;
         double due;
+    };
+    // The started, enabled scripts that have one per-frame hook, in the order they were registered. A
+    // script that leaves during a walk leaves a null behind (the walk's places stay valid) and comes back
+    // to the same place.
+    struct HookList {
+        struct Entry {
+            std::uint64_t order;
+            MonoBehaviour* script;
+        };
+        std::vector<Entry> entries;
+        std::vector<std::size_t*> places; // where the walks under way are
+        bool holes = false;
     };
 
     // Lifecycle.
@@ -139,16 +155,25 @@ private:
     void RunFixedSteps();
     void StartNewScripts();
     template <class Hook>
-    void CallStartedScripts(Hook hook);
-    template <class Hook>
     void CallActiveScripts(Hook hook);
     // The hook on each awake script of one active object (trigger contacts).
     template <class Hook>
     void CallObjectScripts(GameObject& target, Hook hook);
     void CompactScripts();
+    // Puts a script on, or takes it off, the lists of its hooks as "started and enabled" says (off them
+    // all without `keep`).
+    void Relist(MonoBehaviour& script, bool keep = true);
+    HookList& ListOf(std::uint8_t hook);
+    template <class Hook>
+    void CallListed(HookList& list, Hook hook);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<MonoBehaviour*> scripts_; // update order; null where one was destroyed
+    HookList updates_;
+    HookList lateUpdates_;
+    HookList fixedUpdates_;
+    std::uint64_t nextScriptOrder_ = 0;
+    std::uint64_t hierarchyVersion_ = 1;
     std::vector<MonoBehaviour*> pendingStart_;
     std::vector<MonoBehaviour*> startScratch_;
     std::vector<Ref<MonoBehaviour>> pendingSync_;

@@ -88,9 +88,16 @@ int TowerBase::GetStrongestTargets(std::span<CreepScript*> candidates) const {
     return static_cast<int>(candidates.size());
 }
 
+// The locked targets first, each group in its order; in place, since std::stable_partition takes a buffer
+// from the heap on every call.
 void TowerBase::PackLockedTargets() {
-    std::stable_partition(targetsLockedOn_.begin(), targetsLockedOn_.end(),
-                          [](const engine::Ref<CreepScript>& slot) { return static_cast<bool>(slot); });
+    auto packed = targetsLockedOn_.begin();
+    for (auto it = targetsLockedOn_.begin(); it != targetsLockedOn_.end(); ++it) {
+        if (static_cast<bool>(*it)) {
+            std::rotate(packed, it, it + 1);
+            ++packed;
+        }
+    }
 }
 
 int TowerBase::LockedCount() const {

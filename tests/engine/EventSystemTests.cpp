@@ -106,6 +106,51 @@ TEST_F(EventSystemFixture, GroupsHiddenObjectsAndAlphaTestsLetPointersThrough) {
     EXPECT_EQ(TopAt(700, 100), "Floor");
 }
 
+// What a graphic keeps about the canvases and groups above it follows groups switched on and off, objects
+// moved under another parent, and groups and canvases added later.
+TEST_F(EventSystemFixture, AGroupAboveAButtonGatesItsHitsAsItIsSwitchedMovedAndAdded) {
+    engine::Canvas& canvas = AddCanvas("Canvas");
+    AddImage(canvas.transform(), "Floor", 0, 0, 1080, 1920);
+    engine::RectTransform& panel = AddRect(canvas.transform(), "Panel", 0, 0, 1080, 1920);
+    auto& group = panel.gameObject().AddComponent<engine::CanvasGroup>();
+    group.blocksRaycasts = false;
+    engine::Button& button = AddButton(panel, "Button", 100, 100, 200, 200);
+    engine::Transform& other = AddRect(canvas.transform(), "Other", 0, 0, 1080, 1920);
+
+    EXPECT_EQ(TopAt(150, 150), "Floor");
+    group.SetEnabled(false);
+    EXPECT_EQ(TopAt(150, 150), "Button");
+    group.SetEnabled(true);
+    EXPECT_EQ(TopAt(150, 150), "Floor");
+    button.transform().SetParent(&other, false);
+    EXPECT_EQ(TopAt(150, 150), "Button");
+    button.transform().SetParent(&panel, false);
+    EXPECT_EQ(TopAt(150, 150), "Floor");
+    // A group of its own that ignores the ones above lets it be hit again.
+    auto& own = button.gameObject().AddComponent<engine::CanvasGroup>();
+    own.ignoreParentGroups = true;
+    EXPECT_EQ(TopAt(150, 150), "Button");
+    own.SetEnabled(false);
+    EXPECT_EQ(TopAt(150, 150), "Floor");
+    engine::Object::DestroyImmediate(&own);
+    group.blocksRaycasts = true;
+    EXPECT_EQ(TopAt(150, 150), "Button");
+
+    // A canvas added on the panel sorts what is below it; switched off, the root canvas draws it again.
+    auto& raised = panel.gameObject().AddComponent<engine::Canvas>();
+    raised.SetOverrideSorting(true);
+    raised.SetSortingOrder(-1);
+    AddImage(canvas.transform(), "Cover", 0, 0, 1080, 1920);
+    EXPECT_EQ(TopAt(150, 150), "Cover");
+    EXPECT_EQ(button.GetComponent<engine::Image>()->canvas(), &raised);
+    raised.SetEnabled(false);
+    EXPECT_EQ(TopAt(150, 150), "Cover");
+    EXPECT_EQ(button.GetComponent<engine::Image>()->canvas(), &canvas);
+    raised.SetEnabled(true);
+    raised.SetSortingOrder(1);
+    EXPECT_EQ(TopAt(150, 150), "Button");
+}
+
 TEST_F(EventSystemFixture, MasksClipHitsToTheirRectangles) {
     engine::Canvas& canvas = AddCanvas("Canvas");
     AddImage(canvas.transform(), "Floor", 0, 0, 1080, 1920);

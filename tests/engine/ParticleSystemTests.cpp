@@ -1,5 +1,6 @@
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +100,54 @@ TEST_F(ParticleFixture, TheSameSeedGivesTheSameParticles) {
         EXPECT_LE(first[i].position.magnitude(), 2.0f + 1e-5f);
     }
     EXPECT_FALSE(first[0].position == other[0].position);
+}
+
+// A system whose particles nobody reads for a while has them, once read, exactly where a system read after
+// every frame has them: same seed, changing frame times and time scale, gravity, births and deaths between.
+TEST_F(ParticleFixture, ParticlesReadLateAreWhereParticlesReadEveryFrameAre) {
+    const auto make = [](const char* name) -> ParticleSystem& {
+        auto& made = GameObject::Create(name).AddComponent<ParticleSystem>();
+        made.Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+        made.SetRandomSeed(11);
+        made.main().startLifetime = engine::MinMaxCurve(0.2f, 1.5f);
+        made.main().startSpeed = engine::MinMaxCurve(1.0f, 3.0f);
+        made.main().gravityModifier = 0.3f;
+        made.main().maxParticles = 200;
+        made.emission().rateOverTime = 40.0f;
+        made.Play();
+        return made;
+    };
+    ParticleSystem& watched = make("Watched");
+    ParticleSystem& unseen = make("Unseen");
+    std::vector<Particle> seen(200);
+    std::vector<Particle> late(200);
+    const float frames[] = {0.016f, 0.016f, 0.033f, 0.016f, 0.1f, 0.016f};
+    for (int i = 0; i < 240; ++i) {
+        if (i == 100) {
+            engine::Time::SetTimeScale(0.5f);
+        }
+        if (i == 150) {
+            unseen.main().gravityModifier = 0.0f;
+            watched.main().gravityModifier = 0.0f;
+        }
+        world.Step(frames[i % 6]);
+        watched.GetParticles(seen);
+        ASSERT_EQ(unseen.particleCount(), watched.particleCount()) << "frame " << i;
+        ASSERT_EQ(unseen.isPlaying(), watched.isPlaying());
+        if (i % 37 == 0 || i == 239) {
+            const int count = unseen.GetParticles(late);
+            ASSERT_EQ(count, watched.particleCount());
+            for (int p = 0; p < count; ++p) {
+                const auto& a = seen[static_cast<std::size_t>(p)];
+                const auto& b = late[static_cast<std::size_t>(p)];
+                ASSERT_TRUE(a.position.x == b.position.x && a.position.y == b.position.y &&
+                            a.position.z == b.position.z && a.velocity.y == b.velocity.y &&
+                            a.remainingLifetime == b.remainingLifetime)
+                    << "frame " << i << ", particle " << p;
+            }
+        }
+    }
+    engine::Time::SetTimeScale(1.0f);
 }
 
 } // namespace

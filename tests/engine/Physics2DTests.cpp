@@ -190,4 +190,87 @@ TEST_F(PhysicsFixture, TriggersReportEntriesAndExitsOncePerContact) {
     EXPECT_TRUE(lines.empty());
 }
 
+TEST_F(PhysicsFixture, ContactsThatEndAndBeginInOneStepReportTheExitsFirstInContactOrder) {
+    std::vector<std::string> lines;
+    const auto place = [&](const char* name, float x, bool trigger) -> GameObject& {
+        GameObject& object = GameObject::Create(name);
+        auto& circle = object.AddComponent<engine::CircleCollider2D>();
+        circle.radius = 1.0f;
+        circle.isTrigger = trigger;
+        object.AddComponent<TriggerLog>(lines);
+        object.transform().SetPosition({x, 0.0f, 0.0f});
+        return object;
+    };
+    GameObject& range = place("Range", 0.0f, true);
+    place("Left", -1.5f, false);
+    place("Middle", 0.5f, false);
+    place("Right", 3.5f, false);
+    place("FarRight", 4.3f, false);
+    const auto step = [&] { world.Step(0.02f); };
+    step();
+    EXPECT_EQ(lines, (std::vector<std::string>{"Range+Left", "Left+Range", "Range+Middle", "Middle+Range"}));
+
+    // One step later the range has left Left and reached Right and FarRight, and still holds Middle.
+    lines.clear();
+    range.transform().SetPosition({2.4f, 0.0f, 0.0f});
+    step();
+    EXPECT_EQ(lines, (std::vector<std::string>{"Range-Left", "Left-Range", "Range+Right", "Right+Range",
+                                               "Range+FarRight", "FarRight+Range"}));
+    EXPECT_EQ(Physics2D::ContactCount(world), 3);
+    range.SetActive(false); // its contacts end while the journal still exists
+}
+
+// Every contact a step reports is one that the shapes' own overlap test finds, and none is missed, also
+// for shapes that only just touch, far from the origin, and for a moving field; with many triggers (the
+// pairs are swept) and with few.
+TEST_F(PhysicsFixture, TriggerContactsAreExactlyThePairsTheShapesOverlapIn) {
+    MakeField(240);
+    // Two circles that touch exactly, and two boxes far out that share an edge.
+    const auto add = [&](Vector2 at, bool circle, float size) {
+        GameObject& object = GameObject::Create("Extra");
+        object.transform().SetPosition({at.x, at.y, 0.0f});
+        Collider2D* collider = nullptr;
+        if (circle) {
+            auto& c = object.AddComponent<engine::CircleCollider2D>();
+            c.radius = size;
+            collider = &c;
+        } else {
+            auto& b = object.AddComponent<engine::BoxCollider2D>();
+            b.size = {size, size};
+            collider = &b;
+        }
+        shapes.push_back({circle, at, size, {size / 2, size / 2}, 0, collider});
+    };
+    add({30.0f, 0.0f}, true, 0.25f);
+    add({30.5f, 0.0f}, true, 0.25f);
+    add({12345.5f, -2000.0f}, false, 1.0f);
+    add({12346.5f, -2000.0f}, false, 1.0f);
+    engine::RandomGenerator random(3);
+    for (int round = 0; round < 6; ++round) {
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            shapes[i].collider->isTrigger = round < 3 || i % 7 == 0 || i + 4 >= shapes.size();
+        }
+        world.Step(0.02f);
+        std::size_t expected = 0;
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            for (std::size_t j = i + 1; j < shapes.size(); ++j) {
+                const Collider2D& a = *shapes[i].collider;
+                const Collider2D& b = *shapes[j].collider;
+                if ((a.isTrigger || b.isTrigger) &&
+                    !Physics2D::GetIgnoreLayerCollision(a.gameObject().layer(), b.gameObject().layer()) &&
+                    a.Overlaps(b)) {
+                    ++expected;
+                }
+            }
+        }
+        ASSERT_GT(expected, 0u);
+        ASSERT_EQ(Physics2D::ContactCount(world), static_cast<int>(expected)) << "round " << round;
+        for (const Shape& shape : shapes) {
+            engine::Transform& moved = shape.collider->transform();
+            const engine::Vector3 at = moved.position();
+            moved.SetPosition({at.x + random.Range(-1.0f, 1.0f), at.y + random.Range(-1.0f, 1.0f), 0.0f});
+        }
+    }
+}
+
 } // namespace

@@ -3,7 +3,10 @@
 #include "engine/World.h"
 #include "support/LogCapture.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -124,6 +127,81 @@ TEST(Transform, AnObjectCanBeMadeWithAMoreSpecificTransform) {
     EXPECT_EQ(wide, &object.transform());
     EXPECT_EQ(object.ComponentCount(), 1u);
     EXPECT_EQ(wide->parent(), &parent.transform());
+}
+
+// The world placement a transform keeps is, to the bit, what walking up its parents gives, whatever was
+// changed above it and in which order, and after it moved under another parent.
+TEST(Transform, KeptWorldPlacementIsExactlyThePlacementThroughItsParents) {
+    engine::World world;
+    std::vector<Transform*> chain;
+    for (int i = 0; i < 5; ++i) {
+        chain.push_back(&GameObject::Create("Level", i > 0 ? chain.back() : nullptr).transform());
+    }
+    Transform& side = GameObject::Create("Side", chain[1]).transform();
+    const auto walked = [](const Transform& t) {
+        Vector3 position = t.localPosition();
+        Quaternion rotation = t.localRotation();
+        Vector3 scale = t.localScale();
+        if (const Transform* parent = t.parent()) {
+            position = parent->TransformPoint(position);
+            std::vector<const Transform*> above;
+            for (const Transform* p = parent; p != nullptr; p = p->parent()) {
+                above.push_back(p);
+            }
+            Quaternion r = above.back()->localRotation();
+            Vector3 s = above.back()->localScale();
+            for (auto it = above.rbegin() + 1; it != above.rend(); ++it) {
+                r = r * (*it)->localRotation();
+                s = Vector3::Scale(s, (*it)->localScale());
+            }
+            rotation = r * rotation;
+            scale = Vector3::Scale(s, scale);
+        }
+        return std::tuple{position, rotation, scale};
+    };
+    const auto same = [&](const Transform& t) {
+        const auto [position, rotation, scale] = walked(t);
+        const Vector3 kept = t.position();
+        const Quaternion keptRotation = t.rotation();
+        const Vector3 keptScale = t.lossyScale();
+        return kept.x == position.x && kept.y == position.y && kept.z == position.z &&
+               keptRotation.x == rotation.x && keptRotation.y == rotation.y && keptRotation.z == rotation.z &&
+               keptRotation.w == rotation.w && keptScale.x == scale.x && keptScale.y == scale.y &&
+               keptScale.z == scale.z;
+    };
+    std::uint32_t state = 12345;
+    const auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<float>(state >> 8) / 16777216.0f * 4.0f - 2.0f;
+    };
+    for (int round = 0; round < 200; ++round) {
+        Transform& changed = *chain[static_cast<std::size_t>(round) % chain.size()];
+        switch (round % 5) {
+        case 0:
+            changed.SetLocalPosition({next(), next(), next()});
+            break;
+        case 1:
+            changed.SetLocalRotation(Quaternion::Euler(next() * 90, next() * 90, next() * 90));
+            break;
+        case 2:
+            changed.SetLocalScale({next(), next(), 1.0f + next()});
+            break;
+        case 3:
+            changed.SetPosition({next(), next(), next()});
+            break;
+        default:
+            side.SetParent(round % 2 == 0 ? chain[3] : chain[1], round % 3 == 0);
+            break;
+        }
+        // Read in a changing order: sometimes the deepest first, sometimes a parent first.
+        if (round % 2 == 0) {
+            ASSERT_TRUE(same(*chain.back())) << "round " << round;
+        }
+        for (const Transform* t : chain) {
+            ASSERT_TRUE(same(*t)) << "round " << round;
+        }
+        ASSERT_TRUE(same(side)) << "round " << round;
+    }
 }
 
 } // namespace

@@ -156,4 +156,107 @@ TEST(World, ListenerExceptionsAreContainedAndTheFrameGoesOn) {
     EXPECT_EQ(probe.updates, 1);
 }
 
+// Scripts switched on and off, deactivated and made while the updates are walked: a script later in the
+// order is called in the same walk when it is on by the time the walk reaches it, one earlier waits for the
+// next walk, and a new one waits for its Start.
+TEST(World, ScriptsSwitchedDuringAWalkFollowTheOrderTheyWereAddedIn) {
+    Journal journal;
+    engine::World world;
+    std::vector<Probe*> probes;
+    for (const char* label : {"a", "b", "c", "d", "e"}) {
+        probes.push_back(&GameObject::Create(label).AddComponent<Probe>(journal, label));
+    }
+    Probe& a = *probes[0];
+    Probe& b = *probes[1];
+    Probe& c = *probes[2];
+    Probe& d = *probes[3];
+    Probe& e = *probes[4];
+    world.Step(0.02f);
+    d.SetEnabled(false);
+    bool first = true;
+    a.onUpdate = [&] {
+        if (first) {
+            b.SetEnabled(false);
+            d.SetEnabled(true);
+        }
+    };
+    c.onUpdate = [&] {
+        if (first) {
+            e.gameObject().SetActive(false);
+            GameObject::Create("f").AddComponent<Probe>(journal, "f");
+        }
+    };
+    a.onLateUpdate = [&] {
+        if (first) {
+            b.SetEnabled(true);
+        }
+    };
+    d.onLateUpdate = [&] {
+        if (first) {
+            a.SetEnabled(false);
+            a.SetEnabled(true);
+        }
+    };
+    journal.Clear();
+    world.Step(0.02f);
+    EXPECT_EQ(journal.lines,
+              (Lines{"a.Update", "b.OnDisable", "d.OnEnable", "c.Update", "e.OnDisable", "f.Awake",
+                     "f.OnEnable", "d.Update", "a.LateUpdate", "b.OnEnable", "b.LateUpdate", "c.LateUpdate",
+                     "d.LateUpdate", "a.OnDisable", "a.OnEnable"}));
+    first = false;
+    journal.Clear();
+    world.Step(0.02f);
+    EXPECT_EQ(journal.lines,
+              (Lines{"f.Start", "a.Update", "b.Update", "c.Update", "d.Update", "f.Update", "a.LateUpdate",
+                     "b.LateUpdate", "c.LateUpdate", "d.LateUpdate", "f.LateUpdate"}));
+}
+
+class CountsUpdates : public engine::MonoBehaviour {
+public:
+    int updates = 0;
+
+protected:
+    void Update() override { ++updates; }
+};
+
+// Overrides reached through a base class, or declared private, still run.
+class InheritsUpdate : public CountsUpdates {};
+
+class PrivateLateUpdate : public engine::MonoBehaviour {
+public:
+    int lateUpdates = 0;
+
+private:
+    void LateUpdate() override { ++lateUpdates; }
+};
+
+class OnlyFixedUpdate : public engine::MonoBehaviour {
+public:
+    int fixedUpdates = 0;
+
+protected:
+    void FixedUpdate() override { ++fixedUpdates; }
+};
+
+TEST(World, EveryOverriddenHookRunsHoweverItIsDeclared) {
+    engine::World world;
+    engine::Time::SetFixedDeltaTime(0.02f);
+    auto& inherited = GameObject::Create("Inherited").AddComponent<InheritsUpdate>();
+    auto& late = GameObject::Create("Late").AddComponent<PrivateLateUpdate>();
+    auto& fixed = GameObject::Create("Fixed").AddComponent<OnlyFixedUpdate>();
+    for (int i = 0; i < 3; ++i) {
+        world.Step(0.02f);
+    }
+    // The first frame's fixed step comes before the scripts start.
+    EXPECT_EQ(inherited.updates, 3);
+    EXPECT_EQ(late.lateUpdates, 3);
+    EXPECT_EQ(fixed.fixedUpdates, 2);
+    fixed.SetEnabled(false);
+    world.Step(0.02f);
+    EXPECT_EQ(fixed.fixedUpdates, 2);
+    fixed.SetEnabled(true);
+    world.Step(0.02f);
+    EXPECT_EQ(fixed.fixedUpdates, 3);
+}
+
 } // namespace

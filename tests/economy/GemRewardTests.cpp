@@ -30,9 +30,10 @@ struct GemRewards : vyrtest::GameFixture {
         remote = app.world.CreateGameObject("Remote", &appController.transform())
                      .AddComponent<vyr::RemoteController>();
         appController.remoteSettings = remote;
-        vyr::RemoteController::RemoteData data = remote->Data();
-        data.premiumBossReward.premiumBase = 0;
-        data.premiumBossReward.premiumFactor = 0.5f;
+        vyr::RemoteController::RemoteData data = remote->Data() ? *remote->Data() : vyr::RemoteData{};
+        data.bossReward = vyr::BossReward{};
+        data.bossReward->premiumBase = 0;
+        data.bossReward->premiumFactor = 0.5f;
         remote->SetData(data);
         Build();
         vyrtest::ScreenWorld::RegisterTemplate<DailyGemsPage>("Test/DailyGems");

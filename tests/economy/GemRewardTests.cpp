@@ -42,7 +42,10 @@ struct GemRewards : vyrtest::GameFixture {
         registry->SetLoader(vyr::LazyScreens::DailyGems,
                             std::make_unique<vyr::UIResourced::LazyPopup<DailyGemsPage>>("Test/DailyGems"));
         appController.Initialized = true;
-        Frames(1);
+        // The remote settings answer their first fetch a frame after they start.
+        for (int frame = 0; frame < 10 && !game->IsStarted(); ++frame) {
+            Frames(1);
+        }
         ASSERT_TRUE(game->IsStarted());
         ASSERT_TRUE(game->stageActive->IsFirstStage());
         premium = game->premium.get();

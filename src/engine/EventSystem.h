@@ -108,6 +108,14 @@ private:
     std::int64_t lastReleaseFrame_ = -1;
     std::vector<InputEvent> processing_;
     std::vector<PointerEventData> pointers_;
+    // Each pointer's last released press: what it pressed, when, and its click count.
+    struct LastPress {
+        int pointerId;
+        Ref<GameObject> pressed;
+        double time;
+        int count;
+    };
+    std::vector<LastPress> lastPresses_;
     Touch firstTouch_;
     bool hasFirstTouch_ = false;
     mutable std::vector<RaycastResult> raycastScratch_;

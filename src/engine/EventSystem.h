@@ -3,6 +3,7 @@
 #include "engine/Event.h"
 #include "engine/MonoBehaviour.h"
 #include "engine/PointerEventData.h"
+#include "engine/Ref.h"
 
 #include <cstdint>
 #include <functional>
@@ -75,6 +76,13 @@ public:
     // down while the first one is down are never the first touch.
     bool GetFirstTouch(Touch& touch) const;
 
+    // The selected object, which receives the navigation events; the first one is selected when the
+    // input module activates.
+    GameObject* currentSelectedGameObject() const { return selected_.get(); }
+    void SetSelectedGameObject(GameObject* selected) { selected_ = selected; }
+    Ref<GameObject> firstSelectedGameObject;
+    bool sendNavigationEvents = true;
+
     // Handles the queued input now; the input step of the frame calls it.
     void ProcessInput();
 
@@ -116,6 +124,7 @@ private:
         int count;
     };
     std::vector<LastPress> lastPresses_;
+    Ref<GameObject> selected_;
     Touch firstTouch_;
     bool hasFirstTouch_ = false;
     mutable std::vector<RaycastResult> raycastScratch_;

@@ -136,6 +136,8 @@ TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
     vyrtest::AppWorld::ResetServices();
     engine::Application::SetPersistentDataPath(folder.Path().string());
     engine::PlayerPrefs::Open(folder.Path().string());
+    // A player who has consented: a machine on UTC would ask first.
+    engine::PlayerPrefs::SetInt("GdprAccepted", 1);
     engine::Screen::SetResolution(width, height);
     Picture picture;
     {

@@ -1,18 +1,25 @@
 #include "app/AppTestSupport.h"
 #include "app/GameSettings.h"
 #include "engine/Application.h"
+#include "engine/Canvas.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/InputButtons.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
 #include "engine/Time.h"
 #include "lib/DateTime.h"
+#include "lib/OpenHyperlinks.h"
 #include "platform/AudioToolkit.h"
+#include "platform/Device.h"
 #include "platform/DeviceClock.h"
 #include "services/AudioController.h"
 #include "services/DirectionController.h"
+#include "services/HapticController.h"
 #include "services/LocationFilter.h"
 #include "services/RateUsController.h"
+#include "services/RequestPermissionScript.h"
 #include "services/TarnputModule.h"
 #include "support/LogCapture.h"
 
@@ -275,6 +282,73 @@ TEST(TimeZoneFilter, TheDefaultZonesAndAnEarlierInsideThatStays) {
     EXPECT_FALSE(filter.CheckTimeZone(filter.targetZone));
     EXPECT_TRUE(filter.Verdict()) << "an earlier inside stays";
     platform::DeviceClock::Instance().Reset(platform::DeviceClock::Sources::System());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RateUsWorld, HapticsAskTheDeviceAtEveryInitialisation) {
+    auto& haptics = app.world.CreateGameObject("Haptics").AddComponent<vyr::HapticController>();
+    EXPECT_EQ(game.hapticController.get(), &haptics);
+    haptics.Initialize(game);
+    EXPECT_FALSE(haptics.IsSupported()) << "a desktop does not vibrate";
+    platform::Device::SetSupportsVibration(true);
+    haptics.Initialize(game);
+    EXPECT_TRUE(haptics.IsSupported());
+    EXPECT_TRUE(game.HasHapticFeedback());
+    EXPECT_FALSE(haptics.HasHaptic());
+    int raised = 0;
+    haptics.onSettingChange.AddListener([&raised](bool) { ++raised; });
+    haptics.SetHapticEnabled(true);
+    EXPECT_EQ(raised, 1) << "stored and raised even when unchanged";
+    EXPECT_EQ(app.preferences->GetInt("hapticEnabled", 9), 1);
+}
+
+TEST_F(RateUsWorld, EveryCloseOfThePermissionPromptButYesRefuses) {
+    int accepted = 0;
+    int rejected = 0;
+    auto& prompt = engine::RectTransform::Create("Permission").AddComponent<vyr::RequestPermissionScript>();
+    const vyr::RequestData data{"notificationLootboxTitle", "notificationLootboxQuestion", {}, 7};
+    prompt.Setup(
+        data, [&] { ++accepted; }, [&] { ++rejected; });
+    prompt.Close();
+    EXPECT_EQ(rejected, 1);
+    prompt.ForceClose();
+    EXPECT_EQ(rejected, 1) << "a refusal runs once";
+    prompt.Setup(
+        data, [&] { ++accepted; }, [&] { ++rejected; });
+    prompt.ForceClose();
+    EXPECT_EQ(rejected, 2);
+    prompt.Setup(
+        data, [&] { ++accepted; }, [&] { ++rejected; });
+    prompt.OnClickYes();
+    EXPECT_EQ(accepted, 1);
+    EXPECT_EQ(rejected, 2);
+}
+
+TEST(LinkLabel, AClickOpensTheLinkUnderIt) {
+    engine::World world;
+    engine::Application::Reset();
+    auto& canvas = engine::RectTransform::Create("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    auto& object = engine::RectTransform::Create("Text", &canvas.transform());
+    engine::RectTransform::Of(object)->SetSizeDelta({200.0f, 40.0f});
+    // Twenty characters: the link takes the second half.
+    object.AddComponent<engine::Text>().SetText("Read these <link=\"https://a.example/p\">terms now</link>");
+    auto& links = object.AddComponent<vyr::OpenHyperlinks>();
+    ASSERT_EQ(links.Links().size(), 1u);
+    EXPECT_EQ(links.Links()[0].address, "https://a.example/p");
+    engine::Vector2 centre;
+    ASSERT_TRUE(engine::EventSystem::ScreenPointOf(object, centre));
+    engine::PointerEventData click;
+    click.position = {centre.x - 60.0f, centre.y};
+    links.OnPointerClick(click);
+    EXPECT_TRUE(engine::Application::openedURLs().empty()) << "plain words";
+    click.position = {centre.x + 60.0f, centre.y};
+    links.OnPointerClick(click);
+    EXPECT_EQ(engine::Application::openedURLs(), std::vector<std::string>{"https://a.example/p"});
+    engine::Application::Reset();
 }
 
 } // namespace

@@ -17,6 +17,7 @@ namespace vyr {
 class GameSettings;
 class IAdController;
 class IronSourceController;
+class LocationFilter;
 class RemoteController;
 class SaveSlots;
 class StageScript;
@@ -46,6 +47,8 @@ public:
     GameLoadedEvent onGameControllerAttached;
     std::vector<engine::Ref<PersistedAppBehaviour<void>>> callSaveData;
     TimeFormatting timeFormatting;
+    // The time-zone filter of the application scene; nothing reads its verdict.
+    engine::Ref<LocationFilter> location;
     // While set, a finished scene load leaves the loading screen up.
     bool keepLoadingScreenUp = false;
 

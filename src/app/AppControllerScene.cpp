@@ -22,6 +22,7 @@
 #include "services/InternetCheckScript.h"
 #include "services/IronSourceController.h"
 #include "services/LanguageTexts.h"
+#include "services/LocationFilter.h"
 #include "services/RemoteController.h"
 #include "services/UI_LoadingAd.h"
 
@@ -182,6 +183,8 @@ void AppControllerScene::Build(const std::filesystem::path& contentFolder) {
 
     controller.timeFormatting = description.timeFormatting;
     controller.ironSource = AddAdController(root, description.adController);
+    controller.location =
+        engine::GameObject::Create("Location", &root.transform()).AddComponent<LocationFilter>();
     AddGameSettings(root, controller, std::move(settingsData));
 
     // A rect transform, so the canvas fits the screen and what it shows has a rectangle to lay out in.

@@ -421,9 +421,12 @@ void EventSystem::HandlePress(PointerEventData& pointer) {
         pressed = EventHandler<IPointerClickHandler>(over);
     }
     const double now = Time::unscaledTime();
-    if (pressed != nullptr && pressed == pointer.pointerPress.get() &&
-        now - pointer.clickTime < doubleClickSeconds) {
-        ++pointer.clickCount;
+    // The pointer's data goes with its release, so its last press is kept apart for the count.
+    const auto last = std::find_if(lastPresses_.begin(), lastPresses_.end(),
+                                   [&](const LastPress& p) { return p.pointerId == pointer.pointerId; });
+    if (pressed != nullptr && last != lastPresses_.end() && last->pressed.get() == pressed &&
+        now - last->time < doubleClickSeconds) {
+        pointer.clickCount = last->count + 1;
     } else {
         pointer.clickCount = 1;
     }
@@ -478,6 +481,8 @@ void EventSystem::HandleRelease(PointerEventData& pointer) {
                                [&](IPointerUpHandler& h) { h.OnPointerUp(pointer); });
     GameObject* clickHandler = EventHandler<IPointerClickHandler>(over);
     GameObject* pressed = pointer.pointerPress.get();
+    std::erase_if(lastPresses_, [id](const LastPress& p) { return p.pointerId == id; });
+    lastPresses_.push_back({id, Ref<GameObject>(pressed), pointer.clickTime, pointer.clickCount});
     if (pressed != nullptr && pressed == clickHandler && pointer.eligibleForClick) {
         Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(pointer); });
     }

@@ -3,6 +3,7 @@
 #include "engine/Event.h"
 #include "engine/MonoBehaviour.h"
 #include "engine/PointerEventData.h"
+#include "engine/Ref.h"
 
 #include <cstdint>
 #include <functional>
@@ -75,6 +76,13 @@ public:
     // down while the first one is down are never the first touch.
     bool GetFirstTouch(Touch& touch) const;
 
+    // The selected object, which receives the navigation events; the first one is selected when the
+    // input module activates.
+    GameObject* currentSelectedGameObject() const { return selected_.get(); }
+    void SetSelectedGameObject(GameObject* selected) { selected_ = selected; }
+    Ref<GameObject> firstSelectedGameObject;
+    bool sendNavigationEvents = true;
+
     // Handles the queued input now; the input step of the frame calls it.
     void ProcessInput();
 
@@ -108,6 +116,15 @@ private:
     std::int64_t lastReleaseFrame_ = -1;
     std::vector<InputEvent> processing_;
     std::vector<PointerEventData> pointers_;
+    // Each pointer's last released press: what it pressed, when, and its click count.
+    struct LastPress {
+        int pointerId;
+        Ref<GameObject> pressed;
+        double time;
+        int count;
+    };
+    std::vector<LastPress> lastPresses_;
+    Ref<GameObject> selected_;
     Touch firstTouch_;
     bool hasFirstTouch_ = false;
     mutable std::vector<RaycastResult> raycastScratch_;

@@ -857,3 +857,67 @@ TEST(MainGameScenePrompts, TheConsentPopupAcceptsOnlyAfterItsSwitch) {
 }
 
 } // namespace
+
+namespace {
+
+vyr::UIRateUs* RateUsPage(const StartedScene& s) {
+    return dynamic_cast<vyr::UIRateUs*>(
+        s.game->infoBox->ResourcedUI()->GetInstance(vyr::LazyScreens::RateUs, false, false));
+}
+
+// Cleared waves, each followed by a frame; the prompt, when it asks, is answered as given.
+void ClearWaves(StartedScene& s, int count, int answer) {
+    for (int i = 0; i < count; ++i) {
+        s.game->rateUsController->HandleRateUs();
+        if (vyr::UIRateUs* page = RateUsPage(s); page != nullptr && page->IsRequestedOrVisible()) {
+            page->callback(answer);
+        }
+        s.Frames(1);
+    }
+}
+
+TEST(MainGameScenePrompts, RateUsAsksOnTheTwentiethWaveThenEveryTwentyFifthAtMostThreeTimes) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    vyr::RateUsController& rateUs = *s.game->rateUsController;
+    ClearWaves(s, 19, vyr::UIRateUs::LaterAnswer);
+    EXPECT_EQ(rateUs.rateUsTries(), 0) << "the 19th wave asks nothing";
+    ClearWaves(s, 1, vyr::UIRateUs::LaterAnswer);
+    EXPECT_EQ(rateUs.rateUsTries(), 1) << "the 20th asks";
+    EXPECT_TRUE(rateUs.requestEnabled()) << "later keeps asking";
+    ClearWaves(s, 24, vyr::UIRateUs::LaterAnswer);
+    EXPECT_EQ(rateUs.rateUsTries(), 1);
+    ClearWaves(s, 1 + 25, vyr::UIRateUs::LaterAnswer);
+    EXPECT_EQ(rateUs.rateUsTries(), 3) << "the third prompt is the last";
+    ClearWaves(s, 25, vyr::UIRateUs::LaterAnswer);
+    EXPECT_EQ(rateUs.rateUsTries(), 3);
+    EXPECT_FALSE(rateUs.requestEnabled()) << "the fourth due switches it off";
+    EXPECT_EQ(s.game->Preferences().GetInt("rateUsEnabled", 1), 0);
+}
+
+TEST(MainGameScenePrompts, WithoutATriesLimitRateUsNeverStopsAskingForThatReason) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    vyr::RateUsController& rateUs = *s.game->rateUsController;
+    rateUs.data.maxTries = 0;
+    ClearWaves(s, 20 + 25 * 4, vyr::UIRateUs::LaterAnswer);
+    EXPECT_EQ(rateUs.rateUsTries(), 5);
+    EXPECT_TRUE(rateUs.requestEnabled());
+}
+
+TEST(MainGameScenePrompts, FourStarsOpenTheStorePageAndSwitchThePromptOff) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    s.game->rateUsController->DebugForcedRateUs();
+    s.Frames(2);
+    vyr::UIRateUs* page = RateUsPage(s);
+    ASSERT_NE(page, nullptr);
+    page->PressedStar(4);
+    page->HandleRating();
+    s.Frames(2);
+    EXPECT_FALSE(s.game->rateUsController->requestEnabled());
+    ASSERT_EQ(engine::Application::openedURLs().size(), 1u);
+    EXPECT_EQ(engine::Application::openedURLs()[0], "market://details?id=tarn.well.vyr");
+}
+
+} // namespace

@@ -304,6 +304,25 @@ TEST_F(EventSystemFixture, AClosedGateHoldsBackPressesAndReleasesButNotMoves) {
     EXPECT_EQ(clicks, 2);
 }
 
+// A tap that begins during a block and ends after it: the press was never seen, so neither is the tap.
+TEST_F(EventSystemFixture, ATapAcrossTheEndOfABlockIsNeitherAPressNorAClick) {
+    engine::Canvas& canvas = AddCanvas("Canvas");
+    engine::Button& button = AddButton(canvas.transform(), "Button", 100, 100, 200, 100);
+    int clicks = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+    button.gameObject().AddComponent<PointerLog>(lines);
+    bool open = false;
+    events.SetInputGate([&] { return open; });
+    events.Press({150, 150});
+    Frame();
+    open = true;
+    events.Release();
+    Frame();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Button.Down"), 0);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Button.Click"), 0);
+}
+
 TEST_F(EventSystemFixture, DragsBeginOnlyBeyondTheThresholdAndTakeTheClickAway) {
     engine::Canvas& canvas = AddCanvas("Canvas");
     engine::RectTransform& list = AddRect(canvas.transform(), "List", 0, 0, 1080, 1920);

@@ -141,6 +141,8 @@ void StartOnFolder(const vyrtest::TempFolder& folder) {
     vyrtest::AppWorld::ResetServices();
     engine::Application::SetPersistentDataPath(folder.Path().string());
     engine::PlayerPrefs::Open(folder.Path().string());
+    // A player who has consented: a machine on UTC would ask first.
+    engine::PlayerPrefs::SetInt("GdprAccepted", 1);
     engine::Screen::SetResolution(width, height);
 }
 

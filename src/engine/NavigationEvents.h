@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/Vector2.h"
+
+namespace engine {
+
+enum class MoveDirection { Left = 0, Up = 1, Right = 2, Down = 3, None = 4 };
+
+// What a navigation event carries: the move (for a move event) and whether a handler took care of it.
+struct AxisEventData {
+    Vector2 moveVector;
+    MoveDirection moveDir = MoveDirection::None;
+    bool used = false;
+    void Use() { used = true; }
+};
+
+// Handlers of the selected object, called by the input module's navigation.
+class IUpdateSelectedHandler {
+public:
+    virtual ~IUpdateSelectedHandler() = default;
+    virtual void OnUpdateSelected(AxisEventData& eventData) = 0;
+};
+
+class IMoveHandler {
+public:
+    virtual ~IMoveHandler() = default;
+    virtual void OnMove(AxisEventData& eventData) = 0;
+};
+
+class ISubmitHandler {
+public:
+    virtual ~ISubmitHandler() = default;
+    virtual void OnSubmit(AxisEventData& eventData) = 0;
+};
+
+class ICancelHandler {
+public:
+    virtual ~ICancelHandler() = default;
+    virtual void OnCancel(AxisEventData& eventData) = 0;
+};
+
+} // namespace engine

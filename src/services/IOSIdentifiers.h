@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vyr {
+
+// A placeholder record without fields.
+struct IOSIdentifiers {};
+
+} // namespace vyr

@@ -68,6 +68,7 @@ public:
     static void PlayGroupFailedSound() { PlayEffect("sfx_group_failed"); }
     static void PlayGroupClearedSound() { PlayEffect("sfx_group_defeated"); }
     static void PlayCheckmarkFlySound() { PlayEffect("sfx_checkmark_fly"); }
+    static void PlayIslandUnlockSound() { PlayEffect("sfx_worldmap_unlock_sequence"); }
     void PlayMoneyEarnedSound() const { PlayEffect(moneyEarnedSound); }
     static void PlayGemsEarnedSound() { PlayEffect("sfx_gem_card_reveal"); }
     static void PlayMediumCurrencyEarnedSound() { PlayEffect("sfx_gem_card_reveal"); }

@@ -17,6 +17,7 @@ using vyrtest::AppWorld;
 
 struct NoTournamentPlayer : vyr::ITournamentPlayer {
     int TournamentsPlayed() const override { return 0; }
+    std::string Username() const override { return {}; }
     void CompleteTournament() override {}
 };
 

@@ -94,10 +94,10 @@ Island& AddIsland(IslandController& controller, const WorldMapScene::IslandPlace
     island.lockSprite = AddMark(object, "Lock", "IslandLock", {0.0f, 0.0f, 0.0f}, 4);
     island.chest = AddMark(object, "Chest", "IslandChest", {1.0f, 0.4f, 0.0f}, 4);
     engine::GameObject& arrow = engine::GameObject::Create("ArrowSocket", &object.transform());
-    arrow.transform().SetLocalPosition({0.0f, 1.6f, 0.0f});
+    arrow.transform().SetLocalPosition({0.0f, 1.2f, 0.0f});
     island.arrowSocket = arrow.transform();
     engine::GameObject& socket = engine::GameObject::Create("PopUpSocket", &object.transform());
-    socket.transform().SetLocalPosition({0.0f, 1.2f, 0.0f});
+    socket.transform().SetLocalPosition({0.0f, 2.2f, 0.0f});
     island.popUpSocket = socket.transform();
     if (previous != nullptr) {
         // Half way back to the island before it.

@@ -15,7 +15,8 @@ void IslandSpriteRenderer::SetColour(const engine::Color& colour) {
 
 void IslandSpriteRenderer::GetRequiredComponents() {
     spriteRenderers.clear();
-    for (engine::SpriteRenderer* renderer : gameObject().GetComponentsInChildren<engine::SpriteRenderer>()) {
+    for (engine::SpriteRenderer* renderer :
+         gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
         spriteRenderers.emplace_back(renderer);
     }
 }

@@ -97,13 +97,16 @@ bool Island::ReachedGoal() const {
 }
 
 bool Island::HasClaimedIslandChest() const {
+    // An island off the table has no stage to grant a chest.
+    if (orderID < 0) {
+        return true;
+    }
     const vyr::AppController* app = vyr::AppController::Instance();
     const vyr::GameSettings* settings = app != nullptr ? app->GameSettings() : nullptr;
     if (settings == nullptr || settings->lootboxes.FindBox(Name() + "_Box") == nullptr) {
         return true;
     }
     const std::optional<StageScript::StageState> stage = LoadStageState();
-    // An island off the table has no stage to grant its chest.
     return !stage || stage->claimedIslandChest > 0;
 }
 

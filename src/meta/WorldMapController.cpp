@@ -13,7 +13,6 @@
 #include "engine/LayerMask.h"
 #include "engine/Physics2D.h"
 #include "engine/Screen.h"
-#include "engine/Selectable.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "lib/DevLog.h"
@@ -357,17 +356,6 @@ void WorldMapController::HandleBackKey() {
     }
 }
 
-bool WorldMapController::TouchBelongsToUI(int fingerId) const {
-    const engine::EventSystem* events = engine::EventSystem::current();
-    if (events == nullptr || !events->IsPointerOverGameObject(fingerId)) {
-        return false;
-    }
-    // A press that a control took belongs to the interface.
-    const engine::PointerEventData* pointer = events->PointerData(fingerId);
-    return pointer != nullptr && pointer->pointerPress &&
-           pointer->pointerPress->GetComponent<engine::Selectable>() != nullptr;
-}
-
 void WorldMapController::HandleTouches() {
     const engine::EventSystem* events = engine::EventSystem::current();
     engine::Touch touch;
@@ -377,7 +365,7 @@ void WorldMapController::HandleTouches() {
     const engine::Vector3 position{touch.position.x, touch.position.y, 0.0f};
     switch (touch.phase) {
     case engine::TouchPhase::Began:
-        if (!TouchBelongsToUI(touch.fingerId)) {
+        if (!events->IsPressOnControl(touch.fingerId)) {
             BeginDrag(position);
         }
         return;

@@ -129,7 +129,6 @@ private:
     void EndDrag(engine::Vector3 position);
     void Tap(engine::Vector3 position);
     bool PopUpsAnimating() const;
-    bool TouchBelongsToUI(int fingerId) const;
 
     std::string stageLeft_;
     std::string islandUnlocked_;

@@ -1,5 +1,6 @@
 #include "app/AppController.h"
 #include "app/AppTestSupport.h"
+#include "app/AutoPlayer.h"
 #include "app/WorldMapScene.h"
 #include "battle/StageScript.h"
 #include "engine/Camera.h"
@@ -19,10 +20,12 @@
 #include "meta/WorldMapTutorialUIController.h"
 #include "meta/WorldUIController.h"
 #include "platform/AudioToolkit.h"
+#include "support/LogCapture.h"
 #include "support/MemoryStore.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -375,6 +378,57 @@ TEST_F(MapFixture, AStoredStageOffTheMapCountsAsTheFirstIslandsStage) {
     EXPECT_EQ(map->CurrentIsland(), &IslandNamed("Island_1"));
     EXPECT_EQ(map->worldController->currentIsland.get(), &IslandNamed("Island_1"));
     EXPECT_EQ(map->WaveOneBased(), 1);
+}
+
+// A save game whose writes fail on request.
+struct FailingStore : vyrtest::MemoryStore {
+    bool fail = false;
+    void Save() override {
+        if (fail) {
+            throw std::runtime_error("the disk is full");
+        }
+        MemoryStore::Save();
+    }
+};
+
+TEST_F(MapFixture, AFailureWhileChoosingAStageIsLoggedAndTheMapStaysUsable) {
+    auto& failing = app.world.CreateGameObject("FailingStore").AddComponent<FailingStore>();
+    appController.saveGame = failing;
+    Open();
+    Seconds(1.0f);
+    vyr::IslandPopUp& popUp = *map->worldUIController->islandPopUp;
+    ASSERT_TRUE(popUp.IsVisible());
+    failing.fail = true;
+    {
+        const vyrtest::LogCapture log;
+        popUp.OpenLevel();
+        EXPECT_TRUE(log.Contains(engine::LogType::Error,
+                                 "[WorldMap] The stage could not be opened: the disk is full"));
+    }
+    EXPECT_TRUE(map->initialized);
+    EXPECT_FALSE(map->IsLeaving());
+    EXPECT_FALSE(appController.KeepLoadingScreenUp());
+    failing.fail = false;
+    popUp.OpenLevel();
+    EXPECT_FALSE(map->initialized) << "a second press goes";
+}
+
+TEST_F(MapFixture, TheAutomaticPlayerFollowsTheTutorialToTheNewIslandsStage) {
+    StorePlayer("Stage_1");
+    StoreIsland("Island_2", Record(true, false, false));
+    Open();
+    auto& player = app.world.CreateGameObject("AutoPlayer").AddComponent<vyr::AutoPlayer>();
+    player.worldMap = *map;
+    Seconds(1.5f);
+    EXPECT_EQ(player.MovesMade(), 0) << "it waits while the input is locked";
+    for (int i = 0; i < 60 && map->initialized; ++i) {
+        Frames(1);
+    }
+    EXPECT_FALSE(map->initialized) << "it left the map";
+    EXPECT_EQ(StoredPlayer().currentStage, "Stage_2");
+    EXPECT_TRUE(app.saveGame->GetObject<BaseIsland::IslandState>("Island_2")->isVisited);
+    EXPECT_EQ(map->CurrentTutorial(), WorldMapTutorialStage::PLAYING);
+    EXPECT_EQ(player.LastMove().what, "map: play Island_2");
 }
 
 TEST(WorldMapControllerTest, WithoutAPlayerRecordTheWaveAndEventCountAreTheirNeutralValues) {

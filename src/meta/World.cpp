@@ -6,8 +6,9 @@ namespace vyr {
 
 void World::OnInitialize() {
     if (islandController) {
-        islandController->Initialize(*this);
+        // Before its islands load: they colour themselves with this world's palette.
         islandController->controller = *this;
+        islandController->Initialize(*this);
     }
 }
 

@@ -177,6 +177,7 @@ IslandPopUp& AddPopUp(WorldUIController& ui, const char* name, bool withPlay,
     AddLabel(stage, "Title");
     popUp.levelText = AddLabel(stage, "Level");
     popUp.roundText = AddLabel(stage, "Round");
+    popUp.roundText->stringFormat = "Round {0}";
     popUp.moneyText = AddLabel(stage, "Money");
     popUp.stageInfo = stage;
     engine::GameObject& event = engine::RectTransform::Create("EventInfo", &panel.transform());

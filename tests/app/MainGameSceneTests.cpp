@@ -106,6 +106,7 @@ RunResult RunOnce(const std::filesystem::path& folder, int frames) {
         engine::World world;
         vyr::MainGameScene::Register(world.Scenes(), 1);
         vyr::AppControllerScene::Register(world.Scenes(), 2);
+        vyr::WorldMapScene::Register(world.Scenes(), 3);
         world.Scenes().LoadScene(1);
         for (int i = 0; i < frames; ++i) {
             world.Step(0.1f);
@@ -200,6 +201,7 @@ struct StartedScene {
         engine::PlayerPrefs::Open(folder.string());
         vyr::MainGameScene::Register(world.Scenes(), 1);
         vyr::AppControllerScene::Register(world.Scenes(), 2);
+        vyr::WorldMapScene::Register(world.Scenes(), 3);
         world.Scenes().LoadScene(1);
         Frames(5);
         game = vyr::BaseGameController::gameController;

@@ -337,7 +337,7 @@ TEST_F(MapFixture, AVisitedIslandShowsItsRoundAndMoneyAFirstVisitNoMoney) {
     Seconds(1.0f);
     EXPECT_TRUE(popUp.IsVisible());
     EXPECT_EQ(TextOf(popUp.levelText), "2");
-    EXPECT_EQ(TextOf(popUp.roundText), "18") << "8 + 2 x 4 + 5 - 3";
+    EXPECT_EQ(TextOf(popUp.roundText), "Round 18") << "8 + 2 x 4 + 5 - 3";
     EXPECT_TRUE(popUp.moneyText->gameObject().activeSelf());
     EXPECT_EQ(TextOf(popUp.moneyText), "950");
 
@@ -345,7 +345,7 @@ TEST_F(MapFixture, AVisitedIslandShowsItsRoundAndMoneyAFirstVisitNoMoney) {
     Seconds(1.0f);
     EXPECT_TRUE(popUp.IsVisible()) << "hidden, refilled and shown again";
     EXPECT_EQ(TextOf(popUp.levelText), "3");
-    EXPECT_EQ(TextOf(popUp.roundText), "8");
+    EXPECT_EQ(TextOf(popUp.roundText), "Round 8");
     EXPECT_FALSE(popUp.moneyText->gameObject().activeSelf()) << "no money before the first visit";
 }
 

@@ -64,6 +64,7 @@
 #include "meta/PlayerController.h"
 #include "meta/TournamentController.h"
 #include "meta/WorldController.h"
+#include "meta/WorldMapButton.h"
 #include "meta/WorldMapController.h"
 #include "meta/WorldUIController.h"
 #include "support/LogCapture.h"
@@ -278,6 +279,19 @@ TEST(MainGameScene, TheRoadFromANewIslandOnTheMapIntoItsStage) {
         world.SendApplicationQuit();
     }
     vyrtest::AppWorld::ResetServices();
+}
+
+TEST(MainGameScene, TheWorldMapButtonsClickOpensTheWorldMap) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    ASSERT_TRUE(s.game && s.game->IsStarted());
+    engine::EventSystem::current()->Click(s.Menu().topUI->worldMapButton->gameObject());
+    s.Frames(40);
+    EXPECT_FALSE(vyr::BaseGameController::gameController) << "the game scene is gone";
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->transform().parent()->gameObject().Name(), vyr::WorldMapScene::Name)
+        << "the map's camera";
 }
 
 TEST(MainGameScene, TheStartUpLeavesTheTopBarShowingAndTheInformationViewClosed) {

@@ -232,6 +232,19 @@ TEST_F(MapFixture, TouchesAreTapsPansOrNothing) {
     }
 }
 
+TEST_F(MapFixture, TheStoredBoundsAreTheRectangleOverTheIslands) {
+    Open();
+    const vyr::WorldMapBounds stored = map->worldController->worldMapBounds;
+    map->worldController->CalculateWorldBounds();
+    const vyr::WorldMapBounds& computed = map->worldController->worldMapBounds;
+    EXPECT_EQ(computed.left, stored.left);
+    EXPECT_EQ(computed.right, stored.right);
+    EXPECT_EQ(computed.bottom, stored.bottom);
+    EXPECT_EQ(computed.top, stored.top);
+    const vyr::WorldMapBounds empty;
+    EXPECT_GT(empty.left, empty.right) << "a new rectangle is empty";
+}
+
 TEST_F(MapFixture, APanNeverLeavesTheBounds) {
     Open();
     Seconds(1.0f);

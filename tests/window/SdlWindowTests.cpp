@@ -137,13 +137,18 @@ void WindowRect(const engine::GameObject& object, int& left, int& top, int& righ
     bottom = height - static_cast<int>(corners[0].y);
 }
 
-TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
-    OPEN_WINDOW_OR_SKIP(window);
-    const vyrtest::TempFolder folder;
+// A fresh data folder and services, the screen the window's size.
+void StartOnWindow(const vyrtest::TempFolder& folder) {
     vyrtest::AppWorld::ResetServices();
     engine::Application::SetPersistentDataPath(folder.Path().string());
     engine::PlayerPrefs::Open(folder.Path().string());
     engine::Screen::SetResolution(width, height);
+}
+
+TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
+    OPEN_WINDOW_OR_SKIP(window);
+    const vyrtest::TempFolder folder;
+    StartOnWindow(folder);
     Picture picture;
     {
         engine::World world;
@@ -395,10 +400,7 @@ TEST(SdlWindow, MouseTouchesAndEscapeReachTheEventSystem) {
 TEST(SdlWindow, TheWorldMapIsDrawnWithItsIslandsAndPopUp) {
     OPEN_WINDOW_OR_SKIP(window);
     const vyrtest::TempFolder folder;
-    vyrtest::AppWorld::ResetServices();
-    engine::Application::SetPersistentDataPath(folder.Path().string());
-    engine::PlayerPrefs::Open(folder.Path().string());
-    engine::Screen::SetResolution(width, height);
+    StartOnWindow(folder);
     Picture picture;
     {
         engine::World world;

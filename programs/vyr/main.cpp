@@ -10,6 +10,7 @@
 #include "app/MainGameScene.h"
 #include "app/PlayLog.h"
 #include "app/StartScene.h"
+#include "app/WorldMapScene.h"
 #include "battle/LevelManagerScript.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -17,6 +18,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "meta/WorldMapController.h"
 
 #include <filesystem>
 #include <iostream>
@@ -62,6 +64,20 @@ void AttachPlay(vyr::GameController& game, const vyr::ProgramOptions& options, s
     }
 }
 
+// On the world map: a line for each way out, and the automatic player.
+void AttachMap(vyr::WorldMapController& map, const vyr::ProgramOptions& options) {
+    map.onStageChosen.AddListener(
+        [](const std::string& left, const std::string& unlocked, const std::string& chosen) {
+            std::cout << "vyr: world map at game time " << engine::Time::time() << " s: left " << left << ", "
+                      << (unlocked.empty() ? std::string("no island unlocked") : unlocked + " unlocked")
+                      << ", chose " << chosen << std::endl;
+        });
+    if (options.autoPlayer) {
+        auto& player = engine::GameObject::Create("AutoPlayer").AddComponent<vyr::AutoPlayer>();
+        player.worldMap = map;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -89,12 +105,12 @@ int main(int argc, char** argv) {
     }
     std::string summary;
     program.SetWorldSetUp([&parsed, &summary](engine::World& world, platform::MainThreadQueue&) {
-    // Build index 0 starts; "MainGame" is index 1.
+        // Build index 0 starts; "MainGame" is index 1, "WorldMap" index 3.
 #ifdef VYR_DEVELOPER_TOOLS
         // A person at the window picks the cohort first; the automatic player goes straight to the game.
         if (parsed.options.window && !parsed.options.autoPlayer) {
             vyr::StartScene::Register(world.Scenes(), 0, VYR_CONTENT_DIR, vyr::CohortUI::SceneName);
-            vyr::CohortUI::Register(world.Scenes(), 3, "MainGame");
+            vyr::CohortUI::Register(world.Scenes(), 4, "MainGame");
         } else {
             vyr::StartScene::Register(world.Scenes(), 0);
         }
@@ -105,6 +121,9 @@ int main(int argc, char** argv) {
             world.Scenes(), 1, VYR_CONTENT_DIR,
             [&parsed, &summary](vyr::GameController& game) { AttachPlay(game, parsed.options, summary); });
         vyr::AppControllerScene::Register(world.Scenes(), 2);
+        vyr::WorldMapScene::Register(
+            world.Scenes(), 3, VYR_CONTENT_DIR,
+            [&parsed](vyr::WorldMapController& map) { AttachMap(map, parsed.options); });
     });
     const int result = program.Run(std::cout, std::cerr);
     if (!summary.empty()) {

@@ -19,6 +19,15 @@
 #include "services/GDPRScreen.h"
 #include "services/RequestPermissionScript.h"
 #include "services/UIRateUs.h"
+#include "meta/BaseIsland.h"
+#include "meta/Island.h"
+#include "meta/IslandPopUp.h"
+#include "meta/WorldCamera.h"
+#include "meta/WorldController.h"
+#include "meta/WorldMapButton.h"
+#include "meta/WorldMapController.h"
+#include "meta/WorldMapTutorialUIController.h"
+#include "meta/WorldUIController.h"
 #include "towers/StashUIController.h"
 #include "towers/TowerBase.h"
 #include "towers/TowerLocationScript.h"
@@ -107,6 +116,9 @@ BigValue AutoPlayer::BoardPower() const {
 }
 
 AutoPlayer::Move AutoPlayer::Decide() const {
+    if (worldMap) {
+        return PlayMap();
+    }
     // A blocked touch would be lost: wait as a player waits for the screen to answer.
     if (!game || !game->IsRunning() || !game->stageActive || !game->stageActive->spots ||
         game->interactionBlocker.Blocked()) {
@@ -114,9 +126,9 @@ AutoPlayer::Move AutoPlayer::Decide() const {
     }
     // Spending comes before the boss call, so that the boss meets every tower the money buys.
     for (Move (AutoPlayer::*choice)() const :
-         {&AutoPlayer::AnswerPage, &AutoPlayer::FollowTutorial, &AutoPlayer::MergeTowers,
-          &AutoPlayer::PlaceTower, &AutoPlayer::UpgradeBoard, &AutoPlayer::BuyTower, &AutoPlayer::CallBoss,
-          &AutoPlayer::SellTower}) {
+         {&AutoPlayer::AnswerPage, &AutoPlayer::OpenWorldMap, &AutoPlayer::FollowTutorial,
+          &AutoPlayer::MergeTowers, &AutoPlayer::PlaceTower, &AutoPlayer::UpgradeBoard, &AutoPlayer::BuyTower,
+          &AutoPlayer::CallBoss, &AutoPlayer::SellTower}) {
         Move move = (this->*choice)();
         if (move.kind != Move::Kind::None) {
             return move;
@@ -376,6 +388,64 @@ AutoPlayer::Move AutoPlayer::BuyTower() const {
     move.kind = Move::Kind::Buy;
     move.button = &button->gameObject();
     move.what = "buy a tower";
+    return move;
+}
+
+// A newly unlocked island: its marks on the world-map button say so.
+AutoPlayer::Move AutoPlayer::OpenWorldMap() const {
+    const TopUI* top = game->TopBar();
+    const WorldMapButton* button = top != nullptr ? top->worldMapButton.get() : nullptr;
+    if (button == nullptr || !button->exclamationMark || !button->exclamationMark->activeInHierarchy() ||
+        !button->gameObject().activeInHierarchy()) {
+        return {};
+    }
+    Move move;
+    move.kind = Move::Kind::Answer;
+    move.button = &button->gameObject();
+    move.what = "open the world map";
+    return move;
+}
+
+// The tutorial's island, else the new island, else the current one; once it is selected, "Play" (or the
+// back key, which enters the current island's stage when its pop-up is closed).
+AutoPlayer::Move AutoPlayer::PlayMap() const {
+    const WorldMapController& map = *worldMap;
+    const WorldController* worlds = map.worldController.get();
+    const WorldUIController* ui = map.worldUIController.get();
+    if (!map.initialized || map.IsLeaving() || map.IsLocked() || map.IsUnlocking() || worlds == nullptr ||
+        ui == nullptr || (map.worldCamera && map.worldCamera->IsMoving())) {
+        return {};
+    }
+    const IslandPopUp* popUp = ui->islandPopUp.get();
+    if ((popUp != nullptr && popUp->IsAnimating()) || (ui->islandLocked && ui->islandLocked->IsAnimating())) {
+        return {};
+    }
+    Move move;
+    const WorldMapTutorialUIController* pointer = ui->worldMapTutorial.get();
+    const engine::Transform* target = pointer != nullptr ? pointer->currentTarget.get() : nullptr;
+    if (target == nullptr && map.CurrentTutorial() != WorldMapTutorialStage::PLAYSTAGE2) {
+        const BaseIsland* fresh = map.unlockingIsland.get();
+        const BaseIsland* island = fresh != nullptr ? fresh : map.CurrentIsland();
+        if (island != nullptr && island != worlds->currentIsland.get()) {
+            target = &island->transform();
+        }
+    }
+    if (target != nullptr) {
+        move.kind = Move::Kind::Drag;
+        move.from = target;
+        move.to = target;
+        move.what = "map: tap " + target->gameObject().Name();
+        return move;
+    }
+    if (worlds->currentIsland == nullptr) {
+        return {};
+    }
+    move.kind = Move::Kind::Answer;
+    const engine::Button* play = popUp != nullptr && popUp->IsVisible()
+                                     ? popUp->gameObject().GetComponentInChildren<engine::Button>()
+                                     : nullptr;
+    move.button = play != nullptr ? &play->gameObject() : nullptr;
+    move.what = "map: play " + worlds->currentIsland->Name();
     return move;
 }
 

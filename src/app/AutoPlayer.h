@@ -18,6 +18,7 @@ namespace vyr {
 class GameController;
 class InfoPopup;
 class TowerBase;
+class WorldMapController;
 class TowerLocationScript;
 
 // A player that plays the game through the event system, as a finger would: it answers open pages, follows
@@ -26,7 +27,9 @@ class TowerLocationScript;
 // boss while the stage repeats the wave before it (again after a lost boss once its board shoots harder
 // than at the last call or a while has passed), and with a full stash and nothing else to do throws the
 // weakest stash tower away to buy another. It waits while touches are blocked and never calls the board
-// directly.
+// directly. On the world map it taps the world-map button's newly-unlocked marks to get there, waits while
+// the map's input is locked, follows the tutorial pointer, taps the newly unlocked island (else the
+// current one) and presses "Play".
 class AutoPlayer : public engine::MonoBehaviour {
 public:
     struct Move {
@@ -40,6 +43,8 @@ public:
     };
 
     engine::Ref<GameController> game;
+    // Set on the world map instead of the game.
+    engine::Ref<WorldMapController> worldMap;
     // Offers and rewarded-video prompts: accepted, or declined (the default).
     bool acceptOffers = false;
     // Engine seconds between two moves, so that each touch gets its frames.
@@ -70,6 +75,8 @@ private:
     Move UpgradeBoard() const;
     Move BuyTower() const;
     Move SellTower() const;
+    Move OpenWorldMap() const;
+    Move PlayMap() const;
     // What the board's towers deal per second together.
     BigValue BoardPower() const;
     void Make(const Move& move);

@@ -10,7 +10,6 @@
 #include "engine/GameObject.h"
 #include "engine/Messages.h"
 #include "engine/Physics2D.h"
-#include "engine/Selectable.h"
 #include "towers/AutoMergeController.h"
 #include "towers/StashBorderScript.h"
 #include "towers/StashUIController.h"
@@ -109,13 +108,7 @@ engine::Vector2 GameController::TouchWorldPoint(engine::Vector3 touchPosition) c
 
 bool GameController::TouchBelongsToUI(int fingerId) const {
     const engine::EventSystem* events = engine::EventSystem::current();
-    if (events == nullptr || !events->IsPointerOverGameObject(fingerId)) {
-        return false;
-    }
-    // A press that a control took (a button, a toggle) selects it: the touch is the interface's.
-    const engine::PointerEventData* pointer = events->PointerData(fingerId);
-    return pointer != nullptr && pointer->pointerPress &&
-           pointer->pointerPress->GetComponent<engine::Selectable>() != nullptr;
+    return events != nullptr && events->IsPressOnControl(fingerId);
 }
 
 void GameController::StartDragging(engine::Vector3 touchPosition) {

@@ -370,6 +370,8 @@ engine::Prefab WaveGroupTemplate() {
 void AddWorldMapButton(TopUI& top) {
     auto& button = AddUI<WorldMapButton>(top, "WorldMap");
     button.worldMapBackgroundImage = button.gameObject().AddComponent<engine::Image>();
+    button.gameObject().AddComponent<engine::Button>().onClick.AddListener(&button,
+                                                                           &WorldMapButton::GotoWorldMap);
     auto& label = AddUI<SetTextUI>(button, "Level");
     label.textUI = label.gameObject().AddComponent<engine::Text>();
     button.levelText = label;

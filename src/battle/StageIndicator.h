@@ -18,6 +18,7 @@ public:
     void SetTarget(engine::Transform* target);
 
 protected:
+    void OnInitialize() override {}
     void LateUpdate() override;
 };
 

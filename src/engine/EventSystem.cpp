@@ -9,6 +9,7 @@
 #include "engine/RectMask2D.h"
 #include "engine/RectTransform.h"
 #include "engine/RectTransformUtility.h"
+#include "engine/Selectable.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 
@@ -275,6 +276,15 @@ void EventSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>&
 GameObject* EventSystem::ObjectUnder(Vector2 screenPosition) const {
     RaycastAll(screenPosition, raycastScratch_);
     return raycastScratch_.empty() ? nullptr : raycastScratch_.front().gameObject.get();
+}
+
+bool EventSystem::IsPressOnControl(int pointerId) const {
+    if (!IsPointerOverGameObject(pointerId)) {
+        return false;
+    }
+    const PointerEventData* pointer = PointerData(pointerId);
+    return pointer != nullptr && pointer->pointerPress &&
+           pointer->pointerPress->GetComponent<Selectable>() != nullptr;
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {

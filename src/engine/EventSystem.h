@@ -65,6 +65,9 @@ public:
     GameObject* ObjectUnder(Vector2 screenPosition) const;
     // Whether the pointer is over a ray-cast target (any pointer for -1).
     bool IsPointerOverGameObject(int pointerId = -1) const;
+    // The pointer is over a ray-cast target and its press went to a control (a button, a toggle), which it
+    // selects: the press belongs to the interface.
+    bool IsPressOnControl(int pointerId) const;
     // The state of a pointer that is down or has moved; null for an unknown one.
     const PointerEventData* PointerData(int pointerId) const;
     std::size_t PendingInputCount() const { return queued_.size(); }

@@ -1,11 +1,22 @@
 #pragma once
 
-#include "engine/MonoBehaviour.h"
+#include "engine/Ref.h"
+#include "meta/WorldBehaviour.h"
+
+#include <string>
+
+namespace engine {
+class Transform;
+}
 
 namespace vyr {
 
+class WorldController;
+class WorldMapSetup;
+class WorldUIController;
+
 // An island of the world map; its record is saved under the island's id.
-class BaseIsland : public engine::MonoBehaviour {
+class BaseIsland : public WorldBehaviour {
 public:
     struct IslandState {
         static constexpr const char* RecordName = "IslandState";
@@ -22,6 +33,22 @@ public:
             v("isCompleted", isCompleted);
         }
     };
+
+    // Where the pop-ups attach.
+    engine::Ref<engine::Transform> popUpSocket;
+    IslandState state;
+
+    virtual bool IsUnlocked() const { return state.isUnlocked; }
+    virtual bool IsSelected() const { return false; }
+    virtual bool IsEventStage() const = 0;
+    virtual bool IsBlocked(const WorldMapSetup& table) const = 0;
+    virtual void OnSelected(WorldController& worldController, WorldUIController& worldUIController) = 0;
+    virtual void SetDeselected() = 0;
+    virtual void SetSelected() = 0;
+    // Empty when the island has no stage.
+    virtual std::string GetStageID(const WorldMapSetup& table) const = 0;
+    // Where the pop-ups attach: the socket, else the island itself.
+    engine::Transform& PopUpTarget();
 };
 
 } // namespace vyr

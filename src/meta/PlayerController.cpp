@@ -6,8 +6,12 @@
 #include "cards/LootboxDefinition.h"
 #include "cards/RemoteLootbox.h"
 #include "lib/DevLog.h"
+#include "lib/EnumNames.h"
 #include "lib/ISaveController.h"
 #include "lib/NameGenerator.h"
+#include "services/Analytics.h"
+
+#include <algorithm>
 
 namespace vyr {
 
@@ -33,26 +37,35 @@ std::string EntryOf(const ILootbox& box) {
 
 BaseLootboxDefinition* PlayerController::PlayerState::GrabLootbox(GameSettingsData& settings) {
     if (!lootboxes || lootboxes->empty()) {
-        DevLog::LogError(nullptr, "Could not find a valid box for null");
         return nullptr;
     }
-    std::string entry = lootboxes->front();
-    const std::string_view suffix = LootboxDefinition::TimedBoxSuffix;
-    const bool timed = entry.size() >= suffix.size() && entry.ends_with(suffix);
-    const std::string name = timed ? entry.substr(0, entry.size() - suffix.size()) : entry;
+    const std::string entry = lootboxes->front();
+    BaseLootboxDefinition* box = nullptr;
+    bool timed = false;
     LootBoxData& data = settings.lootboxes;
-    BaseLootboxDefinition* box = data.FindBox(name);
+    if (!entry.empty()) {
+        const std::string_view suffix = LootboxDefinition::TimedBoxSuffix;
+        timed = entry.ends_with(suffix);
+        std::string name = entry;
+        for (std::size_t at = name.find(suffix); at != std::string::npos; at = name.find(suffix, at)) {
+            name.erase(at, suffix.size());
+        }
+        box = data.FindBox(name);
+    }
     if (box == nullptr) {
+        // An entry that names no box leaves the queue, so it never blocks the boxes behind it.
         lootboxes->erase(lootboxes->begin());
         if (lootboxes->empty()) {
             lootboxes.reset();
         }
-        if (!invalidBoxes) {
-            invalidBoxes.emplace();
+        if (!entry.empty()) {
+            if (!invalidBoxes) {
+                invalidBoxes.emplace();
+            }
+            invalidBoxes->push_back(entry);
+            DevLog::LogError(nullptr, "Could not find a valid box for: {0}", entry);
         }
-        invalidBoxes->push_back(entry);
         save_dirtyState = true;
-        DevLog::LogError(nullptr, "Could not find a valid box for: {0}", entry);
         return nullptr;
     }
     if (!boxesOpenend.contains(box->BoxType())) {
@@ -65,10 +78,13 @@ BaseLootboxDefinition* PlayerController::PlayerState::GrabLootbox(GameSettingsDa
 }
 
 bool PlayerController::PlayerState::RemoveLootbox(const ILootbox& box) {
+    return RemoveEntry(EntryOf(box), box.BoxType());
+}
+
+bool PlayerController::PlayerState::RemoveEntry(const std::string& entry, LootBoxType type) {
     if (!lootboxes) {
         return false;
     }
-    const std::string entry = EntryOf(box);
     const auto found = std::find(lootboxes->begin(), lootboxes->end(), entry);
     if (found == lootboxes->end()) {
         return false;
@@ -77,7 +93,7 @@ bool PlayerController::PlayerState::RemoveLootbox(const ILootbox& box) {
     if (lootboxes->empty()) {
         lootboxes.reset();
     }
-    ++boxesOpenend[box.BoxType()];
+    ++boxesOpenend[type];
     save_dirtyState = true;
     return true;
 }
@@ -133,15 +149,45 @@ void PlayerController::SetEventStage(const std::string& eventStageName) {
 }
 
 void PlayerController::CompleteTournament() {
-    if (state_) {
-        ++state_->eventsPlayed;
+    if (!state_) {
+        return;
+    }
+    ++state_->eventsPlayed;
+    state_->eventStage.reset();
+    MarkChanged();
+    Analytics::LogTournamentsPlayed(state_->eventsPlayed);
+}
+
+void PlayerController::SetUsername(const std::string& userName) {
+    if (!state_) {
+        return;
+    }
+    state_->username = userName;
+    state_->hasSetUsername = true;
+    MarkChanged();
+}
+
+LootBoxData& PlayerController::Data() {
+    return GameSettings().lootboxes;
+}
+
+void PlayerController::SetWave(int wave) {
+    if (state_ && state_->wave != wave) {
+        state_->wave = wave;
         MarkChanged();
     }
 }
 
-void PlayerController::SetWave(int wave) {
+void PlayerController::SetLossPercentageCount(int count) {
     if (state_) {
-        state_->wave = wave;
+        state_->lossPercentageCount = count;
+        MarkChanged();
+    }
+}
+
+void PlayerController::SetLossPercentageCountEvent(int count) {
+    if (state_) {
+        state_->lossPercentageCountEvent = count;
         MarkChanged();
     }
 }
@@ -169,13 +215,28 @@ void PlayerController::AddLootboxName(const std::string& name) {
 }
 
 void PlayerController::AddLootbox(LootBoxType type) {
-    if (const LootboxDefinition* box = GameSettings().GetGenericLootbox(type)) {
-        AddLootboxName(box->Name());
-        return;
-    }
     const LootBoxData& catalogue = GameSettings().lootboxes;
-    if (catalogue.giftBox.BoxType() == type) {
+    switch (type) {
+    case LootBoxType::Beginner:
+    case LootBoxType::Intermediate:
+    case LootBoxType::Master:
+        if (const LootboxDefinition* box = GameSettings().GetGenericLootbox(type)) {
+            AddLootboxName(box->Name());
+        }
+        return;
+    case LootBoxType::Gift:
         AddLootboxName(catalogue.giftBox.Name());
+        return;
+    case LootBoxType::Boss_Defeated:
+        AddLootboxName(catalogue.bossDefeatedBox.Name());
+        return;
+    case LootBoxType::Level_up:
+        DevLog::LogError(this,
+                         "Level up boxes are controlled via the Achievement system, not manually added");
+        return;
+    default:
+        DevLog::LogError(this, "Missing implementation for lootboxtype: " + EnumNameOrNumber(type));
+        return;
     }
 }
 
@@ -212,20 +273,24 @@ bool PlayerController::GetRemoteBox(RemoteLootbox& box) {
 }
 
 bool PlayerController::ConsumeLootbox(const ILootbox& box) {
-    if (box.BoxType() == LootBoxType::Gift) {
+    if (box.BoxType() == LootBoxType::Gift && gameController) {
         gameController->OnFreeLootbox(box);
     }
     return state_ && state_->RemoveLootbox(box);
 }
 
 void PlayerController::MarkCorruptedBox(const ILootbox& box) {
-    if (!state_ || !state_->RemoveLootbox(box)) {
+    if (!ConsumeLootbox(box)) {
         return;
     }
     if (!state_->corruptedBoxes) {
         state_->corruptedBoxes.emplace();
     }
     state_->corruptedBoxes->push_back(box.Name());
+}
+
+bool PlayerController::ConsumePayload(const std::string& payload) {
+    return state_ && state_->RemoveEntry(payload, LootBoxType::IAP_Payload);
 }
 
 const std::optional<LootBoxResult>& PlayerController::OpeningResult() const {

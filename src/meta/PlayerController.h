@@ -20,11 +20,15 @@ class BaseLootboxDefinition;
 class ILootbox;
 class RemoteLootbox;
 struct GameSettingsData;
+struct LootBoxData;
 
 class PlayerController : public GameBehaviour, public ITournamentPlayer {
 public:
     struct PlayerState {
         static constexpr const char* RecordName = "PlayerState";
+
+        // The boxes opened per type; a type never opened has no entry.
+        using LootboxCounter = SerializableDictionary<LootBoxType, int>;
 
         std::optional<std::string> username;
         bool hasSetUsername = false;
@@ -34,18 +38,18 @@ public:
         bool hasForcedFirstEvent = false;
         std::string currentStage = "Stage_1";
         std::optional<std::string> eventStage;
+        LootboxCounter boxesOpenend;
         std::optional<std::vector<std::string>> lootboxes; // absent while no box waits
         std::optional<std::vector<std::string>> invalidBoxes;
         std::optional<std::vector<std::string>> corruptedBoxes;
-        int lossPercentageCount = 0;
-        int lossPercentageCountEvent = 0;
         // The legacy opening state of older saves: the bare card ids of the box being opened.
         std::optional<std::vector<CardID>> opening;
         // The roll of the box being opened; kept until it is claimed or given up.
         std::optional<LootBoxResult> openingResult;
         // The queue entry the opening result was rolled for; a roll is never resumed for another box.
         std::optional<std::string> openingBox;
-        SerializableDictionary<LootBoxType, int> boxesOpenend;
+        int lossPercentageCount = 0;
+        int lossPercentageCountEvent = 0;
         bool save_dirtyState = false; // never saved
 
         template <class V>
@@ -58,24 +62,27 @@ public:
             v("hasForcedFirstEvent", hasForcedFirstEvent);
             v("currentStage", currentStage);
             v("eventStage", eventStage);
+            v("boxesOpenend", boxesOpenend);
             v("lootboxes", lootboxes);
             v("invalidBoxes", invalidBoxes);
             v("corruptedBoxes", corruptedBoxes);
-            v("lossPercentageCount", lossPercentageCount);
-            v("lossPercentageCountEvent", lossPercentageCountEvent);
             v("opening", opening);
             v("openingResult", openingResult);
             v("openingBox", openingBox);
-            v("boxesOpenend", boxesOpenend);
+            v("lossPercentageCount", lossPercentageCount);
+            v("lossPercentageCountEvent", lossPercentageCountEvent);
         }
 
         // Appends a box to the queue; an empty name is ignored.
         void AddLootboxName(const std::string& boxname);
-        // The definition of the queue's head (the timed suffix stripped, the first Beginner box
-        // substituted, its timed flag set); a head that names no box is moved to invalidBoxes.
+        // The definition of the queue's head (the timed suffix stripped, the first box of a type never
+        // opened substituted, its timed flag set); nothing for an empty queue. A head that names no box
+        // leaves the queue into invalidBoxes, so it never blocks the boxes behind it.
         BaseLootboxDefinition* GrabLootbox(GameSettingsData& settings);
         // Removes the box's entry and counts its type as opened; false when the entry is not queued.
         bool RemoveLootbox(const ILootbox& box);
+        // Removes the entry's first occurrence and counts the type; false when it is not queued.
+        bool RemoveEntry(const std::string& entry, LootBoxType type);
     };
 
     // Queue entries longer than this are offer payloads, not box names.
@@ -94,21 +101,30 @@ public:
     std::string CurrentStage() const { return state_ ? state_->currentStage : std::string(); }
     int Wave() const { return state_ ? state_->wave : 0; }
     int WaveOneBased() const { return Wave() + 1; }
+    // Marks the record only when the wave changes.
     void SetWave(int wave);
     int BossesDefeated() const { return state_ ? state_->bossCounter : 0; }
     void SetBossesDefeated(int count);
+    int LossPercentageCount() const { return state_ ? state_->lossPercentageCount : 0; }
+    void SetLossPercentageCount(int count);
+    int LossPercentageCountEvent() const { return state_ ? state_->lossPercentageCountEvent : 0; }
+    void SetLossPercentageCountEvent(int count);
     // Raises the (event or regular) loss counter; answers the count before.
     int AddLossPercentageCount(bool eventStage);
     int TournamentsPlayed() const override { return state_ ? static_cast<int>(state_->eventsPlayed) : 0; }
-    std::string Username() const override {
-        return state_ && state_->username ? *state_->username : std::string();
-    }
+    std::string Username() const override { return state_ && state_->username ? *state_->username : ""; }
+    // One more tournament played; the event stage is left, so the game scene loads the normal stage.
     void CompleteTournament() override;
     bool HasSetUsername() const { return state_ && state_->hasSetUsername; }
+    // The name prompt's SetName: called so, since SetName renames the engine object.
+    void SetUsername(const std::string& userName);
+    // The lootbox catalogue of the game settings.
+    LootBoxData& Data();
     bool HasLootboxToOpen() const;
     void SetEventStage(const std::string& eventStageName);
     void AddLootboxName(const std::string& name);
-    // Queues the catalogue's first box of the type (the gift box for Gift); nothing when there is none.
+    // Queues the catalogue's first box of the type (the gift box for Gift, the boss box for
+    // Boss_Defeated); other types queue nothing and write an error line.
     void AddLootbox(LootBoxType type);
     // Only for Gift: the gift box's name with the timed suffix.
     void AddLootboxTimed(LootBoxType type);
@@ -123,8 +139,10 @@ public:
     bool GetRemoteBox(RemoteLootbox& box);
     // Claims the head: a gift box first tells the game controller; false when the box is not queued.
     bool ConsumeLootbox(const ILootbox& box);
-    // Gives a box up that cannot be rolled; its name joins corruptedBoxes.
+    // Gives a box up that cannot be rolled: consumed, and its name joins corruptedBoxes.
     void MarkCorruptedBox(const ILootbox& box);
+    // Removes an offer payload from the queue, counted as IAP_Payload; false when it is not queued.
+    bool ConsumePayload(const std::string& payload);
     const std::optional<LootBoxResult>& OpeningResult() const;
     // The opening result when it was rolled for this box (or for an unnamed one, as older saves hold).
     LootBoxResult* OpeningResultFor(const ILootbox& box);

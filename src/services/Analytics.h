@@ -60,6 +60,10 @@ public:
     // A session start or end, with the stage it happened on (none while no stage is active).
     static void LogSessionAction(SessionAction action, const StageScript* stage);
     static void LogOpenWorldmap();
+    // The world map leaves for a stage never visited before; nothing is sent.
+    static void LogStageFirstVisit(const std::string& /*stageID*/) {}
+    // The tournaments completed so far.
+    static void LogTournamentsPlayed(std::uint32_t amount);
     static void LogOpenCollection();
     static void LogFtueNewSpot(int finished);
     static void LogLastSeen() {}

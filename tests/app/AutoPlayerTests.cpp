@@ -14,6 +14,7 @@
 #include "engine/Image.h"
 #include "engine/Prefab.h"
 #include "engine/RectTransform.h"
+#include "meta/WorldMapButton.h"
 #include "towers/StashUIController.h"
 #include "towers/TowerBase.h"
 #include "towers/TowerController.h"
@@ -200,6 +201,18 @@ TEST_F(AutoPlayerFixture, CallsALostBossAgainOnceTheBoardIsStrongerOrAWhileHasPa
     EXPECT_FALSE(calls());
     Play(3.0f);
     EXPECT_TRUE(calls()) << "the retry time has passed";
+}
+
+TEST_F(AutoPlayerFixture, OpensTheWorldMapOnceItsButtonMarksANewIsland) {
+    StartPlaying();
+    ASSERT_TRUE(game->TopBar() && game->TopBar()->worldMapButton);
+    const vyr::WorldMapButton& button = *game->TopBar()->worldMapButton;
+    EXPECT_NE(player->Decide().what, "open the world map") << "no mark yet";
+    game->TopBar()->worldMapButton->ShowNewlyUnlocked();
+    const vyr::AutoPlayer::Move move = player->Decide();
+    EXPECT_EQ(move.kind, Kind::Answer);
+    EXPECT_EQ(move.button, &button.gameObject());
+    EXPECT_EQ(move.what, "open the world map");
 }
 
 TEST_F(AutoPlayerFixture, WaitsWhileTouchesAreBlocked) {

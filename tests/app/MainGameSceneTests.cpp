@@ -14,6 +14,7 @@
 #include "app/TopUI.h"
 #include "app/UIController.h"
 #include "app/UIResourced.h"
+#include "app/WorldMapScene.h"
 #include "battle/BossFXController.h"
 #include "battle/DamageController.h"
 #include "battle/EnemyController.h"
@@ -47,6 +48,7 @@
 #include "engine/Animator.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
+#include "engine/Camera.h"
 #include "engine/EventSystem.h"
 #include "engine/HierarchySnapshot.h"
 #include "engine/Image.h"
@@ -68,6 +70,12 @@
 #include "services/RateUsStar.h"
 #include "services/RequestPermissionScript.h"
 #include "services/UIRateUs.h"
+#include "meta/Island.h"
+#include "meta/IslandPopUp.h"
+#include "meta/WorldController.h"
+#include "meta/WorldMapButton.h"
+#include "meta/WorldMapController.h"
+#include "meta/WorldUIController.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/UnknownFields.h"
@@ -108,6 +116,7 @@ RunResult RunOnce(const std::filesystem::path& folder, int frames) {
         engine::World world;
         vyr::MainGameScene::Register(world.Scenes(), 1);
         vyr::AppControllerScene::Register(world.Scenes(), 2);
+        vyr::WorldMapScene::Register(world.Scenes(), 3);
         world.Scenes().LoadScene(1);
         for (int i = 0; i < frames; ++i) {
             world.Step(0.1f);
@@ -204,6 +213,7 @@ struct StartedScene {
         engine::PlayerPrefs::SetInt(vyr::CheckForGDPR::SAVE_Gdpr, 1);
         vyr::MainGameScene::Register(world.Scenes(), 1);
         vyr::AppControllerScene::Register(world.Scenes(), 2);
+        vyr::WorldMapScene::Register(world.Scenes(), 3);
         world.Scenes().LoadScene(1);
         Frames(5);
         game = vyr::BaseGameController::gameController;
@@ -226,6 +236,74 @@ struct StartedScene {
     engine::World world;
     engine::Ref<vyr::GameController> game;
 };
+
+// A stage's goal made Island_2 available: the map opens, the island unlocks and its stage is stored as the
+// current one at once; a tap on it and "Play" load the game scene on Stage_2.
+TEST(MainGameScene, TheRoadFromANewIslandOnTheMapIntoItsStage) {
+    const vyrtest::TempFolder folder;
+    vyrtest::AppWorld::ResetServices();
+    engine::Application::SetVersion("2.0.1");
+    engine::Application::SetPersistentDataPath(folder.Path().string());
+    engine::PlayerPrefs::Open(folder.Path().string());
+    {
+        engine::World world;
+        engine::Ref<vyr::WorldMapController> map;
+        vyr::MainGameScene::Register(world.Scenes(), 1);
+        vyr::AppControllerScene::Register(world.Scenes(), 2);
+        vyr::WorldMapScene::Register(world.Scenes(), 3, VYR_CONTENT_DIR,
+                                     [&map](vyr::WorldMapController& built) { map = built; });
+        const auto frames = [&world](int count) {
+            for (int i = 0; i < count; ++i) {
+                world.Step(0.1f);
+            }
+        };
+        world.Scenes().LoadScene(2);
+        frames(2);
+        vyr::AppController* app = vyr::AppController::Instance();
+        ASSERT_NE(app, nullptr);
+        app->saveGame->SetObject("Island_2", vyr::BaseIsland::IslandState{true, false, false, false});
+        world.Scenes().LoadScene(vyr::WorldMapScene::Name);
+        frames(3);
+        ASSERT_TRUE(map && map->initialized);
+        EXPECT_EQ(app->saveGame->GetObject<vyr::PlayerController::PlayerState>("PlayerState")->currentStage,
+                  "Stage_2");
+        frames(25); // the unlock
+        vyr::Island* island = map->worldController->GetIsland("Island_2");
+        ASSERT_TRUE(island != nullptr && island->IsUnlocked());
+        engine::EventSystem& events = *engine::EventSystem::current();
+        const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(island->transform().position());
+        events.Press({at.x, at.y});
+        frames(1);
+        events.Release();
+        frames(6);
+        const vyr::IslandPopUp& popUp = *map->worldUIController->islandPopUp;
+        ASSERT_TRUE(popUp.IsVisible());
+        events.Click(popUp.gameObject().GetComponentInChildren<engine::Button>()->gameObject());
+        vyr::GameController* game = nullptr;
+        for (int i = 0; i < 100 && !(game != nullptr && game->IsStarted()); ++i) {
+            frames(1);
+            game = vyr::BaseGameController::gameController.get();
+        }
+        ASSERT_TRUE(game != nullptr && game->IsStarted());
+        EXPECT_EQ(game->stageActive->StageName(), "Stage_2");
+        EXPECT_TRUE(game->SaveGame().GetObject<vyr::BaseIsland::IslandState>("Island_2")->isVisited);
+        world.SendApplicationQuit();
+    }
+    vyrtest::AppWorld::ResetServices();
+}
+
+TEST(MainGameScene, TheWorldMapButtonsClickOpensTheWorldMap) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    ASSERT_TRUE(s.game && s.game->IsStarted());
+    engine::EventSystem::current()->Click(s.Menu().topUI->worldMapButton->gameObject());
+    s.Frames(40);
+    EXPECT_FALSE(vyr::BaseGameController::gameController) << "the game scene is gone";
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->transform().parent()->gameObject().Name(), vyr::WorldMapScene::Name)
+        << "the map's camera";
+}
 
 TEST(MainGameScene, TheStartUpLeavesTheTopBarShowingAndTheInformationViewClosed) {
     const vyrtest::TempFolder folder;

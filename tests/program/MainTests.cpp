@@ -149,6 +149,17 @@ int ExitCode(int status) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+// An hour of seeded play: the first stage reaches its goal, the automatic player takes the world map to
+// the next island, and the waves go on there.
+TEST(VyrProgram, AnHourOfSeededPlayGoesOnToTheNextIsland) {
+    const vyrtest::TempFolder folder;
+    VyrProcess vyr({"--data-dir", folder.Path().string(), "--seed", "1", "--seconds", "3600"});
+    EXPECT_EQ(ExitCode(vyr.Wait()), 0) << vyr.err;
+    EXPECT_NE(vyr.out.find("world map at game time"), std::string::npos) << vyr.out;
+    EXPECT_NE(vyr.out.find("left Stage_1, Island_2 unlocked, chose Stage_2"), std::string::npos);
+    EXPECT_NE(vyr.out.find(": Stage_2, invasion "), std::string::npos) << "waves played on Stage_2";
+}
+
 TEST(VyrProgram, SighupQuitsThroughTheQuitPathAndSaves) {
     const vyrtest::TempFolder folder;
     VyrProcess vyr({"--data-dir", folder.Path().string(), "--seed", "1"}); // in real time, until stopped

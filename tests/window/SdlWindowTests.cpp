@@ -15,6 +15,7 @@
 #include "app/TopUIGroup.h"
 #include "app/UIController.h"
 #include "app/UI_LoadingScreen.h"
+#include "app/WorldMapScene.h"
 #include "battle/CreepScript.h"
 #include "battle/EnemyController.h"
 #include "battle/EnemyPool.h"
@@ -23,6 +24,7 @@
 #include "battle/StageScript.h"
 #include "cards/CardController.h"
 #include "engine/Application.h"
+#include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
@@ -36,6 +38,11 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "meta/Island.h"
+#include "meta/IslandPopUp.h"
+#include "meta/WorldController.h"
+#include "meta/WorldMapController.h"
+#include "meta/WorldUIController.h"
 #include "render/SceneRenderer.h"
 #include "support/TempFolder.h"
 #include "towers/BulletController.h"
@@ -472,5 +479,50 @@ TEST(SdlWindow, TheCohortChooserShowsItsButtonsAndAClickInTheWindowChoosesOne) {
     vyrtest::AppWorld::ResetServices();
 }
 #endif
+
+// The world map draws its islands in their palette's colours and the open pop-up with its "Play" button.
+TEST(SdlWindow, TheWorldMapIsDrawnWithItsIslandsAndPopUp) {
+    OPEN_WINDOW_OR_SKIP(window);
+    const vyrtest::TempFolder folder;
+    StartOnFolder(folder);
+    Picture picture;
+    {
+        engine::World world;
+        engine::Ref<vyr::WorldMapController> map;
+        vyr::AppControllerScene::Register(world.Scenes(), 2);
+        vyr::WorldMapScene::Register(world.Scenes(), 3, VYR_CONTENT_DIR,
+                                     [&map](vyr::WorldMapController& built) { map = built; });
+        world.Scenes().LoadScene(3);
+        render::SceneRenderer renderer;
+        // The loading screen goes down in its second.
+        for (int frame = 0; frame < 200; ++frame) {
+            ASSERT_TRUE(window->PumpEvents(engine::EventSystem::current()));
+            world.Step(1.0f / 60.0f);
+            renderer.Render(world, *window);
+            window->Present();
+        }
+        ASSERT_TRUE(map && map->initialized);
+        ASSERT_TRUE(window->ReadPixels(picture.pixels));
+        window->SaveScreenshot("vyr-window-worldmap.bmp");
+        const vyr::Island& first = *map->worldController->GetIsland("Island_1");
+        int x = 0;
+        int y = 0;
+        WindowPoint(*engine::Camera::main(),
+                    first.transform().position() + engine::Vector3{0.8f, -0.5f, 0.0f}, x, y);
+        EXPECT_TRUE(Near(picture.At(x, y), 89, 179, 77)) << "the first world's unlocked floor";
+        const vyr::IslandPopUp& popUp = *map->worldUIController->islandPopUp;
+        ASSERT_TRUE(popUp.IsVisible()) << "the current island's pop-up opens";
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+        WindowRect(popUp.gameObject().GetComponentInChildren<engine::Button>()->gameObject(), left, top,
+                   right, bottom);
+        EXPECT_TRUE(Near(picture.At((left + right) / 2, top + 4), 51, 179, 77)) << "the play button";
+        world.SendApplicationQuit();
+    }
+    engine::Screen::SetResolution(1080, 1920);
+    vyrtest::AppWorld::ResetServices();
+}
 
 } // namespace

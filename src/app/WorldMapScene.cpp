@@ -1,0 +1,332 @@
+#include "app/WorldMapScene.h"
+
+#include "app/MainGameScene.h"
+#include "app/SettingsFile.h"
+#include "app/SettingsLoadError.h"
+#include "app/SpriteSheet.h"
+#include "app/UILayout.h"
+#include "battle/StageIndicator.h"
+#include "engine/Animator.h"
+#include "engine/Application.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/EventSystem.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/LayerMask.h"
+#include "engine/Object.h"
+#include "engine/RectTransform.h"
+#include "engine/RuntimeAnimatorController.h"
+#include "engine/SceneManager.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "lib/DevLog.h"
+#include "lib/GotoScene.h"
+#include "lib/SetTextUI.h"
+#include "meta/FirstIsland.h"
+#include "meta/Island.h"
+#include "meta/IslandController.h"
+#include "meta/IslandPopUp.h"
+#include "meta/IslandSpriteRenderer.h"
+#include "meta/World.h"
+#include "meta/WorldArtSettings.h"
+#include "meta/WorldCamera.h"
+#include "meta/WorldController.h"
+#include "meta/WorldMapController.h"
+#include "meta/WorldMapSetup.h"
+#include "meta/WorldMapTutorialUIController.h"
+#include "meta/WorldUIController.h"
+#include "tutorial/FocusScript.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+namespace vyr {
+
+namespace {
+
+template <class T>
+T& Add(engine::GameObject& parent, const char* name) {
+    return engine::GameObject::Create(name, &parent.transform()).AddComponent<T>();
+}
+
+engine::SpriteRenderer& AddSprite(engine::GameObject& parent, const char* name, const char* sprite,
+                                  engine::Vector3 local, int order) {
+    engine::GameObject& object = engine::GameObject::Create(name, &parent.transform());
+    object.transform().SetLocalPosition(local);
+    auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+    renderer.sprite = sprite;
+    renderer.SetSortingOrder(order);
+    return renderer;
+}
+
+// A coloured group of one sprite.
+engine::Ref<IslandSpriteRenderer> AddGroup(engine::GameObject& island, const char* name, const char* sprite,
+                                           engine::Vector3 local, int order) {
+    engine::SpriteRenderer& renderer = AddSprite(island, name, sprite, local, order);
+    auto& group = renderer.gameObject().AddComponent<IslandSpriteRenderer>();
+    group.GetRequiredComponents();
+    return group;
+}
+
+engine::Ref<engine::GameObject> AddMark(engine::GameObject& island, const char* name, const char* sprite,
+                                        engine::Vector3 local, int order) {
+    return engine::Ref<engine::GameObject>(AddSprite(island, name, sprite, local, order).gameObject());
+}
+
+// An island: its collider on the island layer, its three coloured groups, the lock, the splatters, the
+// chest, the sockets, and the road from the island before it.
+Island& AddIsland(IslandController& controller, const WorldMapScene::IslandPlacement& placement,
+                  const WorldMapScene::Description& description, const engine::Vector2* previous) {
+    engine::GameObject& object = engine::GameObject::Create(placement.name, &controller.transform());
+    object.transform().SetPosition({placement.position.x, placement.position.y, 0.0f});
+    object.SetLayer(WorldMapScene::IslandLayer);
+    object.AddComponent<engine::BoxCollider2D>().size = description.islandSize;
+    Island& island = placement.first ? object.AddComponent<FirstIsland>() : object.AddComponent<Island>();
+    island.id = placement.id;
+    island.outline = AddGroup(object, "Outline", "IslandOutline", {0.0f, 0.0f, 0.0f}, 0);
+    island.edge = AddGroup(object, "Edge", "IslandEdge", {0.0f, -1.0f, 0.0f}, 1);
+    island.floor = AddGroup(object, "Floor", "IslandFloor", {0.0f, 0.0f, 0.0f}, 2);
+    island.splatters = AddMark(object, "Splatters", "IslandSplatters", {0.0f, 0.0f, 0.0f}, 3);
+    island.lockSprite = AddMark(object, "Lock", "IslandLock", {0.0f, 0.0f, 0.0f}, 4);
+    island.chest = AddMark(object, "Chest", "IslandChest", {1.0f, 0.4f, 0.0f}, 4);
+    engine::GameObject& arrow = engine::GameObject::Create("ArrowSocket", &object.transform());
+    arrow.transform().SetLocalPosition({0.0f, 1.2f, 0.0f});
+    island.arrowSocket = arrow.transform();
+    engine::GameObject& socket = engine::GameObject::Create("PopUpSocket", &object.transform());
+    socket.transform().SetLocalPosition({0.0f, 2.2f, 0.0f});
+    island.popUpSocket = socket.transform();
+    if (previous != nullptr) {
+        // Half way back to the island before it.
+        const engine::Vector3 half{(previous->x - placement.position.x) / 2.0f,
+                                   (previous->y - placement.position.y) / 2.0f, 0.0f};
+        island.roads.emplace_back(AddSprite(object, "Road", "IslandRoad", half, -1));
+    }
+    return island;
+}
+
+void AddWorlds(WorldController& controller, const WorldMapScene::Description& description) {
+    const engine::Vector2* previous = nullptr;
+    for (const WorldMapScene::WorldPlacement& placement : description.worlds) {
+        auto& world = Add<World>(controller.gameObject(), EnumNameOrNumber(placement.worldID).c_str());
+        world.id = placement.id;
+        world.worldID = placement.worldID;
+        world.islandController = Add<IslandController>(world.gameObject(), "Islands");
+        for (const WorldMapScene::IslandPlacement& island : placement.islands) {
+            world.islandController->islands.emplace_back(
+                AddIsland(*world.islandController, island, description, previous));
+            previous = &island.position;
+        }
+        controller.worlds.emplace_back(world);
+    }
+    controller.worldMapBounds = description.bounds;
+}
+
+template <class T>
+T& AddUI(engine::Component& parent, const char* name) {
+    return engine::RectTransform::Create(name, &parent.transform()).AddComponent<T>();
+}
+
+engine::GameObject& AddRect(engine::Component& parent, const char* name) {
+    return engine::RectTransform::Create(name, &parent.transform());
+}
+
+engine::Ref<SetTextCore> AddLabel(engine::GameObject& parent, const char* name) {
+    engine::GameObject& object = engine::RectTransform::Create(name, &parent.transform());
+    auto& text = object.AddComponent<engine::Text>();
+    text.raycastTarget = false;
+    auto& label = object.AddComponent<SetTextUI>();
+    label.textUI = text;
+    return engine::Ref<SetTextCore>(label);
+}
+
+// "Show" plays the opening, which ends in SetVisible; "Hide" the closing, which ends in SetInvisible.
+std::shared_ptr<const engine::RuntimeAnimatorController> PopUpAnimator() {
+    using engine::AnimatorConditionMode;
+    constexpr float length = 0.25f;
+    auto controller = std::make_shared<engine::RuntimeAnimatorController>();
+    controller->name = "IslandPopUp";
+    controller->AddParameter("Show", engine::AnimatorControllerParameterType::Trigger);
+    controller->AddParameter("Hide", engine::AnimatorControllerParameterType::Trigger);
+    controller->AddState({"Hidden", {"Hidden", 0.0f, false, {}}, 1.0f});
+    controller->AddState({"Showing", {"Show", length, false, {{length, "SetVisible"}}}, 1.0f});
+    controller->AddState({"Shown", {"Idle", 1.0f, true, {}}, 1.0f});
+    controller->AddState({"Hiding", {"Hide", length, false, {{length, "SetInvisible"}}}, 1.0f});
+    controller->defaultState = "Hidden";
+    controller->AddTransition(
+        {"", "Showing", {{AnimatorConditionMode::If, "Show", 0.0f}}, false, 1.0f, true});
+    controller->AddTransition({"", "Hiding", {{AnimatorConditionMode::If, "Hide", 0.0f}}, false, 1.0f, true});
+    controller->AddTransition({"Showing", "Shown", {}, true, 1.0f, false});
+    controller->AddTransition({"Hiding", "Hidden", {}, true, 1.0f, false});
+    return controller;
+}
+
+IslandPopUp& AddPopUp(WorldUIController& ui, const char* name, bool withPlay,
+                      const std::shared_ptr<const engine::RuntimeAnimatorController>& animator) {
+    auto& popUp = AddUI<IslandPopUp>(ui, name);
+    auto& animation = popUp.gameObject().AddComponent<engine::Animator>();
+    animation.SetRuntimeAnimatorController(animator);
+    popUp.animator = animation;
+    engine::GameObject& panel = AddRect(popUp, "Panel");
+    panel.AddComponent<engine::Image>();
+    popUp.panel = panel;
+    engine::GameObject& stage = engine::RectTransform::Create("StageInfo", &panel.transform());
+    AddLabel(stage, "Title");
+    popUp.levelText = AddLabel(stage, "Level");
+    popUp.roundText = AddLabel(stage, "Round");
+    popUp.roundText->stringFormat = "Round {0}";
+    popUp.moneyText = AddLabel(stage, "Money");
+    popUp.stageInfo = stage;
+    engine::GameObject& event = engine::RectTransform::Create("EventInfo", &panel.transform());
+    popUp.levelTextEvent = AddLabel(event, "EventLevel");
+    popUp.eventObjectiveText = AddLabel(event, "Objective");
+    popUp.eventEndedText = engine::Ref<engine::GameObject>(AddLabel(event, "Ended")->gameObject());
+    engine::GameObject& timer = engine::RectTransform::Create("Timer", &event.transform());
+    popUp.timerText = AddLabel(timer, "TimerText");
+    popUp.timer = timer;
+    event.SetActive(false);
+    popUp.eventInfo = event;
+    if (withPlay) {
+        engine::GameObject& play = engine::RectTransform::Create("Play", &panel.transform());
+        play.AddComponent<engine::Image>();
+        play.AddComponent<engine::Button>().onClick.AddListener(&popUp, &IslandPopUp::OpenLevel);
+        AddLabel(play, "Label");
+    }
+    engine::GameObject& hand = engine::RectTransform::Create("TutorialHand", &panel.transform());
+    hand.AddComponent<engine::Image>().raycastTarget = false;
+    hand.SetActive(false);
+    popUp.tutorialHand = hand;
+    panel.SetActive(false);
+    return popUp;
+}
+
+WorldMapTutorialUIController& AddTutorialPointer(WorldUIController& ui) {
+    auto& pointer = AddUI<WorldMapTutorialUIController>(ui, "TutorialPointer");
+    auto& focus = AddUI<FocusScript>(pointer, "Focus");
+    AddRect(focus, "Frame").AddComponent<engine::Image>().raycastTarget = false;
+    focus.GetSceneLinks();
+    focus.gameObject().SetActive(false);
+    pointer.focus = focus;
+    engine::GameObject& hand = AddRect(pointer, "Hand");
+    hand.AddComponent<engine::Image>().raycastTarget = false;
+    hand.SetActive(false);
+    pointer.tutorialHand = hand;
+    return pointer;
+}
+
+engine::GameObject& AddInterface() {
+    engine::GameObject& canvas = engine::RectTransform::Create("WorldUI");
+    canvas.SetActive(false);
+    canvas.AddComponent<engine::Canvas>();
+    auto& ui = canvas.AddComponent<WorldUIController>();
+    auto& indicator = AddUI<StageIndicator>(ui, "StageIndicator");
+    AddRect(indicator, "Marker").AddComponent<engine::Image>().raycastTarget = false;
+    ui.stageIndicator = indicator;
+    const auto animator = PopUpAnimator();
+    ui.islandLocked = AddPopUp(ui, "IslandLocked", false, animator);
+    ui.islandPopUp = AddPopUp(ui, "IslandPopUp", true, animator);
+    ui.worldMapTutorial = AddTutorialPointer(ui);
+    return canvas;
+}
+
+// Every island of the map has a row of the game scene's table and every row an island, or the map
+// would lead nowhere.
+void CheckIslands(const WorldMapScene::Description& description,
+                  const std::vector<WorldMapSetup::IslandSetup>& table) {
+    std::set<std::string> placed;
+    for (std::size_t w = 0; w < description.worlds.size(); ++w) {
+        const auto& islands = description.worlds[w].islands;
+        for (std::size_t i = 0; i < islands.size(); ++i) {
+            const std::string field =
+                "field 'worlds[" + std::to_string(w) + "].islands[" + std::to_string(i) + "].name': '";
+            const std::string& name = islands[i].name;
+            if (std::none_of(table.begin(), table.end(), [&name](const WorldMapSetup::IslandSetup& row) {
+                    return row.islandID == name;
+                })) {
+                throw SettingsLoadError(WorldMapScene::DescriptionFile,
+                                        field + name + "' is no island of the game scene's 'islands'");
+            }
+            if (!placed.insert(name).second) {
+                throw SettingsLoadError(WorldMapScene::DescriptionFile, field + name + "' is placed twice");
+            }
+        }
+    }
+    for (const WorldMapSetup::IslandSetup& row : table) {
+        if (placed.count(row.islandID) == 0) {
+            throw SettingsLoadError(WorldMapScene::DescriptionFile,
+                                    "field 'worlds': the game scene's island '" + row.islandID +
+                                        "' is on no world");
+        }
+    }
+}
+
+} // namespace
+
+WorldMapController& WorldMapScene::Build(const std::filesystem::path& contentFolder) {
+    // Everything is read before the first object exists, so a bad file builds nothing.
+    const Description description = SettingsFile::Read<Description>(contentFolder, DescriptionFile);
+    const MainGameScene::Description game =
+        SettingsFile::Read<MainGameScene::Description>(contentFolder, MainGameScene::DescriptionFile);
+    CheckIslands(description, game.islands);
+    const UILayout::Description layout = UILayout::Read(contentFolder, LayoutFile);
+    const SpriteSheet::Description sprites = SpriteSheet::Read(contentFolder);
+
+    engine::LayerMask::SetLayerName(IslandLayer, WorldMapController::IslandLayer);
+    engine::GameObject& canvas = AddInterface();
+    try {
+        UILayout::Check(layout, canvas.transform(), LayoutFile);
+    } catch (const SettingsLoadError&) {
+        engine::Object::DestroyImmediate(&canvas);
+        throw;
+    }
+    // The root stays inactive until it is complete: the controller wakes with its parts in place.
+    engine::GameObject& root = engine::GameObject::Create("WorldMap");
+    root.SetActive(false);
+    auto& controller = root.AddComponent<WorldMapController>();
+    controller.worldSetup = root.AddComponent<WorldMapSetup>();
+    controller.worldSetup->islands = game.islands;
+    controller.goToScene = root.AddComponent<GotoScene>();
+    auto& art = root.AddComponent<WorldArtSettings>();
+    static_cast<WorldArtSettingsData&>(art) = description.art;
+    controller.worldArtSettings = art;
+    auto& camera = Add<WorldCamera>(root, "Camera");
+    auto& eye = camera.gameObject().AddComponent<engine::Camera>();
+    eye.orthographicSize = description.orthographicSize;
+    camera.gameObject().SetTag("MainCamera");
+    camera.transform().SetPosition(description.cameraPosition);
+    camera.activeCamera = eye;
+    controller.worldCamera = camera;
+    Add<engine::EventSystem>(root, "EventSystem");
+    auto& worlds = Add<WorldController>(root, "Worlds");
+    AddWorlds(worlds, description);
+    controller.worldController = worlds;
+    controller.worldUIController = canvas.GetComponent<WorldUIController>();
+
+    SpriteSheet::Register(sprites);
+    UILayout::Apply(layout, *canvas.GetComponent<engine::Canvas>());
+    canvas.SetActive(true);
+    root.SetActive(true);
+    return controller;
+}
+
+bool WorldMapScene::Register(engine::SceneManager& scenes, int buildIndex,
+                             std::filesystem::path contentFolder,
+                             std::function<void(WorldMapController&)> onBuilt) {
+    return scenes.RegisterScene(
+        buildIndex, Name, [folder = std::move(contentFolder), onBuilt](engine::World&) {
+            try {
+                WorldMapController& controller = Build(folder);
+                if (onBuilt) {
+                    onBuilt(controller);
+                }
+            } catch (const std::exception& e) {
+                DevLog::LogError(nullptr, std::string("[WorldMap] The world map cannot start: ") + e.what());
+                engine::Application::Quit(1);
+            }
+        });
+}
+
+} // namespace vyr

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/Vector2.h"
+#include "engine/Vector3.h"
+#include "meta/WorldArtSettings.h"
+#include "meta/WorldColourPalette.h"
+#include "meta/WorldMapBounds.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class SceneManager;
+}
+
+namespace vyr {
+
+class WorldMapController;
+
+// The "WorldMap" scene, built from content/ (scenes/WorldMap.json for the worlds, islands, camera,
+// bounds and palettes; the island table of scenes/MainGame.json, the game scene's own; the interface's
+// layout layout/WorldMap.json; the sprites settings/Sprites.json). Islands carry box colliders on the
+// layer "Island"; the interface holds the two island pop-ups (the regular one with its "Play" button),
+// the tutorial pointer and the stage marker. A file that cannot be read stops with a message naming the
+// file and the field.
+class WorldMapScene {
+public:
+    static constexpr const char* Name = "WorldMap";
+    static constexpr const char* DescriptionFile = "scenes/WorldMap.json";
+    static constexpr const char* LayoutFile = "layout/WorldMap.json";
+    // The object layer of the islands' colliders.
+    static constexpr int IslandLayer = 14;
+
+    struct IslandPlacement {
+        static constexpr const char* RecordName = "IslandPlacement";
+        // The island id of the table.
+        std::string name;
+        // Its number inside its world.
+        int id = 0;
+        bool first = false;
+        engine::Vector2 position;
+        template <class V>
+        void Visit(V& v) {
+            v("name", name);
+            v("id", id);
+            v("first", first);
+            v("position", position);
+        }
+    };
+
+    struct WorldPlacement {
+        static constexpr const char* RecordName = "WorldPlacement";
+        int id = 0;
+        WorldID worldID = WorldID::None;
+        std::vector<IslandPlacement> islands;
+        template <class V>
+        void Visit(V& v) {
+            v("id", id);
+            v("worldID", worldID);
+            v("islands", islands);
+        }
+    };
+
+    struct Description {
+        static constexpr const char* RecordName = "WorldMapScene";
+        float orthographicSize = 11.0f;
+        engine::Vector3 cameraPosition{0.0f, 0.0f, -10.0f};
+        // The size (world units) of an island's floor and collider.
+        engine::Vector2 islandSize{3.0f, 2.0f};
+        WorldMapBounds bounds;
+        WorldArtSettingsData art;
+        std::vector<WorldPlacement> worlds;
+        template <class V>
+        void Visit(V& v) {
+            v("orthographicSize", orthographicSize);
+            v("cameraPosition", cameraPosition);
+            v("islandSize", islandSize);
+            v("bounds", bounds);
+            v("art", art);
+            v("worlds", worlds);
+        }
+    };
+
+    // `onBuilt` sees the map's root controller once the scene's objects exist.
+    static bool Register(engine::SceneManager& scenes, int buildIndex,
+                         std::filesystem::path contentFolder = VYR_CONTENT_DIR,
+                         std::function<void(WorldMapController&)> onBuilt = {});
+    // Builds the scene's objects in the scene that is being loaded; throws on a bad file.
+    static WorldMapController& Build(const std::filesystem::path& contentFolder);
+};
+
+} // namespace vyr

@@ -117,11 +117,6 @@ void Analytics::LogOpenWorldmap() {
     platform::AppAnalytics::LogEvent("Open_Worldmap");
 }
 
-void Analytics::LogTournamentsPlayed(std::uint32_t amount) {
-    platform::AppAnalytics::SetUserProperty("Events_Played", std::to_string(amount));
-    platform::AppAnalytics::LogEvent("Events", {{"Played", std::to_string(amount)}});
-}
-
 void Analytics::LogOpenCollection() {
     platform::AppAnalytics::LogEvent("Gacha_Collection_Opened");
 }

@@ -62,8 +62,6 @@ public:
     static void LogOpenWorldmap();
     // The world map leaves for a stage never visited before; nothing is sent.
     static void LogStageFirstVisit(const std::string& /*stageID*/) {}
-    // The tournaments completed so far.
-    static void LogTournamentsPlayed(std::uint32_t amount);
     static void LogOpenCollection();
     static void LogFtueNewSpot(int finished);
     static void LogLastSeen() {}

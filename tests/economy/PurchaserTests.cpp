@@ -33,10 +33,8 @@ TEST_F(PurchaserFixture, BoughtEventBoostsWaitInTheSaveGameUntilTheyAreUsedUp) {
     purchaser.ConsumableEventStats()->spawnLevels = 0;
     purchaser.ConsumableEventStats()->spawnSpeed = 0;
     purchaser.Save();
-    EXPECT_TRUE(app.saveGame->HasKey(vyr::Purchaser::SAVE_EventStats)) << "unchanged until marked";
-    purchaser.ConsumableEventStats()->save_dirty = true;
-    purchaser.Save();
     EXPECT_FALSE(app.saveGame->HasKey(vyr::Purchaser::SAVE_EventStats)) << "used up: the record goes";
+    EXPECT_EQ(purchaser.ConsumableEventStats(), nullptr);
 }
 
 TEST_F(PurchaserFixture, TheHandlerMakesTheRecordMarkedForSaving) {

@@ -15,13 +15,13 @@
 #include "engine/RectTransform.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
-#include "lib/SetTextUI.h"
-#include "platform/InAppStore.h"
 #include "lib/CustomSaveHandler.h"
 #include "lib/DevLog.h"
 #include "lib/JsonRecordReader.h"
 #include "lib/PlayerPrefsController.h"
 #include "lib/SaveGameKeySettings.h"
+#include "lib/SetTextUI.h"
+#include "platform/InAppStore.h"
 #include "services/AudioController.h"
 #include "services/InternetCheckScript.h"
 #include "services/IronSourceController.h"
@@ -118,7 +118,8 @@ engine::Animator& AddLoadingScreenAnimator(engine::GameObject& screen, const std
 
 // Over everything on the overlay canvas, hidden until a purchase starts; the waiting text above the
 // failure text.
-WaitForIAP& AddWaitForIAP(engine::GameObject& overlay, const AppControllerScene::WaitForIAPDescription& texts) {
+WaitForIAP& AddWaitForIAP(engine::GameObject& overlay,
+                          const AppControllerScene::WaitForIAPDescription& texts) {
     engine::GameObject& object = engine::RectTransform::Create("WaitForIAP", &overlay.transform());
     engine::RectTransform& rect = *engine::RectTransform::Of(object);
     rect.SetAnchorMin({0.0f, 0.0f});
@@ -128,7 +129,8 @@ WaitForIAP& AddWaitForIAP(engine::GameObject& overlay, const AppControllerScene:
     auto& background = object.AddComponent<engine::Image>();
     background.SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
     wait.background = background;
-    const auto addText = [&](const char* name, const std::string& text, float bottom, float top) -> engine::Text& {
+    const auto addText = [&](const char* name, const std::string& text, float bottom,
+                             float top) -> engine::Text& {
         engine::GameObject& line = engine::RectTransform::Create(name, &object.transform());
         engine::RectTransform& lineRect = *engine::RectTransform::Of(line);
         lineRect.SetAnchorMin({0.1f, bottom});

@@ -43,7 +43,8 @@ public:
     bool purchaserAvailable = false;
 
     IAP_GemPackID gemPackID() const { return gemPackID_; }
-    void Initialize(GameBehaviour& parent, OnIAPPackAction onBuyClick, OnIAPPackAction callback, IAP_GemPackID id);
+    void Initialize(GameBehaviour& parent, OnIAPPackAction onBuyClick, OnIAPPackAction callback,
+                    IAP_GemPackID id);
     using GameBehaviour::Initialize;
 
     void Start() override { SubscribeClickEvents(); }

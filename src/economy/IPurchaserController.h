@@ -19,7 +19,8 @@ public:
     // True once the purchase is granted and saved (now or by an earlier delivery of the same
     // transaction): the store may then forget it. False leaves it pending.
     virtual bool OnPurchaseSuccessConsumable(const platform::StoreProduct& product) = 0;
-    virtual void OnPurchaseFailure(const platform::StoreProduct* product, PurchaserPurchaseFailureReason reason) = 0;
+    virtual void OnPurchaseFailure(const platform::StoreProduct* product,
+                                   PurchaserPurchaseFailureReason reason) = 0;
     virtual void OnPurchaseStoreFailure(const platform::StoreProduct* product,
                                         platform::StorePurchaseFailureReason reason) = 0;
     virtual ISaveController* GetSaveGame() = 0;

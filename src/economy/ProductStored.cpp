@@ -2,9 +2,8 @@
 
 #include "economy/IAP_Catalog.h"
 
-#include <nlohmann/json.hpp>
-
 #include <charconv>
+#include <nlohmann/json.hpp>
 
 namespace vyr {
 
@@ -37,7 +36,8 @@ ProductStored::ProductStored(const platform::StoreProduct& product, DateTime tim
 ProductStored::ProductStored(const platform::StoreProduct& product, DateTime timestamp)
     : ProductStored(product, timestamp, [&product] {
           const CatalogProduct* known =
-              product.definition ? IAP_Catalog::GetProduct(IAP_Catalog::GetStoreID(product.definition->id)) : nullptr;
+              product.definition ? IAP_Catalog::GetProduct(IAP_Catalog::GetStoreID(product.definition->id))
+                                 : nullptr;
           const double catalogue = known != nullptr ? known->Revenue() : 0.0;
           return catalogue != 0.0 ? catalogue : product.metadata.localizedPrice;
       }()) {}

@@ -77,7 +77,8 @@ void Purchaser::AttachGameController(vyr::GameController* gameController) {
     if (waitForIAP && gameController->artSettings) {
         waitForIAP->OnMainGameScene(*gameController);
     }
-    store->GetObject(SAVE_LocalizedPrices, localizedPrices, SerializableDictionary<std::string, std::string>{});
+    store->GetObject(SAVE_LocalizedPrices, localizedPrices,
+                     SerializableDictionary<std::string, std::string>{});
     UpdateCatalogPrices(localizedPrices);
 }
 
@@ -145,16 +146,16 @@ void Purchaser::NoteRetrieved(int gems, int medium) {
     retrievedAmounts->gems += gems;
     retrievedAmounts->medium += medium;
     const vyr::GameSettings* settings = GameSettings();
-    const int delay = GameController() != nullptr && settings != nullptr ? settings->retrievedPurchasesDelay : 10;
+    const int delay =
+        GameController() != nullptr && settings != nullptr ? settings->retrievedPurchasesDelay : 10;
     popRetrievedDialog = BaseGameController::CurrentTime().AddSecondsClamped(delay);
 }
 
 bool Purchaser::OnPurchaseSuccessConsumable(const platform::StoreProduct& product) {
     const std::string id = product.definition ? product.definition->id : std::string();
     DevLog::LogForced(this, "[Purchaser] OnPurchaseSuccessConsumable, Product: {0}", id);
-    if (!product.transactionID.empty() &&
-        std::find(grantedTransactions.begin(), grantedTransactions.end(), product.transactionID) !=
-            grantedTransactions.end()) {
+    if (!product.transactionID.empty() && std::find(grantedTransactions.begin(), grantedTransactions.end(),
+                                                    product.transactionID) != grantedTransactions.end()) {
         // Granted and saved before the store heard of it: only the Complete was lost.
         StopProcessingSuccess();
         return true;
@@ -229,8 +230,8 @@ bool Purchaser::OnPurchaseSuccessConsumable(const platform::StoreProduct& produc
     return granted;
 }
 
-void Purchaser::HandlePack(const platform::StoreProduct& product, const std::string& id, const std::string& size,
-                           int gems) {
+void Purchaser::HandlePack(const platform::StoreProduct& product, const std::string& id,
+                           const std::string& size, int gems) {
     if (PremiumCurrencyController* premium = Premium()) {
         premium->GainPremiumCurrency(BigValue(gems), ResourceItemType::IAP, id, true);
     }

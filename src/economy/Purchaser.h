@@ -100,7 +100,8 @@ public:
     void OnPurchasingInitializionFailure(PurchaserInitializationFailureReason reason) override;
     void OnPurchasingInitializionStoreFailure(platform::StoreInitializationFailureReason reason) override;
     bool OnPurchaseSuccessConsumable(const platform::StoreProduct& product) override;
-    void OnPurchaseFailure(const platform::StoreProduct* product, PurchaserPurchaseFailureReason reason) override;
+    void OnPurchaseFailure(const platform::StoreProduct* product,
+                           PurchaserPurchaseFailureReason reason) override;
     void OnPurchaseStoreFailure(const platform::StoreProduct* product,
                                 platform::StorePurchaseFailureReason reason) override;
     ISaveController* GetSaveGame() override { return SaveGame(); }
@@ -131,7 +132,8 @@ protected:
 private:
     bool Retrieving() const;
     void NoteRetrieved(int gems, int medium);
-    void HandlePack(const platform::StoreProduct& product, const std::string& id, const std::string& size, int gems);
+    void HandlePack(const platform::StoreProduct& product, const std::string& id, const std::string& size,
+                    int gems);
     void HandleOfferPack(const platform::StoreProduct& product, const std::string& id,
                          const std::optional<std::string>& size, const IAPOfferPackData& data);
     void HandleOfferPart(CurrencyAmounts& amounts, IAPOfferPackData::PackType type, int amount,

@@ -17,9 +17,10 @@ PurchaserCore::PurchaserCore(IPurchaserController* controller, platform::InAppSt
 
 void PurchaserCore::Initialize(const platform::StoreConfiguration* given) {
     if (state_ != PurchaserState::NotInitialized || given == nullptr) {
-        controller_->OnPurchasingInitializionFailure(state_ != PurchaserState::NotInitialized
-                                                        ? PurchaserInitializationFailureReason::InvalidState
-                                                        : PurchaserInitializationFailureReason::InvalidStoreConfiguration);
+        controller_->OnPurchasingInitializionFailure(
+            state_ != PurchaserState::NotInitialized
+                ? PurchaserInitializationFailureReason::InvalidState
+                : PurchaserInitializationFailureReason::InvalidStoreConfiguration);
         return;
     }
     state_ = PurchaserState::Initializing;
@@ -29,7 +30,8 @@ void PurchaserCore::Initialize(const platform::StoreConfiguration* given) {
 
 void PurchaserCore::BuyProduct(IAP_ProductID id) {
     if (!IsInitialized()) {
-        controller_->OnPurchaseStoreFailure(nullptr, platform::StorePurchaseFailureReason::PurchasingUnavailable);
+        controller_->OnPurchaseStoreFailure(nullptr,
+                                            platform::StorePurchaseFailureReason::PurchasingUnavailable);
         buyingItem_ = false;
         return;
     }
@@ -39,7 +41,8 @@ void PurchaserCore::BuyProduct(IAP_ProductID id) {
     }
     const platform::StoreProduct* product = store_.WithID(EnumNameOrNumber(id));
     if (product == nullptr || !product->availableToPurchase) {
-        controller_->OnPurchaseStoreFailure(product, platform::StorePurchaseFailureReason::ProductUnavailable);
+        controller_->OnPurchaseStoreFailure(product,
+                                            platform::StorePurchaseFailureReason::ProductUnavailable);
         buyingItem_ = false;
         return;
     }
@@ -84,8 +87,9 @@ void PurchaserCore::OnInitializeFailed(platform::StoreInitializationFailureReaso
 platform::StoreProcessingResult PurchaserCore::ProcessPurchase(const platform::StoreProduct& purchased) {
     if (!purchased.definition) {
         // Nothing can be granted for it; completing it would keep the money and give nothing.
-        DevLog::LogError(nullptr, std::string(logCategory) + "Purchase without product definition left pending: " +
-                                      purchased.transactionID);
+        DevLog::LogError(nullptr,
+                         std::string(logCategory) +
+                             "Purchase without product definition left pending: " + purchased.transactionID);
         controller_->OnPurchaseFailure(nullptr, PurchaserPurchaseFailureReason::PurchasingArgumentsInvalid);
         buyingItem_ = false;
         return platform::StoreProcessingResult::Pending;
@@ -100,7 +104,8 @@ platform::StoreProcessingResult PurchaserCore::ProcessPurchase(const platform::S
     return result;
 }
 
-void PurchaserCore::OnPurchaseFailed(const platform::StoreProduct* product, platform::StorePurchaseFailureReason reason) {
+void PurchaserCore::OnPurchaseFailed(const platform::StoreProduct* product,
+                                     platform::StorePurchaseFailureReason reason) {
     controller_->OnPurchaseStoreFailure(product, reason);
     buyingItem_ = false;
 }

@@ -40,7 +40,8 @@ public:
 
     void OnInitializeFailed(platform::StoreInitializationFailureReason reason) override;
     platform::StoreProcessingResult ProcessPurchase(const platform::StoreProduct& purchased) override;
-    void OnPurchaseFailed(const platform::StoreProduct* product, platform::StorePurchaseFailureReason reason) override;
+    void OnPurchaseFailed(const platform::StoreProduct* product,
+                          platform::StorePurchaseFailureReason reason) override;
     void OnInitialized() override;
 
 private:

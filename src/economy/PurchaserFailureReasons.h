@@ -4,7 +4,11 @@
 
 namespace vyr {
 
-enum class PurchaserPurchaseFailureReason { PurchasingArgumentsInvalid = 0, ProductProcessingFailed = 4, BusyPurchasing = 5 };
+enum class PurchaserPurchaseFailureReason {
+    PurchasingArgumentsInvalid = 0,
+    ProductProcessingFailed = 4,
+    BusyPurchasing = 5
+};
 enum class PurchaserInitializationFailureReason { InvalidState = 0, InvalidStoreConfiguration = 1 };
 enum class PurchaserState { NotInitialized = 0, Initializing = 1, Initialized = 2 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/PersistedAppBehaviour.h"
-#include "economy/TimelineIAPState.h"
 #include "economy/IAP_ProductID.h"
+#include "economy/TimelineIAPState.h"
 #include "engine/Event.h"
 
 #include <optional>

@@ -29,7 +29,8 @@ void WaitForIAP::OpenPurchase() {
         setFailPurchase->gameObject().SetActive(false);
     }
     if (setWaiting) {
-        setWaiting->SetText(platform::Localization::GetTranslation(waitForPurchase).value_or(waitingFallback.empty() ? waitForPurchase : waitingFallback));
+        setWaiting->SetText(platform::Localization::GetTranslation(waitForPurchase)
+                                .value_or(waitingFallback.empty() ? waitForPurchase : waitingFallback));
     }
     timeOpen = 0.0f;
     fraction_ = 0.0f;

@@ -1,9 +1,8 @@
 #include "platform/InAppStore.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -14,9 +13,9 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* PurchaseNames[] = {"PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable",
-                                         "SignatureInvalid",      "UserCancelled",           "PaymentDeclined",
-                                         "DuplicateTransaction",  "Unknown"};
+constexpr const char* PurchaseNames[] = {
+    "PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable",   "SignatureInvalid",
+    "UserCancelled",         "PaymentDeclined",         "DuplicateTransaction", "Unknown"};
 
 std::optional<StorePurchaseFailureReason> PurchaseReason(const std::string& name) {
     for (std::size_t i = 0; i < std::size(PurchaseNames); ++i) {
@@ -177,7 +176,8 @@ void InAppStore::InitiatePurchase(const std::string& productId) {
         });
         return;
     }
-    const StorePurchaseFailureReason reason = PurchaseReason(answer).value_or(StorePurchaseFailureReason::Unknown);
+    const StorePurchaseFailureReason reason =
+        PurchaseReason(answer).value_or(StorePurchaseFailureReason::Unknown);
     queue_.Post([this, generation, productId, reason] {
         if (generation == generation_ && listener_ != nullptr) {
             calls_.push_back(std::string("Failed ") + productId + " " + ReasonName(reason));
@@ -252,7 +252,8 @@ void InAppStore::Deliver(const Transaction& transaction) {
         return;
     }
     calls_.push_back("Complete " + transaction.transactionID);
-    std::erase_if(pending_, [&](const Transaction& t) { return t.transactionID == transaction.transactionID; });
+    std::erase_if(pending_,
+                  [&](const Transaction& t) { return t.transactionID == transaction.transactionID; });
     SavePending();
 }
 
@@ -268,7 +269,8 @@ std::string InAppStore::Receipt(const StoreProduct& product, const std::string& 
     const std::string storeID = product.definition ? product.definition->storeSpecificId : std::string();
     const json purchase = {{"orderId", transactionID}, {"productId", storeID}, {"purchaseState", 0}};
     const json payload = {{"json", purchase.dump()}, {"signature", "stand-in:" + transactionID}};
-    const json receipt = {{"Store", settings_.store}, {"TransactionID", transactionID}, {"Payload", payload.dump()}};
+    const json receipt = {
+        {"Store", settings_.store}, {"TransactionID", transactionID}, {"Payload", payload.dump()}};
     return receipt.dump();
 }
 
@@ -284,13 +286,14 @@ void InAppStore::LoadPending() {
         const json root = json::parse(in);
         nextTransaction_ = root.value("nextTransaction", std::int64_t{1});
         for (const json& entry : root.at("pending")) {
-            pending_.push_back({entry.at("transactionID").get<std::string>(), entry.at("productId").get<std::string>()});
+            pending_.push_back(
+                {entry.at("transactionID").get<std::string>(), entry.at("productId").get<std::string>()});
         }
     } catch (const std::exception&) {
         // A damaged file is kept aside rather than overwritten, so nothing paid is silently dropped.
         std::error_code ignored;
-        std::filesystem::rename(dataFolder_ / PendingFile, dataFolder_ / (std::string(PendingFile) + ".damaged"),
-                                ignored);
+        std::filesystem::rename(dataFolder_ / PendingFile,
+                                dataFolder_ / (std::string(PendingFile) + ".damaged"), ignored);
         pending_.clear();
     }
 }
@@ -301,7 +304,8 @@ void InAppStore::SavePending() const {
     }
     json root = {{"nextTransaction", nextTransaction_}, {"pending", json::array()}};
     for (const Transaction& transaction : pending_) {
-        root["pending"].push_back({{"transactionID", transaction.transactionID}, {"productId", transaction.productId}});
+        root["pending"].push_back(
+            {{"transactionID", transaction.transactionID}, {"productId", transaction.productId}});
     }
     std::error_code ignored;
     std::filesystem::create_directories(dataFolder_, ignored);

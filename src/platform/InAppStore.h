@@ -17,7 +17,11 @@ class World;
 
 namespace platform {
 
-enum class StoreInitializationFailureReason { PurchasingUnavailable = 0, NoProductsAvailable = 1, AppNotKnown = 2 };
+enum class StoreInitializationFailureReason {
+    PurchasingUnavailable = 0,
+    NoProductsAvailable = 1,
+    AppNotKnown = 2
+};
 
 enum class StorePurchaseFailureReason {
     PurchasingUnavailable = 0,

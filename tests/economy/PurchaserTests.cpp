@@ -27,7 +27,7 @@ TEST_F(PurchaserFixture, BoughtEventBoostsWaitInTheSaveGameUntilTheyAreUsedUp) {
     bought.spawnLevels = 2;
     bought.spawnSpeed = 1;
     app.saveGame->SetObject(vyr::Purchaser::SAVE_EventStats, bought);
-    purchaser.AttachGameController(&game);
+    purchaser.Initialize(appController); // read with the component's own start-up
     ASSERT_NE(purchaser.ConsumableEventStats(), nullptr);
     EXPECT_EQ(purchaser.ConsumableEventStats()->spawnLevels, 2);
     purchaser.ConsumableEventStats()->spawnLevels = 0;

@@ -50,6 +50,8 @@ public:
     void Start() override { SubscribeClickEvents(); }
     void OnEnable() override;
     void HandleUpdate() override;
+    // The engine's per-frame call, while the pack's page shows.
+    void Update() override { HandleUpdate(); }
 
     virtual void SubscribeClickEvents();
     virtual int GemValue() const;

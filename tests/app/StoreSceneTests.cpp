@@ -2,9 +2,15 @@
 #include "app/GameFixture.h"
 #include "app/InGameMenu.h"
 #include "app/InfoPagesScript.h"
+#include "app/InfoScript.h"
+#include "app/LazyScreens.h"
+#include "app/UIResourced.h"
+#include "economy/GemCurrencyShopSection.h"
 #include "economy/IAP_Pack.h"
 #include "economy/PremiumCurrencyController.h"
+#include "economy/PremiumCurrencyPopUp.h"
 #include "economy/Purchaser.h"
+#include "economy/UI_QuickShop.h"
 #include "economy/UI_Shop.h"
 #include "economy/UI_ShopButton.h"
 #include "engine/Button.h"
@@ -74,6 +80,78 @@ TEST_F(StoreScene, AGemPackIsBoughtByClicksThroughTheShop) {
     EXPECT_EQ(purchaser.PurchasesHistory(), std::vector<std::string>{"pack_3"});
     EXPECT_TRUE(store.Pending().empty());
     EXPECT_FALSE(purchaser.HasRetrievedSomething()) << "bought from the shop, not retrieved";
+}
+
+TEST_F(StoreScene, TheGemsPopupGrantsItsGemsOnceSavedWithItsFlag) {
+    Start();
+    Frames(3);
+    vyr::UIResourced& screens = *game->inGameMenu->infoPages->uIResourced;
+    auto* popup = dynamic_cast<vyr::PremiumCurrencyPopUp*>(
+        screens.GetInstance(vyr::LazyScreens::PremiumInfo, true, true));
+    ASSERT_NE(popup, nullptr) << "the gems popup has its loader";
+    ASSERT_NE(screens.GetInstance(vyr::LazyScreens::RetrievedIAP, true, true), nullptr);
+    ASSERT_FALSE(game->tutorialController->HasUnlockedFreeGems());
+    const double before = game->premium->Balance().ToDouble();
+    const int reward = game->GameSettings().rewardUnlockShop;
+    popup->ReceivePremiumUnlock();
+    popup->ReceivePremiumUnlock();
+    EXPECT_EQ(game->premium->Balance().ToDouble(), before + reward) << "once, and at once";
+    EXPECT_FALSE(popup->okButton->interactable());
+    // What a kill now would leave: the flag and the gems together.
+    app.saveGame->LoseUnwrittenChanges();
+    const auto gems = app.saveGame->GetObject<vyr::PremiumCurrencyController::PremiumCurrencyState>(
+        vyr::PremiumCurrencyController::SAVE_PremiumCurrency);
+    ASSERT_TRUE(gems);
+    vyr::PremiumCurrencyController::PremiumCurrencyState saved = *gems;
+    saved.ReadBalance();
+    EXPECT_EQ(saved.premiumCurrencyCurrent.ToDouble(), before + reward);
+    const auto tutorial =
+        app.saveGame->GetObject<vyr::TutorialState>(vyr::TutorialController::SAVE_TutorialState);
+    ASSERT_TRUE(tutorial);
+    EXPECT_TRUE(tutorial->hasUnlockedFreeGems);
+}
+
+TEST_F(StoreScene, TheQuickShopShowsThreePacksAndTheShopSixThatWakeWithTheStore) {
+    Start();
+    EndTutorial();
+    Frames(3);
+    vyr::InfoPagesScript& pages = *game->inGameMenu->infoPages;
+    ASSERT_TRUE(pages.getGems && pages.getGems->shopSectionGems);
+    ASSERT_TRUE(pages.premiumCurrencyShopUI && pages.premiumCurrencyShopUI->shopSectionGems);
+    vyr::GemCurrencyShopSection& section = *pages.premiumCurrencyShopUI->shopSectionGems;
+    ASSERT_EQ(section.buyGems.size(), 6u);
+    EXPECT_EQ(pages.getGems->shopSectionGems->buyGems.size(), 3u);
+    section.InitializeSet({vyr::IAP_GemPackID::Huge, vyr::IAP_GemPackID::Mega, vyr::IAP_GemPackID::Giga});
+    for (std::size_t i = 0; i < section.buyGems.size(); ++i) {
+        EXPECT_EQ(section.buyGems[i]->gameObject().activeSelf(), i < 3) << i;
+    }
+    EXPECT_EQ(section.buyGems[0]->gemPackID(), vyr::IAP_GemPackID::Huge);
+    EXPECT_TRUE(purchaser.IsInitialized());
+    section.InitializeAllGempacks();
+    vyr::IAP_Pack& pack = *section.buyGems[0];
+    pack.purchaserAvailable = false;
+    pack.UpdatePurchasingAvailableVisuals();
+    EXPECT_FALSE(pack.button->interactable());
+    game->infoBox->PushPremiumCurrencyShop();
+    Frames(10);
+    ASSERT_TRUE(pages.premiumCurrencyShopUI->IsVisible());
+    EXPECT_TRUE(pack.button->interactable()) << "the open shop's buttons follow the store";
+    EXPECT_TRUE(pack.setPrice->gameObject().activeSelf());
+}
+
+TEST_F(StoreScene, DuringTheLastBoxBuyingStepAGemClickBuysNothing) {
+    Start();
+    Frames(3);
+    vyr::TutorialState state = game->tutorialController->State();
+    state.currentTutorial = vyr::TutorialStage::BUYLOOTBOX3;
+    game->tutorialController->SetState(state);
+    vyr::GemCurrencyShopSection& section =
+        *game->inGameMenu->infoPages->premiumCurrencyShopUI->shopSectionGems;
+    section.buyGems[2]->BuyPack();
+    Frames(3);
+    EXPECT_FALSE(purchaser.IsBuyingItem());
+    EXPECT_TRUE(purchaser.PurchasesHistory().empty());
+    EXPECT_EQ(std::count(store.Calls().begin(), store.Calls().end(), "InitiatePurchase pack_3"), 0);
 }
 
 } // namespace

@@ -34,6 +34,34 @@ std::string NameOf(Reason reason) {
     return EnumNameOrNumber(reason);
 }
 
+// The old ladder's offers: their analytics size and the pack data they grant.
+struct OfferProduct {
+    IAP_ProductID id;
+    const char* size;
+    IAPOfferPackData IAPSettings::*data;
+    bool timeline;
+};
+
+constexpr OfferProduct Offers[] = {
+    {IAP_ProductID::A_Offer_1, "1", &IAPSettings::smallOfferAPackData, true},
+    {IAP_ProductID::B_Offer_1, "2", &IAPSettings::mediumOfferAPackData, true},
+    {IAP_ProductID::C_Offer_1, "3", &IAPSettings::largeOfferAPackData, true},
+    {IAP_ProductID::D_Offer_1, "4", &IAPSettings::hugeOfferAPackData, true},
+    {IAP_ProductID::A_Offer_2, "1", &IAPSettings::smallOfferBPackData, false},
+    {IAP_ProductID::B_Offer_2, "2", &IAPSettings::mediumOfferBPackData, false},
+    {IAP_ProductID::C_Offer_2, "3", &IAPSettings::largeOfferBPackData, false},
+    {IAP_ProductID::D_Offer_2, "4", &IAPSettings::hugeOfferBPackData, false},
+};
+
+const OfferProduct* FindOffer(IAP_ProductID id) {
+    for (const OfferProduct& offer : Offers) {
+        if (offer.id == id) {
+            return &offer;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 Purchaser::Purchaser() : purchaserCore(this) {}
@@ -177,38 +205,6 @@ bool Purchaser::OnPurchaseSuccessConsumable(const platform::StoreProduct& produc
             HandlePack(product, id, std::to_string(index + 1), iap->packData.GetValue(pack));
             break;
         }
-        case IAP_ProductID::A_Offer_1:
-            if (!HandleTimelineIAP(product)) {
-                HandleOfferPack(product, id, "1", iap->smallOfferAPackData);
-            }
-            break;
-        case IAP_ProductID::B_Offer_1:
-            if (!HandleTimelineIAP(product)) {
-                HandleOfferPack(product, id, "2", iap->mediumOfferAPackData);
-            }
-            break;
-        case IAP_ProductID::C_Offer_1:
-            if (!HandleTimelineIAP(product)) {
-                HandleOfferPack(product, id, "3", iap->largeOfferAPackData);
-            }
-            break;
-        case IAP_ProductID::D_Offer_1:
-            if (!HandleTimelineIAP(product)) {
-                HandleOfferPack(product, id, "4", iap->hugeOfferAPackData);
-            }
-            break;
-        case IAP_ProductID::A_Offer_2:
-            HandleOfferPack(product, id, "1", iap->smallOfferBPackData);
-            break;
-        case IAP_ProductID::B_Offer_2:
-            HandleOfferPack(product, id, "2", iap->mediumOfferBPackData);
-            break;
-        case IAP_ProductID::C_Offer_2:
-            HandleOfferPack(product, id, "3", iap->largeOfferBPackData);
-            break;
-        case IAP_ProductID::D_Offer_2:
-            HandleOfferPack(product, id, "4", iap->hugeOfferBPackData);
-            break;
         case IAP_ProductID::StarterIAP_1:
             HandleStarterPack(product);
             break;
@@ -216,7 +212,14 @@ bool Purchaser::OnPurchaseSuccessConsumable(const platform::StoreProduct& produc
             HandleOfferPack(product, id, "EventA", iap->packDataEvent_AutoSpawn);
             break;
         default:
-            granted = false;
+            if (const OfferProduct* offer = FindOffer(catalogueID)) {
+                // The A packs may be the timeline's offer; only without a pending one the ladder's data.
+                if (!offer->timeline || !HandleTimelineIAP(product)) {
+                    HandleOfferPack(product, id, std::string(offer->size), iap->*(offer->data));
+                }
+            } else {
+                granted = false;
+            }
             break;
         }
     }

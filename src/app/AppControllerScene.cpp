@@ -6,6 +6,7 @@
 #include "app/UI_LoadingScreen.h"
 #include "economy/Purchaser.h"
 #include "economy/TimelineIAP.h"
+#include "economy/WaitForIAP.h"
 #include "engine/Animator.h"
 #include "engine/Application.h"
 #include "engine/Canvas.h"
@@ -13,11 +14,14 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneManager.h"
+#include "engine/Text.h"
 #include "lib/CustomSaveHandler.h"
 #include "lib/DevLog.h"
 #include "lib/JsonRecordReader.h"
 #include "lib/PlayerPrefsController.h"
 #include "lib/SaveGameKeySettings.h"
+#include "lib/SetTextUI.h"
+#include "platform/InAppStore.h"
 #include "services/AudioController.h"
 #include "services/InternetCheckScript.h"
 #include "services/IronSourceController.h"
@@ -114,6 +118,49 @@ engine::Animator& AddLoadingScreenAnimator(engine::GameObject& screen, const std
     return animator;
 }
 
+// Over everything on the overlay canvas, hidden until a purchase starts; the waiting text above the
+// failure text.
+WaitForIAP& AddWaitForIAP(engine::GameObject& overlay,
+                          const AppControllerScene::WaitForIAPDescription& texts) {
+    engine::GameObject& object = engine::RectTransform::Create("WaitForIAP", &overlay.transform());
+    engine::RectTransform& rect = *engine::RectTransform::Of(object);
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    auto& wait = object.AddComponent<WaitForIAP>();
+    auto& background = object.AddComponent<engine::Image>();
+    background.SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    wait.background = background;
+    const auto addText = [&](const char* name, const std::string& text, float bottom,
+                             float top) -> engine::Text& {
+        engine::GameObject& line = engine::RectTransform::Create(name, &object.transform());
+        engine::RectTransform& lineRect = *engine::RectTransform::Of(line);
+        lineRect.SetAnchorMin({0.1f, bottom});
+        lineRect.SetAnchorMax({0.9f, top});
+        lineRect.SetSizeDelta({0.0f, 0.0f});
+        auto& label = line.AddComponent<engine::Text>();
+        label.SetText(text);
+        label.fontSize = texts.fontSize;
+        label.alignment = engine::TextAnchor::MiddleCenter;
+        label.SetColor(engine::Color::white());
+        label.raycastTarget = false;
+        return label;
+    };
+    wait.textWaiting = addText("TextWaiting", texts.waitingText, 0.5f, 0.6f);
+    wait.textFailed = addText("TextFailed", "", 0.38f, 0.48f);
+    auto& setWaiting = wait.textWaiting->gameObject().AddComponent<SetTextUI>();
+    setWaiting.textUI = wait.textWaiting;
+    auto& setFailed = wait.textFailed->gameObject().AddComponent<SetTextUI>();
+    setFailed.textUI = wait.textFailed;
+    setFailed.stringFormat = texts.failedText + ": {0}";
+    wait.setWaiting = setWaiting;
+    wait.setFailPurchase = setFailed;
+    wait.waitForPurchase = WaitForIAP::WaitingTerm;
+    wait.waitingFallback = texts.waitingText;
+    object.SetActive(false);
+    return wait;
+}
+
 // The settings read the live remote settings and the running game's cohort through the controllers.
 void AddGameSettings(engine::GameObject& root, AppController& controller, GameSettingsData data) {
     auto& settings =
@@ -207,6 +254,12 @@ void AppControllerScene::Build(const std::filesystem::path& contentFolder) {
         }
         controller.appBehaviours.push_back(&behaviour);
     }
+    // After the purchase controller, which it registers with.
+    controller.appBehaviours.push_back(&AddWaitForIAP(overlay, description.waitForIAP));
+
+    // Its pending purchases live in the data folder; the purchase controller drives its answers.
+    platform::InAppStore::Instance().Reset(platform::InAppStore::ReadContent(contentFolder),
+                                           engine::Application::persistentDataPath());
 }
 
 bool AppControllerScene::Register(engine::SceneManager& scenes, int buildIndex,

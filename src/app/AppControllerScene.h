@@ -40,12 +40,28 @@ public:
         }
     };
 
+    // The overlay shown while the store handles a purchase.
+    struct WaitForIAPDescription {
+        static constexpr const char* RecordName = "WaitForIAP";
+        // Shown until the localization knows "waitForIAPWaiting".
+        std::string waitingText = "Waiting for the store...";
+        std::string failedText = "The purchase did not go through";
+        int fontSize = 48;
+        template <class V>
+        void Visit(V& v) {
+            v("waitingText", waitingText);
+            v("failedText", failedText);
+            v("fontSize", fontSize);
+        }
+    };
+
     struct Description {
         static constexpr const char* RecordName = "AppControllerScene";
         std::string preferences = "PlayerPrefsController";
         std::string saveGame = "CustomSaveHandler";
         std::string adController = "IronSourceController";
         LoadingScreenDescription loadingScreen;
+        WaitForIAPDescription waitForIAP;
         std::vector<std::string> appBehaviours;
         TimeFormatting timeFormatting;
         template <class V>
@@ -54,6 +70,7 @@ public:
             v("saveGame", saveGame);
             v("adController", adController);
             v("loadingScreen", loadingScreen);
+            v("waitForIAP", waitForIAP);
             v("appBehaviours", appBehaviours);
             v("timeFormatting", timeFormatting);
         }

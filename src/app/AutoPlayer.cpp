@@ -8,6 +8,7 @@
 #include "battle/FirstStageScript.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/RouletteButtonScript.h"
+#include "economy/IAP_Pack.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/EventSystem.h"
@@ -184,6 +185,10 @@ AutoPlayer::Move AutoPlayer::AnswerPage() const {
     const std::vector<engine::Button*> buttons = page->gameObject().GetComponentsInChildren<engine::Button>();
     const auto find = [&buttons](const auto& words) -> const engine::GameObject* {
         for (const engine::Button* button : buttons) {
+            // A store pack costs real money: never pressed, whatever its name.
+            if (button->gameObject().GetComponent<IAP_Pack>() != nullptr) {
+                continue;
+            }
             if (button->IsInteractable() && NameHasAny(button->Name(), words)) {
                 return &button->gameObject();
             }

@@ -59,6 +59,7 @@
 #include "economy/MediumCurrencyController.h"
 #include "economy/OldOfferController.h"
 #include "economy/PremiumCurrencyController.h"
+#include "economy/StoreScreens.h"
 #include "economy/UI_QuickShop.h"
 #include "economy/UI_Shop.h"
 #include "engine/Animator.h"
@@ -757,6 +758,9 @@ engine::GameObject& AddInterface(GameController& c, const MainGameScene::Descrip
     menu.bonusUI = AddUI<BonusUIController>(*menu.bottomGUI, "BonusUI");
     menu.bottomGUI->bonusUI = menu.bonusUI;
     TournamentScreens::AddLeaderboardButton(*menu.bottomGUI);
+    StoreScreens::Furnish(*menu.infoPages, *menu.bottomGUI,
+                          MainGameScene::PageAnimator(description.pageAnimation),
+                          description.pageAnimation.closeLength);
     AddFoldOutMenu(menu);
     AddBossOverlay(menu, description.pageAnimation);
     engine::GameObject& mergeHint = engine::RectTransform::Create("TutorialMergeInfo", &menu.transform());

@@ -42,6 +42,8 @@ public:
     // Writes the record when it changed; without a record only a diagnostics line.
     void Save();
     const std::optional<OfferState>& State() const { return state_; }
+    // An offer of the ladder (or the starter pack) was bought; what it moves comes with the ladder's work.
+    void BoughtOffer(bool /*starterPack*/) {}
 
 protected:
     // Reads the record; a new one, marked changed, when there is none.

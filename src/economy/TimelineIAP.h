@@ -1,8 +1,12 @@
 #pragma once
 
 #include "app/PersistedAppBehaviour.h"
+#include "economy/IAP_ProductID.h"
 #include "economy/TimelineIAPState.h"
 #include "engine/Event.h"
+
+#include <optional>
+#include <string>
 
 namespace vyr {
 
@@ -23,6 +27,13 @@ public:
     // The time of the timeline's next step (the smallest date without a record).
     DateTime NextStep() const { return state.offerUntil; }
     void SetNextStep(DateTime time);
+    // Puts the current offer up as pending for that product; false when there is none to sell (the
+    // offers come with the timed-offer work, so none is sold yet).
+    bool AddCurrentOfferToPending(IAP_ProductID) { return false; }
+    // The pending purchase of that product moved to the bought list; none when there is none.
+    std::optional<PendingPurchase> Purchase(const std::string&) { return std::nullopt; }
+    // The store refused: the pending purchase of that product goes back on sale.
+    void Cancel(const std::string&, const std::string&) {}
 
 protected:
     void OnInitialize() override;

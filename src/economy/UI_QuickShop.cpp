@@ -2,6 +2,7 @@
 
 #include "app/GameController.h"
 #include "app/UI_InfoTop.h"
+#include "economy/GemCurrencyShopSection.h"
 #include "economy/PremiumCurrencyController.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
@@ -24,10 +25,17 @@ void Write(const engine::Ref<SetTextCore>& text, const BigValue& value) {
 
 } // namespace
 
+engine::Transform* UI_QuickShop::TargetHardCurrency() const {
+    return topUI ? &topUI->transform() : nullptr;
+}
+
 void UI_QuickShop::OnInitialize() {
     InfoPopup::OnInitialize();
     if (topUI) {
         topUI->Initialize(*this);
+    }
+    if (shopSectionGems) {
+        shopSectionGems->Initialize(static_cast<IHandleIAP_Pack&>(*this));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/IUseInfoTopUI.h"
 #include "app/InfoPopup.h"
 #include "economy/CurrencyType.h"
+#include "economy/IHandleIAP_Pack.h"
 #include "engine/Color.h"
 #include "engine/Ref.h"
 #include "lib/BigValue.h"
@@ -25,12 +26,13 @@ class RichText;
 
 namespace vyr {
 
+class GemCurrencyShopSection;
 class SetTextCore;
 class UI_InfoTop;
 
 // The quick gem shop (resident page): opened over the current page when currency is missing for a
 // price; it shows what is required, what the player has and what is missing.
-class UI_QuickShop : public InfoPopup, public IUseInfoTopUI {
+class UI_QuickShop : public InfoPopup, public IUseInfoTopUI, public IHandleIAP_Pack {
 public:
     struct Theme {
         engine::Color bannerColor;
@@ -59,6 +61,7 @@ public:
     engine::Ref<SetTextCore> setRequiredAmount;
     engine::Ref<SetTextCore> setAvailableAmount;
     engine::Ref<SetTextCore> setMissingAmount;
+    engine::Ref<GemCurrencyShopSection> shopSectionGems;
     engine::Ref<engine::GameObject> needMediumIcon;
     engine::Ref<engine::GameObject> needHardIcon;
     CurrencyType requiredType = CurrencyType::Hard;
@@ -75,6 +78,8 @@ public:
     void Close() override;
     void ClickClose() override { InfoPopup::ClickClose(); }
     vyr::GameController* GameController() const override { return gameController.get(); }
+    engine::Transform* TargetHardCurrency() const override;
+    void OnPurchase(IAP_Pack&) override { UpdateNeedCount(); }
     // Required, available (the gem balance) and missing.
     void UpdateNeedCount();
 

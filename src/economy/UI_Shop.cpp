@@ -4,6 +4,7 @@
 #include "app/UI_InfoTop.h"
 #include "cards/DailyDealShopSection.h"
 #include "cards/LootboxShopSection.h"
+#include "economy/GemCurrencyShopSection.h"
 #include "economy/PremiumCurrencyController.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -24,9 +25,16 @@ void UI_Shop::OnInitialize() {
     if (shopSectionLootbox) {
         shopSectionLootbox->Initialize(*this, this);
     }
+    if (shopSectionGems) {
+        shopSectionGems->Initialize(static_cast<IHandleIAP_Pack&>(*this));
+    }
     if (topUI) {
         topUI->Initialize(*this);
     }
+}
+
+engine::Transform* UI_Shop::TargetHardCurrency() const {
+    return topUI ? &topUI->transform() : nullptr;
 }
 
 void UI_Shop::RequestPage() {
@@ -68,6 +76,9 @@ void UI_Shop::UpdateShopData() {
     }
     if (premiumSpaceOffset && topUI) {
         premiumSpaceOffset->SetOffsetMax(topUI->GetPremiumSpace());
+    }
+    if (shopSectionGems) {
+        shopSectionGems->UpdatePacks();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/IUseInfoTopUI.h"
 #include "app/InfoPopup.h"
 #include "economy/CurrencyType.h"
+#include "economy/IHandleIAP_Pack.h"
 #include "engine/Ref.h"
 #include "engine/Vector2.h"
 
@@ -16,13 +17,14 @@ class Transform;
 namespace vyr {
 
 class DailyDealShopSection;
+class GemCurrencyShopSection;
 class LootboxShopSection;
 class UIDragHandler;
 class UI_InfoTop;
 
 // The shop page (resident): one scrolling column of sections under the currency header; it can open
 // pinned to one section.
-class UI_Shop : public InfoPopup, public IUseInfoTopUI {
+class UI_Shop : public InfoPopup, public IUseInfoTopUI, public IHandleIAP_Pack {
 public:
     enum class FocusOn : std::int32_t { None = 0, Lootboxes = 1, MediumCurrency = 2, Gems = 3 };
 
@@ -32,6 +34,7 @@ public:
     engine::Ref<engine::RectTransform> content;
     engine::Ref<DailyDealShopSection> shopSectionDailyDeal;
     engine::Ref<LootboxShopSection> shopSectionLootbox;
+    engine::Ref<GemCurrencyShopSection> shopSectionGems;
     // Seconds before the gem counter shows a gain.
     float delayPremiumCurrencyGain = 0.6f;
     FocusOn focus = FocusOn::None;
@@ -56,6 +59,9 @@ public:
     virtual void UpdateShopData();
     void OnPremiumCurrencyChange() { UpdateShopData(); }
     vyr::GameController* GameController() const override { return gameController.get(); }
+    engine::Transform* TargetHardCurrency() const override;
+    // The gem particles come with the shop's own work; the prices and amounts are refreshed.
+    void OnPurchase(IAP_Pack&) override { UpdateShopData(); }
 
     // Tutorial targets.
     engine::Transform* LootboxTarget() const;

@@ -22,6 +22,7 @@ namespace vyr {
 class BigValue;
 class GameController;
 class StageScript;
+struct ProductStored;
 
 // How a wave ended, as reported.
 enum class WaveProgression : std::int32_t { Completed = 0, Lost = 1 };
@@ -68,6 +69,11 @@ public:
     // The consent popup's events send nothing.
     static void LogGDPROpened() {}
     static void LogGDPRAccepted() {}
+    // What the purchase events send comes with the analytics work.
+    static void LogProductBought(const ProductStored& /*product*/) {}
+    static void LogIAPBundle(const std::string& /*id*/, const std::string& /*size*/, bool /*retrieved*/) {}
+    static void LogIAPStartPack(const std::string& /*id*/, bool /*retrieved*/) {}
+    static void LogIAPHistory(const std::vector<std::string>& /*history*/) {}
     // A rewarded video shown or used, with the boost state (-1 none, 0 first, n = extension count).
     // The kickstart video is reported through LogKickstartRV instead.
     static void LogRV(RVLogType log, AdPlacement placement, int boostState);

@@ -154,6 +154,9 @@ public:
     // The first stage's free-play check starts these chains; they come with the feature tutorials, so
     // until then the main line rests where it is.
     void StartRouletteUpgrade1() {}
+    // The first box-buying step after the free gems, and the medium-currency introduction's end.
+    void StartBuyLootbox1() {}
+    void EndSTCUpgrade1() {}
     void StartSwitchTower2() {}
     // Each acts only at its own step: hides the bottom-bar pointer and moves on to the next step.
     void EndBuyLootbox1();

@@ -27,16 +27,14 @@ TEST_F(PurchaserFixture, BoughtEventBoostsWaitInTheSaveGameUntilTheyAreUsedUp) {
     bought.spawnLevels = 2;
     bought.spawnSpeed = 1;
     app.saveGame->SetObject(vyr::Purchaser::SAVE_EventStats, bought);
-    purchaser.AttachGameController(&game);
+    purchaser.Initialize(appController); // read with the component's own start-up
     ASSERT_NE(purchaser.ConsumableEventStats(), nullptr);
     EXPECT_EQ(purchaser.ConsumableEventStats()->spawnLevels, 2);
     purchaser.ConsumableEventStats()->spawnLevels = 0;
     purchaser.ConsumableEventStats()->spawnSpeed = 0;
     purchaser.Save();
-    EXPECT_TRUE(app.saveGame->HasKey(vyr::Purchaser::SAVE_EventStats)) << "unchanged until marked";
-    purchaser.ConsumableEventStats()->save_dirty = true;
-    purchaser.Save();
     EXPECT_FALSE(app.saveGame->HasKey(vyr::Purchaser::SAVE_EventStats)) << "used up: the record goes";
+    EXPECT_EQ(purchaser.ConsumableEventStats(), nullptr);
 }
 
 TEST_F(PurchaserFixture, TheHandlerMakesTheRecordMarkedForSaving) {

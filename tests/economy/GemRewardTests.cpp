@@ -30,9 +30,11 @@ struct GemRewards : vyrtest::GameFixture {
         remote = app.world.CreateGameObject("Remote", &appController.transform())
                      .AddComponent<vyr::RemoteController>();
         appController.remoteSettings = remote;
-        vyr::RemoteController::RemoteData data = remote->Data();
-        data.premiumBossReward.premiumBase = 0;
-        data.premiumBossReward.premiumFactor = 0.5f;
+        vyr::RemoteController::RemoteData data =
+            remote->Data() != nullptr ? *remote->Data() : vyr::RemoteData{};
+        data.bossReward = vyr::BossReward{};
+        data.bossReward->premiumBase = 0;
+        data.bossReward->premiumFactor = 0.5f;
         remote->SetData(data);
         Build();
         vyrtest::ScreenWorld::RegisterTemplate<DailyGemsPage>("Test/DailyGems");
@@ -41,7 +43,10 @@ struct GemRewards : vyrtest::GameFixture {
         registry->SetLoader(vyr::LazyScreens::DailyGems,
                             std::make_unique<vyr::UIResourced::LazyPopup<DailyGemsPage>>("Test/DailyGems"));
         appController.Initialized = true;
-        Frames(1);
+        // The game starts once the remote settings' first fetch has answered or timed out.
+        for (int i = 0; i < 2000 && !game->IsStarted(); ++i) {
+            Frames(1);
+        }
         ASSERT_TRUE(game->IsStarted());
         ASSERT_TRUE(game->stageActive->IsFirstStage());
         premium = game->premium.get();

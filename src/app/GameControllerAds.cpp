@@ -6,9 +6,10 @@
 #include "battle/StageScript.h"
 #include "economy/PremiumCurrencyController.h"
 #include "lib/EnumNames.h"
-#include "platform/AppAnalytics.h"
+#include "lib/TextFormat.h"
 #include "services/AdRewardsController.h"
 #include "services/Analytics.h"
+#include "services/AnalyticsCrashlytics.h"
 #include "services/IAdController.h"
 
 #include <utility>
@@ -160,7 +161,8 @@ void GameController::UpdateWaitForAd() {
 }
 
 void GameController::SetAdContext(AdPlacement placement, const std::string& additional) const {
-    platform::AppAnalytics::SetCrashKey("AdState", EnumNameOrNumber(placement) + " " + additional);
+    AnalyticsCrashlytics::SetKeyValue("AdState",
+                                      TextFormat::Format("{0} {1}", EnumNameOrNumber(placement), additional));
 }
 
 bool GameController::HandleDelayRVReset() {

@@ -16,6 +16,7 @@
 #include "meta/TournamentController.h"
 #include "services/AdRewardsController.h"
 #include "services/Analytics.h"
+#include "services/AnalyticsTenjin.h"
 #include "services/CheckForGDPR.h"
 #include "services/IAdController.h"
 #include "services/NotificationController.h"
@@ -102,8 +103,8 @@ engine::Routine GameController::PeriodicalSaveGame() {
 }
 
 void GameController::OnApplicationPause(bool paused) {
+    AnalyticsTenjin::OnApplicationPause(paused);
     if (!paused) {
-        // The attribution service reconnects here.
         StartCoroutine(HandleApplicationUnpause());
         Report("resumed");
         return;

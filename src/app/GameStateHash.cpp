@@ -21,8 +21,8 @@ namespace {
 // The device clock's readings.
 constexpr std::array<std::string_view, 1> ClockKeys = {"lastTimeOnline"};
 // Record members that count the time played.
-constexpr std::array<std::string_view, 4> PlayTimeFields = {"timePlayed", "timeSpentStored", "timeSpentStage",
-                                                            "minutesSpentRound"};
+constexpr std::array<std::string_view, 5> PlayTimeFields = {"timePlayed", "gameTime", "timeSpentStored",
+                                                            "timeSpentStage", "minutesSpentRound"};
 
 // The node as text with the entries of a dictionary (its "item" children) in sorted order: a dictionary
 // keeps no order, so two equal ones may be written in two orders.

@@ -57,6 +57,7 @@ void EventStageCore::OnInitializeStageSpecific() {
     InitializeCamera();
     FinializeInitialization();
     UpdateWaveGoal();
+    Analytics::LogStageLoad(*this);
 }
 
 void EventStageCore::InitializeDynamicHealthSettings() {
@@ -252,9 +253,7 @@ void EventStageCore::Save(bool saveTowerSetup) {
 void EventStageCore::ClaimRewards() {
     TournamentController* tournament = Tournament();
     if (tournament != nullptr) {
-        Analytics::LogEventStageFinished(tournament->PlayerRank(), EventName(),
-                                         tournament->CalculateMilestonesClaimed(),
-                                         tournament->FirstLockedMilestoneIndex());
+        Analytics::LogEventStageFinished(*this, *tournament);
     }
     waitingForRewardLootbox = tournament != nullptr && tournament->AcceptReward();
     RemoveData();

@@ -25,6 +25,7 @@
 #include "meta/BonusPickupController.h"
 #include "meta/TournamentController.h"
 #include "services/AdSettings.h"
+#include "services/Analytics.h"
 #include "services/CohortType.h"
 #include "services/IAdController.h"
 #include "services/RateUsController.h"
@@ -221,6 +222,7 @@ void LevelManagerScript::StartNewWave() {
     if (stage == nullptr) {
         return;
     }
+    Analytics::LogWaveStatus(WaveProgression::Started);
     const int wave = stage->WaveAllOneBased();
     WaveUIController* ui = WaveUI();
     if (stage->IsBossWave()) {

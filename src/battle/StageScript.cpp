@@ -18,6 +18,7 @@
 #include "lib/DevLog.h"
 #include "meta/BaseIsland.h"
 #include "meta/PlayerController.h"
+#include "services/Analytics.h"
 #include "towers/StashBorderScript.h"
 #include "towers/StashUIController.h"
 #include "towers/TowerSpotController.h"
@@ -145,6 +146,7 @@ void StageScript::OnInitializeStageSpecific() {
     OnInitializeDependants();
     InitializeCamera();
     FinializeInitialization();
+    Analytics::LogStageLoad(*this);
 }
 
 // A stage can be set up before the application controller has its settings (tools, tests).

@@ -185,6 +185,9 @@ public:
     bool IsCompletingRound() const { return isCompletingRound; }
     virtual int StageNumber() const { return stageNumber_; }
     virtual void SetStageNumber(int number) { stageNumber_ = number; }
+    // The health a wave report carries: the cleared wave's enemy health, else the boss's or the
+    // current kind's.
+    BigValue ReportedWaveHealth(WaveProgression status) const;
     bool LoggedStart() const { return state.loggedStart; }
     void SetLoggedStart(bool logged);
     // On the last stage the endless invasions count too.

@@ -281,7 +281,7 @@ void StageScript::AdjustDynamicHealth() {
     static constexpr std::array<CohortType, 1> Tournament = {CohortType::StageTournament};
     PlayerController* player = Player();
     if (player != nullptr && gameController->IsCohort(Tournament)) {
-        Analytics::LogLossPercentageAmount(player->AddLossPercentageCount(IsEventStage()), IsEventStage());
+        Analytics::LogLossPercentageAmount(player->AddLossPercentageCount(IsEventStage()));
     }
     const BigValue keep(static_cast<double>(1.0f - dynamicHealth.lossAdjustmentPercentage.chance));
     SetMinimumHealth(MinimumHealth() * keep);

@@ -193,6 +193,10 @@ void StageScript::RestartInvasion() {
 }
 
 void StageScript::LogWaveStatus(WaveProgression status) const {
+    Analytics::LogWaveStatus(status);
+}
+
+BigValue StageScript::ReportedWaveHealth(WaveProgression status) const {
     BigValue health;
     if (status == WaveProgression::Completed) {
         health = GetEnemyHealth();
@@ -201,7 +205,7 @@ void StageScript::LogWaveStatus(WaveProgression status) const {
     } else {
         health = GetEnemyHealth(WaveKind().resistance, false);
     }
-    Analytics::LogWaveStatus(status, *this, health.ToString());
+    return health;
 }
 
 vyr::Wave StageScript::WaveKind() const {

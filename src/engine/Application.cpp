@@ -10,6 +10,7 @@ struct ApplicationState {
     std::string dataPath = Application::DefaultDataPath();
     std::string version;
     std::string identifier = Application::DefaultIdentifier;
+    std::string installerName = "local";
     bool quitRequested = false;
     int exitCode = 0;
     std::vector<std::string> openedUrls;
@@ -88,6 +89,14 @@ const std::string& Application::identifier() {
 
 void Application::SetIdentifier(std::string identifier) {
     State().identifier = std::move(identifier);
+}
+
+const std::string& Application::installerName() {
+    return State().installerName;
+}
+
+void Application::SetInstallerName(std::string name) {
+    State().installerName = std::move(name);
 }
 
 void Application::Reset() {

@@ -28,6 +28,9 @@ public:
     static constexpr const char* DefaultIdentifier = "tarn.well.vyr";
     static const std::string& identifier();
     static void SetIdentifier(std::string identifier);
+    // The name of the store or tool that installed the application; "local" for a build run in place.
+    static const std::string& installerName();
+    static void SetInstallerName(std::string name);
 
     // A non-zero code is an error; it stays the program's exit code even when a plain quit follows.
     static void Quit(int exitCode = 0);

@@ -25,6 +25,19 @@ void AppAnalytics::SetUserProperty(const std::string& name, std::string value) {
     Data().properties[name] = std::move(value);
 }
 
+void AppAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
+    Data().collection = enabled;
+}
+
+bool AppAnalytics::AnalyticsCollectionEnabled() {
+    return Data().collection;
+}
+
+void AppAnalytics::ResetAnalyticsData() {
+    Data().events.clear();
+    Data().properties.clear();
+}
+
 const std::vector<AppAnalytics::Event>& AppAnalytics::Events() {
     return Data().events;
 }
@@ -37,16 +50,8 @@ std::optional<std::string> AppAnalytics::UserProperty(const std::string& name) {
     return found->second;
 }
 
-void AppAnalytics::SetCrashKey(const std::string& name, std::string value) {
-    Data().crashKeys[name] = std::move(value);
-}
-
-std::optional<std::string> AppAnalytics::CrashKey(const std::string& name) {
-    const auto found = Data().crashKeys.find(name);
-    if (found == Data().crashKeys.end()) {
-        return std::nullopt;
-    }
-    return found->second;
+std::size_t AppAnalytics::UserPropertyCount() {
+    return Data().properties.size();
 }
 
 void AppAnalytics::Reset() {

@@ -20,12 +20,14 @@ public:
 
     static void LogEvent(std::string name, Parameters parameters = {});
     static void SetUserProperty(const std::string& name, std::string value);
+    static void SetAnalyticsCollectionEnabled(bool enabled);
+    static bool AnalyticsCollectionEnabled();
+    // Drops what was collected so far.
+    static void ResetAnalyticsData();
 
     static const std::vector<Event>& Events();
     static std::optional<std::string> UserProperty(const std::string& name);
-    // The crash-report service's custom keys: the last value of each goes with a crash report.
-    static void SetCrashKey(const std::string& name, std::string value);
-    static std::optional<std::string> CrashKey(const std::string& name);
+    static std::size_t UserPropertyCount();
     // Back to no events and no properties (tests).
     static void Reset();
     // While set, every event and property call throws, as a service that fails would (tests of the
@@ -36,7 +38,7 @@ private:
     struct Store {
         std::vector<Event> events;
         std::map<std::string, std::string> properties;
-        std::map<std::string, std::string> crashKeys;
+        bool collection = false;
         bool failing = false;
     };
     static void ThrowWhenFailing();

@@ -7,11 +7,26 @@ ServicePlatform::Answer& ServicePlatform::Current() {
     return answer;
 }
 
+int& ServicePlatform::Checks() {
+    static int checks = 0;
+    return checks;
+}
+
+int ServicePlatform::CheckCount() {
+    return Checks();
+}
+
+void ServicePlatform::Reset() {
+    SetAnswer(Answer::Available);
+    Checks() = 0;
+}
+
 void ServicePlatform::SetAnswer(Answer answer) {
     Current() = answer;
 }
 
 void ServicePlatform::CheckAndFixDependencies(const std::function<void(DependencyStatus)>& done) {
+    ++Checks();
     switch (Current()) {
     case Answer::Available:
         done(DependencyStatus::Available);

@@ -14,11 +14,14 @@ public:
     // Calls `done` with the status unless the check never answers.
     static void CheckAndFixDependencies(const std::function<void(DependencyStatus)>& done);
     static void SetAnswer(Answer answer);
+    // How many checks were asked for since the last reset.
+    static int CheckCount();
     // Back to a platform whose check succeeds (tests).
-    static void Reset() { SetAnswer(Answer::Available); }
+    static void Reset();
 
 private:
     static Answer& Current();
+    static int& Checks();
 };
 
 } // namespace platform

@@ -2,13 +2,22 @@
 
 #include "app/GameController.h"
 #include "app/GameSettings.h"
+#include "battle/EventStageCore.h"
+#include "battle/LevelManagerScript.h"
 #include "battle/StageScript.h"
 #include "economy/PremiumCurrencyController.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
 #include "lib/BigValue.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "lib/TextFormat.h"
-#include "platform/AppAnalytics.h"
+#include "meta/PlayerController.h"
+#include "services/AnalyticsCrashlytics.h"
+#include "services/AnalyticsFirebase.h"
+#include "services/AnalyticsTenjin.h"
+#include "services/EngineAnalytics.h"
+#include "services/RemoteController.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -24,6 +33,16 @@ GameController* Controller() {
     return BaseGameController::gameController.get();
 }
 
+// The record as earlier versions of the game wrote it.
+struct LandedAnalyticsData {
+    static constexpr const char* RecordName = "AnalyticData";
+    double timePlayed = -1.0;
+    template <class V>
+    void Visit(V& v) {
+        v("timePlayed", timePlayed);
+    }
+};
+
 // Runs a currency report; a failure becomes the warning "<operation> failed: <a> <b> <c>".
 template <class Report>
 void ReportOrWarn(std::string_view operation, const FormatArg& a, const FormatArg& b, const FormatArg& c,
@@ -36,204 +55,365 @@ void ReportOrWarn(std::string_view operation, const FormatArg& a, const FormatAr
     }
 }
 
-} // namespace
+const char* KindName(RVLogType log) {
+    return log == RVLogType::Shown ? "Shown" : "Used";
+}
 
-void Analytics::Initialize() {
+// "Count_RV" grows by one; attribution hears of its milestones.
+void CountRewardedVideo() {
     GameController* controller = Controller();
     if (controller == nullptr) {
         return;
     }
-    data = controller->SaveGame().GetObject<AnalyticData>(SAVE_AnalyticData).value_or(AnalyticData{});
-    LogCohort(controller->Cohort());
+    ISaveController& preferences = controller->Preferences();
+    const int counter = preferences.GetInt(BaseGameController::SAVE_RewardedVideo_Counter, 0) + 1;
+    preferences.SetInt(BaseGameController::SAVE_RewardedVideo_Counter, counter);
+    AnalyticsTenjin::OnRVShown(counter);
+}
+
+RemoteController* Remote() {
+    GameController* controller = Controller();
+    return controller != nullptr ? controller->RemoteSettings() : nullptr;
+}
+
+std::string RemoteSegment() {
+    const RemoteController* remote = Remote();
+    return remote != nullptr ? remote->DH_Cohort() : std::string();
+}
+
+} // namespace
+
+// ---- life cycle and context ----
+
+void Analytics::Initialize() {
+    AnalyticsTenjin::OnInitialize();
+    GameController* controller = Controller();
+    if (controller == nullptr) {
+        return;
+    }
+    const ISaveController& save = controller->SaveGame();
+    state = save.GetObject<AnalyticsData>(SAVE_Analytics).value_or(AnalyticsData{});
+    // A record of the earlier form carries the play time as "timePlayed"; the next save drops it.
+    if (state->gameTime == 0.0) {
+        if (const auto landed = save.GetObject<LandedAnalyticsData>(SAVE_Analytics);
+            landed && landed->timePlayed > 0.0) {
+            state->gameTime = landed->timePlayed;
+        }
+    }
+    DevLog::Log(nullptr, "[App] mode " + engine::Application::installerName());
+    DevLog::Log(nullptr, "[App] name " + engine::Application::installerName());
+    AnalyticsFirebase::SetCohort(controller->Cohort());
 }
 
 void Analytics::Save() {
     GameController* controller = Controller();
-    if (controller != nullptr && data) {
-        controller->SaveGame().SetObject(SAVE_AnalyticData, *data);
-    }
-}
-
-void Analytics::LogContext() {
-    platform::AppAnalytics::SetUserProperty("Store", "local");
-    platform::AppAnalytics::SetUserProperty("AppID", "vyr");
-}
-
-void Analytics::LogCohort(CohortType cohort) {
-    if (static_cast<int>(cohort) >= 2) {
-        platform::AppAnalytics::SetUserProperty("Cohort", std::to_string(static_cast<int>(cohort)));
-    }
-}
-
-void Analytics::HandleApplaunch(int launches, DateTime current, DateTime lastSeen) {
-    GameController* controller = Controller();
-    const int timeout = controller != nullptr ? controller->GameSettings().analytics.sessionTimeout : 0;
-    const std::int64_t minutesAway = (current.Ticks() - lastSeen.Ticks()) / (DateTime::TicksPerSecond * 60);
-    if (launches == 1 || minutesAway > timeout) {
-        platform::AppAnalytics::LogEvent("App_Launch", {{"launches", std::to_string(launches)}});
+    if (controller != nullptr && state) {
+        controller->SaveGame().SetObject(SAVE_Analytics, *state);
     }
 }
 
 void Analytics::LogGameTime(float deltaTime) {
-    if (data) {
-        data->timePlayed += deltaTime;
+    if (state) {
+        state->gameTime += deltaTime;
+        AnalyticsFirebase::SetGameTime(state->gameTime);
     }
 }
 
-void Analytics::LogGemCount() {
-    GameController* controller = Controller();
-    if (controller != nullptr && controller->premium) {
-        platform::AppAnalytics::SetUserProperty("Gems", controller->premium->PremiumValueString());
+void Analytics::OnPause(bool paused) {
+    AnalyticsTenjin::OnApplicationPause(paused);
+}
+
+void Analytics::LogContext() {
+    AnalyticsCrashlytics::SetKeyValue("Store", engine::Application::installerName());
+    AnalyticsCrashlytics::SetKeyValue("AppID", engine::Application::identifier());
+}
+
+void Analytics::LogCohort(CohortType cohort) {
+    if (cohort != CohortType::None && cohort != CohortType::Control) {
+        AnalyticsCrashlytics::SetKeyValue("Cohort", EnumNameOrNumber(cohort));
     }
 }
+
+// ---- sessions ----
+
+void Analytics::HandleApplaunch(int launches, DateTime current, DateTime lastSeen) {
+    GameController* controller = Controller();
+    const int timeout = controller != nullptr ? controller->GameSettings().analytics.sessionTimeout : 5;
+    const std::int64_t minutesAway = (current.Ticks() - lastSeen.Ticks()) / (DateTime::TicksPerSecond * 60);
+    if (launches == 1 || minutesAway > timeout) {
+        AnalyticsFirebase::LogApplaunch();
+    }
+}
+
+void Analytics::LogSessionAction(SessionAction action, const StageScript* stage) {
+    LogDHCohort(RemoteSegment());
+    AnalyticsFirebase::LogSessionAction(action, stage);
+}
+
+// ---- rewarded videos ----
+
+void Analytics::LogRV(RVLogType log, AdPlacement placement, int boostState) {
+    if (placement == AdPlacement::Kickstart) {
+        return;
+    }
+    std::string text = std::string(KindName(log)) + ":" + EnumNameOrNumber(placement);
+    if (boostState >= 0) {
+        switch (placement) {
+        case AdPlacement::MoneyStart:
+            text = std::string(KindName(log)) + ":MoneyRV:MoneyStart";
+            break;
+        case AdPlacement::MoneyExtend:
+            text = std::string(KindName(log)) + ":MoneyRV:MoneyExtend" + std::to_string(boostState);
+            break;
+        case AdPlacement::TowerSpeedStart:
+            text = std::string(KindName(log)) + ":TowerSpeedRV:TowerSpeedStart";
+            break;
+        case AdPlacement::TowerSpeedExtend:
+            text = std::string(KindName(log)) + ":TowerSpeedRV:TowerSpeedExtend" + std::to_string(boostState);
+            break;
+        default:
+            break;
+        }
+    }
+    engine::Debug::Log("RewardedVideos:" + text);
+    if (log == RVLogType::Used) {
+        CountRewardedVideo();
+    }
+    AnalyticsFirebase::LogRV(log, placement, boostState);
+    EngineAnalytics::LogRV();
+}
+
+std::string Analytics::GetKickstartName(KickstartType reward) {
+    switch (reward) {
+    case KickstartType::MONEYBOOST:
+        return "MoneyGift";
+    case KickstartType::TOWERBOOST:
+        return "TowerBoost";
+    case KickstartType::PREMIUMSPOT:
+        return "PremiumSpot";
+    case KickstartType::RETRYGROUP:
+        return "RetryGroup";
+    default:
+        return "";
+    }
+}
+
+void Analytics::LogKickstartRV(RVLogType log, KickstartType reward) {
+    engine::Debug::Log("RewardedVideos:" + TextFormat::Format("{0}:{1}:{2}", KindName(log), "Kickstart",
+                                                              GetKickstartName(reward)));
+    CountRewardedVideo();
+    AnalyticsFirebase::LogKickstart(log, reward);
+}
+
+// ---- waves and stages ----
+
+void Analytics::LogWaveStatus(WaveProgression status) {
+    GameController* controller = Controller();
+    if (controller == nullptr || !controller->stageActive) {
+        return;
+    }
+    StageScript& stage = *controller->stageActive;
+    const Wave wave =
+        controller->levelManager ? controller->levelManager->GetWaveResistance(stage) : Wave::NONE;
+    LogWaveStatus(status, stage, wave, stage.ReportedWaveHealth(status));
+}
+
+void Analytics::LogWaveStatus(WaveProgression status, StageScript& stage, const Wave& wave,
+                              const BigValue& health) {
+    GameController* controller = Controller();
+    const int waveOneBased = controller != nullptr && controller->playerController
+                                 ? controller->playerController->WaveOneBased()
+                                 : 0;
+    const int minutes = stage.state.minutesSpentRound;
+    LogDHCohort(RemoteSegment());
+    if (status == WaveProgression::Completed && waveOneBased == 25) {
+        AnalyticsTenjin::CustomEvent("Wave_25_Completed");
+    }
+    EngineAnalytics::Wave(status, stage, stage.IsEventStage() ? stage.WaveTotalOneBased() : waveOneBased);
+    AnalyticsFirebase::LogWaveStatus(status, stage, wave, health, minutes);
+    if (stage.IsEventStage()) {
+        return;
+    }
+    RemoteController* remote = Remote();
+    const auto* events = remote != nullptr ? remote->WaveEvents() : nullptr;
+    if (events == nullptr) {
+        return;
+    }
+    if (status == WaveProgression::Completed && events->CheckSendWaveComplete(waveOneBased)) {
+        AnalyticsFirebase::LogWaveXCompleted(waveOneBased);
+    }
+    remote->RequestUpdate(events->CheckRefreshWaveComplete(waveOneBased), {});
+}
+
+bool Analytics::LogWaveHealth(int waveOneBased, const BigValue& currentHealth) {
+    if (waveOneBased > 50) {
+        return false;
+    }
+    constexpr double limit = std::numeric_limits<std::int32_t>::max();
+    const double value = currentHealth.ToDouble();
+    const int health = value < limit ? static_cast<int>(value) : std::numeric_limits<std::int32_t>::max();
+    const std::string name = TextFormat::Format("Wave{0}Health", waveOneBased);
+    DevLog::Log(nullptr, name + " " + std::to_string(health));
+    EngineAnalytics::LogWaveHealth(name, health);
+    return true;
+}
+
+void Analytics::LogStageComplete(int stageNumber) {
+    if (stageNumber == 1) {
+        AnalyticsTenjin::CustomEvent("Stage_1_Completed");
+    }
+}
+
+void Analytics::LogLossPercentageAmount(int count) {
+    AnalyticsFirebase::LogLossPercentageAmount(count);
+}
+
+void Analytics::LogDHCohort(const std::string& cohort) {
+    AnalyticsFirebase::SetDHCohort(cohort);
+}
+
+void Analytics::LogOpenWorldmap() {
+    GameController* controller = Controller();
+    if (controller != nullptr && controller->stageActive) {
+        AnalyticsFirebase::LogOpenWorldMap(*controller->stageActive);
+    }
+}
+
+void Analytics::LogStageLoad(const StageScript& stage) {
+    AnalyticsFirebase::LogStageLoad(stage, stage.Invasion() + 1);
+}
+
+void Analytics::LogEventStageFinished(const EventStageCore& eventCore,
+                                      const TournamentController& tournament) {
+    AnalyticsFirebase::LogEventStageFinished(eventCore, tournament);
+}
+
+void Analytics::Merge(TowerType type, int level) {
+    DevLog::Log(nullptr, "TowerLevel:" + EnumNameOrNumber(type) + ":" + std::to_string(level));
+}
+
+// ---- tournaments ----
+
+void Analytics::LogTournamentActive(bool active) {
+    AnalyticsFirebase::LogTournamentActive(active);
+}
+
+void Analytics::LogTournamentsPlayed(std::uint32_t amount) {
+    AnalyticsFirebase::LogTournamentsPlayed(amount);
+}
+
+void Analytics::LogTournamentStart(std::uint32_t played) {
+    AnalyticsFirebase::LogTournamentsPlayed(played);
+}
+
+void Analytics::LogTournamentRank(int rank) {
+    AnalyticsFirebase::LogTournamentRank(rank);
+}
+
+// ---- currencies, purchases and shop ----
 
 void Analytics::LogGemSource(ResourceItemType type, const std::string& id, float received) {
     ReportOrWarn("LogGemSource", EnumNameOrNumber(type), id, received, [] { LogGemCount(); });
 }
 
 void Analytics::LogGemSink(ResourceItemType type, const std::string& id, int spent) {
-    // The spend event itself comes with the app-analytics events.
-    ReportOrWarn("LogGemSink", EnumNameOrNumber(type), id, spent, [] { LogGemCount(); });
+    ReportOrWarn("LogGemSink", EnumNameOrNumber(type), id, spent, [&] {
+        LogGemCount();
+        AnalyticsFirebase::LogGemSink(type, id, spent);
+    });
+}
+
+void Analytics::LogGemCount() {
+    GameController* controller = Controller();
+    if (controller != nullptr && controller->premium) {
+        AnalyticsFirebase::LogGemCount(controller->premium->Balance());
+    }
 }
 
 void Analytics::LogMediumCurrencySink(MediumCurrencySink type, const std::string& id, int spent) {
     if (type != MediumCurrencySink::DailyDeal) {
         return;
     }
-    // The daily-deal purchase event with the deal's counter comes with the app-analytics events.
-    ReportOrWarn("LogMediumCurrencySink", EnumNameOrNumber(type), id, spent, [] {});
+    ReportOrWarn("LogMediumCurrencySink", EnumNameOrNumber(type), id, spent, [&] {
+        GameController* controller = Controller();
+        LogDailyDealPurchase(id, controller != nullptr ? controller->SaveGame().GetInt(id, 0) : 0);
+    });
 }
 
-void Analytics::LogNotificationsStatus(bool enabled) {
-    platform::AppAnalytics::SetUserProperty("Notifications", enabled ? "true" : "false");
-}
-
-void Analytics::LogSessionAction(SessionAction action, const StageScript* stage) {
-    static_cast<void>(stage);
-    platform::AppAnalytics::LogEvent(action == SessionAction::Start ? "Session_Start" : "Session_End");
-}
-
-void Analytics::LogOpenWorldmap() {
-    platform::AppAnalytics::LogEvent("Open_Worldmap");
-}
-
-void Analytics::LogOpenCollection() {
-    platform::AppAnalytics::LogEvent("Gacha_Collection_Opened");
-}
-
-void Analytics::LogFtueNewSpot(int finished) {
-    platform::AppAnalytics::LogEvent("FTUE-3-NewSpot", {{"finished", std::to_string(finished)}});
-}
-
-void Analytics::LogRV(RVLogType log, AdPlacement placement, int boostState) {
-    platform::AppAnalytics::LogEvent(log == RVLogType::Shown ? "RV_Shown" : "RV_Used",
-                                     {{"placement", std::to_string(static_cast<int>(placement))},
-                                      {"boost_state", std::to_string(boostState)}});
-}
-
-void Analytics::LogKickstartRV(RVLogType log, KickstartType reward2) {
-    platform::AppAnalytics::LogEvent(
-        log == RVLogType::Shown ? "RV_Shown" : "RV_Used",
-        {{"placement", "Kickstart"}, {"reward2", std::to_string(static_cast<int>(reward2))}});
-}
-
-void Analytics::LogCardCount(CardRarity rarity, int count) {
-    platform::AppAnalytics::SetUserProperty("Card_Count_" + EnumNameOrNumber(rarity), std::to_string(count));
-}
-
-void Analytics::LogCardTotal(CardRarity rarity, std::int64_t total) {
-    platform::AppAnalytics::SetUserProperty("Card_Total_" + EnumNameOrNumber(rarity), std::to_string(total));
-}
-
-void Analytics::LogUpgradeBought(const std::string& cardType, int level) {
-    platform::AppAnalytics::LogEvent("Gacha_Card_Levelup",
-                                     {{"Card_Type", cardType}, {"Level", std::to_string(level)}});
-}
-
-void Analytics::LogRouletteUpgradeBought(int level) {
-    LogUpgradeBought("Roulette", level);
-    platform::AppAnalytics::SetUserProperty("Cards_Roulette_Level", std::to_string(level));
+void Analytics::LogDailyDealPurchase(const std::string& id, int counter) {
+    AnalyticsFirebase::LogDailyDeal(id, counter);
 }
 
 void Analytics::LogLootbox(LootBoxType type, bool /*fromShop*/) {
     try {
-        platform::AppAnalytics::LogEvent("Gacha_Buy_Lootbox", {{"Lootbox_Type", EnumNameOrNumber(type)}});
-    } catch (const std::exception&) {
+        AnalyticsFirebase::LogBuyLootbox(type);
+    } catch (...) {
         // A report never stops a purchase.
     }
 }
 
-void Analytics::LogActiveCardsChanged(const std::vector<CardID>& /*cards*/) {
-    platform::AppAnalytics::LogEvent("Gacha_Deck_Change");
-}
-
-void Analytics::LogWaveStatus(WaveProgression status, const StageScript& stage, const std::string& health) {
-    platform::AppAnalytics::LogEvent(
-        status == WaveProgression::Completed ? "Wave_Completed" : "Wave_Lost",
-        {{"wave", std::to_string(stage.WaveAllOneBased())},
-         // Event stages have no number: their name stands in.
-         {"stage", stage.IsEventStage() ? stage.StageName() : std::to_string(stage.StageNumber())},
-         {"health", health}});
-}
-
-void Analytics::LogStageComplete(int stageNumber) {
-    if (stageNumber == 1) {
-        platform::AppAnalytics::LogEvent("Stage_1_Completed");
+void Analytics::LogIAP(const std::string& /*prod*/, const std::string& id, bool restored) {
+    try {
+        DevLog::Log(nullptr, (restored ? "[IAP] Restored purchase: " : "[IAP] Purchase: ") + id);
+    } catch (...) {
     }
 }
 
-void Analytics::LogFtueBossDefeated(bool finished) {
-    platform::AppAnalytics::LogEvent("FTUE-4-BossDefeat", {{"finished", finished ? "true" : "false"}});
+void Analytics::LogOpenShop() {
+    AnalyticsFirebase::LogOpenShop();
 }
 
-void Analytics::LogWaveHealth(int waveOneBased, const BigValue& health) {
-    if (waveOneBased > 50) {
-        return;
+// ---- cards ----
+
+void Analytics::LogUpgradeBought(const std::string& cardName, int level) {
+    AnalyticsFirebase::LogCardUpgrade(cardName, level);
+}
+
+void Analytics::LogRouletteUpgradeBought(int cardLevel) {
+    AnalyticsFirebase::SetRouletteLevel(cardLevel);
+    LogUpgradeBought("Roulette", cardLevel);
+}
+
+void Analytics::LogActiveCardsChanged(const std::vector<CardID>& cards) {
+    AnalyticsFirebase::LogActiveCardsChanged(cards);
+}
+
+void Analytics::LogCardCount(CardRarity rarity, int count) {
+    AnalyticsFirebase::SetCardCount(rarity, count);
+}
+
+void Analytics::LogCardTotal(CardRarity rarity, std::int64_t total) {
+    AnalyticsFirebase::SetCardTotal(rarity, total);
+}
+
+void Analytics::LogOpenCollection() {
+    AnalyticsFirebase::LogOpenCollection();
+}
+
+// ---- tutorial and remote settings ----
+
+void Analytics::LogFtueTutorial(const std::string& eventName, bool finished) {
+    if (finished) {
+        AnalyticsFirebase::LogFTUEFinish(eventName);
+    } else {
+        AnalyticsFirebase::LogFTUEStart(eventName);
     }
-    const double value =
-        std::min(health.ToDouble(), static_cast<double>(std::numeric_limits<std::int32_t>::max()));
-    platform::AppAnalytics::LogEvent(TextFormat::Format("Wave{0}Health", waveOneBased),
-                                     {{"Health", std::to_string(static_cast<std::int32_t>(value))}});
-}
-
-void Analytics::LogFtueMergeFirst(bool finished) {
-    platform::AppAnalytics::LogEvent("FTUE-1-Merge", {{"finished", finished ? "true" : "false"}});
-}
-
-void Analytics::LogFtueMergeSecond(bool finished) {
-    platform::AppAnalytics::LogEvent("FTUE-2-Merge", {{"finished", finished ? "true" : "false"}});
-}
-
-void Analytics::LogFtueBuyLootbox(bool finished) {
-    platform::AppAnalytics::LogEvent("FTUE-7-BuyLootbox", {{"finished", finished ? "true" : "false"}});
-}
-
-void Analytics::LogEventStageFinished(int rank, const std::string& eventStage, int milestonesClaimed,
-                                      int milestonesUnlocked) {
-    platform::AppAnalytics::LogEvent("EventStage_Finished",
-                                     {{"EventRank", std::to_string(rank)},
-                                      {"EventStage", eventStage},
-                                      {"MilestoneClaimed", std::to_string(milestonesClaimed)},
-                                      {"MilestoneUnlocked", std::to_string(milestonesUnlocked)}});
-}
-
-void Analytics::LogDHCohort(const std::string& cohort) {
-    platform::AppAnalytics::SetUserProperty("DH_Cohort", cohort);
 }
 
 void Analytics::LogUserTimeline(const std::string& timelineID) {
-    platform::AppAnalytics::SetUserProperty("Timeline", timelineID);
+    AnalyticsFirebase::SetUserTimeline(timelineID);
 }
 
 void Analytics::LogUserSegment(const std::string& segment) {
-    platform::AppAnalytics::SetUserProperty("Segment", segment);
+    AnalyticsFirebase::SetUserSegment(segment);
 }
 
-void Analytics::LogLossPercentageAmount(int count, bool eventStage) {
-    platform::AppAnalytics::SetUserProperty(
-        eventStage ? "Loss_Percentage_Amount_Event" : "Loss_Percentage_Amount", std::to_string(count));
-    platform::AppAnalytics::LogEvent(eventStage ? "Loss_Percentage_Activated_Event"
-                                                : "Loss_Percentage_Activated");
+void Analytics::LogNotificationsStatus(bool notificationsEnabled) {
+    AnalyticsFirebase::SetNotificationStatus(notificationsEnabled);
+}
+
+void Analytics::LogPlayfield(const std::string& setup) {
+    DevLog::Log(nullptr, "Playfield:" + setup);
 }
 
 void Analytics::LogTournamentActive(bool active) {

@@ -2,7 +2,10 @@
 
 #include "lib/DevLog.h"
 #include "lib/EnumNames.h"
+#include "platform/CrashReports.h"
 #include "platform/ServicePlatform.h"
+#include "services/AnalyticsCrashlytics.h"
+#include "services/AnalyticsFirebase.h"
 #include "services/BaseRemoteConfigFirebase.h"
 
 #include <nlohmann/json.hpp>
@@ -15,6 +18,9 @@ struct CoreState {
     bool started = false;
     bool initialized = false;
     bool failed = false;
+    platform::ServicePlatform::DependencyStatus dependencyStatus =
+        platform::ServicePlatform::DependencyStatus::UnavailableOther;
+    DevLog::LogHook::Token crashHandler = 0;
     engine::Event<> initialized_;
 };
 
@@ -56,6 +62,7 @@ void FirebaseCore::Initialize() {
         [](platform::ServicePlatform::DependencyStatus status) {
             CoreState& core = State();
             DebugLog("Wait", StatusName(status));
+            core.dependencyStatus = status;
             if (status != platform::ServicePlatform::DependencyStatus::Available) {
                 core.failed = true;
                 DevLog::LogError(nullptr, std::string("Could not resolve all Firebase dependencies: ") +
@@ -63,13 +70,17 @@ void FirebaseCore::Initialize() {
                 return;
             }
             DebugLog("Init", "Initializing Subsytems");
+            AnalyticsFirebase::FirebaseInitialize();
             BaseRemoteConfigFirebase::FirebaseInitialize();
+            // From here on every error line is also a non-fatal crash report.
+            core.crashHandler = DevLog::OnLogError().Add(&AnalyticsCrashlytics::LogError);
+            AnalyticsCrashlytics::FirebaseInitialize();
             core.initialized = true;
             core.initialized_.Invoke();
         });
 }
 
-bool FirebaseCore::IsInitialized() {
+bool FirebaseCore::FirebaseReady() {
     return State().initialized;
 }
 
@@ -82,7 +93,9 @@ engine::Event<>& FirebaseCore::OnInitialized() {
 }
 
 void FirebaseCore::SetSystems(const EnabledSystems& enabledSystems) {
+    AnalyticsFirebase::Blocked = !enabledSystems.analytics;
     BaseRemoteConfigFirebase::Blocked = !enabledSystems.remoteConfig;
+    platform::CrashReports::SetCollectionEnabled(enabledSystems.crashlytics);
 }
 
 void FirebaseCore::DebugLog(std::string_view subsystem, std::string_view log) {
@@ -93,6 +106,11 @@ void FirebaseCore::Reset() {
     State().started = false;
     State().initialized = false;
     State().failed = false;
+    if (State().crashHandler != 0) {
+        DevLog::OnLogError().Remove(State().crashHandler);
+        State().crashHandler = 0;
+    }
+    AnalyticsFirebase::Reset();
     BaseRemoteConfigFirebase::FirebaseInitialized = false;
     BaseRemoteConfigFirebase::Blocked = false;
 }

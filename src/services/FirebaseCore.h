@@ -12,6 +12,9 @@ namespace vyr {
 // application controller and the game controller ask for it; the second call does nothing.
 class FirebaseCore {
 public:
+    // Prefix of the app-analytics sink's saved counters.
+    static constexpr const char* SavePrefix = "GFB_";
+
     // The remote block "Firebase": which of the three services run.
     class EnabledSystems : public IRemoteConfig {
     public:
@@ -36,16 +39,21 @@ public:
 
     // Runs the services' dependency check; once it is resolved the services are initialised.
     static void Initialize();
-    static bool IsInitialized();
+    static bool IsInitialized() { return FirebaseReady(); }
+    // The start-up has finished: the three services started and the crash handler is registered.
+    static bool FirebaseReady();
     // The dependency check answered that the services cannot run: none of them starts this run.
     static bool StartupFailed();
     // Raised once the dependencies are resolved.
     static engine::Event<>& OnInitialized();
-    // Applies the remote switch block; remote configuration is switched here.
+    // Applies the remote switch block to app analytics, remote configuration and crash collection.
     static void SetSystems(const EnabledSystems& enabledSystems);
     // A plain line "[Firebase][subsystem] log".
     static void DebugLog(std::string_view subsystem, std::string_view log);
-    // Back to not started (tests).
+    // Parameter names are not checked.
+    template <class Dic>
+    static void ValidateNames(const Dic&) {}
+    // Back to not started, the crash handler taken out (tests).
     static void Reset();
 };
 

@@ -22,6 +22,7 @@
 #include "engine/Transform.h"
 #include "lib/SetTextCore.h"
 #include "services/AdSettings.h"
+#include "services/Analytics.h"
 #include "services/AudioController.h"
 #include "towers/TowerController.h"
 #include "towers/TowerLocationScript.h"
@@ -324,6 +325,7 @@ void TowerBase::Merge() {
         audio->PlayTowerMergeSound();
     }
     ++data.level;
+    Analytics::Merge(Type(), data.level);
     Invoke("LevelUp", gameController ? ArtSettings().timeMergeAnimation : 0.0f);
     UpdateBackground();
     if (gameController) {

@@ -72,7 +72,7 @@ void UI_UnlockPopup::Close() {
         gameController->ClaimUnlockedResults();
     }
     if (unlockType == UnlockType::LOCATION) {
-        Analytics::LogFtueNewSpot(1);
+        Analytics::LogFtueNewSpot(true);
     }
 }
 

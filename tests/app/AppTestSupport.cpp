@@ -3,12 +3,16 @@
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 #include "platform/AppAnalytics.h"
+#include "platform/Attribution.h"
 #include "platform/AudioToolkit.h"
+#include "platform/CrashReports.h"
 #include "platform/Device.h"
+#include "platform/EngineAnalyticsService.h"
 #include "platform/LocalNotifications.h"
 #include "platform/Localization.h"
 #include "platform/RemoteConfigService.h"
 #include "platform/ServicePlatform.h"
+#include "services/AnalyticsTenjin.h"
 #include "services/FirebaseCore.h"
 
 namespace vyrtest {
@@ -17,6 +21,10 @@ void AppWorld::ResetServices() {
     engine::Application::Reset();
     engine::PlayerPrefs::Close();
     platform::AppAnalytics::Reset();
+    platform::Attribution::Reset();
+    platform::CrashReports::Reset();
+    platform::EngineAnalyticsService::Reset();
+    vyr::AnalyticsTenjin::Reset();
     platform::AudioToolkit::Reset();
     platform::Device::Reset();
     platform::Localization::Reset();

@@ -9,6 +9,7 @@
 #include "economy/GlobalMoneyController.h"
 #include "engine/Time.h"
 #include "lib/DevLog.h"
+#include "lib/EnumNames.h"
 #include "lib/ISaveController.h"
 #include "meta/PlayerController.h"
 #include "meta/TournamentController.h"
@@ -139,8 +140,8 @@ int UsedReports(const std::string& placement) {
     }));
 }
 
-std::string Number(AdPlacement placement) {
-    return std::to_string(static_cast<int>(placement));
+std::string PlacementName(AdPlacement placement) {
+    return vyr::EnumNameOrNumber(placement);
 }
 
 struct PlacementCase {
@@ -154,25 +155,27 @@ TEST_F(AdFlow, EveryPlacementPaysItsRewardOncePerWatchedVideo) {
     game->offlineEarnings = BigValue(100.0);
     const PlacementCase cases[] = {
         {"money boost", AdPlacement::MoneyExtend, [](GameController& g) { g.AcceptMoneyBonus(); },
-         Number(AdPlacement::MoneyExtend)},
+         PlacementName(AdPlacement::MoneyExtend)},
         {"tower-speed boost", AdPlacement::TowerSpeedExtend,
-         [](GameController& g) { g.AcceptTowerSpeedBonus(); }, Number(AdPlacement::TowerSpeedExtend)},
+         [](GameController& g) { g.AcceptTowerSpeedBonus(); }, PlacementName(AdPlacement::TowerSpeedExtend)},
         {"offline earnings", AdPlacement::OfflineEarnings,
-         [](GameController& g) { g.ReceiveOfflineEarningsDouble(); }, Number(AdPlacement::OfflineEarnings)},
+         [](GameController& g) { g.ReceiveOfflineEarningsDouble(); },
+         PlacementName(AdPlacement::OfflineEarnings)},
         {"boss retry", AdPlacement::RetryBoss, [](GameController& g) { g.AcceptRetryBossWave(); },
-         Number(AdPlacement::RetryBoss)},
+         PlacementName(AdPlacement::RetryBoss)},
         {"kickstart", AdPlacement::Kickstart,
          [](GameController& g) { g.AcceptKickstart(vyr::KickstartType::NONE); }, "Kickstart"},
         {"extra card", AdPlacement::ExtraCard, [](GameController& g) { g.ReceiveExtraLootboxCard([] {}); },
-         Number(AdPlacement::ExtraCard)},
+         PlacementName(AdPlacement::ExtraCard)},
         {"free lootbox", AdPlacement::FreeLootbox, [](GameController& g) { g.AcceptLootboxRV(); },
-         Number(AdPlacement::FreeLootbox)},
+         PlacementName(AdPlacement::FreeLootbox)},
         {"money bag", AdPlacement::Moneybag, [](GameController& g) { g.AcceptMoneyBag(); },
-         Number(AdPlacement::Moneybag)},
+         PlacementName(AdPlacement::Moneybag)},
         {"roulette bag", AdPlacement::RouletteBag, [](GameController& g) { g.AcceptRouletteBag(); },
-         Number(AdPlacement::RouletteBag)},
+         PlacementName(AdPlacement::RouletteBag)},
         {"medium-currency bag", AdPlacement::MediumCurrencyBag,
-         [](GameController& g) { g.AcceptMediumCurrencyBag(); }, Number(AdPlacement::MediumCurrencyBag)},
+         [](GameController& g) { g.AcceptMediumCurrencyBag(); },
+         PlacementName(AdPlacement::MediumCurrencyBag)},
     };
     for (const PlacementCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,7 +203,7 @@ TEST_F(AdFlow, TheBagsAreNotRetriedOnceAVideoLoads) {
     const AdPlacement bags[] = {AdPlacement::Moneybag, AdPlacement::RouletteBag,
                                 AdPlacement::MediumCurrencyBag};
     for (const AdPlacement bag : bags) {
-        SCOPED_TRACE(Number(bag));
+        SCOPED_TRACE(PlacementName(bag));
         ads->available = false;
         game->HandleAdRewardType(
             bag, [] {}, nullptr);
@@ -256,8 +259,9 @@ struct Kickstart : AdFlow {
     }
     int LostWaves() const {
         const auto& logged = platform::AppAnalytics::Events();
-        return static_cast<int>(std::count_if(logged.begin(), logged.end(),
-                                              [](const auto& event) { return event.name == "Wave_Lost"; }));
+        return static_cast<int>(std::count_if(logged.begin(), logged.end(), [](const auto& event) {
+            return event.name == "Progression_Wave_Lost";
+        }));
     }
     // Towers given: those spawned into a stash spot plus those waiting for one.
     int Towers() const {
@@ -392,7 +396,7 @@ TEST_F(AdFlow, TheBossRetryIsReportedShownWhenItsPopupOpens) {
     const auto& logged = platform::AppAnalytics::Events();
     ASSERT_FALSE(logged.empty());
     EXPECT_EQ(logged.front().name, "RV_Shown");
-    EXPECT_EQ(logged.front().parameters.front().second, Number(AdPlacement::RetryBoss));
+    EXPECT_EQ(logged.front().parameters.front().second, PlacementName(AdPlacement::RetryBoss));
 }
 
 TEST_F(AdFlow, AnAbortedBossRetryDeclinesLikeTheDeclineButton) {
@@ -405,7 +409,7 @@ TEST_F(AdFlow, AnAbortedBossRetryDeclinesLikeTheDeclineButton) {
     const auto& logged = platform::AppAnalytics::Events();
     // The stage takes the wave back, then the level manager's restart once more.
     EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
-                            [](const auto& event) { return event.name == "Wave_Lost"; }),
+                            [](const auto& event) { return event.name == "Progression_Wave_Lost"; }),
               2);
 }
 

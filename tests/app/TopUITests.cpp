@@ -390,6 +390,8 @@ struct ClickWorld : ButtonWorld {
         game->gameState.emplace();
         game->gameState->isStarted = true;
         game->onNotableEvent = [this](const char* event) { events.emplace_back(event); };
+        // The world-map report names the stage it was opened from.
+        game->stageActive = world.CreateGameObject("Stage_2").AddComponent<vyr::StageScript>();
         vyr::AppController& app = *vyr::BaseAppController::Instance();
         ads = world.CreateGameObject("Ads", &app.transform()).AddComponent<vyr::IronSourceController>();
         ads->waitForAd = world.CreateGameObject("WaitForAd").AddComponent<vyr::UI_LoadingAd>();
@@ -402,7 +404,7 @@ struct ClickWorld : ButtonWorld {
     bool OpenedWorldMapEvent() const {
         const auto& logged = platform::AppAnalytics::Events();
         return std::any_of(logged.begin(), logged.end(),
-                           [](const auto& event) { return event.name == "Open_Worldmap"; });
+                           [](const auto& event) { return event.name == "Progression_WorldMap_Opened"; });
     }
 
     engine::Ref<vyr::GotoScene> scenes;

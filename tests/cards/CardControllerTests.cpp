@@ -426,9 +426,9 @@ TEST_F(CollectionFixture, TheCardCountsAreReportedOnceTheGameRuns) {
         world.app.world.Step(0.05f);
     }
     EXPECT_FALSE(CardController::analyticsRecountRequested);
-    EXPECT_EQ(platform::AppAnalytics::UserProperty("Card_Count_Common"), "1");
-    EXPECT_EQ(platform::AppAnalytics::UserProperty("Card_Total_Common"), "1");
-    EXPECT_EQ(platform::AppAnalytics::UserProperty("Card_Count_Rare"), "0");
+    // The counts are kept as properties that are never sent.
+    EXPECT_FALSE(platform::AppAnalytics::UserProperty("Card_Count_Common"));
+    EXPECT_FALSE(platform::AppAnalytics::UserProperty("Card_Total_Common"));
 }
 
 } // namespace

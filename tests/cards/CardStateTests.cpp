@@ -140,7 +140,11 @@ TEST_F(CardStateFixture, TheRouletteHasNoMaximumAndAlliesNeverLevelUpThemselves)
     roulette->LevelUp();
     EXPECT_EQ(roulette->Level(), 41) << "the last row holds beyond";
     EXPECT_EQ(roulette->data->available, 1u);
-    EXPECT_EQ(platform::AppAnalytics::UserProperty("Cards_Roulette_Level"), "42");
+    ASSERT_FALSE(platform::AppAnalytics::Events().empty());
+    const auto& levelUp = platform::AppAnalytics::Events().back();
+    EXPECT_EQ(levelUp.name, "Gacha_Card_Levelup");
+    EXPECT_EQ(levelUp.parameters,
+              (platform::AppAnalytics::Parameters{{"Card_Type", "Roulette"}, {"Level", "42"}}));
 
     world.Own(CardID::C_ALLY_1, 3, 50);
     const auto ally = cards.GetCardState(CardID::C_ALLY_1);

@@ -101,8 +101,10 @@ TEST_F(ShopFixture, DuringTheFirstBoxStepOnlyTheBeginnerButtonActsAndItEndsTheSt
     section.OpenLootboxBeginner();
     EXPECT_EQ(tutorial.CurrentTutorial(), vyr::TutorialStage::OPENINGLOOTBOX1);
     const auto& logged = platform::AppAnalytics::Events();
-    EXPECT_TRUE(std::any_of(logged.begin(), logged.end(),
-                            [](const auto& event) { return event.name == "FTUE-7-BuyLootbox"; }));
+    EXPECT_TRUE(std::any_of(logged.begin(), logged.end(), [](const auto& event) {
+        return event.name == "FTUE_Tutorial_Step_Completed" &&
+               event.parameters == platform::AppAnalytics::Parameters{{"Step", "FTUE-7-BuyLootbox"}};
+    }));
     EXPECT_EQ(Queue(), std::vector<std::string>{"Beginner_Box"});
 
     tutorial.SetStep(vyr::TutorialStage::BUYLOOTBOX3);

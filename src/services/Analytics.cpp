@@ -416,17 +416,4 @@ void Analytics::LogPlayfield(const std::string& setup) {
     DevLog::Log(nullptr, "Playfield:" + setup);
 }
 
-void Analytics::LogTournamentActive(bool active) {
-    platform::AppAnalytics::SetUserProperty("Event_Active", active ? "True" : "False");
-}
-
-void Analytics::LogTournamentRank(int rank) {
-    platform::AppAnalytics::SetUserProperty("Events_Rank", std::to_string(rank));
-}
-
-void Analytics::LogTournamentsPlayed(std::uint32_t amount) {
-    platform::AppAnalytics::SetUserProperty("Events_Played", std::to_string(amount));
-    platform::AppAnalytics::LogEvent("Events", {{"Played", std::to_string(amount)}});
-}
-
 } // namespace vyr

@@ -14,6 +14,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "platform/AdMediation.h"
 
 #include <filesystem>
 #include <iostream>
@@ -86,6 +87,9 @@ int main(int argc, char** argv) {
     }
     std::string summary;
     program.SetWorldSetUp([&parsed, &summary](engine::World& world, platform::MainThreadQueue&) {
+        // Videos load only when the player takes offers; each one then pays at once.
+        platform::AdMediation::SetVideosAvailable(parsed.options.acceptOffers);
+        platform::AdMediation::SetScript(platform::AdMediation::Script::RewardBeforeClose());
         // Build index 0 starts; "MainGame" is index 1.
         vyr::StartScene::Register(world.Scenes(), 0);
         vyr::MainGameScene::Register(

@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
+#include "platform/AdMediation.h"
 #include "platform/AppAnalytics.h"
 #include "platform/AudioToolkit.h"
 #include "platform/Device.h"
@@ -14,6 +15,7 @@ namespace vyrtest {
 void AppWorld::ResetServices() {
     engine::Application::Reset();
     engine::PlayerPrefs::Close();
+    platform::AdMediation::Reset();
     platform::AppAnalytics::Reset();
     platform::AudioToolkit::Reset();
     platform::Device::Reset();

@@ -5,29 +5,16 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "lib/DevLog.h"
+#include "lib/ParseInt.h"
 #include "platform/AdMediation.h"
 #include "services/IronSourceController.h"
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 
 namespace vyr {
 
 engine::Ref<IronSourceCallbacks> IronSourceCallbacks::instance;
 engine::Ref<IronSourceController> IronSourceCallbacks::ironSource_Tarnwell;
-
-namespace {
-
-std::optional<int> ToInt(const std::string& text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-} // namespace
 
 std::string IronSourceCallbacks::ErrorRecord::ToString() const {
     return "code: " + std::to_string(code) + ", description: " + description;
@@ -60,7 +47,7 @@ IronSourceCallbacks::ErrorRecord IronSourceCallbacks::ReadError(const std::strin
     if (code == values->end() || description == values->end()) {
         return error;
     }
-    error.code = ToInt(code->second).value_or(-1);
+    error.code = ParseInt(code->second).value_or(-1);
     error.description = description->second;
     return error;
 }
@@ -76,7 +63,7 @@ IronSourceCallbacks::ReadPlacement(const std::string& payload) {
         return found != values->end() ? found->second : std::string();
     };
     return PlacementRecord{text("placement_name"), text("placement_reward_name"),
-                           ToInt(text("placement_reward_amount")).value_or(0)};
+                           ParseInt(text("placement_reward_amount")).value_or(0)};
 }
 
 void IronSourceCallbacks::Awake() {

@@ -3,12 +3,12 @@
 #include "engine/Application.h"
 #include "engine/Mathf.h"
 #include "lib/DevLog.h"
+#include "lib/ParseInt.h"
 #include "platform/JavaBridge.h"
 #include "platform/LocalNotifications.h"
 #include "services/BaseNotification.h"
 #include "services/NotificationController.h"
 
-#include <charconv>
 #include <cmath>
 #include <exception>
 
@@ -100,12 +100,11 @@ void NotificationAndroid::ScheduleNotification(DateTime date, const BaseNotifica
                                                const CustomData& customData) {
     try {
         LocalNotification local;
-        const std::string idText = Text(customData, NotificationController::NOTIFICATION_ID);
-        const auto [end, error] = std::from_chars(idText.data(), idText.data() + idText.size(), local.id);
-        if (error != std::errc() || end != idText.data() + idText.size() || idText.empty()) {
-            local.id = 0;
+        const std::optional<int> id = ParseInt(Text(customData, NotificationController::NOTIFICATION_ID));
+        if (!id) {
             DevLog::Log(nullptr, "[Notifications] CustomData ID parse fail");
         }
+        local.id = id.value_or(0);
         local.title = ProductName;
         local.message = notification.activeBody;
         const DateTime now = controller_ != nullptr ? controller_->LocalNow() : DateTime();

@@ -5,27 +5,14 @@
 #include "lib/DevLog.h"
 #include "lib/EnumNames.h"
 #include "lib/ISaveController.h"
+#include "lib/ParseInt.h"
 #include "services/BaseNotification.h"
 #include "services/NotificationAndroid.h"
 
 #include <algorithm>
-#include <charconv>
 #include <stdexcept>
 
 namespace vyr {
-
-namespace {
-
-std::optional<int> ToInt(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-} // namespace
 
 NotificationController::NotificationController() = default;
 NotificationController::~NotificationController() = default;
@@ -46,7 +33,7 @@ NotificationController::SplitID NotificationController::SplitIDString(const std:
                          .value_or(CustomNotificationID::Invalid);
         idText = std::string_view(text).substr(colon + 1);
     }
-    const std::optional<int> id = ToInt(idText);
+    const std::optional<int> id = ParseInt(idText);
     split.id = id.value_or(0);
     split.ok = id.has_value();
     return split;

@@ -4,6 +4,7 @@
 #include "platform/AdMediation.h"
 #include "services/IronSourceCallbacks.h"
 #include "services/IronSourceController.h"
+#include "services/RVButtonScript.h"
 #include "services/UI_LoadingAd.h"
 #include "support/LogCapture.h"
 
@@ -192,6 +193,17 @@ TEST_F(IronSourceFlow, AWatchedBoostVideoPaysThroughTheGameControllerOnce) {
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(viewed, 2) << "each close is decided; only the first pays";
     EXPECT_FALSE(ads->IsWaitingForAd());
+}
+
+TEST_F(IronSourceFlow, AVideoButtonIsClickableExactlyWhileAVideoIsAvailable) {
+    engine::GameObject& object = app.world.CreateGameObject("VideoButton");
+    auto& button = object.AddComponent<engine::Button>();
+    object.AddComponent<vyr::RVButtonScript>();
+    Frames(1);
+    EXPECT_TRUE(button.IsInteractable());
+    AdMediation::Post({"onRewardedVideoAvailabilityChanged", "false"});
+    Frames(2);
+    EXPECT_FALSE(button.IsInteractable());
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "meta/WorldMapController.h"
+#include "platform/AdMediation.h"
 
 #include <filesystem>
 #include <iostream>
@@ -105,6 +106,9 @@ int main(int argc, char** argv) {
     }
     std::string summary;
     program.SetWorldSetUp([&parsed, &summary](engine::World& world, platform::MainThreadQueue&) {
+        // Videos load only when the player takes offers; each one then pays at once.
+        platform::AdMediation::SetVideosAvailable(parsed.options.acceptOffers);
+        platform::AdMediation::SetScript(platform::AdMediation::Script::RewardBeforeClose());
         // Build index 0 starts; "MainGame" is index 1, "WorldMap" index 3.
 #ifdef VYR_DEVELOPER_TOOLS
         // A person at the window picks the cohort first; the automatic player goes straight to the game.

@@ -9,6 +9,7 @@
 #include "economy/WaitForIAP.h"
 #include "engine/Animator.h"
 #include "engine/Application.h"
+#include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -69,16 +70,70 @@ ISaveController& AddStore(engine::GameObject& object, const std::string& kind,
     return store;
 }
 
-IronSourceController* AddAdController(engine::GameObject& root, const std::string& kind) {
+IronSourceController* AddAdController(engine::GameObject& root, const std::string& kind,
+                                      const AppControllerScene::AdDescription& ads) {
     if (kind.empty()) {
         return nullptr;
     }
     engine::GameObject& object = engine::GameObject::Create("AdController", &root.transform());
     auto& controller = object.AddComponent<IronSourceController>();
-    engine::GameObject& overlay = engine::GameObject::Create("WaitForAd", &object.transform());
-    overlay.SetActive(false);
-    controller.waitForAd = overlay.AddComponent<UI_LoadingAd>();
+    controller.IronSource_Android = ads.appKey;
     return &controller;
+}
+
+engine::GameObject& PlaceRect(engine::GameObject& object, engine::Vector2 position, engine::Vector2 size) {
+    engine::RectTransform& rect = *engine::RectTransform::Of(object);
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+    return object;
+}
+
+engine::Text& AddOverlayText(engine::GameObject& object, const std::string& text) {
+    auto& label = object.AddComponent<engine::Text>();
+    label.SetText(text);
+    label.fontSize = 36;
+    label.alignment = engine::TextAnchor::MiddleCenter;
+    label.raycastTarget = false;
+    return label;
+}
+
+engine::Animator& AddShowAnimator(engine::GameObject& screen, const std::string& showParameter);
+
+// The wait-for-ad overlay over the whole overlay canvas: it takes the touches while a video is awaited;
+// the abort button lets the player give up.
+void AddWaitForAd(IronSourceController& controller, engine::GameObject& canvas,
+                  const AppControllerScene::AdDescription& ads) {
+    engine::GameObject& screen = engine::RectTransform::Create("WaitForAd", &canvas.transform());
+    screen.SetActive(false);
+    engine::RectTransform& rect = *engine::RectTransform::Of(screen);
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    screen.AddComponent<engine::Image>().SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.75f));
+    auto& overlay = screen.AddComponent<UI_LoadingAd>();
+    overlay.mainAnimator = AddShowAnimator(screen, overlay.showParameter);
+    overlay.closeDuration = ads.closeDuration;
+    overlay.abortButtonShowDelay = ads.abortButtonShowDelay;
+    overlay.textWaiting =
+        AddOverlayText(PlaceRect(engine::RectTransform::Create("TextWaiting", &screen.transform()),
+                                 {0.0f, 80.0f}, {900.0f, 120.0f}),
+                       ads.waitingText);
+    engine::GameObject& failed =
+        PlaceRect(engine::RectTransform::Create("TextFailedForced", &screen.transform()), {0.0f, 80.0f},
+                  {900.0f, 160.0f});
+    auto& failedText = failed.AddComponent<SetTextUI>();
+    failedText.textUI = AddOverlayText(failed, "");
+    failed.SetActive(false);
+    overlay.textFailedForced = failedText;
+    engine::GameObject& abort = PlaceRect(engine::RectTransform::Create("AbortButton", &screen.transform()),
+                                          {0.0f, -160.0f}, {320.0f, 110.0f});
+    abort.AddComponent<engine::Image>().SetColor(engine::Color(0.85f, 0.3f, 0.25f));
+    overlay.abortButton = abort.AddComponent<engine::Button>();
+    AddOverlayText(
+        PlaceRect(engine::RectTransform::Create("Label", &abort.transform()), {0.0f, 0.0f}, {320.0f, 110.0f}),
+        ads.abortText);
+    abort.SetActive(false);
+    controller.waitForAd = overlay;
 }
 
 // Shown while its bool is set, hidden otherwise; it starts shown, as the screen object does.
@@ -94,9 +149,9 @@ void CoverTheCanvas(engine::GameObject& screen, const engine::Color& colour) {
     image.raycastTarget = false;
 }
 
-engine::Animator& AddLoadingScreenAnimator(engine::GameObject& screen, const std::string& showParameter) {
+engine::Animator& AddShowAnimator(engine::GameObject& screen, const std::string& showParameter) {
     auto controller = std::make_shared<engine::RuntimeAnimatorController>();
-    controller->name = "LoadingScreen";
+    controller->name = screen.Name();
     controller->AddParameter(showParameter, engine::AnimatorControllerParameterType::Bool);
     for (const char* name : {"Shown", "Hidden"}) {
         engine::AnimatorState state;
@@ -229,7 +284,8 @@ void AppControllerScene::Build(const std::filesystem::path& contentFolder) {
                               : AddStore(stores, description.saveGame, keys);
 
     controller.timeFormatting = description.timeFormatting;
-    controller.ironSource = AddAdController(root, description.adController);
+    IronSourceController* ads = AddAdController(root, description.adController, description.ads);
+    controller.ironSource = ads;
     controller.location =
         engine::GameObject::Create("Location", &root.transform()).AddComponent<LocationFilter>();
     AddGameSettings(root, controller, std::move(settingsData));
@@ -241,10 +297,13 @@ void AppControllerScene::Build(const std::filesystem::path& contentFolder) {
     engine::GameObject& screen = engine::RectTransform::Create("LoadingScreen", &overlay.transform());
     CoverTheCanvas(screen, description.loadingScreen.colour);
     auto& loadingScreen = screen.AddComponent<UI_LoadingScreen>();
-    loadingScreen.animator = AddLoadingScreenAnimator(screen, loadingScreen.showParameter);
+    loadingScreen.animator = AddShowAnimator(screen, loadingScreen.showParameter);
     loadingScreen.openDuration = description.loadingScreen.openDuration;
     loadingScreen.closeDuration = description.loadingScreen.closeDuration;
     controller.loadingScreen = loadingScreen;
+    if (ads != nullptr) {
+        AddWaitForAd(*ads, overlay, description.ads);
+    }
 
     for (const std::string& name : description.appBehaviours) {
         engine::GameObject& object = engine::GameObject::Create(name, &root.transform());

@@ -55,11 +55,30 @@ public:
         }
     };
 
+    // The advertisement service's key and the wait-for-ad overlay's texts and timing.
+    struct AdDescription {
+        static constexpr const char* RecordName = "Ads";
+        std::string appKey;
+        std::string waitingText = "Loading the video...";
+        std::string abortText = "Cancel";
+        float closeDuration = 0.5f;
+        float abortButtonShowDelay = 7.0f;
+        template <class V>
+        void Visit(V& v) {
+            v("appKey", appKey);
+            v("waitingText", waitingText);
+            v("abortText", abortText);
+            v("closeDuration", closeDuration);
+            v("abortButtonShowDelay", abortButtonShowDelay);
+        }
+    };
+
     struct Description {
         static constexpr const char* RecordName = "AppControllerScene";
         std::string preferences = "PlayerPrefsController";
         std::string saveGame = "CustomSaveHandler";
         std::string adController = "IronSourceController";
+        AdDescription ads;
         LoadingScreenDescription loadingScreen;
         WaitForIAPDescription waitForIAP;
         std::vector<std::string> appBehaviours;
@@ -69,6 +88,7 @@ public:
             v("preferences", preferences);
             v("saveGame", saveGame);
             v("adController", adController);
+            v("ads", ads);
             v("loadingScreen", loadingScreen);
             v("waitForIAP", waitForIAP);
             v("appBehaviours", appBehaviours);

@@ -17,9 +17,6 @@
 #include "engine/Selectable.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "services/GDPRScreen.h"
-#include "services/RequestPermissionScript.h"
-#include "services/UIRateUs.h"
 #include "meta/BaseIsland.h"
 #include "meta/Island.h"
 #include "meta/IslandPopUp.h"
@@ -29,6 +26,11 @@
 #include "meta/WorldMapController.h"
 #include "meta/WorldMapTutorialUIController.h"
 #include "meta/WorldUIController.h"
+#include "services/GDPRScreen.h"
+#include "services/IAdController.h"
+#include "services/RequestPermissionScript.h"
+#include "services/UIRateUs.h"
+#include "services/UI_LoadingAd.h"
 #include "towers/StashUIController.h"
 #include "towers/TowerBase.h"
 #include "towers/TowerLocationScript.h"
@@ -127,9 +129,9 @@ AutoPlayer::Move AutoPlayer::Decide() const {
     }
     // Spending comes before the boss call, so that the boss meets every tower the money buys.
     for (Move (AutoPlayer::*choice)() const :
-         {&AutoPlayer::AnswerPage, &AutoPlayer::OpenWorldMap, &AutoPlayer::FollowTutorial,
-          &AutoPlayer::MergeTowers, &AutoPlayer::PlaceTower, &AutoPlayer::UpgradeBoard, &AutoPlayer::BuyTower,
-          &AutoPlayer::CallBoss, &AutoPlayer::SellTower}) {
+         {&AutoPlayer::AbortAdWait, &AutoPlayer::AnswerPage, &AutoPlayer::OpenWorldMap,
+          &AutoPlayer::FollowTutorial, &AutoPlayer::MergeTowers, &AutoPlayer::PlaceTower,
+          &AutoPlayer::UpgradeBoard, &AutoPlayer::BuyTower, &AutoPlayer::CallBoss, &AutoPlayer::SellTower}) {
         Move move = (this->*choice)();
         if (move.kind != Move::Kind::None) {
             return move;
@@ -165,6 +167,21 @@ const engine::GameObject* AutoPlayer::PromptAnswer(const InfoPopup& page) const 
         return accept != nullptr ? accept : Control(page, "Consent");
     }
     return nullptr;
+}
+
+AutoPlayer::Move AutoPlayer::AbortAdWait() const {
+    const IAdController* ads = game->AdController();
+    const engine::Button* abort = ads != nullptr && ads->IsWaitingForAd() && ads->waitForAd
+                                      ? ads->waitForAd->abortButton.get()
+                                      : nullptr;
+    if (abort == nullptr || !abort->gameObject().activeInHierarchy() || !abort->IsInteractable()) {
+        return {};
+    }
+    Move move;
+    move.kind = Move::Kind::Answer;
+    move.what = "abort the wait for a video";
+    move.button = &abort->gameObject();
+    return move;
 }
 
 // The top page's button that fits the policy; without one the back key answers (declines or closes).

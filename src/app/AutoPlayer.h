@@ -66,6 +66,8 @@ protected:
 
 private:
     Move AnswerPage() const;
+    // A wait for a video that offers its abort button is given up, as a player does.
+    Move AbortAdWait() const;
     // The answer of a player prompt; null for any other page.
     const engine::GameObject* PromptAnswer(const InfoPopup& page) const;
     Move FollowTutorial() const;

@@ -1,6 +1,7 @@
 #include "app/GameSettings.h"
 
 #include "app/SettingsFile.h"
+#include "app/SettingsLoadError.h"
 #include "cards/CardSetup.h"
 #include "lib/DevLog.h"
 #include "lib/FindFirst.h"
@@ -26,12 +27,42 @@ const BonusPickupSettings& DefaultBonusPickup() {
 
 } // namespace
 
+namespace {
+
+// A running boost offers step extensions + 1, up to the most extensions it can take: every ladder needs
+// that step, and never fewer than four.
+void CheckLadder(const std::vector<float>& ladder, const std::string& field, int countMaximumExtensionBonus) {
+    const int needed = std::max(4, countMaximumExtensionBonus + 1);
+    // A file that gives no ladder at all keeps the empty default (partial settings files).
+    if (!ladder.empty() && static_cast<int>(ladder.size()) < needed) {
+        throw SettingsLoadError(GameSettings::ContentFile,
+                                "field '" + field + "': " + std::to_string(ladder.size()) +
+                                    " steps, at least " + std::to_string(needed) +
+                                    " needed (max(4, countMaximumExtensionBonus " +
+                                    std::to_string(countMaximumExtensionBonus) + " + 1))");
+    }
+}
+
+void CheckLadders(const AdSettings& ads) {
+    auto check = [&ads](const BoosterSettings& ladders, const std::string& name) {
+        CheckLadder(ladders.lengthBonusMoney, "adSettings." + name + ".lengthBonusMoney",
+                    ads.countMaximumExtensionBonus);
+        CheckLadder(ladders.lengthBonusTowerSpeed, "adSettings." + name + ".lengthBonusTowerSpeed",
+                    ads.countMaximumExtensionBonus);
+    };
+    check(ads.boostTimersA, "boostTimersA");
+    check(ads.boostTimersUsed, "boostTimersUsed");
+}
+
+} // namespace
+
 GameSettingsData GameSettings::ReadContent(const std::filesystem::path& contentFolder) {
     GameSettingsData data = SettingsFile::Read<GameSettingsData>(contentFolder, ContentFile);
     if (const std::optional<std::string> fault =
             data.tournamentsObj.settings.Fault("tournamentsObj.settings.")) {
         throw SettingsLoadError(ContentFile, *fault);
     }
+    CheckLadders(data.adSettings);
     return data;
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "lib/DateTime.h"
 #include "services/CustomNotificationID.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
 namespace vyr {
+
+class INotificationHandler;
 
 // A further fire time of a notification.
 struct RepeatAlternative {
@@ -35,6 +39,13 @@ public:
 
     int Amount() const { return static_cast<int>(repeats.size()) + 1; }
 
+    // Sets activeBody for the player's stage: here the translated message.
+    virtual void PrepareBody(int stage) const;
+    // Hands the notification to the handler for `date` when that lies ahead, then each repeat ahead of
+    // now under the following ids, its hours after `date`.
+    virtual void Schedule(INotificationHandler& handler, DateTime date,
+                          std::map<std::string, std::string> customData) const;
+
     template <class V>
     void Visit(V& v) {
         v("notificationMessage", notificationMessage);
@@ -45,8 +56,8 @@ public:
     // Localized terms.
     std::string notificationMessage;
     std::string actionButtonTitle;
-    // The body prepared for the next hand-over; not a setting.
-    std::string activeBody;
+    // The body prepared for the next hand-over; not a setting, so preparing it is no change.
+    mutable std::string activeBody;
     std::vector<RepeatAlternative> repeats;
 };
 
@@ -88,6 +99,12 @@ public:
     };
 
     using TypedNotification::TypedNotification;
+
+    void PrepareBody(int stage) const override;
+    // Below stage 2 the base message; otherwise the last alternative whose stage is not above it.
+    std::string GetStageBody(int stage) const;
+    // Sorts the alternatives first (tests).
+    std::string TestAlternative(int stage);
 
     template <class V>
     void Visit(V& v) {

@@ -1,23 +1,33 @@
 #include "services/IAdController.h"
 
 #include "app/GameController.h"
-#include "lib/UtilityExtensions.h"
+#include "lib/DevLog.h"
 #include "services/UI_LoadingAd.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace vyr {
+
+void IAdController::ShowVideo() {
+    throw std::logic_error("IAdController::ShowVideo is not implemented");
+}
+
+void IAdController::ShowOfferWall() {
+    throw std::logic_error("IAdController::ShowOfferWall is not implemented");
+}
 
 bool IAdController::IsWaitingForAd() const {
     return waitForAd && waitForAd->IsVisible();
 }
 
 bool IAdController::FailedWaitingForAd() const {
-    return !waitForAd || waitForAd->IsFailed();
+    return !waitForAd || waitForAd->Failed();
 }
 
 bool IAdController::ShowIncentivized(AdPlacement placement, RewardCallback callback,
                                      RewardCallback failback) {
+    DevLog::Log(this, "[IronSource] ShowIncentivized: {0}", placement);
     GameController* game = Game();
     if (!IsIncentivizedAvailable() || (game != nullptr && game->IsPaused())) {
         return false;
@@ -32,10 +42,20 @@ bool IAdController::ShowIncentivized(AdPlacement placement, RewardCallback callb
 }
 
 void IAdController::OnIncentivizedClosed(bool rewarded) {
+    DevLog::Log(this, "[RewardedVideo] has incentivizedCallback: {0}", static_cast<bool>(callback_));
+    // Dropped before it runs: a second close report must not pay again.
     RewardCallback callback = std::exchange(callback_, nullptr);
     failback_ = nullptr;
     if (callback) {
+        DevLog::Log(this, "[RewardedVideo] incentivizedCallback invoked");
         callback(rewarded);
+    }
+    if (rewarded) {
+        DevLog::Log(this, "[RewardedVideo] onRewardedViewed");
+        onRewardedViewed.Invoke();
+    } else {
+        DevLog::Log(this, "[RewardedVideo] onRewardedCancel");
+        onRewardedCancel.Invoke();
     }
 }
 
@@ -47,51 +67,34 @@ void IAdController::OnIncentivizedShowFailed(const std::string& error) {
     }
     if (GameController* game = Game()) {
         game->UnpauseGame();
+        if (waitForAd) {
+            waitForAd->ForcedFail(error);
+        }
     }
-    lastError_ = error;
-    if (waitForAd) {
-        waitForAd->SetFailed(true);
-    }
+    onRewardedCancel.Invoke();
 }
 
 void IAdController::StartWaitingForAd(std::function<void()> failBack) {
     if (waitForAd) {
-        if (!waitForAd->IsVisible()) {
-            UtilityExtensions::Show(&waitForAd->gameObject());
-        }
-        waitForAd->SetFailed(false);
+        waitForAd->Show(std::move(failBack));
     }
-    waitFailBack_ = std::move(failBack);
 }
 
 void IAdController::AbortWaitingForAd() {
     if (waitForAd) {
-        waitForAd->SetFailed(true);
-    }
-    RunFailBack();
-    if (waitForAd) {
-        UtilityExtensions::Hide(&waitForAd->gameObject());
+        waitForAd->AbortClicked();
     }
 }
 
 void IAdController::StopWaitingForAd() {
-    if (FailedWaitingForAd()) {
-        RunFailBack();
-    }
     if (waitForAd) {
-        UtilityExtensions::Hide(&waitForAd->gameObject());
+        waitForAd->Hide();
     }
 }
 
 void IAdController::ClearRewardCallbacks() {
     callback_ = nullptr;
     failback_ = nullptr;
-}
-
-void IAdController::RunFailBack() {
-    if (std::function<void()> failBack = std::exchange(waitFailBack_, nullptr)) {
-        failBack();
-    }
 }
 
 } // namespace vyr

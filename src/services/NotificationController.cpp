@@ -2,123 +2,225 @@
 
 #include "app/GameController.h"
 #include "app/GameSettings.h"
+#include "lib/DevLog.h"
+#include "lib/EnumNames.h"
 #include "lib/ISaveController.h"
-#include "platform/LocalNotifications.h"
+#include "lib/ParseInt.h"
 #include "services/BaseNotification.h"
+#include "services/NotificationAndroid.h"
 
 #include <algorithm>
-#include <charconv>
 #include <stdexcept>
 
 namespace vyr {
 
-namespace {
+NotificationController::NotificationController() = default;
+NotificationController::~NotificationController() = default;
 
-constexpr std::int64_t TicksPerHour = DateTime::TicksPerSecond * 3600;
-
-// The id a notification's data names; -1 when it names none.
-int IdentifierOf(const NotificationController::CustomData& data) {
-    const auto found = data.find("identifier");
-    if (found == data.end()) {
-        return -1;
-    }
-    int id = -1;
-    const std::string& text = found->second;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-    return error == std::errc() && end == text.data() + text.size() ? id : -1;
+std::string NotificationController::CreateIDString(CustomNotificationID kind, int id) {
+    return EnumNameOrNumber(kind) + ":" + std::to_string(id);
 }
 
-} // namespace
+NotificationController::SplitID NotificationController::SplitIDString(const std::string& text) {
+    SplitID split;
+    const std::size_t colon = text.find(':');
+    std::string_view idText = text;
+    if (colon == std::string::npos) {
+        // An id without its kind is a gift box's.
+        split.kind = CustomNotificationID::FreeLootbox;
+    } else {
+        split.kind = EnumFromName<CustomNotificationID>(std::string_view(text).substr(0, colon))
+                         .value_or(CustomNotificationID::Invalid);
+        idText = std::string_view(text).substr(colon + 1);
+    }
+    const std::optional<int> id = ParseInt(idText);
+    split.id = id.value_or(0);
+    split.ok = id.has_value();
+    return split;
+}
 
 bool NotificationController::NotificationsEnabled() const {
     return Preferences().GetInt(SAVE_NotificationsEnabled, 1) != 0;
 }
 
 void NotificationController::NotificationsEnabled(bool enabled) {
+    if (enabled == NotificationsEnabled()) {
+        return;
+    }
     Preferences().SetInt(SAVE_NotificationsEnabled, enabled ? 1 : 0);
     onNotificationsEnabledChanged.Invoke(enabled);
+    if (!enabled && platform) {
+        platform->CancelAllLocal();
+    }
+}
+
+void NotificationController::SetHostRunning(bool running) {
+    isHostRunning_ = running;
+    onRunningChange.Invoke(running);
 }
 
 void NotificationController::HandleApplicationPause() {
-    hostRunning_ = false;
-    HandleState();
+    if (IsHostRunning()) {
+        SetHostRunning(false);
+        HandleState();
+    }
 }
 
 void NotificationController::HandleApplicationUnPause() {
-    hostRunning_ = true;
-    HandleState();
+    if (!IsHostRunning()) {
+        SetHostRunning(true);
+        HandleState();
+    }
 }
 
 void NotificationController::HandleState() {
-    if (hostRunning_) {
-        platform::LocalNotifications::CancelAll();
+    if (!IsInitializedAndEnabled()) {
         return;
     }
-    if (IsInitializedAndEnabled() && gameController) {
+    if (IsHostRunning()) {
+        DevLog::Log(this, "[Notifications] canceling all notifications to simplify handling");
+        platform->CancelAllLocal();
+    } else if (gameController) {
         gameController->RescheduleNotifications();
     }
 }
 
-void NotificationController::ClearNotifications(CustomNotificationID kind, int messageAmount) {
-    const int first = static_cast<int>(kind);
-    const int length = std::max(messageAmount, GameSettings().notifications.maxRepeatsEver + 2);
-    cancelledBlocks_.emplace_back(first, first + length - 1);
-    for (int id = first; id < first + length; ++id) {
-        platform::LocalNotifications::Cancel(id);
-    }
-}
-
-void NotificationController::ScheduleNotification(DateTime time, const BaseNotification& message,
-                                                  const CustomData& data) {
-    const int id = IdentifierOf(data);
-    if (id < 0) {
-        DevLog::LogError(this, "[Notifications] A notification without an identifier is not planned.");
+void NotificationController::ClearNotifications(CustomNotificationID kind) {
+    if (!platform) {
         return;
     }
-    const std::string body = message.activeBody.empty() ? message.notificationMessage : message.activeBody;
-    const std::map<std::string, std::string>& payload = data;
-    platform::LocalNotifications::Schedule(
-        {id, time.ToUnixMilliseconds(), message.actionButtonTitle, body, payload});
-    for (std::size_t i = 0; i < message.repeats.size(); ++i) {
-        const RepeatAlternative& repeat = message.repeats[i];
-        const DateTime fire = time.AddTicksClamped(std::int64_t{repeat.hours} * TicksPerHour);
-        platform::LocalNotifications::Schedule(
-            {id + static_cast<int>(i) + 1, fire.ToUnixMilliseconds(), message.actionButtonTitle,
-             repeat.optionalAltText.empty() ? body : repeat.optionalAltText, payload});
+    const NotificationData& settings = GameSettings().notifications;
+    int first = static_cast<int>(kind);
+    int count = 0;
+    switch (kind) {
+    case CustomNotificationID::FreeLootbox:
+        count = settings.freeGiftBox.Amount();
+        break;
+    case CustomNotificationID::DailyDeal:
+        count = settings.dailyDeal.Amount();
+        break;
+    case CustomNotificationID::InactivityReminder:
+        count = settings.comeBack.Amount();
+        break;
+    case CustomNotificationID::StagePacks:
+        count = settings.stagePacks.Amount();
+        break;
+    case CustomNotificationID::MoneyBooster:
+        count = settings.moneyBoost.Amount();
+        break;
+    case CustomNotificationID::OfflineEarningCap:
+        count = settings.offlineEarningsCap.Amount();
+        break;
+    case CustomNotificationID::Generic:
+        break;
+    default:
+        // No kind: everything goes, and the generic range as well.
+        platform->CancelAllLocal();
+        first = 0;
+        break;
     }
+    const int length = std::max(count, settings.maxRepeatsEver + 2);
+    std::vector<int> ids;
+    for (int id = first; id < first + length; ++id) {
+        ids.push_back(id);
+    }
+    platform->CancelNotifications(ids);
+}
+
+void NotificationController::ScheduleNotification(DateTime date, const BaseNotification& notification,
+                                                  const CustomData& customData) {
+    if (!platform) {
+        DevLog::Log(this, "[Notifications] sheduling failed: platform is unknown");
+        return;
+    }
+    if (!NotificationsEnabled()) {
+        DevLog::Log(this, "[Notifications] sheduling failed: disabled");
+        return;
+    }
+    notification.Schedule(*platform, date, customData);
 }
 
 bool NotificationController::ShouldAskForPermission() const {
-    if (platform::LocalNotifications::HasPermission()) {
+    if (isAndroid && isAndroid()) {
         return false;
     }
-    if (!Preferences().HasKey(SAVE_PermissionRequested)) {
+    DevLog::Log(this, "[Notifications] ShouldAskForPermission: platform exists: ", platform != nullptr,
+                ", NotificationsEnabled: ", NotificationsEnabled());
+    if (!platform || !NotificationsEnabled() || platform->HasPermission()) {
+        return false;
+    }
+    const DateTime last =
+        state.lastUserPermissionRequest.Ticks() >= state.lastPlatformPermissionRequest.Ticks()
+            ? state.lastUserPermissionRequest
+            : state.lastPlatformPermissionRequest;
+    if (last.Ticks() == DateTime().Ticks()) {
         return true;
     }
-    DateTime asked;
-    try {
-        asked = Preferences().ReadTimestamp(SAVE_PermissionRequested, DateTime());
-    } catch (const std::invalid_argument&) {
-        return true; // a damaged mark must not silence the question for good
+    const int days = GameSettings().requests.notification.askAgainAfterXDays;
+    if (days < 0) {
+        DevLog::Log(this, "[Notifications] should never ask for permission again");
+        return false;
     }
-    const std::int64_t wait =
-        std::int64_t{GameSettings().requests.notification.askAgainAfterXDays} * DateTime::TicksPerDay;
-    return BaseGameController::CurrentTime().Ticks() - asked.Ticks() >= wait;
+    if (BaseGameController::CurrentTime().Ticks() <
+        last.AddTicksClamped(days * DateTime::TicksPerDay).Ticks()) {
+        DevLog::Log(this, "[Notifications] too soon to ask for permission again");
+        return false;
+    }
+    return true;
+}
+
+void NotificationController::SetRequestTimestamps(bool setPlatformTimestamp) {
+    if (!ShouldAskForPermission()) {
+        return;
+    }
+    state.lastUserPermissionRequest = BaseGameController::CurrentTime();
+    if (setPlatformTimestamp) {
+        state.lastPlatformPermissionRequest = state.lastUserPermissionRequest;
+    }
+    SaveGame().SetObject(SAVE_NotificationState, state);
 }
 
 void NotificationController::RequestPermission() {
-    platform::LocalNotifications::RequestPermission();
+    if (!platform || !NotificationsEnabled() || !ShouldAskForPermission()) {
+        return;
+    }
     SetRequestTimestamps(true);
+    DevLog::Log(this, "[Notifications] asking for permission");
+    platform->RequestPermission();
 }
 
-void NotificationController::SetRequestTimestamps(bool /*setPlatformTimestamp*/) {
-    // The stand-in platform keeps no mark of its own; ours is what the cadence reads.
-    Preferences().WriteTimestamp(SAVE_PermissionRequested, BaseGameController::CurrentTime());
+DateTime NotificationController::LocalNow() const {
+    return GameController::NotificationTimeNow();
+}
+
+int NotificationController::CurrentStage() const {
+    return gameController ? gameController->CurrentNormalStageNumber() : 0;
 }
 
 void NotificationController::OnInitialize() {
-    initialized_ = true;
-    hostRunning_ = true;
+    if (!platform) {
+        platform = std::make_unique<NotificationAndroid>();
+    }
+    ISaveController& saveGame = SaveGame();
+    state = saveGame.GetObject<NotificationState>(SAVE_NotificationState).value_or(NotificationState());
+    // The earlier preference mark is taken over once, as the player's last answer.
+    ISaveController& preferences = Preferences();
+    if (preferences.HasKey(SAVE_PermissionRequested)) {
+        try {
+            const DateTime asked = preferences.ReadTimestamp(SAVE_PermissionRequested, DateTime());
+            if (asked.Ticks() > state.lastUserPermissionRequest.Ticks()) {
+                state.lastUserPermissionRequest = asked;
+            }
+        } catch (const std::invalid_argument&) {
+            // A damaged mark is no answer.
+        }
+        saveGame.SetObject(SAVE_NotificationState, state);
+        preferences.DeleteKey(SAVE_PermissionRequested);
+    }
+    platform->Initialize(*this);
+    isHostRunning_ = false;
+    SetHostRunning(true);
+    HandleState();
 }
 
 } // namespace vyr

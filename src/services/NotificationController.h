@@ -2,66 +2,102 @@
 
 #include "app/GameBehaviour.h"
 #include "engine/DesignerEvent.h"
+#include "engine/Event.h"
 #include "lib/DateTime.h"
 #include "services/CustomNotificationID.h"
+#include "services/INotificationHandler.h"
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace vyr {
 
 class BaseNotification;
 
-// Local notifications: the switch, and the host's foreground state that decides when they are planned.
+// Local notifications: the player's switch, the permission-ask cadence, the id ranges and the host's
+// foreground state that decides when they are planned.
 class NotificationController : public GameBehaviour {
 public:
     static constexpr const char* SAVE_NotificationsEnabled = "NotificationsEnabled";
-    // When the player last answered (or was last asked) the permission question, on the game clock.
+    static constexpr const char* SAVE_NotificationState = "NotificationState";
+    // The preference an earlier version kept the last permission question in; read once.
     static constexpr const char* SAVE_PermissionRequested = "NotificationPermissionRequested";
-    engine::DesignerEvent<bool> onNotificationsEnabledChanged;
+    static constexpr const char* NOTIFICATION_ID = "identifier";
+    static constexpr const char* NOTIFICATION_TYPE = "typeID";
+
+    // When the player and the platform were last asked, on the game clock; never: the smallest time.
+    struct NotificationState {
+        static constexpr const char* RecordName = "NotificationState";
+        DateTime lastUserPermissionRequest;
+        DateTime lastPlatformPermissionRequest;
+        template <class V>
+        void Visit(V& v) {
+            v("lastUserPermissionRequest", lastUserPermissionRequest);
+            v("lastPlatformPermissionRequest", lastPlatformPermissionRequest);
+        }
+    };
 
     // The data handed to the platform with a notification.
     struct CustomData : std::map<std::string, std::string> {
-        // "identifier": the id (type + offset); "typeID": the kind's own id.
+        CustomData() { (*this)["smallIcon"] = "ic_lootbox"; }
+        // "identifier": kind + offset; "typeID": the kind's name, ":" and that number.
         void SetTypeAndID(CustomNotificationID type, int idOffset) {
-            (*this)["identifier"] = std::to_string(static_cast<int>(type) + idOffset);
-            (*this)["typeID"] = std::to_string(static_cast<int>(type));
+            const int id = static_cast<int>(type) + idOffset;
+            (*this)[NOTIFICATION_ID] = std::to_string(id);
+            (*this)[NOTIFICATION_TYPE] = CreateIDString(type, id);
         }
     };
-    // First and last id of a cancelled block.
-    using IdBlock = std::pair<int, int>;
+    struct SplitID {
+        CustomNotificationID kind = CustomNotificationID::Invalid;
+        int id = 0;
+        bool ok = false;
+    };
+
+    engine::DesignerEvent<bool> onNotificationsEnabledChanged;
+    engine::Event<bool> onRunningChange;
+    std::unique_ptr<INotificationHandler> platform;
+    NotificationState state;
+    // The game is the Android build; the other platforms' permission cadence runs when this answers false.
+    std::function<bool()> isAndroid = [] { return true; };
+
+    NotificationController();
+    ~NotificationController() override;
 
     bool NotificationsEnabled() const;
-    // Stores the switch in the preferences and raises onNotificationsEnabledChanged.
+    // Stores the switch; switching off cancels every pending notification.
     void NotificationsEnabled(bool enabled);
-    bool IsHostRunning() const { return hostRunning_; }
-    bool IsInitializedAndEnabled() const { return initialized_ && NotificationsEnabled(); }
+    bool IsHostRunning() const { return isHostRunning_; }
+    void SetHostRunning(bool running);
+    bool IsInitialized() const { return platform != nullptr; }
+    bool IsInitializedAndEnabled() const { return IsInitialized() && NotificationsEnabled(); }
     void HandleApplicationPause();
     void HandleApplicationUnPause();
-    void HandleApplicationQuit() { hostRunning_ = false; }
-    // Leaving the foreground with notifications on plans them; coming back cancels every pending one.
+    void HandleApplicationQuit() { SetHostRunning(false); }
+    // Foreground: nothing pending; background: the game controller plans the current set.
     void HandleState();
-    // Cancels the kind's whole id block: kind .. kind + max(messageAmount, maxRepeatsEver + 2) - 1.
-    void ClearNotifications(CustomNotificationID kind, int messageAmount = 0);
-    // The message at `time` (device local time) under the data's "identifier", and each of its repeats
-    // under the following ids, its hours later.
-    void ScheduleNotification(DateTime time, const BaseNotification& message, const CustomData& data);
-    // No platform permission yet, and the last question lies the settings' days back (or never came).
+    // Cancels the kind's id range: kind .. kind + max(Amount, maxRepeatsEver + 2) - 1.
+    void ClearNotifications(CustomNotificationID kind);
+    void ScheduleNotification(DateTime date, const BaseNotification& notification,
+                              const CustomData& customData);
     bool ShouldAskForPermission() const;
-    void RequestPermission();
-    // Records now as the time of the last question; the platform keeps its own mark when asked to.
     void SetRequestTimestamps(bool setPlatformTimestamp);
-    const std::vector<IdBlock>& CancelledBlocks() const { return cancelledBlocks_; }
+    void RequestPermission();
+
+    static std::string CreateIDString(CustomNotificationID kind, int id);
+    static SplitID SplitIDString(const std::string& text);
+
+    // The device's local clock and the player's stage, for a notification's expansion.
+    DateTime LocalNow() const;
+    int CurrentStage() const;
 
 protected:
     void OnInitialize() override;
 
 private:
-    bool initialized_ = false;
-    bool hostRunning_ = false;
-    std::vector<IdBlock> cancelledBlocks_;
+    bool isHostRunning_ = false;
 };
 
 } // namespace vyr

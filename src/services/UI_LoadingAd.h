@@ -1,22 +1,66 @@
 #pragma once
 
 #include "engine/MonoBehaviour.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class Animator;
+class Button;
+class GameObject;
+class Text;
+} // namespace engine
 
 namespace vyr {
 
-// The wait-for-advertisement overlay: shown while a requested video is awaited; it can be marked
-// failed when the video does not come.
+class GameController;
+class SetTextCore;
+
+// The wait-for-advertisement overlay: shown while a requested video is awaited, with an abort button
+// that appears after a while; a failed wait shows the reason and runs the caller's fail-back once.
 class UI_LoadingAd : public engine::MonoBehaviour {
 public:
-    float abortButtonShowDelay = 7.0f;
-    float closeDuration = 0.5f;
+    enum class TextToShow { Loading = 0, FailedForced = 1 };
 
-    bool IsVisible() const { return gameObject().activeInHierarchy(); }
-    bool IsFailed() const { return failed_; }
-    void SetFailed(bool failed) { failed_ = failed; }
+    engine::Ref<engine::Animator> mainAnimator;
+    engine::Ref<engine::Text> textWaiting;
+    engine::Ref<SetTextCore> textFailedForced;
+    engine::Ref<engine::Button> abortButton;
+    float closeDuration = 0.5f;
+    float abortButtonShowDelay = 7.0f;
+    std::string showParameter = "Show";
+    // For the abort's interaction block and button sound; none outside a game scene.
+    engine::Ref<GameController> gameController;
+
+    // Ignored while visible (the first fail-back stays); otherwise shows the waiting state.
+    void Show(std::function<void()> failBack);
+    // Runs a kept fail-back once when the wait failed, then closes after closeDuration.
+    void Hide();
+    // Marks the wait failed and shows the reason; the overlay stays as it is.
+    void ForcedFail(const std::string& reason);
+    void ShowText(TextToShow text);
+    // The abort button: the wait failed, so the fail-back runs exactly once.
+    void AbortClicked();
+
+    bool IsVisible() const;
+    bool Failed() const { return didFail_; }
+    bool IsShowParameterSet() const { return showValue_; }
 
 private:
-    bool failed_ = false;
+    void HookAbortButton();
+    engine::Routine ShowSequence();
+    engine::Routine HideSequence();
+    void SetShowParameter(bool show);
+    static void SetShown(engine::GameObject* object, bool shown);
+
+    bool didFail_ = false;
+    bool showValue_ = false;
+    std::function<void()> onFailedCallback_;
+    engine::Coroutine sequence_;
+    engine::Ref<engine::Button> hookedButton_;
 };
 
 } // namespace vyr

@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
+#include "platform/AdMediation.h"
 #include "platform/AppAnalytics.h"
 #include "platform/Attribution.h"
 #include "platform/AudioToolkit.h"
@@ -20,6 +21,7 @@ namespace vyrtest {
 void AppWorld::ResetServices() {
     engine::Application::Reset();
     engine::PlayerPrefs::Close();
+    platform::AdMediation::Reset();
     platform::AppAnalytics::Reset();
     platform::Attribution::Reset();
     platform::CrashReports::Reset();

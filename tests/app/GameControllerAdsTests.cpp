@@ -54,6 +54,8 @@ TEST_F(ExtraCardFlow, AWatchedVideoPaysOnceEvenWhenItsCloseIsReportedTwice) {
     ads->OnIncentivizedClosed(true);
     EXPECT_EQ(rewards, 1);
     EXPECT_FALSE(game->IsPaused());
+    EXPECT_FALSE(ads->waitForAd->IsShowParameterSet()) << "the overlay closes";
+    WaitOutOverlayClose();
     EXPECT_FALSE(ads->IsWaitingForAd());
     // A late report through the game controller itself pays nothing either.
     game->IncentivizedReward(
@@ -377,6 +379,7 @@ TEST_F(Kickstart, AbortingItsWaitHidesTheOverlayAndLeavesTheGamePaused) {
     ads->AbortWaitingForAd();
     EXPECT_EQ(game->adWaitingFor, AdPlacement::INVALID);
     EXPECT_TRUE(game->IsPaused());
+    WaitOutOverlayClose();
     EXPECT_FALSE(ads->IsWaitingForAd());
 }
 

@@ -3,9 +3,11 @@
 #include "economy/PremiumCurrencyController.h"
 #include "economy/TimelineIAP.h"
 #include "platform/LocalNotifications.h"
+#include "services/NotificationAndroid.h"
 #include "services/NotificationController.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -143,16 +145,75 @@ TEST_F(NotificationFixture, NoStarterPackReminderWithoutANextStepOrTooCloseToIt)
     EXPECT_TRUE(PendingOfKind(vyr::CustomNotificationID::StagePacks).empty()) << "nine minutes left";
 }
 
-TEST_F(NotificationFixture, ARefusedPermissionIsAskedAgainOnlyAfterItsDays) {
+// A handler of a platform that asks for permission: none given yet, each question counted.
+struct AskingHandler : vyr::NotificationAndroid {
+    int* requests = nullptr;
+    bool HasPermission() const override { return false; }
+    void RequestPermission() override { ++*requests; }
+};
+
+struct PermissionFixture : NotificationFixture {
+    int requests = 0;
+
+    void AskingPlatform() {
+        auto handler = std::make_unique<AskingHandler>();
+        handler->requests = &requests;
+        game->notifications->platform = std::move(handler);
+        game->notifications->platform->Initialize(*game->notifications);
+        game->notifications->isAndroid = [] { return false; };
+    }
+};
+
+TEST_F(PermissionFixture, OnAndroidNothingIsAskedAndTheTimedGiftBoxRequestAsksNothing) {
     Start();
-    ASSERT_TRUE(game->notifications->ShouldAskForPermission());
-    game->notifications->SetRequestTimestamps(false);
-    EXPECT_FALSE(game->notifications->ShouldAskForPermission()) << "a refusal waits its days";
-    device.Advance(8.0 * 86'400.0);
-    EXPECT_TRUE(game->notifications->ShouldAskForPermission());
-    game->notifications->RequestPermission();
-    EXPECT_EQ(platform::LocalNotifications::PermissionRequests(), 1);
     EXPECT_FALSE(game->notifications->ShouldAskForPermission());
+    EXPECT_TRUE(game->notifications->platform->HasPermission());
+    game->notifications->RequestPermission();
+    EXPECT_EQ(game->notifications->state.lastUserPermissionRequest.Ticks(), vyr::DateTime().Ticks());
+}
+
+TEST_F(PermissionFixture, ARefusedPermissionIsAskedAgainOnlyAfterItsWholeDays) {
+    struct Case {
+        int days;
+        double secondsLater;
+        bool asks;
+    };
+    const double hour = 3600.0;
+    Start();
+    AskingPlatform();
+    for (const Case& c : {Case{7, (6 * 24 + 23) * hour, false}, Case{7, 7 * 24 * hour, true},
+                          Case{-1, 400 * 24 * hour, false}}) {
+        game->notifications->state = {};
+        game->GameSettings().requests.notification.askAgainAfterXDays = c.days;
+        ASSERT_TRUE(game->notifications->ShouldAskForPermission()) << "never asked yet";
+        game->notifications->SetRequestTimestamps(false);
+        EXPECT_FALSE(game->notifications->ShouldAskForPermission()) << "a refusal waits its days";
+        device.Advance(c.secondsLater);
+        EXPECT_EQ(game->notifications->ShouldAskForPermission(), c.asks) << c.days << " " << c.secondsLater;
+        const int before = requests;
+        game->notifications->RequestPermission();
+        EXPECT_EQ(requests - before, c.asks ? 1 : 0);
+        if (c.asks) {
+            EXPECT_FALSE(game->notifications->ShouldAskForPermission()) << "asked just now";
+            const auto saved = app.saveGame->GetObject<vyr::NotificationController::NotificationState>(
+                vyr::NotificationController::SAVE_NotificationState);
+            ASSERT_TRUE(saved.has_value());
+            EXPECT_EQ(saved->lastPlatformPermissionRequest.Ticks(), saved->lastUserPermissionRequest.Ticks());
+        }
+    }
+}
+
+TEST_F(PermissionFixture, TheEarlierPreferenceMarkIsTakenOverOnce) {
+    const vyr::DateTime asked =
+        vyr::DateTime::FromUnixMilliseconds(UtcNowMs() - hourMs, vyr::DateTimeKind::Utc);
+    app.preferences->WriteTimestamp(vyr::NotificationController::SAVE_PermissionRequested, asked);
+    Start();
+    EXPECT_EQ(game->notifications->state.lastUserPermissionRequest.Ticks(), asked.Ticks());
+    EXPECT_FALSE(app.preferences->HasKey(vyr::NotificationController::SAVE_PermissionRequested));
+    const auto saved = app.saveGame->GetObject<vyr::NotificationController::NotificationState>(
+        vyr::NotificationController::SAVE_NotificationState);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->lastUserPermissionRequest.Ticks(), asked.Ticks());
 }
 
 } // namespace

@@ -62,20 +62,22 @@
 #include "lib/ISaveController.h"
 #include "lib/JsonRecordReader.h"
 #include "lib/SetTextCore.h"
-#include "meta/PlayerController.h"
-#include "meta/TournamentController.h"
-#include "services/CheckForGDPR.h"
-#include "services/GDPRScreen.h"
-#include "services/RateUsController.h"
-#include "services/RateUsStar.h"
-#include "services/RequestPermissionScript.h"
-#include "services/UIRateUs.h"
 #include "meta/Island.h"
 #include "meta/IslandPopUp.h"
+#include "meta/PlayerController.h"
+#include "meta/TournamentController.h"
 #include "meta/WorldController.h"
 #include "meta/WorldMapButton.h"
 #include "meta/WorldMapController.h"
 #include "meta/WorldUIController.h"
+#include "services/CheckForGDPR.h"
+#include "services/GDPRScreen.h"
+#include "services/IAdController.h"
+#include "services/RateUsController.h"
+#include "services/RateUsStar.h"
+#include "services/RequestPermissionScript.h"
+#include "services/UIRateUs.h"
+#include "services/UI_LoadingAd.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/UnknownFields.h"
@@ -357,6 +359,30 @@ TEST(MainGameScene, TheBattlesBannersAndLazyPopupsAreInTheScene) {
     }
     EXPECT_TRUE(s.game->infoBox->IsScreenLoaded(vyr::LazyScreens::EnemyAA));
     EXPECT_TRUE(s.game->infoBox->IsScreenLoaded(vyr::LazyScreens::EnemyAB));
+}
+
+// The application scene's wait-for-ad overlay shows its waiting text, offers its abort button after seven
+// seconds, and the button tapped through the event system gives up the wait once.
+TEST(MainGameScene, TheWaitForAdOverlayIsAbortedThroughItsButton) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    vyr::IAdController* ads = s.game->AdController();
+    ASSERT_TRUE(ads != nullptr && ads->waitForAd);
+    vyr::UI_LoadingAd& overlay = *ads->waitForAd;
+    ASSERT_TRUE(overlay.textWaiting && overlay.textFailedForced && overlay.abortButton);
+    EXPECT_EQ(overlay.textWaiting->text(), "Loading the video...");
+    EXPECT_NE(overlay.transform().parent(), nullptr);
+    int failBacks = 0;
+    ads->StartWaitingForAd([&failBacks] { ++failBacks; });
+    s.Frames(2);
+    EXPECT_TRUE(overlay.textWaiting->gameObject().activeInHierarchy());
+    EXPECT_FALSE(overlay.abortButton->gameObject().activeInHierarchy());
+    s.Frames(70);
+    ASSERT_TRUE(overlay.abortButton->gameObject().activeInHierarchy());
+    engine::EventSystem::current()->Click(overlay.abortButton->gameObject());
+    s.Frames(10);
+    EXPECT_EQ(failBacks, 1);
+    EXPECT_FALSE(ads->IsWaitingForAd());
 }
 
 // A notice opened over the game closes through its own close button, tapped through the event system.

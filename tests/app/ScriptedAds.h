@@ -43,6 +43,8 @@ struct AdFlow : GameFixture {
         ads->OnIncentivizedClosed(true);
         ads->OnIncentivizedClosed(true);
     }
+    // The overlay's close animation (half a second) has run: it is hidden.
+    void WaitOutOverlayClose() { Frames(static_cast<int>(0.5f / frame) + 2); }
     // Past the interaction delay between two requests.
     void WaitOutDelay() { Frames(11); }
 };

@@ -125,6 +125,41 @@ TEST(SettingsContentTest, AWrongTypedValueStopsTheLoadNamingFileAndField) {
     }
 }
 
+TEST(SettingsContentTest, EveryBoostLadderReachesTheMostExtensions) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"adSettings": {"countMaximumExtensionBonus": 4,
+             "boostTimersA": {"lengthBonusMoney": [1, 2, 3, 4], "lengthBonusTowerSpeed": [1, 2, 3, 4, 5]}}})",
+         "field 'adSettings.boostTimersA.lengthBonusMoney': 4 steps, at least 5 needed"},
+        {R"({"adSettings": {"countMaximumExtensionBonus": 1,
+             "boostTimersA": {"lengthBonusMoney": [1, 2, 3, 4], "lengthBonusTowerSpeed": [1, 2, 3]}}})",
+         "field 'adSettings.boostTimersA.lengthBonusTowerSpeed': 3 steps, at least 4 needed"},
+        {R"({"adSettings": {"countMaximumExtensionBonus": 4,
+             "boostTimersA": {"lengthBonusMoney": [1, 2, 3, 4, 5], "lengthBonusTowerSpeed": [1, 2, 3, 4, 5]}}})",
+         "no error"},
+    };
+    for (const Case& c : cases) {
+        const std::string error = LoadError(c.text);
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+    const vyr::GameSettingsData shipped = GameSettings::ReadContent(content);
+    EXPECT_GE(static_cast<int>(shipped.adSettings.boostTimersA.lengthBonusMoney.size()),
+              shipped.adSettings.countMaximumExtensionBonus + 1);
+}
+
+TEST(SettingsContentTest, AReweightedKickstartCopyLeavesTheSettingsAlone) {
+    const vyr::GameSettingsData shipped = GameSettings::ReadContent(content);
+    ASSERT_FALSE(shipped.adSettings.kickstartOffers.empty());
+    const float weight = shipped.adSettings.kickstartOffers.front().weight;
+    std::vector<vyr::WeightedKickstartOffer> copy = shipped.adSettings.kickstartOffers;
+    copy.front().weight = weight + 10.0f;
+    EXPECT_EQ(shipped.adSettings.kickstartOffers.front().weight, weight);
+    EXPECT_EQ(copy.front().type, shipped.adSettings.kickstartOffers.front().type);
+}
+
 TEST(SettingsContentTest, AMalformedOrMissingFileStopsTheLoadNamingTheFile) {
     const std::string truncated = LoadError(R"({"saveInterval": 10, "resetDelay": )");
     EXPECT_EQ(truncated.rfind("settings/GameSettings.json: not JSON (error at byte", 0), 0u) << truncated;

@@ -1,8 +1,12 @@
+#include "engine/Button.h"
+#include "engine/Text.h"
 #include "engine/World.h"
+#include "lib/SetTextUI.h"
 #include "services/IAdController.h"
 #include "services/UI_LoadingAd.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -33,6 +37,11 @@ struct AdFixture : ::testing::Test {
         ads.waitForAd = overlay;
         overlay.gameObject().SetActive(false);
     }
+    void Seconds(float seconds) {
+        for (float passed = 0.0f; passed < seconds - 0.001f; passed += 0.05f) {
+            world.Step(0.05f);
+        }
+    }
     bool Show() {
         return ads.ShowIncentivized(
             vyr::AdPlacement::INVALID, [this](bool ok) { callbacks.push_back(ok); },
@@ -56,13 +65,13 @@ TEST_F(AdFixture, TheVideoEndsInExactlyOneOfTheCallbacks) {
         bool rewarded;
         std::vector<bool> callbacks;
         std::vector<bool> failbacks;
+        // Without a game the overlay is left as it is, even on a failed show.
         bool overlayFailed;
     };
     for (const Case& c : {Case{false, true, {true}, {}, false}, Case{false, false, {false}, {}, false},
-                          Case{true, false, {}, {false}, true}}) {
+                          Case{true, false, {}, {false}, false}}) {
         callbacks.clear();
         failbacks.clear();
-        overlay.SetFailed(false);
         ASSERT_TRUE(Show());
         if (c.showFails) {
             ads.OnIncentivizedShowFailed("no fill");
@@ -72,7 +81,7 @@ TEST_F(AdFixture, TheVideoEndsInExactlyOneOfTheCallbacks) {
         ads.OnIncentivizedClosed(true); // a late second report reaches nobody
         EXPECT_EQ(callbacks, c.callbacks) << c.showFails << c.rewarded;
         EXPECT_EQ(failbacks, c.failbacks) << c.showFails << c.rewarded;
-        EXPECT_EQ(overlay.IsFailed(), c.overlayFailed) << c.showFails << c.rewarded;
+        EXPECT_EQ(overlay.Failed(), c.overlayFailed) << c.showFails << c.rewarded;
     }
 }
 
@@ -82,17 +91,74 @@ TEST_F(AdFixture, TheWaitOverlayRunsItsFailBackOnceAndOnlyWhenFailed) {
     EXPECT_TRUE(ads.IsWaitingForAd());
     EXPECT_FALSE(ads.FailedWaitingForAd());
     ads.StopWaitingForAd();
+    Seconds(0.6f);
     EXPECT_FALSE(ads.IsWaitingForAd());
     EXPECT_EQ(failBacks, 0) << "a plain stop is no failure";
 
     ads.StartWaitingForAd([&failBacks] { ++failBacks; });
     ads.AbortWaitingForAd();
-    EXPECT_FALSE(ads.IsWaitingForAd());
     ads.StopWaitingForAd();
+    Seconds(0.6f);
+    EXPECT_FALSE(ads.IsWaitingForAd());
     EXPECT_EQ(failBacks, 1);
 
     ads.StartWaitingForAd([&failBacks] { ++failBacks; });
     EXPECT_FALSE(ads.FailedWaitingForAd()) << "a new wait clears the failed mark";
+}
+
+TEST_F(AdFixture, AVisibleOverlayKeepsItsFirstFailBackAndAbortRunsItOnce) {
+    std::vector<int> ran;
+    overlay.Show([&ran] { ran.push_back(1); });
+    overlay.Show([&ran] { ran.push_back(2); });
+    overlay.AbortClicked();
+    overlay.Hide();
+    EXPECT_EQ(ran, std::vector<int>{1});
+    EXPECT_TRUE(overlay.Failed());
+    EXPECT_FALSE(overlay.IsShowParameterSet());
+    EXPECT_TRUE(overlay.IsVisible()) << "the close takes half a second";
+    Seconds(0.3f);
+    EXPECT_TRUE(overlay.IsVisible());
+    Seconds(0.3f);
+    EXPECT_FALSE(overlay.IsVisible());
+    overlay.Hide();
+    EXPECT_EQ(ran, std::vector<int>{1});
+}
+
+TEST_F(AdFixture, TheAbortButtonAppearsAfterSevenSecondsAndAFailureShowsItsReason) {
+    auto& waiting = world.CreateGameObject("TextWaiting", &overlay.transform()).AddComponent<engine::Text>();
+    auto& failedObject = world.CreateGameObject("TextFailedForced", &overlay.transform());
+    auto& failed = failedObject.AddComponent<vyr::SetTextUI>();
+    failed.textUI = failedObject.AddComponent<engine::Text>();
+    auto& abort = world.CreateGameObject("Abort", &overlay.transform()).AddComponent<engine::Button>();
+    overlay.textWaiting = waiting;
+    overlay.textFailedForced = failed;
+    overlay.abortButton = abort;
+    int failBacks = 0;
+    overlay.Show([&failBacks] { ++failBacks; });
+    EXPECT_TRUE(overlay.IsShowParameterSet());
+    EXPECT_TRUE(waiting.gameObject().activeSelf());
+    EXPECT_FALSE(failedObject.activeSelf());
+    EXPECT_FALSE(abort.gameObject().activeSelf());
+    Seconds(6.9f);
+    EXPECT_FALSE(abort.gameObject().activeSelf());
+    Seconds(0.2f);
+    EXPECT_TRUE(abort.gameObject().activeSelf());
+
+    overlay.ForcedFail("code: 509, description: nofill");
+    EXPECT_TRUE(overlay.Failed());
+    EXPECT_FALSE(waiting.gameObject().activeSelf());
+    EXPECT_TRUE(failedObject.activeSelf());
+    EXPECT_EQ(failed.textUI->text(), "code: 509, description: nofill");
+    EXPECT_TRUE(overlay.IsVisible()) << "a failure leaves the overlay up";
+    abort.onClick.Invoke();
+    EXPECT_EQ(failBacks, 1);
+}
+
+TEST_F(AdFixture, InterstitialsAndTheOfferWallAreNotShown) {
+    EXPECT_FALSE(ads.IsVideoAvailable());
+    EXPECT_FALSE(ads.IsOfferWallAvailable());
+    EXPECT_THROW(ads.ShowVideo(), std::logic_error);
+    EXPECT_THROW(ads.ShowOfferWall(), std::logic_error);
 }
 
 } // namespace

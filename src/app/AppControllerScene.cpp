@@ -13,6 +13,7 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneManager.h"
+#include "engine/Text.h"
 #include "lib/CustomSaveHandler.h"
 #include "lib/DevLog.h"
 #include "lib/JsonRecordReader.h"
@@ -73,6 +74,20 @@ IronSourceController* AddAdController(engine::GameObject& root, const std::strin
     overlay.SetActive(false);
     controller.waitForAd = overlay.AddComponent<UI_LoadingAd>();
     return &controller;
+}
+
+// The line that says the screen is loading, in the middle of it.
+void AddLoadingLabel(engine::GameObject& screen) {
+    engine::RectTransform& rect =
+        *engine::RectTransform::Of(engine::RectTransform::Create("Label", &screen.transform()));
+    rect.SetAnchorMin({0.0f, 0.5f});
+    rect.SetAnchorMax({1.0f, 0.5f});
+    rect.SetSizeDelta({0.0f, 80.0f});
+    auto& text = rect.gameObject().AddComponent<engine::Text>();
+    text.SetText("Loading\u2026");
+    text.fontSize = 40;
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    text.raycastTarget = false;
 }
 
 // Shown while its bool is set, hidden otherwise; it starts shown, as the screen object does.
@@ -186,6 +201,7 @@ void AppControllerScene::Build(const std::filesystem::path& contentFolder) {
 
     engine::GameObject& screen = engine::RectTransform::Create("LoadingScreen", &overlay.transform());
     CoverTheCanvas(screen, description.loadingScreen.colour);
+    AddLoadingLabel(screen);
     auto& loadingScreen = screen.AddComponent<UI_LoadingScreen>();
     loadingScreen.animator = AddLoadingScreenAnimator(screen, loadingScreen.showParameter);
     loadingScreen.openDuration = description.loadingScreen.openDuration;

@@ -154,7 +154,9 @@ void AddStages(engine::GameObject& root, StageController& stages, std::vector<St
 // The tutorial's hand on the stage: hidden until a step points from a tower to a spot.
 void AddStageHand(engine::GameObject& root, StageController& stages) {
     auto& hand = Add<DirectedPlacementScript>(root, "StageHand");
-    hand.hand = engine::GameObject::Create("Hand", &hand.transform()).transform();
+    engine::GameObject& pointer = engine::GameObject::Create("Hand", &hand.transform());
+    pointer.AddComponent<engine::SpriteRenderer>().sprite = "Hand";
+    hand.hand = pointer.transform();
     hand.circle = engine::GameObject::Create("Circle", &hand.transform()).transform();
     hand.gameObject().SetActive(false);
     stages.directedPlacement = hand;
@@ -224,6 +226,8 @@ void AddCreepBursts(EffectsController& effects) {
 constexpr float buyButtonPixels = 200.0f;
 constexpr float buyButtonScale = 2.0f / buyButtonPixels;
 constexpr const char* TrashSprite = "Trash";
+constexpr engine::Color buyButtonColour{0.1f, 0.35f, 0.15f};
+constexpr engine::Color buyButtonFillColour{0.15f, 0.5f, 0.25f};
 
 engine::RectTransform& AddSizedRect(const char* name, engine::Transform& parent) {
     engine::RectTransform& rect = *engine::RectTransform::Of(engine::RectTransform::Create(name, &parent));
@@ -240,17 +244,21 @@ void AddBuyButton(StashUIController& stash) {
     engine::RectTransform& holder = AddSizedRect("Holder", anchor);
     engine::GameObject& object = AddSizedRect("BuyButton", holder).gameObject();
     auto& buy = object.AddComponent<RouletteButtonScript>();
-    object.AddComponent<engine::Image>();
+    // A dark green button, so the white price on it reads.
+    object.AddComponent<engine::Image>().SetColor(buyButtonColour);
     auto& button = object.AddComponent<engine::Button>();
     button.onClick.AddListener(&stash, &StashUIController::BuyTower);
     buy.button = button;
     auto& fill = AddSizedRect("FillBar", object.transform()).gameObject().AddComponent<engine::Image>();
     fill.type = engine::Image::Type::Filled;
     fill.raycastTarget = false;
+    fill.SetColor(buyButtonFillColour);
     buy.fillBarRoulette = fill;
     auto& cost = AddSizedRect("TowerCost", object.transform()).gameObject().AddComponent<SetTextUI>();
     auto& label = cost.gameObject().AddComponent<engine::Text>();
     label.raycastTarget = false;
+    label.fontSize = 64;
+    label.alignment = engine::TextAnchor::MiddleCenter;
     cost.textUI = label;
     buy.txtTowerCost = cost;
     stash.onRouletteCostChange.AddListener([text = engine::Ref<SetTextCore>(cost)](const std::string& price) {
@@ -259,6 +267,41 @@ void AddBuyButton(StashUIController& stash) {
         }
     });
     stash.buttonRoulette = buy;
+}
+
+// A label of the stash bar's world canvases; white on the dark battlefield.
+constexpr float stashLabelPixels = 240.0f;
+
+SetTextUI& AddStashLabel(const char* name, engine::Transform& parent, int fontSize) {
+    engine::RectTransform& rect = *engine::RectTransform::Of(engine::RectTransform::Create(name, &parent));
+    rect.SetSizeDelta({stashLabelPixels, buyButtonPixels / 3.0f});
+    auto& setText = rect.gameObject().AddComponent<SetTextUI>();
+    auto& text = rect.gameObject().AddComponent<engine::Text>();
+    text.raycastTarget = false;
+    text.fontSize = fontSize;
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    setText.textUI = text;
+    return setText;
+}
+
+// The stage money between the trash and the buy button (each stage moves it to its money anchor), and
+// under it the marker that shows while automatic merging runs.
+void AddMoney(StashUIController& stash) {
+    engine::RectTransform& canvas = AddSizedRect("MoneyCanvas", stash.transform());
+    canvas.SetLocalScale({buyButtonScale, buyButtonScale, 1.0f});
+    canvas.gameObject().AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
+    SetTextUI& money = AddStashLabel("Money", canvas, 48);
+    stash.onMoneyChanged.AddListener([text = engine::Ref<SetTextCore>(money)](const std::string& amount) {
+        if (text) {
+            text->SetText("$ " + amount);
+        }
+    });
+    stash.txtMoney = money;
+    SetTextUI& marker = AddStashLabel("AutoMerge", money.transform(), 28);
+    marker.transform().SetLocalPosition({0.0f, -60.0f, 0.0f});
+    marker.SetText("Auto merge on");
+    marker.gameObject().SetActive(false);
+    stash.autoMergeVisuals = marker.gameObject();
 }
 
 // The stash bar's trash: a spot of its own that every stage moves to its trash anchor; the board binds it.
@@ -287,6 +330,7 @@ void AddLevelManager(engine::GameObject& root, GameController& controller) {
     levelManager.stashUI = Add<StashUIController>(levelManager.gameObject(), "StashUI");
     AddBuyButton(*levelManager.stashUI);
     AddTrash(*levelManager.stashUI);
+    AddMoney(*levelManager.stashUI);
     levelManager.bonusPickupController = Add<BonusPickupController>(levelManager.gameObject(), "BonusPickup");
     controller.levelManager = levelManager;
 }
@@ -395,6 +439,9 @@ void AddTopBar(InGameMenu& menu) {
     // A tap on it asks the level manager for the boss.
     boss.AddComponent<engine::Image>();
     boss.AddComponent<engine::Button>().onClick.AddListener(&top, &TopUI::OnFightBossButtonClick);
+    // Its text comes with the layout.
+    engine::RectTransform::Create("Label", &boss.transform()).AddComponent<engine::Text>().raycastTarget =
+        false;
     top.fightBossDifficultyBadge = engine::RectTransform::Create("Badge", &boss.transform());
     top.waveGroupTemplate = WaveGroupTemplate();
     AddWorldMapButton(top);
@@ -531,6 +578,24 @@ void AddBossOverlay(InGameMenu& menu, const MainGameScene::PageAnimation& length
     menu.bossFX = overlay;
 }
 
+// A button with a label under the parent; the layout places and styles both.
+engine::Button& AddLabelledButton(engine::GameObject& parent, const char* name) {
+    engine::GameObject& object = engine::RectTransform::Create(name, &parent.transform());
+    object.AddComponent<engine::Image>();
+    auto& button = object.AddComponent<engine::Button>();
+    engine::RectTransform::Create("Label", &object.transform()).AddComponent<engine::Text>().raycastTarget =
+        false;
+    return button;
+}
+
+// The quit confirmation's question and its two answers.
+void AddQuitQuestion(QuitConfirmationUI& quit) {
+    AddLabel(quit.gameObject(), "Question");
+    AddLabelledButton(quit.gameObject(), "Exit").onClick.AddListener(&quit, &QuitConfirmationUI::ClickExit);
+    AddLabelledButton(quit.gameObject(), "Cancel")
+        .onClick.AddListener(&quit, &QuitConfirmationUI::ClickCancel);
+}
+
 // The information view with its background, its pages holder, the lazily loaded screens and the quit
 // confirmation.
 void AddInfoView(InGameMenu& menu, GameController& c, const MainGameScene::PageAnimation& lengths) {
@@ -572,6 +637,7 @@ void AddInfoView(InGameMenu& menu, GameController& c, const MainGameScene::PageA
     pages.lootboxOpen->animator->SetRuntimeAnimatorController(openingAnimator);
     pages.getGems = page(std::type_identity<UI_QuickShop>{}, "QuickShop");
     pages.quitConfirmation = page(std::type_identity<QuitConfirmationUI>{}, "QuitConfirmation");
+    AddQuitQuestion(*pages.quitConfirmation);
     CardScreens::Furnish(pages);
     // Its claim button: the first tap shows the overview, the next grants the box.
     engine::GameObject& claim = engine::RectTransform::Create("Claim", &pages.lootboxOpen->transform());
@@ -629,6 +695,9 @@ engine::GameObject& AddInterface(GameController& c, const MainGameScene::Descrip
     engine::GameObject& mergeHint = engine::RectTransform::Create("TutorialMergeInfo", &menu.transform());
     mergeHint.SetActive(false);
     menu.tutorialMergeInfo = mergeHint;
+    // The dim background and the pages go over the bars, which they dim.
+    menu.info->transform().SetAsLastSibling();
+    menu.infoPages->transform().SetAsLastSibling();
     ui.inGameMenu = menu;
     ui.tutorial = AddTutorialOverlay(ui);
     c.uiController = ui;

@@ -158,8 +158,16 @@ TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
                 ASSERT_TRUE(app != nullptr && app->loadingScreen);
                 const engine::Color c = app->loadingScreen->GetComponent<engine::Image>()->color();
                 const auto at = [&](float v) { return static_cast<int>(std::lround(v * 255.0f)); };
-                EXPECT_TRUE(Near(picture.At(width / 2, height / 2), at(c.r), at(c.g), at(c.b)))
+                // Away from its "Loading" line in the middle.
+                EXPECT_TRUE(Near(picture.At(width / 2, height / 4), at(c.r), at(c.g), at(c.b)))
                     << "the loading screen";
+                int ink = 0;
+                for (int py = height / 2 - 20; py < height / 2 + 20; ++py) {
+                    for (int px = width / 4; px < 3 * width / 4; ++px) {
+                        ink += Near(picture.At(px, py), 255, 255, 255) ? 1 : 0;
+                    }
+                }
+                EXPECT_GT(ink, 50) << "the loading screen says that it is loading";
             }
         }
         vyr::GameController* game = vyr::BaseGameController::gameController.get();
@@ -292,7 +300,7 @@ TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
             }
         }
 
-        // The top bar at the top of the window in its colour, with the level label in white on it.
+        // The top bar at the top of the window in its colour, with the level label in its dark ink on it.
         const engine::Transform* topBar = game->uiController->transform().Find("InGameMenu/TopUI");
         ASSERT_NE(topBar, nullptr);
         const engine::GameObject* top = &topBar->gameObject();
@@ -334,13 +342,14 @@ TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
         ASSERT_NE(level, nullptr);
         ASSERT_FALSE(level->gameObject().GetComponent<engine::Text>()->text().empty());
         WindowRect(level->gameObject(), left, upper, right, lower);
-        int white = 0;
+        const engine::Color ink = level->gameObject().GetComponent<engine::Text>()->color();
+        int inked = 0;
         for (int py = upper; py < lower; ++py) {
             for (int px = left; px < right; ++px) {
-                white += Near(picture.At(px, py), 255, 255, 255) ? 1 : 0;
+                inked += Near(picture.At(px, py), byte(ink.r), byte(ink.g), byte(ink.b)) ? 1 : 0;
             }
         }
-        EXPECT_GT(white, 20) << "the level number is drawn inside its label";
+        EXPECT_GT(inked, 20) << "the level number is drawn inside its label";
         world.SendApplicationQuit();
     }
     engine::PlayerPrefs::Close();

@@ -151,6 +151,24 @@ void AddStages(engine::GameObject& root, StageController& stages, std::vector<St
     }
 }
 
+// What the stage hand's step asks, above the tower it starts from: white on the dark battlefield.
+void AddStageHandText(engine::GameObject& hand) {
+    constexpr float pixels = 100.0f; // canvas pixels per unit
+    engine::RectTransform& canvas =
+        *engine::RectTransform::Of(engine::RectTransform::Create("Canvas", &hand.transform()));
+    canvas.SetLocalPosition({0.0f, 0.9f, 0.0f});
+    canvas.SetSizeDelta({5.6f * pixels, 0.6f * pixels});
+    canvas.SetLocalScale({1.0f / pixels, 1.0f / pixels, 1.0f});
+    canvas.gameObject().AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
+    engine::RectTransform& label = *engine::RectTransform::Of(engine::RectTransform::Create("Text", &canvas));
+    label.SetSizeDelta({5.6f * pixels, 0.6f * pixels});
+    auto& text = label.gameObject().AddComponent<engine::Text>();
+    text.SetText("Drag the tower where the hand goes");
+    text.fontSize = 26;
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    text.raycastTarget = false;
+}
+
 // The tutorial's hand on the stage: hidden until a step points from a tower to a spot.
 void AddStageHand(engine::GameObject& root, StageController& stages) {
     auto& hand = Add<DirectedPlacementScript>(root, "StageHand");
@@ -158,6 +176,7 @@ void AddStageHand(engine::GameObject& root, StageController& stages) {
     pointer.AddComponent<engine::SpriteRenderer>().sprite = "Hand";
     hand.hand = pointer.transform();
     hand.circle = engine::GameObject::Create("Circle", &hand.transform()).transform();
+    AddStageHandText(hand.gameObject());
     hand.gameObject().SetActive(false);
     stages.directedPlacement = hand;
 }
@@ -693,6 +712,7 @@ engine::GameObject& AddInterface(GameController& c, const MainGameScene::Descrip
     AddFoldOutMenu(menu);
     AddBossOverlay(menu, description.pageAnimation);
     engine::GameObject& mergeHint = engine::RectTransform::Create("TutorialMergeInfo", &menu.transform());
+    AddLabel(mergeHint, "Text"); // its text comes with the layout
     mergeHint.SetActive(false);
     menu.tutorialMergeInfo = mergeHint;
     // The dim background and the pages go over the bars, which they dim.

@@ -19,6 +19,7 @@
 #include "app/UI_LoadingScreen.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/RouletteButtonScript.h"
+#include "battle/StageController.h"
 #include "battle/StageScript.h"
 #include "cards/CardController.h"
 #include "economy/UI_Shop.h"
@@ -43,6 +44,7 @@
 #include "towers/TowerController.h"
 #include "towers/TowerLocationScript.h"
 #include "towers/TowerSpotController.h"
+#include "tutorial/DirectedPlacementScript.h"
 #include "tutorial/TutorialController.h"
 
 #include <algorithm>
@@ -221,6 +223,31 @@ TEST_F(Legibility, TheGameShowsWhatThePlayerNeeds) {
         }
         EXPECT_TRUE(hint) << "the tutorial says to buy a tower";
     }
+    // A drag step points from a tower to a spot with the stage's hand and says so (the tutorial asks for
+    // it after four towers are bought).
+    engine::EventSystem::current()->Click(stash.buttonRoulette->gameObject()); // as a finger would
+    Frames(5);
+    const vyr::TowerLocationScript* bought = nullptr;
+    vyr::TowerLocationScript* free = nullptr;
+    for (const auto& spot : game.stageActive->spots->spotsTowerAll) {
+        bought = spot && spot->isStash && spot->CurrentTower ? spot.get() : bought;
+        free = spot && !spot->isStash && !spot->CurrentTower ? spot.get() : free;
+    }
+    ASSERT_TRUE(bought != nullptr && free != nullptr) << "the buy put a tower into the stash";
+    game.stageActive->ShowTutorialHand(bought->CurrentTower->transform(), free->transform());
+    Frames(2);
+    const engine::GameObject& hand = game.stageController->directedPlacement->gameObject();
+    ASSERT_TRUE(hand.activeInHierarchy());
+    EXPECT_EQ(ExpectEveryLabelLegible("the first placement").count("Drag the tower where the hand goes"), 1u);
+    // The merge step's hint.
+    engine::GameObject& mergeHint = *game.Menu()->tutorialMergeInfo;
+    mergeHint.SetActive(true);
+    bool merge = false;
+    for (const std::string& text : ExpectEveryLabelLegible("the merge hint")) {
+        merge = merge || text.find("onto an equal one") != std::string::npos;
+    }
+    EXPECT_TRUE(merge) << "the merge step says what to do";
+    mergeHint.SetActive(false);
 
     // Past the tutorial, with a tower on the board, the boss called for and automatic merging on.
     vyr::TutorialState tutorial = game.tutorialController->State();

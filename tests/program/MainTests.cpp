@@ -209,6 +209,32 @@ TEST(VyrProgram, ASecondProgramOnTheSameDataFolderSaysSoAndExits) {
     EXPECT_NE(third.out.find("(launch 2,"), std::string::npos) << third.out;
 }
 
+// One letter of the save-game line changed between two runs: the second run plays on from the backup
+// generation and says so, and the next run reads its own save again.
+TEST(VyrProgram, ASaveGameLineDamagedBetweenRunsIsRestoredFromTheBackupAndSaidSo) {
+    const vyrtest::TempFolder folder;
+    const std::vector<std::string> run{"--data-dir", folder.Path().string(), "--seed", "1", "--seconds", "40"};
+    for (int i = 0; i < 2; ++i) {
+        VyrProcess first(run);
+        ASSERT_EQ(ExitCode(first.Wait()), 0) << first.err;
+    }
+    const std::filesystem::path file = folder.Path() / "prefs.txt";
+    std::string text = ReadFile(file);
+    const std::size_t start = text.find("\ns Poziupw ") + 11;
+    const std::size_t middle = start + (text.find('\n', start) - start) / 2;
+    text[middle] = text[middle] == 'A' ? 'B' : 'A';
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    VyrProcess second(run);
+    ASSERT_EQ(ExitCode(second.Wait()), 0) << second.err;
+    EXPECT_NE(second.out.find("vyr: save game restored from the backup of " + file.string()), std::string::npos)
+        << second.out;
+    EXPECT_NE(second.out.find("(launch 3, runs 3, games 3)"), std::string::npos) << "not a new player: " << second.out;
+    VyrProcess third(run);
+    ASSERT_EQ(ExitCode(third.Wait()), 0) << third.err;
+    EXPECT_EQ(third.out.find("restored from the backup"), std::string::npos) << third.out;
+    EXPECT_NE(third.out.find("(launch 4, runs 4, games 4)"), std::string::npos) << third.out;
+}
+
 // `cmake --install` into a fresh prefix gives bin/vyr and its content in share/vyr; the installed copy
 // plays with the source tree it was built from out of reach (a private mount hides it).
 TEST(VyrProgram, AnInstalledCopyPlaysWithoutTheSourceTree) {

@@ -14,6 +14,7 @@
 #include "battle/EnemyPool.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/PathListScript.h"
+#include "battle/RouletteButtonScript.h"
 #include "battle/StageScript.h"
 #include "cards/CardController.h"
 #include "engine/Application.h"
@@ -30,10 +31,12 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "lib/SetTextCore.h"
 #include "render/SceneRenderer.h"
 #include "support/TempFolder.h"
 #include "towers/BulletController.h"
 #include "towers/BulletManager.h"
+#include "towers/StashUIController.h"
 #include "towers/TowerBase.h"
 #include "towers/TowerColor.h"
 #include "towers/TowerController.h"
@@ -273,6 +276,23 @@ TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
             }
         }
         EXPECT_GT(levelInk, 5) << "the level number is written on the tower";
+        // The money and the buy button's price are written in white where the stage put them.
+        const vyr::StashUIController& stash = *game->levelManager->stashUI;
+        const auto whiteAround = [&](const engine::Transform& label) {
+            int x = 0;
+            int y = 0;
+            WindowPoint(*camera, label.position(), x, y);
+            int ink = 0;
+            for (int py = y - 10; py <= y + 10; ++py) {
+                for (int px = x - 30; px <= x + 30; ++px) {
+                    ink += Near(picture.At(px, py), 255, 255, 255) ? 1 : 0;
+                }
+            }
+            return ink;
+        };
+        ASSERT_TRUE(stash.txtMoney && stash.buttonRoulette && stash.buttonRoulette->txtTowerCost);
+        EXPECT_GT(whiteAround(stash.txtMoney->transform()), 10) << "the money";
+        EXPECT_GT(whiteAround(stash.buttonRoulette->txtTowerCost->transform()), 10) << "the price";
 
         // Creeps that have walked onto the open battlefield show their kind's colour where they stand.
         const std::vector<const vyr::CreepScript*> creeps = walking();

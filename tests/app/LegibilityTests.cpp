@@ -205,8 +205,8 @@ TEST_F(Legibility, TheLoadingScreenSaysItIsLoading) {
 }
 
 // A new game waits for its first buy: the money, the price on the buy button, the stage's number and the
-// tutorial's text say what to do; towers show their level; the fight-boss button and the automatic
-// merging's marker have their labels while they show.
+// tutorial's text say what to do; the drag and merge steps say theirs; towers show their level; the
+// fight-boss button and the automatic merging's marker have their labels while they show.
 TEST_F(Legibility, TheGameShowsWhatThePlayerNeeds) {
     vyr::GameController& game = Started();
     vyr::StashUIController& stash = *game.levelManager->stashUI;

@@ -51,6 +51,7 @@
 #include "cards/CardInspectAnimScript.h"
 #include "cards/CardOverviewUIController.h"
 #include "cards/CardScreens.h"
+#include "cards/CardTexts.h"
 #include "cards/CardUpgradeScreen.h"
 #include "cards/CollectionUIController.h"
 #include "cards/LootboxOpeningScript.h"
@@ -791,6 +792,7 @@ GameController& MainGameScene::Build(const std::filesystem::path& contentFolder)
     const CardCatalogue cardCatalogue = CardCatalogue::ReadContent(contentFolder);
     const UILayout::Description layout = UILayout::Read(contentFolder, LayoutFile);
     const SpriteSheet::Description sprites = SpriteSheet::Read(contentFolder);
+    CardTexts::Load(contentFolder);
 
     // The root stays inactive until it is complete: the controller wakes with its components in place.
     engine::GameObject& root = engine::GameObject::Create("GameController");

@@ -22,19 +22,27 @@
 #include "battle/StageController.h"
 #include "battle/StageScript.h"
 #include "cards/CardController.h"
+#include "cards/LootboxOpeningScript.h"
+#include "cards/LootboxShopOption.h"
+#include "cards/LootboxShopSection.h"
+#include "economy/PremiumCurrencyController.h"
 #include "economy/UI_Shop.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
+#include "engine/Canvas.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/RectMask2D.h"
 #include "engine/RectTransform.h"
+#include "engine/RectTransformUtility.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "lib/SetTextCore.h"
+#include "meta/PlayerController.h"
 #include "meta/WorldMapButton.h"
 #include "render/SceneRenderer.h"
 #include "support/TempFolder.h"
@@ -114,12 +122,51 @@ protected:
             file.begin(), file.end(), [](char c) { return c == ' ' || c == '/'; }, '-');
         probe.SavePpm(file);
         std::vector<std::string> own;
+        std::set<std::string> others; // the texts of the rest of the interface, drawn under the page
         if (page != nullptr) {
             for (const engine::Text* text : page->GetComponentsInChildren<engine::Text>()) {
                 own.push_back(text->text());
             }
+            for (const engine::Graphic* graphic : engine::Graphic::ActiveGraphics()) {
+                const auto* text = dynamic_cast<const engine::Text*>(graphic);
+                if (text == nullptr) {
+                    continue;
+                }
+                bool onPage = false;
+                for (const engine::Transform* t = &text->transform(); t != nullptr && !onPage;
+                     t = t->parent()) {
+                    onPage = &t->gameObject() == page;
+                }
+                if (!onPage) {
+                    others.insert(text->text());
+                }
+            }
         }
-        const auto ofThePage = [&own](const std::string& line) {
+        // The page's rectangle on the screen (the pages are centred, so either way up).
+        float pageLeft = 0.0f;
+        float pageRight = width;
+        float pageTop = 0.0f;
+        float pageBottom = height;
+        if (const auto* rect = page != nullptr ? engine::RectTransform::Of(*page) : nullptr) {
+            std::array<engine::Vector3, 4> corners;
+            rect->GetWorldCorners(corners);
+            const engine::Canvas* canvas = engine::Canvas::Find(*page);
+            const engine::Camera* camera = canvas != nullptr ? canvas->eventCamera() : nullptr;
+            const engine::Vector2 low = engine::RectTransformUtility::WorldToScreenPoint(camera, corners[0]);
+            const engine::Vector2 high = engine::RectTransformUtility::WorldToScreenPoint(camera, corners[2]);
+            pageLeft = std::min(low.x, high.x);
+            pageRight = std::max(low.x, high.x);
+            pageTop = height - std::max(low.y, high.y);
+            pageBottom = height - std::min(low.y, high.y);
+        }
+        const auto ofThePage = [&](const vyrtest::LegibilityProbe::Line& drawn) {
+            const std::string& line = drawn.text;
+            const float x = (drawn.left + drawn.right) / 2.0f;
+            const float y = (drawn.top + drawn.bottom) / 2.0f;
+            const bool onThePage = x >= pageLeft && x <= pageRight && y >= pageTop && y <= pageBottom;
+            if (others.count(line) != 0 && !onThePage) {
+                return false; // the same text elsewhere in the interface, under the dim background
+            }
             for (const std::string& text : own) {
                 if (!line.empty() && text.find(line) != std::string::npos) {
                     return true;
@@ -129,8 +176,11 @@ protected:
         };
         std::multiset<std::string> texts;
         for (const vyrtest::LegibilityProbe::Line& line : probe.lines) {
-            if (page != nullptr && !ofThePage(line.text)) {
+            if (page != nullptr && !ofThePage(line)) {
                 continue; // under the dim background, as it should be
+            }
+            if (line.clip && HiddenByItsMask(line)) {
+                continue; // scrolled out of its list's view
             }
             SCOPED_TRACE(view + ": the label \"" + line.text + "\"");
             texts.insert(line.text);
@@ -150,6 +200,12 @@ protected:
                 << line.under.r << " " << line.under.g << " " << line.under.b;
         }
         return texts;
+    }
+
+    static bool HiddenByItsMask(const vyrtest::LegibilityProbe::Line& line) {
+        const render::ClipRect& c = *line.clip;
+        return line.right <= c.x || line.left >= c.x + c.width || line.bottom <= c.y ||
+               line.top >= c.y + c.height;
     }
 
     static void ExpectShown(const std::multiset<std::string>& drawn, const vyr::SetTextCore* label,
@@ -174,6 +230,9 @@ protected:
             SCOPED_TRACE(view + ": the button " + button->Name());
             engine::Vector2 at;
             ASSERT_TRUE(engine::EventSystem::ScreenPointOf(button->gameObject(), at));
+            if (!engine::RectMask2D::Contains(button->gameObject(), button->transform().position())) {
+                continue; // scrolled out of its list's view: the list brings it in
+            }
             EXPECT_TRUE(at.x >= 0 && at.y >= 0 && at.x <= width && at.y <= height) << "off the screen";
             const engine::GameObject* top = events->ObjectUnder(at);
             bool own = false;
@@ -324,19 +383,21 @@ TEST_F(Legibility, EveryPageTheSceneRegistersIsLegible) {
         page.Close();
         Frames(20);
     };
-    // The card pages and the shop lay their card and box views out nowhere yet (the views stack in the
-    // middle of the page, white labels on white cards) and the lootbox opening opens only with a box; they
-    // wait for a layout of their own.
-    const std::set<std::string> withoutLayout{"Collection",   "CardComparison", "CardOverview",
-                                              "SwitchTowers", "Shop",           "LootboxOpening"};
     for (vyr::InfoPopup* page : resident) {
-        if (withoutLayout.count(page->Name()) != 0) {
-            std::cout << "[ NOTE     ] not yet checked: the page " << page->Name() << "\n";
-            continue;
-        }
         SCOPED_TRACE(page->Name());
         if (auto* shop = dynamic_cast<vyr::UI_Shop*>(page)) {
             shop->ShowModal(true, vyr::UI_Shop::FocusOn::Gems);
+        } else if (auto* opening = dynamic_cast<vyr::LootboxOpeningScript*>(page)) {
+            // It opens with a box: one bought in the shop, as a player would.
+            vyr::UI_Shop& boxShop = *pages.premiumCurrencyShopUI;
+            game.premium->GainPremiumCurrency(vyr::BigValue(150.0), vyr::ResourceItemType::Loot, "Test",
+                                              false);
+            const int queued = game.playerController->LootboxQueueCount();
+            boxShop.shopSectionLootbox->lootboxIntermediate->buyButton->onClick.Invoke();
+            ASSERT_EQ(game.playerController->LootboxQueueCount(), queued + 1) << "a box to open";
+            if (!opening->IsRequestedOrVisible()) {
+                opening->ShowModal(false);
+            }
         } else {
             page->ShowModal(false);
         }

@@ -664,6 +664,7 @@ void AddInfoView(InGameMenu& menu, GameController& c, const MainGameScene::PageA
     // Below the overview's cards and over them, so a tap on it is never a tap on a card.
     engine::RectTransform::Of(claim)->SetLocalPosition({0.0f, -450.0f, 0.0f});
     claim.AddComponent<engine::Image>();
+    AddLabel(claim, "Label"); // its look and text come with the layout
     auto& claimButton = claim.AddComponent<engine::Button>();
     claimButton.onClick.AddListener(pages.lootboxOpen.get(), &LootboxOpeningScript::ClaimLootbox);
     pages.lootboxOpen->claimButton = claimButton;

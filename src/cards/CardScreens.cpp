@@ -471,6 +471,11 @@ void FurnishLootboxOpening(LootboxOpeningScript& screen, const Templates& templa
     screen.prefabCardUI = templates.card;
     screen.overviewContent = Rect(screen, "Overview");
     screen.additionalContent = Rect(screen, "ExtraCards");
+    // The drops in rows over the page, the extra cards in a row under them, clear of the claim button.
+    HangFromTop(*screen.overviewContent, 40.0f, 980.0f);
+    CardGrid(*screen.overviewContent);
+    HangFromTop(*screen.additionalContent, 1020.0f, CardViewPrefab::Height);
+    CardGrid(*screen.additionalContent);
 }
 
 void FurnishUpgradeScreen(CardUpgradeScreen& screen) {

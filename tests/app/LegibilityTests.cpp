@@ -398,6 +398,14 @@ TEST_F(Legibility, EveryPageTheSceneRegistersIsLegible) {
             if (!opening->IsRequestedOrVisible()) {
                 opening->ShowModal(false);
             }
+            // Its first tap on the claim button shows the box's cards.
+            Frames(20);
+            ASSERT_TRUE(opening->IsVisible() && opening->claimButton);
+            ExpectEveryLabelLegible("LootboxOpening the box", &opening->gameObject());
+            ExpectButtonsTappable(opening->gameObject(), "LootboxOpening the box");
+            engine::EventSystem::current()->Click(opening->claimButton->gameObject());
+            Frames(20);
+            EXPECT_FALSE(opening->overviewCards.empty()) << "the box's cards are shown";
         } else {
             page->ShowModal(false);
         }

@@ -332,6 +332,12 @@ void AddTrash(StashUIController& stash) {
     marker.sprite = TrashSprite;
     trash.visual = marker;
     stash.trashcan = trash;
+    // Under the sprite, so a player knows where a tower is thrown away.
+    engine::RectTransform& canvas = AddSizedRect("LabelCanvas", object.transform());
+    canvas.SetLocalScale({buyButtonScale, buyButtonScale, 1.0f});
+    canvas.SetLocalPosition({0.0f, -0.75f, 0.0f});
+    canvas.gameObject().AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
+    AddStashLabel("Label", canvas, 40).SetText("Trash");
 }
 
 void AddLevelManager(engine::GameObject& root, GameController& controller) {

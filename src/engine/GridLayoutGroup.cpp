@@ -55,9 +55,8 @@ void GridLayoutGroup::SetLayout() {
         Place(*cells[i], {0.5f, 1.0f}, {x, y}, cellSize);
     }
     if (fitHeight) {
-        const float height = rows == 0 ? 0.0f
-                                       : padding * 2.0f + static_cast<float>(rows) * cellSize.y +
-                                             static_cast<float>(rows - 1) * spacing.y;
+        // Each row with the gap after it, so grids stacked one under another keep one row pitch.
+        const float height = padding * 2.0f + static_cast<float>(rows) * (cellSize.y + spacing.y);
         if (own->rect().height != height) {
             own->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, height);
         }

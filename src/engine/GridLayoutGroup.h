@@ -7,7 +7,8 @@ namespace engine {
 
 // Lays its active children out in rows of equal cells from the top of its rectangle, as many to a row as
 // its width holds (at least one), each row centred; `padding` in from the top, `spacing` between cells.
-// With `fitHeight` its own height becomes that of its rows, so a stack of grids can follow one another.
+// With `fitHeight` its own height becomes that of its rows, each with the gap after it, so grids stacked
+// one under another keep one row pitch.
 // The grid is laid out again at the end of every frame and whenever asked.
 class GridLayoutGroup : public MonoBehaviour {
 public:

@@ -281,6 +281,7 @@ TEST_F(Legibility, TheGameShowsWhatThePlayerNeeds) {
             hint = hint || text.find("buy") != std::string::npos;
         }
         EXPECT_TRUE(hint) << "the tutorial says to buy a tower";
+        EXPECT_EQ(drawn.count("Trash"), 1u) << "the trash says what it is";
     }
     // A drag step points from a tower to a spot with the stage's hand and says so (the tutorial asks for
     // it after four towers are bought).

@@ -103,12 +103,14 @@ ProgramOptions::ParseResult ProgramOptions::Parse(const std::vector<std::string>
         const std::string& argument = arguments[i];
         const std::size_t equals = argument.find('=');
         const std::string name = argument.substr(0, equals);
-        if (name == "--help" || name == "-h" || name == "--window") {
+        if (name == "--help" || name == "-h" || name == "--window" || name == "--version") {
             if (equals != std::string::npos) {
                 result.error = name + " takes no value";
                 return result;
             }
-            (name == "--window" ? result.options.window : result.options.help) = true;
+            (name == "--window"    ? result.options.window
+             : name == "--version" ? result.options.version
+                                   : result.options.help) = true;
             continue;
         }
         if (withValue.count(name) == 0) {
@@ -148,7 +150,9 @@ std::string ProgramOptions::Usage() {
             "\n"
             "  --window          play in a window in real time (mouse and touches; Escape is the back key);\n"
             "                    with --seconds it closes after S seconds\n"
-            "  --data-dir DIR    folder for saved data (default: $XDG_DATA_HOME/vyr or ~/.local/share/vyr);\n"
+            "  --data-dir DIR    folder for saved data (default: $XDG_DATA_HOME/vyr, else "
+            "~/.local/share/vyr,\n"
+            "                    else ./vyr-data when neither XDG_DATA_HOME nor HOME is set);\n"
             "                    one vyr program at a time may use a folder\n"
             "  --seconds S       run S seconds of game frames (headless: as fast as possible), then quit\n"
             "                    (default: run in real time until the game quits or is interrupted)\n"
@@ -164,13 +168,20 @@ std::string ProgramOptions::Usage() {
             "                    left alone\n"
             "  --offers O        how the automatic player answers offers and rewarded-video prompts:\n"
             "                    decline (default) or accept\n"
+            "  --version         print the program's version\n"
             "  --help            show this text\n"
             "\n"
             "SIGINT, SIGTERM and SIGHUP quit the game, which saves first.\n"
             "Exit status: 0 when the game quit and its last save was written, 1 when the data folder\n"
             "cannot be used (or is in use), the last save failed or --window finds no display,\n"
-            "2 for bad arguments.\n";
+            "2 for bad arguments.\n"
+            "The game's content is read from ../share/vyr beside the program where it is installed,\n"
+            "else from the source tree it was built from.\n";
     return text.str();
+}
+
+std::string ProgramOptions::VersionText() {
+    return std::string("vyr ") + VYR_VERSION + "\n";
 }
 
 } // namespace vyr

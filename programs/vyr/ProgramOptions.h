@@ -18,12 +18,15 @@ struct ProgramOptions {
     bool autoPlayer = true;            // --player auto (default) or none
     bool acceptOffers = false;         // --offers accept, or decline (default)
     bool help = false;
+    bool version = false;
 
     struct ParseResult;
     // Reads the arguments after the program name. Options take their value as the next argument or
     // after '=' ("--seconds 5", "--seconds=5"); each may be given once.
     static ParseResult Parse(const std::vector<std::string>& arguments);
     static std::string Usage();
+    // "vyr <version>" and a line break.
+    static std::string VersionText();
 };
 
 struct ProgramOptions::ParseResult {

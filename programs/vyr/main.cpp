@@ -1,3 +1,4 @@
+#include "ContentFolder.h"
 #include "Program.h"
 #include "ProgramOptions.h"
 #include "WindowHost.h"
@@ -18,12 +19,14 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "lib/CustomSaveHandler.h"
 #include "meta/WorldMapController.h"
 #include "platform/AdMediation.h"
 
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,13 @@ namespace {
 // clock stands while the tutorial runs). A save whose preferences file could not be written says so (the
 // preferences keep the changes and the next save tries again).
 void PrintEvent(const vyr::GameController& game, const std::string& event) {
+    if (event == "start-up done") {
+        // A save game that did not read is the player's business, not only the log's.
+        const auto* store = dynamic_cast<const vyr::CustomSaveHandler*>(&game.SaveGame());
+        if (store != nullptr && !store->LoadReport().empty()) {
+            std::cout << "vyr: " << store->LoadReport() << std::endl;
+        }
+    }
     const bool failedSave = event == "saved" && engine::PlayerPrefs::HasUnsavedChanges();
     std::cout << "vyr: " << (failedSave ? "save failed" : event) << " at game time " << engine::Time::time()
               << " s";
@@ -93,6 +103,18 @@ int main(int argc, char** argv) {
         std::cout << vyr::ProgramOptions::Usage();
         return 0;
     }
+    if (parsed.options.version) {
+        std::cout << vyr::ProgramOptions::VersionText();
+        return 0;
+    }
+    std::string contentError;
+    const std::optional<std::filesystem::path> content =
+        vyr::ContentFolder::Find(vyr::ContentFolder::RunningExecutable(), VYR_CONTENT_DIR, contentError);
+    if (!content) {
+        std::cerr << "vyr: " << contentError << "\n";
+        return 1;
+    }
+    engine::Application::SetContentPath(content->string());
     vyr::Program program(parsed.options);
     std::unique_ptr<vyr::WindowHost> window;
     if (parsed.options.window) {
@@ -105,7 +127,7 @@ int main(int argc, char** argv) {
         program.SetFrameHost(window.get());
     }
     std::string summary;
-    program.SetWorldSetUp([&parsed, &summary](engine::World& world, platform::MainThreadQueue&) {
+    program.SetWorldSetUp([&parsed, &summary, &content](engine::World& world, platform::MainThreadQueue&) {
         // Videos load only when the player takes offers; each one then pays at once.
         platform::AdMediation::SetVideosAvailable(parsed.options.acceptOffers);
         platform::AdMediation::SetScript(platform::AdMediation::Script::RewardBeforeClose());
@@ -113,21 +135,21 @@ int main(int argc, char** argv) {
 #ifdef VYR_DEVELOPER_TOOLS
         // A person at the window picks the cohort first; the automatic player goes straight to the game.
         if (parsed.options.window && !parsed.options.autoPlayer) {
-            vyr::StartScene::Register(world.Scenes(), 0, VYR_CONTENT_DIR, vyr::CohortUI::SceneName);
+            vyr::StartScene::Register(world.Scenes(), 0, *content, vyr::CohortUI::SceneName);
             vyr::CohortUI::Register(world.Scenes(), 4, "MainGame");
         } else {
-            vyr::StartScene::Register(world.Scenes(), 0);
+            vyr::StartScene::Register(world.Scenes(), 0, *content);
         }
 #else
-        vyr::StartScene::Register(world.Scenes(), 0);
+        vyr::StartScene::Register(world.Scenes(), 0, *content);
 #endif
         vyr::MainGameScene::Register(
-            world.Scenes(), 1, VYR_CONTENT_DIR,
+            world.Scenes(), 1, *content,
             [&parsed, &summary](vyr::GameController& game) { AttachPlay(game, parsed.options, summary); });
-        vyr::AppControllerScene::Register(world.Scenes(), 2);
-        vyr::WorldMapScene::Register(
-            world.Scenes(), 3, VYR_CONTENT_DIR,
-            [&parsed](vyr::WorldMapController& map) { AttachMap(map, parsed.options); });
+        vyr::AppControllerScene::Register(world.Scenes(), 2, *content);
+        vyr::WorldMapScene::Register(world.Scenes(), 3, *content, [&parsed](vyr::WorldMapController& map) {
+            AttachMap(map, parsed.options);
+        });
     });
     const int result = program.Run(std::cout, std::cerr);
     if (!summary.empty()) {

@@ -66,6 +66,15 @@ engine::Routine AppController::CloseLoadingScreenWhenReleased() {
     CloseLoadingScreen();
 }
 
+void AppController::CancelSceneChange() {
+    keepLoadingScreenUp = false;
+    if (waitingToClose_) {
+        StopCoroutine(waitingToClose_);
+        waitingToClose_ = {};
+    }
+    CloseLoadingScreen();
+}
+
 void AppController::CloseLoadingScreen() {
     if (loadingScreen) {
         loadingScreen->Close();

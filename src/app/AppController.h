@@ -58,6 +58,8 @@ public:
     void ShowLoadingScreen(std::function<void()> callback);
     bool KeepLoadingScreenUp() const { return keepLoadingScreenUp; }
     void SetKeepLoadingScreenUp(bool keep) { keepLoadingScreenUp = keep; }
+    // A scene change that cannot happen: the loading screen goes down over the scene that stays.
+    void CancelSceneChange();
     IAdController* AdController() const;
     vyr::GameSettings* GameSettings() const { return gameSettings.get(); }
 

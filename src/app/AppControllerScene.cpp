@@ -136,6 +136,20 @@ void AddWaitForAd(IronSourceController& controller, engine::GameObject& canvas,
     controller.waitForAd = overlay;
 }
 
+// The line that says the screen is loading, in the middle of it.
+void AddLoadingLabel(engine::GameObject& screen) {
+    engine::RectTransform& rect =
+        *engine::RectTransform::Of(engine::RectTransform::Create("Label", &screen.transform()));
+    rect.SetAnchorMin({0.0f, 0.5f});
+    rect.SetAnchorMax({1.0f, 0.5f});
+    rect.SetSizeDelta({0.0f, 80.0f});
+    auto& text = rect.gameObject().AddComponent<engine::Text>();
+    text.SetText("Loading\u2026");
+    text.fontSize = 40;
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    text.raycastTarget = false;
+}
+
 // Shown while its bool is set, hidden otherwise; it starts shown, as the screen object does.
 // Stretched over the whole overlay canvas; it shows the loading but leaves input to what is under it,
 // as before it was drawn.
@@ -296,6 +310,7 @@ void AppControllerScene::Build(const std::filesystem::path& contentFolder) {
 
     engine::GameObject& screen = engine::RectTransform::Create("LoadingScreen", &overlay.transform());
     CoverTheCanvas(screen, description.loadingScreen.colour);
+    AddLoadingLabel(screen);
     auto& loadingScreen = screen.AddComponent<UI_LoadingScreen>();
     loadingScreen.animator = AddShowAnimator(screen, loadingScreen.showParameter);
     loadingScreen.openDuration = description.loadingScreen.openDuration;

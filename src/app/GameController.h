@@ -493,6 +493,8 @@ public:
     // only while the tournament runs and no scene loads; saves first.
     void MoveToEventStage();
     void GoToStage();
+    // Loads the scene behind the loading screen; a load that cannot happen takes the screen down.
+    void GoToScene(const std::string& scene);
     // Marks a newly unlocked stage on the world-map button (start-up).
     void ShowNewlyUnlockedStage();
     // The in-game menu of the UI controller, and its top bar; null while either is missing.

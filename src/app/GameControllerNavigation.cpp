@@ -6,6 +6,7 @@
 #include "app/TopUI.h"
 #include "battle/StageScript.h"
 #include "economy/Purchaser.h"
+#include "lib/DevLog.h"
 #include "lib/GotoScene.h"
 #include "meta/PlayerController.h"
 #include "meta/TournamentController.h"
@@ -63,11 +64,20 @@ void GameController::ThroughLoadingScreen(void (GameController::*go)()) {
 }
 
 void GameController::GoToWorldMap() {
-    if (vyr::AppController* app = AppController()) {
+    GoToScene(WorldMapScene);
+}
+
+void GameController::GoToScene(const std::string& scene) {
+    vyr::AppController* app = AppController();
+    if (app != nullptr) {
         app->SetKeepLoadingScreenUp(true);
     }
-    if (goToScene) {
-        goToScene->GotoAsync(WorldMapScene);
+    if (!goToScene || !goToScene->GotoAsync(scene)) {
+        // The load has been logged; the player stays where they are, not behind the loading screen.
+        DevLog::LogError(this, "[Game] Cannot go to the scene '" + scene + "'; the game goes on here");
+        if (app != nullptr) {
+            app->CancelSceneChange();
+        }
     }
 }
 
@@ -99,12 +109,7 @@ void GameController::MoveToEventStage() {
 }
 
 void GameController::GoToStage() {
-    if (vyr::AppController* app = AppController()) {
-        app->SetKeepLoadingScreenUp(true);
-    }
-    if (goToScene) {
-        goToScene->GotoAsync(MainGameSceneName);
-    }
+    GoToScene(MainGameSceneName);
 }
 
 } // namespace vyr

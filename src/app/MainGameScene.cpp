@@ -51,6 +51,7 @@
 #include "cards/CardInspectAnimScript.h"
 #include "cards/CardOverviewUIController.h"
 #include "cards/CardScreens.h"
+#include "cards/CardTexts.h"
 #include "cards/CardUpgradeScreen.h"
 #include "cards/CollectionUIController.h"
 #include "cards/LootboxOpeningScript.h"
@@ -159,11 +160,32 @@ void AddStages(engine::GameObject& root, StageController& stages, std::vector<St
     }
 }
 
+// What the stage hand's step asks, above the tower it starts from: white on the dark battlefield.
+void AddStageHandText(engine::GameObject& hand) {
+    constexpr float pixels = 100.0f; // canvas pixels per unit
+    engine::RectTransform& canvas =
+        *engine::RectTransform::Of(engine::RectTransform::Create("Canvas", &hand.transform()));
+    canvas.SetLocalPosition({0.0f, 0.9f, 0.0f});
+    canvas.SetSizeDelta({5.6f * pixels, 0.6f * pixels});
+    canvas.SetLocalScale({1.0f / pixels, 1.0f / pixels, 1.0f});
+    canvas.gameObject().AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
+    engine::RectTransform& label = *engine::RectTransform::Of(engine::RectTransform::Create("Text", &canvas));
+    label.SetSizeDelta({5.6f * pixels, 0.6f * pixels});
+    auto& text = label.gameObject().AddComponent<engine::Text>();
+    text.SetText("Drag the tower where the hand goes");
+    text.fontSize = 26;
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    text.raycastTarget = false;
+}
+
 // The tutorial's hand on the stage: hidden until a step points from a tower to a spot.
 void AddStageHand(engine::GameObject& root, StageController& stages) {
     auto& hand = Add<DirectedPlacementScript>(root, "StageHand");
-    hand.hand = engine::GameObject::Create("Hand", &hand.transform()).transform();
+    engine::GameObject& pointer = engine::GameObject::Create("Hand", &hand.transform());
+    pointer.AddComponent<engine::SpriteRenderer>().sprite = "Hand";
+    hand.hand = pointer.transform();
     hand.circle = engine::GameObject::Create("Circle", &hand.transform()).transform();
+    AddStageHandText(hand.gameObject());
     hand.gameObject().SetActive(false);
     stages.directedPlacement = hand;
 }
@@ -232,6 +254,8 @@ void AddCreepBursts(EffectsController& effects) {
 constexpr float buyButtonPixels = 200.0f;
 constexpr float buyButtonScale = 2.0f / buyButtonPixels;
 constexpr const char* TrashSprite = "Trash";
+constexpr engine::Color buyButtonColour{0.1f, 0.35f, 0.15f};
+constexpr engine::Color buyButtonFillColour{0.15f, 0.5f, 0.25f};
 
 engine::RectTransform& AddSizedRect(const char* name, engine::Transform& parent) {
     engine::RectTransform& rect = *engine::RectTransform::Of(engine::RectTransform::Create(name, &parent));
@@ -248,17 +272,21 @@ void AddBuyButton(StashUIController& stash) {
     engine::RectTransform& holder = AddSizedRect("Holder", anchor);
     engine::GameObject& object = AddSizedRect("BuyButton", holder).gameObject();
     auto& buy = object.AddComponent<RouletteButtonScript>();
-    object.AddComponent<engine::Image>();
+    // A dark green button, so the white price on it reads.
+    object.AddComponent<engine::Image>().SetColor(buyButtonColour);
     auto& button = object.AddComponent<engine::Button>();
     button.onClick.AddListener(&stash, &StashUIController::BuyTower);
     buy.button = button;
     auto& fill = AddSizedRect("FillBar", object.transform()).gameObject().AddComponent<engine::Image>();
     fill.type = engine::Image::Type::Filled;
     fill.raycastTarget = false;
+    fill.SetColor(buyButtonFillColour);
     buy.fillBarRoulette = fill;
     auto& cost = AddSizedRect("TowerCost", object.transform()).gameObject().AddComponent<SetTextUI>();
     auto& label = cost.gameObject().AddComponent<engine::Text>();
     label.raycastTarget = false;
+    label.fontSize = 64;
+    label.alignment = engine::TextAnchor::MiddleCenter;
     cost.textUI = label;
     buy.txtTowerCost = cost;
     stash.onRouletteCostChange.AddListener([text = engine::Ref<SetTextCore>(cost)](const std::string& price) {
@@ -269,6 +297,41 @@ void AddBuyButton(StashUIController& stash) {
     stash.buttonRoulette = buy;
 }
 
+// A label of the stash bar's world canvases; white on the dark battlefield.
+constexpr float stashLabelPixels = 240.0f;
+
+SetTextUI& AddStashLabel(const char* name, engine::Transform& parent, int fontSize) {
+    engine::RectTransform& rect = *engine::RectTransform::Of(engine::RectTransform::Create(name, &parent));
+    rect.SetSizeDelta({stashLabelPixels, buyButtonPixels / 3.0f});
+    auto& setText = rect.gameObject().AddComponent<SetTextUI>();
+    auto& text = rect.gameObject().AddComponent<engine::Text>();
+    text.raycastTarget = false;
+    text.fontSize = fontSize;
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    setText.textUI = text;
+    return setText;
+}
+
+// The stage money between the trash and the buy button (each stage moves it to its money anchor), and
+// under it the marker that shows while automatic merging runs.
+void AddMoney(StashUIController& stash) {
+    engine::RectTransform& canvas = AddSizedRect("MoneyCanvas", stash.transform());
+    canvas.SetLocalScale({buyButtonScale, buyButtonScale, 1.0f});
+    canvas.gameObject().AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
+    SetTextUI& money = AddStashLabel("Money", canvas, 48);
+    stash.onMoneyChanged.AddListener([text = engine::Ref<SetTextCore>(money)](const std::string& amount) {
+        if (text) {
+            text->SetText("$ " + amount);
+        }
+    });
+    stash.txtMoney = money;
+    SetTextUI& marker = AddStashLabel("AutoMerge", money.transform(), 28);
+    marker.transform().SetLocalPosition({0.0f, -60.0f, 0.0f});
+    marker.SetText("Auto merge on");
+    marker.gameObject().SetActive(false);
+    stash.autoMergeVisuals = marker.gameObject();
+}
+
 // The stash bar's trash: a spot of its own that every stage moves to its trash anchor; the board binds it.
 void AddTrash(StashUIController& stash) {
     engine::GameObject& object = engine::GameObject::Create("Trashcan", &stash.transform());
@@ -277,6 +340,12 @@ void AddTrash(StashUIController& stash) {
     marker.sprite = TrashSprite;
     trash.visual = marker;
     stash.trashcan = trash;
+    // Under the sprite, so a player knows where a tower is thrown away.
+    engine::RectTransform& canvas = AddSizedRect("LabelCanvas", object.transform());
+    canvas.SetLocalScale({buyButtonScale, buyButtonScale, 1.0f});
+    canvas.SetLocalPosition({0.0f, -0.75f, 0.0f});
+    canvas.gameObject().AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
+    AddStashLabel("Label", canvas, 40).SetText("Trash");
 }
 
 void AddLevelManager(engine::GameObject& root, GameController& controller) {
@@ -295,6 +364,7 @@ void AddLevelManager(engine::GameObject& root, GameController& controller) {
     levelManager.stashUI = Add<StashUIController>(levelManager.gameObject(), "StashUI");
     AddBuyButton(*levelManager.stashUI);
     AddTrash(*levelManager.stashUI);
+    AddMoney(*levelManager.stashUI);
     levelManager.bonusPickupController = Add<BonusPickupController>(levelManager.gameObject(), "BonusPickup");
     controller.levelManager = levelManager;
 }
@@ -405,6 +475,9 @@ void AddTopBar(InGameMenu& menu) {
     // A tap on it asks the level manager for the boss.
     boss.AddComponent<engine::Image>();
     boss.AddComponent<engine::Button>().onClick.AddListener(&top, &TopUI::OnFightBossButtonClick);
+    // Its text comes with the layout.
+    engine::RectTransform::Create("Label", &boss.transform()).AddComponent<engine::Text>().raycastTarget =
+        false;
     top.fightBossDifficultyBadge = engine::RectTransform::Create("Badge", &boss.transform());
     top.waveGroupTemplate = WaveGroupTemplate();
     AddWorldMapButton(top);
@@ -661,6 +734,24 @@ void AddBossOverlay(InGameMenu& menu, const MainGameScene::PageAnimation& length
     menu.bossFX = overlay;
 }
 
+// A button with a label under the parent; the layout places and styles both.
+engine::Button& AddLabelledButton(engine::GameObject& parent, const char* name) {
+    engine::GameObject& object = engine::RectTransform::Create(name, &parent.transform());
+    object.AddComponent<engine::Image>();
+    auto& button = object.AddComponent<engine::Button>();
+    engine::RectTransform::Create("Label", &object.transform()).AddComponent<engine::Text>().raycastTarget =
+        false;
+    return button;
+}
+
+// The quit confirmation's question and its two answers.
+void AddQuitQuestion(QuitConfirmationUI& quit) {
+    AddLabel(quit.gameObject(), "Question");
+    AddLabelledButton(quit.gameObject(), "Exit").onClick.AddListener(&quit, &QuitConfirmationUI::ClickExit);
+    AddLabelledButton(quit.gameObject(), "Cancel")
+        .onClick.AddListener(&quit, &QuitConfirmationUI::ClickCancel);
+}
+
 // The information view with its background, its pages holder, the lazily loaded screens and the quit
 // confirmation.
 void AddInfoView(InGameMenu& menu, GameController& c, const MainGameScene::PageAnimation& lengths) {
@@ -703,12 +794,14 @@ void AddInfoView(InGameMenu& menu, GameController& c, const MainGameScene::PageA
     pages.lootboxOpen->animator->SetRuntimeAnimatorController(openingAnimator);
     pages.getGems = page(std::type_identity<UI_QuickShop>{}, "QuickShop");
     pages.quitConfirmation = page(std::type_identity<QuitConfirmationUI>{}, "QuitConfirmation");
+    AddQuitQuestion(*pages.quitConfirmation);
     CardScreens::Furnish(pages);
     // Its claim button: the first tap shows the overview, the next grants the box.
     engine::GameObject& claim = engine::RectTransform::Create("Claim", &pages.lootboxOpen->transform());
     // Below the overview's cards and over them, so a tap on it is never a tap on a card.
     engine::RectTransform::Of(claim)->SetLocalPosition({0.0f, -450.0f, 0.0f});
     claim.AddComponent<engine::Image>();
+    AddLabel(claim, "Label"); // its look and text come with the layout
     auto& claimButton = claim.AddComponent<engine::Button>();
     claimButton.onClick.AddListener(pages.lootboxOpen.get(), &LootboxOpeningScript::ClaimLootbox);
     pages.lootboxOpen->claimButton = claimButton;
@@ -764,8 +857,12 @@ engine::GameObject& AddInterface(GameController& c, const MainGameScene::Descrip
     AddFoldOutMenu(menu);
     AddBossOverlay(menu, description.pageAnimation);
     engine::GameObject& mergeHint = engine::RectTransform::Create("TutorialMergeInfo", &menu.transform());
+    AddLabel(mergeHint, "Text"); // its text comes with the layout
     mergeHint.SetActive(false);
     menu.tutorialMergeInfo = mergeHint;
+    // The dim background and the pages go over the bars, which they dim.
+    menu.info->transform().SetAsLastSibling();
+    menu.infoPages->transform().SetAsLastSibling();
     ui.inGameMenu = menu;
     ui.tutorial = AddTutorialOverlay(ui);
     c.uiController = ui;
@@ -839,6 +936,7 @@ GameController& MainGameScene::Build(const std::filesystem::path& contentFolder)
     const CardCatalogue cardCatalogue = CardCatalogue::ReadContent(contentFolder);
     const UILayout::Description layout = UILayout::Read(contentFolder, LayoutFile);
     const SpriteSheet::Description sprites = SpriteSheet::Read(contentFolder);
+    CardTexts::Load(contentFolder);
 
     // The root stays inactive until it is complete: the controller wakes with its components in place.
     engine::GameObject& root = engine::GameObject::Create("GameController");

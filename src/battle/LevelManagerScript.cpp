@@ -497,13 +497,16 @@ engine::Routine LevelManagerScript::EnemySpawner() {
         const Wave kind = GetWaveResistance(stage);
         const bool bossWave = stage->IsBossWave();
         PushEnemyInfo(kind, bossWave);
+        // The wave's own health, also for a wave cut short before its first creep, which reports it.
+        const int count = GameSettings().GetEnemyWaveCount(stage->Invasion());
+        enemyHealthCached = stage->GetEnemyHealth(kind.resistance, bossWave);
+        if (bossWave) {
+            enemyHealthCached = stage->GetBossHealth(enemyHealthCached, count);
+        }
         if (abortSpawning) {
             abortSpawning = false;
         } else {
-            const int count = GameSettings().GetEnemyWaveCount(stage->Invasion());
-            enemyHealthCached = stage->GetEnemyHealth(kind.resistance, bossWave);
             if (bossWave) {
-                enemyHealthCached = stage->GetBossHealth(enemyHealthCached, count);
                 SpawnBoss(count, enemyHealthCached, enemyHealthCached);
             } else {
                 for (int made = 0; made < count;) {

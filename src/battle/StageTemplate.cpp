@@ -8,9 +8,12 @@
 #include "battle/PathTeleporterScript.h"
 #include "battle/StageBalanceController.h"
 #include "battle/StageScript.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/LineRenderer.h"
+#include "engine/RectTransform.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
 #include "towers/TowerLocationScript.h"
 #include "towers/TowerSpotController.h"
 
@@ -145,6 +148,33 @@ StageScript& AddStage(engine::GameObject& root, const StageLayout& layout) {
     return root.AddComponent<StageScript>();
 }
 
+// What the buy hint shows above the buy button while the tutorial waits for the first buy: a pointer
+// and a line of text, white on the dark battlefield.
+void AddBuyHintVisuals(engine::GameObject& hint) {
+    constexpr float pixels = 100.0f; // canvas pixels per unit
+    // Under the interface (the stage is a later root than the interface's canvas) and over the spots.
+    constexpr int order = -1;
+    engine::GameObject& pointer = Child(hint, "Pointer", {0.0f, 1.3f, 0.0f});
+    auto& sprite = pointer.AddComponent<engine::SpriteRenderer>();
+    sprite.sprite = "Hand";
+    sprite.SetSortingOrder(order);
+    engine::RectTransform& canvas =
+        *engine::RectTransform::Of(engine::RectTransform::Create("Canvas", &hint.transform()));
+    canvas.SetLocalPosition({-0.9f, 2.1f, 0.0f});
+    canvas.SetSizeDelta({6.0f * pixels, 0.6f * pixels});
+    canvas.SetLocalScale({1.0f / pixels, 1.0f / pixels, 1.0f});
+    auto& world = canvas.gameObject().AddComponent<engine::Canvas>();
+    world.SetRenderMode(engine::RenderMode::WorldSpace);
+    world.SetSortingOrder(order);
+    engine::RectTransform& label = *engine::RectTransform::Of(engine::RectTransform::Create("Text", &canvas));
+    label.SetSizeDelta({6.0f * pixels, 0.6f * pixels});
+    auto& text = label.gameObject().AddComponent<engine::Text>();
+    text.SetText("Tap the button to buy a tower");
+    text.fontSize = 30;
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    text.raycastTarget = false;
+}
+
 // The old-format spot order and the buy hint, shown by the tutorial at the buy button.
 void BuildFirstStage(engine::GameObject& root, const StageLayout& layout, FirstStageScript& stage) {
     stage.waveActivateWorldMap = layout.waveActivateWorldMap;
@@ -152,6 +182,7 @@ void BuildFirstStage(engine::GameObject& root, const StageLayout& layout, FirstS
         stage.towerSetup.emplace_back(stage.spots->GetSpot(name));
     }
     engine::GameObject& hint = Child(root, "TutorialBuy", layout.positionRoulette);
+    AddBuyHintVisuals(hint);
     hint.SetActive(false);
     stage.tutorialBuy = hint;
     engine::GameObject& focus = Child(root, "FocusGreenTower");

@@ -27,13 +27,16 @@
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
+#include "engine/GridLayoutGroup.h"
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Prefab.h"
+#include "engine/RectMask2D.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/ScrollRect.h"
 #include "engine/Text.h"
+#include "engine/VerticalLayoutGroup.h"
 #include "engine/World.h"
 #include "lib/SetTextUI.h"
 #include "lib/SmartToggle.h"
@@ -70,6 +73,57 @@ engine::RectTransform& Rect(engine::Component& parent, const char* name) {
     return *engine::RectTransform::Of(Node(parent, name));
 }
 
+// Where a part sits in its parent: anchored at the parent's centre, canvas pixels.
+void Place(engine::Component& part, float x, float y, float width, float height) {
+    engine::RectTransform& rect = *engine::RectTransform::Of(part.gameObject());
+    rect.SetAnchoredPosition({x, y});
+    rect.SetSizeDelta({width, height});
+}
+
+// Stretched over the parent's width, hanging from its top edge `top` pixels down.
+void HangFromTop(engine::RectTransform& rect, float top, float height) {
+    rect.SetAnchorMin({0.0f, 1.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetPivot({0.5f, 1.0f});
+    rect.SetSizeDelta({0.0f, height});
+    rect.SetAnchoredPosition({0.0f, -top});
+}
+
+// The pages are light panels: their own labels are in dark ink.
+constexpr engine::Color DarkInk{0.12f, 0.13f, 0.2f, 1.0f};
+constexpr engine::Color LightInk{1.0f, 1.0f, 1.0f, 1.0f};
+
+void Ink(SetTextCore& label, int fontSize, engine::Color colour) {
+    if (engine::Text* text = label.gameObject().GetComponent<engine::Text>()) {
+        text->fontSize = fontSize;
+        text->alignment = engine::TextAnchor::MiddleCenter;
+        text->SetColor(colour);
+        text->raycastTarget = false;
+    }
+}
+
+engine::Image& Backed(engine::Component& part, engine::Color colour) {
+    engine::Image* image = part.gameObject().GetComponent<engine::Image>();
+    if (image == nullptr) {
+        image = &part.gameObject().AddComponent<engine::Image>();
+    }
+    image->SetColor(colour);
+    return *image;
+}
+
+constexpr engine::Color ButtonGreen{0.1f, 0.42f, 0.2f, 1.0f};
+constexpr engine::Color ButtonBlue{0.1f, 0.3f, 0.55f, 1.0f};
+
+constexpr float PanelWidth = 460.0f;
+
+// Card views in rows, as many to a row as fit, rows a card's height and a gap apart.
+engine::GridLayoutGroup& CardGrid(engine::Component& holder) {
+    auto& grid = holder.gameObject().AddComponent<engine::GridLayoutGroup>();
+    grid.cellSize = {CardViewPrefab::Width, CardViewPrefab::Height};
+    grid.spacing = {20.0f, 20.0f};
+    return grid;
+}
+
 // Inactive templates of the views the pages copy.
 struct Templates {
     CardUIScript* card = nullptr;
@@ -95,6 +149,41 @@ Templates MakeTemplates(InfoPagesScript& pages) {
         *engine::World::Current()->Instantiate(allyView, &holder.transform()).GetComponent<AllyCardUI>();
     made.ally = &ally;
     return made;
+}
+
+// Below the close button a masked list: the families' grids one under the other, every row a card's
+// height and a gap, so a whole number of rows fills the view.
+void LayOutCollection(CollectionUIController& page) {
+    constexpr float top = 120.0f;
+    constexpr float rows = 3.0f;
+    Place(*page.topUI, 0.0f, 0.0f, 0.0f, 0.0f);
+    HangFromTop(*engine::RectTransform::Of(page.topUI->gameObject()), 0.0f, top);
+    Place(*page.topUI->buttonClose, 420.0f, 0.0f, 90.0f, 90.0f);
+    Backed(*page.topUI->buttonClose, {0.55f, 0.12f, 0.12f, 1.0f});
+    HangFromTop(*page.tabs, 15.0f, 90.0f);
+    page.tabs->SetSizeDelta({-600.0f, 90.0f});
+    for (CollectionTab* tab : {page.tabCards.get(), page.tabAlly.get()}) {
+        Place(*tab, tab == page.tabCards.get() ? -80.0f : 80.0f, 0.0f, 140.0f, 80.0f);
+    }
+    HangFromTop(*page.premiumSpaceOffset, top, rows * (CardViewPrefab::Height + 20.0f));
+    engine::RectTransform& view = *engine::RectTransform::Of(page.scrollRect->gameObject());
+    HangFromTop(view, 0.0f, rows * (CardViewPrefab::Height + 20.0f));
+    view.gameObject().AddComponent<engine::RectMask2D>();
+    HangFromTop(*page.content, 0.0f, 0.0f);
+    for (engine::RectTransform* list : {page.contentCards.get(), page.contentAlly.get()}) {
+        HangFromTop(*list, 0.0f, 0.0f);
+        list->gameObject().AddComponent<engine::VerticalLayoutGroup>().fitHeight = true;
+    }
+    std::vector<engine::RectTransform*> grids{page.utilitiesCollection.get(), page.generalsCollection.get()};
+    for (const CollectionUIController::CollectionType& family : page.collections) {
+        grids.push_back(family.collection.get());
+        // Dark: it also tints the cover of a card not found yet, which carries a light label.
+        Backed(*family.collection, {0.18f, 0.19f, 0.24f, 1.0f});
+    }
+    for (engine::RectTransform* grid : grids) {
+        grid->SetSizeDelta({960.0f, 0.0f});
+        CardGrid(*grid).fitHeight = true;
+    }
 }
 
 void FurnishCollection(CollectionUIController& page, const Templates& templates) {
@@ -145,6 +234,36 @@ void FurnishCollection(CollectionUIController& page, const Templates& templates)
     engine::GameObject& focus = Node(page, "Focus");
     focus.SetActive(false);
     page.focus = focus.AddComponent<FocusScript>();
+    LayOutCollection(page);
+}
+
+// A card's details, top down: the card, what it does, its figures, the upgrade and select buttons.
+void LayOutPanel(UI_CardDetails& panel) {
+    Place(panel, 0.0f, 0.0f, PanelWidth, 1100.0f);
+    Place(*panel.cardUI, 0.0f, 330.0f, CardViewPrefab::Width, CardViewPrefab::Height);
+    Place(*panel.infoText, 0.0f, 120.0f, PanelWidth - 20.0f, 110.0f);
+    Ink(*panel.infoText, 26, DarkInk);
+    Place(panel.stats->transform(), 0.0f, -30.0f, PanelWidth - 20.0f, 120.0f);
+    Place(*panel.multiplierTextCurrent, -110.0f, 25.0f, 200.0f, 40.0f);
+    Place(*panel.multiplierTextNext, 110.0f, 25.0f, 200.0f, 40.0f);
+    Place(*panel.dpsText, -30.0f, -30.0f, 300.0f, 40.0f);
+    for (SetTextCore* figure :
+         {panel.multiplierTextCurrent.get(), panel.multiplierTextNext.get(), panel.dpsText.get()}) {
+        Ink(*figure, 26, DarkInk);
+    }
+    for (engine::Button* button : panel.stats->GetComponentsInChildren<engine::Button>(true)) {
+        Place(*button, 180.0f, -30.0f, 60.0f, 60.0f);
+        Backed(*button, ButtonBlue);
+    }
+    Place(*panel.upgradeButton, 0.0f, -200.0f, 320.0f, 110.0f);
+    Backed(*panel.upgradeButton, ButtonGreen);
+    Place(*panel.upgradeCardsText, 0.0f, 25.0f, 300.0f, 40.0f);
+    Place(*panel.upgradeCostText, 0.0f, -25.0f, 300.0f, 40.0f);
+    Ink(*panel.upgradeCardsText, 28, LightInk);
+    Ink(*panel.upgradeCostText, 28, LightInk);
+    Place(panel.upgradeMaxed->transform(), 0.0f, -200.0f, 320.0f, 110.0f);
+    Place(*panel.selectButton, 0.0f, -340.0f, 320.0f, 90.0f);
+    Backed(*panel.selectButton, ButtonBlue);
 }
 
 UI_CardDetails& MakePanel(engine::Component& page, const char* name, const Templates& templates) {
@@ -172,6 +291,7 @@ UI_CardDetails& MakePanel(engine::Component& page, const char* name, const Templ
     panel.selectButton = Part<engine::Button>(panel, "Select");
     panel.selectButton->onClick.AddListener(&panel, &UI_CardDetails::OnSelectPressed);
     panel.upgradeParticles = Part<engine::ParticleSystem>(panel, "UpgradeParticles");
+    LayOutPanel(panel);
     return panel;
 }
 
@@ -244,6 +364,88 @@ void FurnishDailyDealSection(DailyDealShopSection& section, const Templates& tem
     }
 }
 
+// A box: its picture, how many cards it holds, and its buy button under them.
+void LayOutBoxOption(LootboxShopOption& option, float x, float y) {
+    Place(option, x, y, 460.0f, 420.0f);
+    if (engine::Transform* picture = option.transform().Find("Picture")) {
+        Place(*picture, 0.0f, 70.0f, 220.0f, 160.0f);
+        Backed(*picture, {0.45f, 0.3f, 0.15f, 1.0f});
+    }
+    Place(*option.cardCrown, -150.0f, -40.0f, 40.0f, 40.0f);
+    Place(*option.cardCountText, -60.0f, -40.0f, 140.0f, 40.0f);
+    Place(*option.cardExtraPremium, 90.0f, -40.0f, 140.0f, 40.0f);
+    Ink(*option.cardCountText, 28, DarkInk);
+    Ink(*option.cardExtraPremium, 26, DarkInk);
+    Place(*option.buyCrown, -190.0f, -130.0f, 40.0f, 40.0f);
+    Place(*option.buyButton, 20.0f, -130.0f, 300.0f, 84.0f);
+    option.buyButton->targetGraphic->SetColor(ButtonGreen);
+    Place(*option.buyText, 0.0f, 18.0f, 280.0f, 36.0f);
+}
+
+// Below the close button the three daily deals in a row, then the four boxes two by two.
+void LayOutShop(UI_Shop& shop) {
+    constexpr float top = 110.0f;
+    HangFromTop(*engine::RectTransform::Of(shop.topUI->gameObject()), 0.0f, top);
+    Place(*shop.topUI->buttonClose, 420.0f, 0.0f, 90.0f, 90.0f);
+    Backed(*shop.topUI->buttonClose, {0.55f, 0.12f, 0.12f, 1.0f});
+    engine::RectTransform& frame = *shop.premiumSpaceOffset;
+    frame.SetAnchorMin({0.0f, 0.0f});
+    frame.SetAnchorMax({1.0f, 1.0f});
+    frame.SetOffsetMin({0.0f, 0.0f});
+    frame.SetOffsetMax({0.0f, -top});
+    HangFromTop(*shop.content, 0.0f, 1500.0f);
+    DailyDealShopSection& deals = *shop.shopSectionDailyDeal;
+    HangFromTop(*engine::RectTransform::Of(deals.gameObject()), 0.0f, 640.0f);
+    Place(*deals.textSetterTime, 0.0f, 290.0f, 400.0f, 40.0f);
+    Ink(*deals.textSetterTime, 28, DarkInk);
+    for (std::size_t i = 0; i < deals.cards.size(); ++i) {
+        DailyDealCardUI& deal = *deals.cards[i];
+        Place(deal, (static_cast<float>(i) - 1.0f) * 310.0f, -20.0f, 280.0f, 560.0f);
+        Place(*deal.cardSpawnTransform, 0.0f, 90.0f, CardViewPrefab::Width, CardViewPrefab::Height);
+        Place(*deal.textSetterPrice, 0.0f, -110.0f, 260.0f, 40.0f);
+        Ink(*deal.textSetterPrice, 28, DarkInk);
+        Place(deal.buyButton->transform(), 0.0f, -200.0f, 260.0f, 80.0f);
+        Place(deal.soldOverlay->transform(), 0.0f, -200.0f, 260.0f, 80.0f);
+        for (engine::Button* button : deal.buyButton->GetComponentsInChildren<engine::Button>(true)) {
+            Place(*button, 0.0f, 0.0f, 260.0f, 80.0f);
+            Backed(*button, ButtonGreen);
+        }
+    }
+    LootboxShopSection& boxes = *shop.shopSectionLootbox;
+    HangFromTop(*engine::RectTransform::Of(boxes.gameObject()), 650.0f, 850.0f);
+    LayOutBoxOption(*boxes.lootboxFree, -240.0f, 215.0f);
+    LayOutBoxOption(*boxes.lootboxBeginner, 240.0f, 215.0f);
+    LayOutBoxOption(*boxes.lootboxIntermediate, -240.0f, -215.0f);
+    LayOutBoxOption(*boxes.lootboxMaster, 240.0f, -215.0f);
+    for (SetTextCore* cost :
+         {boxes.costTextBeginner.get(), boxes.costTextIntermediate.get(), boxes.costTextMaster.get()}) {
+        Place(*cost, 0.0f, -18.0f, 280.0f, 36.0f);
+        Ink(*cost, 28, LightInk);
+    }
+    for (SetTextCore* guaranteed :
+         {boxes.specialCardsTextIntermediate.get(), boxes.specialCardsTextMaster.get()}) {
+        Place(*guaranteed, 0.0f, 178.0f, 440.0f, 40.0f);
+        Ink(*guaranteed, 24, DarkInk);
+    }
+    // The free box: take it or watch a video for it, side by side where the price would be.
+    LootboxShopOptionGiftBox& gift = *boxes.lootboxFree;
+    Place(gift.buyButton->transform(), 0.0f, -185.0f, 200.0f, 40.0f);
+    for (engine::GameObject* state : {gift.optionActive.get(), gift.optionInactive.get()}) {
+        Place(state->transform(), 0.0f, -130.0f, 440.0f, 84.0f);
+    }
+    Place(gift.buttonContainerFree->transform(), -115.0f, 0.0f, 200.0f, 84.0f);
+    Place(gift.buttonContainerRV->transform(), 115.0f, 0.0f, 200.0f, 84.0f);
+    Place(gift.buttonContainerRVOffline->transform(), 115.0f, 0.0f, 200.0f, 84.0f);
+    for (engine::GameObject* container : {gift.buttonContainerFree.get(), gift.buttonContainerRV.get()}) {
+        for (engine::Button* button : container->GetComponentsInChildren<engine::Button>(true)) {
+            Place(*button, 0.0f, 0.0f, 200.0f, 84.0f);
+            Backed(*button, container == gift.buttonContainerFree.get() ? ButtonGreen : ButtonBlue);
+        }
+    }
+    Place(*gift.inactiveCountdownText, 0.0f, 0.0f, 400.0f, 60.0f);
+    Ink(*gift.inactiveCountdownText, 28, DarkInk);
+}
+
 void FurnishShop(UI_Shop& shop, const Templates& templates) {
     shop.topUI = Part<UI_InfoTop>(shop, "InfoTop");
     shop.topUI->buttonClose = Part<engine::Button>(*shop.topUI, "Close");
@@ -260,6 +462,7 @@ void FurnishShop(UI_Shop& shop, const Templates& templates) {
     FurnishDailyDealSection(*shop.shopSectionDailyDeal, templates);
     shop.shopSectionLootbox = Part<LootboxShopSection>(*shop.content, "Lootboxes");
     FurnishLootboxSection(*shop.shopSectionLootbox);
+    LayOutShop(shop);
 }
 
 // The overview's views come from the card template; the scene sets no reveal card, so each drop shows
@@ -268,6 +471,11 @@ void FurnishLootboxOpening(LootboxOpeningScript& screen, const Templates& templa
     screen.prefabCardUI = templates.card;
     screen.overviewContent = Rect(screen, "Overview");
     screen.additionalContent = Rect(screen, "ExtraCards");
+    // The drops in rows over the page, the extra cards in a row under them, clear of the claim button.
+    HangFromTop(*screen.overviewContent, 40.0f, 980.0f);
+    CardGrid(*screen.overviewContent);
+    HangFromTop(*screen.additionalContent, 1020.0f, CardViewPrefab::Height);
+    CardGrid(*screen.additionalContent);
 }
 
 void FurnishUpgradeScreen(CardUpgradeScreen& screen) {
@@ -294,17 +502,28 @@ void CardScreens::Furnish(InfoPagesScript& pages) {
         overview->mediumCurrencyText = Label(*overview, "MediumCurrency");
         overview->cardDetailsLeft = MakePanel(*overview->contentView, "Details", templates);
         overview->tutorialExitButtonTarget = Node(*overview, "Exit").transform();
+        Place(*overview->mediumCurrencyText, 0.0f, 560.0f, 400.0f, 50.0f);
+        Ink(*overview->mediumCurrencyText, 30, DarkInk);
+        Place(*overview->tutorialExitButtonTarget, 420.0f, 560.0f, 90.0f, 90.0f);
     }
     if (CardComparisonUIController* comparison = pages.cardComparisonUI.get()) {
         comparison->contentView = Rect(*comparison, "Content");
         comparison->mediumCurrencyText = Label(*comparison, "MediumCurrency");
         comparison->cardDetailsLeft = MakePanel(*comparison->contentView, "Active", templates);
         comparison->cardDetailsRight = MakePanel(*comparison->contentView, "Compared", templates);
+        Place(*comparison->cardDetailsLeft, -PanelWidth / 2.0f - 10.0f, -20.0f, PanelWidth, 1100.0f);
+        Place(*comparison->cardDetailsRight, PanelWidth / 2.0f + 10.0f, -20.0f, PanelWidth, 1100.0f);
+        Place(*comparison->mediumCurrencyText, 0.0f, 560.0f, 400.0f, 50.0f);
+        Ink(*comparison->mediumCurrencyText, 30, DarkInk);
     }
     if (SwitchCardUI* switchPage = pages.switchTowers.get()) {
         switchPage->content = Rect(*switchPage, "Slots");
+        HangFromTop(*switchPage->content, 130.0f, 1000.0f);
+        CardGrid(*switchPage->content);
         switchPage->prefabCard = templates.card;
         switchPage->closeButton = Part<engine::Button>(*switchPage, "Close");
+        Place(*switchPage->closeButton, 420.0f, 550.0f, 90.0f, 90.0f);
+        Backed(*switchPage->closeButton, {0.55f, 0.12f, 0.12f, 1.0f});
         engine::Ref<SwitchCardUI> self = *switchPage;
         switchPage->closeButton->onClick.AddListener([self] {
             if (self) {

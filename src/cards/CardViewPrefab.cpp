@@ -17,6 +17,10 @@ namespace vyr {
 
 namespace {
 
+constexpr float Width = CardViewPrefab::Width;
+constexpr float Height = CardViewPrefab::Height;
+constexpr float BarWidth = CardViewPrefab::BarWidth;
+
 engine::GameObject& Node(engine::GameObject& parent, const char* name) {
     return ViewParts::Node(parent, name);
 }
@@ -30,8 +34,30 @@ engine::GameObject& HiddenNode(engine::GameObject& parent, const char* name) {
     return ViewParts::HiddenNode(parent, name);
 }
 
+// Where a part sits on the card (canvas pixels from the card's centre) and how big it is.
+void Place(engine::GameObject& part, float x, float y, float width, float height) {
+    engine::RectTransform& rect = *engine::RectTransform::Of(part);
+    rect.SetAnchoredPosition({x, y});
+    rect.SetSizeDelta({width, height});
+}
+
+// Light ink, centred: every part drawn under a label is dark (see the card sprites' colours).
+engine::Text& Ink(engine::Text& text, int fontSize) {
+    text.fontSize = fontSize;
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    text.SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+    text.raycastTarget = false;
+    return text;
+}
+
 engine::Text& Label(engine::GameObject& parent, const char* name) {
     return Part<engine::Text>(parent, name);
+}
+
+engine::Image& Tinted(engine::Image& image, engine::Color colour) {
+    image.SetColor(colour);
+    image.raycastTarget = false;
+    return image;
 }
 
 void BindFill(engine::DesignerEvent<float>& hook, engine::Image& fill) {
@@ -69,12 +95,24 @@ void BindText(engine::DesignerEvent<Arg>& hook, engine::Text& label) {
 }
 
 void BuildFrame(engine::GameObject& root, CardUIScript& view) {
+    Place(root, 0.0f, 0.0f, Width, Height);
+    // A card without a visual of its own keeps the common one, dark under its light labels.
     view.cardBase = Part<engine::Image>(root, "Base");
+    view.cardBase->sprite = "sprites/cards/common_background";
+    Place(view.cardBase->gameObject(), 0.0f, 0.0f, Width, Height);
     view.bannerOutline = Part<engine::Image>(root, "BannerOutline");
+    view.bannerOutline->sprite = "sprites/cards/common_banner_outline";
+    Place(view.bannerOutline->gameObject(), 0.0f, 122.0f, Width, 56.0f);
     view.cardBanner = Part<engine::Image>(root, "Banner");
+    view.cardBanner->sprite = "sprites/cards/common_banner";
+    Place(view.cardBanner->gameObject(), 0.0f, 122.0f, Width - 8.0f, 48.0f);
     view.towerVisual = Part<engine::Image>(root, "Art");
-    BindText(view.onChangeTitle, Label(root, "Title"));
-    engine::Text& rarity = Label(root, "Rarity");
+    Place(view.towerVisual->gameObject(), 0.0f, 28.0f, 100.0f, 70.0f);
+    engine::Text& title = Ink(Label(root, "Title"), 24);
+    Place(title.gameObject(), 0.0f, 122.0f, Width - 12.0f, 48.0f);
+    BindText(view.onChangeTitle, title);
+    engine::Text& rarity = Ink(Label(root, "Rarity"), 22);
+    Place(rarity.gameObject(), 0.0f, 80.0f, Width - 12.0f, 24.0f);
     BindText(view.onChangeRarity, rarity);
     engine::Ref<engine::Text> rarityRef = rarity;
     view.onChangeRarityColor.AddListener([rarityRef](engine::Color colour) {
@@ -83,21 +121,34 @@ void BuildFrame(engine::GameObject& root, CardUIScript& view) {
         }
     });
     view.cardLevelIndicator = Part<engine::Image>(root, "LevelBanner");
-    BindText(view.onChangeLevel, Label(view.cardLevelIndicator->gameObject(), "Level"));
+    view.cardLevelIndicator->sprite = "sprites/cards/common_level";
+    Place(view.cardLevelIndicator->gameObject(), 0.0f, -66.0f, 100.0f, 34.0f);
+    engine::Text& level = Ink(Label(view.cardLevelIndicator->gameObject(), "Level"), 22);
+    Place(level.gameObject(), 0.0f, 0.0f, 100.0f, 34.0f);
+    BindText(view.onChangeLevel, level);
 }
 
 void BuildProgress(engine::GameObject& root, CardUIScript& view) {
     engine::GameObject& bar = Node(root, "Progress");
+    Place(bar, 0.0f, -112.0f, BarWidth, 30.0f);
     view.towerProgressBar = bar.transform();
-    view.towerProgressFill = Part<engine::Image>(bar, "Fill");
-    view.towerProgressFillNew = Part<engine::Image>(bar, "FillNew");
-    engine::Image& animated = Part<engine::Image>(bar, "FillAnimated");
-    view.towerProgressFillComplete = Part<engine::Image>(bar, "FillComplete");
-    view.towerProgressFillMaxLevel = Part<engine::Image>(bar, "FillMaxLevel");
+    // Dark fills, so the count stays readable over any of them.
+    const auto fill = [&bar](const char* name, engine::Color colour) -> engine::Image& {
+        engine::Image& image = Tinted(Part<engine::Image>(bar, name), colour);
+        Place(image.gameObject(), 0.0f, 0.0f, BarWidth, 30.0f);
+        return image;
+    };
+    view.towerProgressFill = fill("Fill", {0.1f, 0.42f, 0.2f, 1.0f});
+    view.towerProgressFillNew = fill("FillNew", {0.1f, 0.32f, 0.5f, 1.0f});
+    engine::Image& animated = fill("FillAnimated", {0.1f, 0.42f, 0.2f, 1.0f});
+    view.towerProgressFillComplete = fill("FillComplete", {0.1f, 0.42f, 0.2f, 1.0f});
+    view.towerProgressFillMaxLevel = fill("FillMaxLevel", {0.45f, 0.33f, 0.05f, 1.0f});
     BindFill(view.onChangeCurrentFill, *view.towerProgressFill);
     BindFill(view.onChangeCurrentFillNew, *view.towerProgressFillNew);
     BindFill(view.onCurrentFillAnimated, animated);
-    BindText(view.onChangeProgress, Label(bar, "Count"));
+    engine::Text& count = Ink(Label(bar, "Count"), 22);
+    Place(count.gameObject(), 0.0f, 0.0f, BarWidth, 30.0f);
+    BindText(view.onChangeProgress, count);
     engine::GameObject& full = HiddenNode(bar, "Full");
     engine::Ref<engine::GameObject> fullRef = full;
     view.onCurrentFillDoneAndFull.AddListener([fullRef] {
@@ -108,19 +159,27 @@ void BuildProgress(engine::GameObject& root, CardUIScript& view) {
 }
 
 void BuildMarkers(engine::GameObject& root, CardUIScript& view) {
-    view.lockedOverlay = Part<engine::Image>(root, "Locked");
+    // Over the art only, so the card's labels stay readable on a card not found yet.
+    view.lockedOverlay = Tinted(Part<engine::Image>(root, "Locked"), {0.05f, 0.05f, 0.08f, 0.85f});
+    Place(view.lockedOverlay->gameObject(), 0.0f, 28.0f, Width - 12.0f, 76.0f);
     engine::GameObject& lockedStage = HiddenNode(view.lockedOverlay->gameObject(), "Stage");
+    Place(lockedStage, 0.0f, 0.0f, Width - 12.0f, 76.0f);
     BindShown(view.setLockedStatus, lockedStage);
-    BindText(view.setLockedStageID, lockedStage.AddComponent<engine::Text>());
-    view.upgradeIndicator = Part<engine::Image>(root, "Upgrade");
+    BindText(view.setLockedStageID, Ink(lockedStage.AddComponent<engine::Text>(), 22));
+    // Corner marks, clear of the labels.
+    view.upgradeIndicator = Tinted(Part<engine::Image>(root, "Upgrade"), {0.1f, 0.6f, 0.2f, 1.0f});
+    Place(view.upgradeIndicator->gameObject(), Width / 2.0f - 14.0f, -66.0f, 24.0f, 24.0f);
     view.maxedMask = Part<engine::Image>(root, "MaxedMask");
+    Place(view.maxedMask->gameObject(), -Width / 2.0f + 14.0f, -66.0f, 24.0f, 24.0f);
     view.maxedFlair = Part<engine::Image>(root, "MaxedFlair");
+    Place(view.maxedFlair->gameObject(), -Width / 2.0f + 14.0f, -66.0f, 24.0f, 24.0f);
     BindShown(view.onNewCard, HiddenNode(root, "NewMarker"));
     view.newSticker = HiddenNode(root, "NewSticker");
     view.soldSticker = HiddenNode(root, "SoldSticker");
     engine::GameObject& multiplier = HiddenNode(root, "Multiplier");
     BindShown(view.onHasDuplicates, multiplier);
-    BindText(view.onChangeDuplicates, multiplier.AddComponent<engine::Text>());
+    Place(multiplier, Width / 2.0f - 30.0f, 80.0f, 50.0f, 24.0f);
+    BindText(view.onChangeDuplicates, Ink(multiplier.AddComponent<engine::Text>(), 20));
     engine::GameObject& selection = HiddenNode(root, "Selection");
     view.selectionActive = selection;
     view.selectionCommon = HiddenNode(selection, "Common");
@@ -132,13 +191,17 @@ void BuildMarkers(engine::GameObject& root, CardUIScript& view) {
 void BuildCurrencies(engine::GameObject& root, CardUIScript& view) {
     engine::GameObject& money = HiddenNode(root, "Money");
     view.cardMoneyValue = money;
-    BindText(view.onChangeMoneyValue, money.AddComponent<engine::Text>());
+    // The amounts sit under the art, on the card's base.
+    Place(money, 0.0f, -26.0f, Width - 12.0f, 30.0f);
+    BindText(view.onChangeMoneyValue, Ink(money.AddComponent<engine::Text>(), 24));
     engine::GameObject& gems = HiddenNode(root, "Gems");
+    Place(gems, 0.0f, -26.0f, Width - 12.0f, 30.0f);
     view.cardGemValue = gems;
-    BindText(view.onChangeGemValue, gems.AddComponent<engine::Text>());
+    BindText(view.onChangeGemValue, Ink(gems.AddComponent<engine::Text>(), 24));
     engine::GameObject& medium = HiddenNode(root, "MediumCurrency");
+    Place(medium, 0.0f, -26.0f, Width - 12.0f, 30.0f);
     auto& setter = medium.AddComponent<SetTextUI>();
-    setter.textUI = medium.AddComponent<engine::Text>();
+    setter.textUI = Ink(medium.AddComponent<engine::Text>(), 24);
     view.mediumCurrencyText = setter;
 }
 

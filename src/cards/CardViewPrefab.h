@@ -14,6 +14,11 @@ class CardUIScript;
 // hooks bound to them (labels take the texts, fills the fractions, markers their flags).
 class CardViewPrefab {
 public:
+    // The card's size in canvas pixels, and its progress bar's width.
+    static constexpr float Width = 200.0f;
+    static constexpr float Height = 300.0f;
+    static constexpr float BarWidth = 180.0f;
+
     static engine::Prefab Make();
     // Builds the parts under `root` and binds them to its view.
     static CardUIScript& Build(engine::GameObject& root);

@@ -8,6 +8,7 @@ namespace {
 
 struct ApplicationState {
     std::string dataPath = Application::DefaultDataPath();
+    std::string contentPath = VYR_CONTENT_DIR;
     std::string version;
     std::string identifier = Application::DefaultIdentifier;
     std::string installerName = "local";
@@ -33,6 +34,13 @@ std::string Application::DefaultDataPath() {
         return std::string(home) + "/.local/share/vyr";
     }
     return "vyr-data";
+}
+
+const std::string& Application::contentPath() {
+    return State().contentPath;
+}
+void Application::SetContentPath(std::string path) {
+    State().contentPath = std::move(path);
 }
 
 const std::string& Application::persistentDataPath() {

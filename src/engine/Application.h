@@ -22,6 +22,11 @@ public:
     static void SetPersistentDataPath(std::string path);
     static std::string DefaultDataPath();
 
+    // The folder the game's content (settings, layouts, word lists) is read from: set by the program; until
+    // then the source tree's content folder.
+    static const std::string& contentPath();
+    static void SetContentPath(std::string path);
+
     static const std::string& version();
     static void SetVersion(std::string version);
     // The application's identifier, which addresses its page in the app store.

@@ -258,17 +258,27 @@ void ReplaceWithCopy(const std::filesystem::path& from, const std::filesystem::p
     std::filesystem::rename(temporary, to);
 }
 
+} // namespace
+
+std::filesystem::path PlayerPrefsFile::AsidePath(const std::filesystem::path& path) {
+    for (int n = 1;; ++n) {
+        std::filesystem::path aside = WithSuffix(path, ".corrupt-" + std::to_string(n));
+        if (!std::filesystem::exists(aside)) {
+            return aside;
+        }
+    }
+}
+
+namespace {
+
 // Keeps the damaged file under the first free "<file>.corrupt-<n>", so that replacing it loses nothing.
 // Throws when there is no such place.
 void KeepAside(const std::filesystem::path& file) {
     if (!std::filesystem::exists(file)) {
         return;
     }
-    for (int n = 1;; ++n) {
-        const std::filesystem::path aside = WithSuffix(file, ".corrupt-" + std::to_string(n));
-        if (std::filesystem::exists(aside)) {
-            continue;
-        }
+    for (;;) {
+        const std::filesystem::path aside = PlayerPrefsFile::AsidePath(file);
         if (::link(file.c_str(), aside.c_str()) != 0) {
             if (errno == EEXIST) {
                 continue;
@@ -530,6 +540,32 @@ void PlayerPrefsFile::TakeLostValuesFromBackup() {
     }
 }
 
+std::optional<std::string> PlayerPrefsFile::BackupString(const std::string& key) const {
+    if (file_.empty()) {
+        return std::nullopt;
+    }
+    const FileRead read = ReadPrefsFile(BackupPath());
+    const auto found = read.contents.values.find(key);
+    if (read.kind != FileRead::Kind::Read || found == read.contents.values.end()) {
+        return std::nullopt;
+    }
+    const std::string* text = std::get_if<std::string>(&found->second);
+    return text ? std::optional(*text) : std::nullopt;
+}
+
+void PlayerPrefsFile::MarkFileDamaged() {
+    if (fileState_ == OnDisk::Good) {
+        fileState_ = OnDisk::Damaged;
+    }
+}
+
+void PlayerPrefsFile::MarkBackupDamaged() {
+    std::error_code ignored;
+    if (!file_.empty() && std::filesystem::exists(BackupPath(), ignored)) {
+        backupState_ = OnDisk::Damaged;
+    }
+}
+
 void PlayerPrefs::Open(const std::filesystem::path& dataFolder) {
     Store() = PlayerPrefsFile(dataFolder);
 }
@@ -597,6 +633,18 @@ bool PlayerPrefs::Save() {
 }
 bool PlayerPrefs::HasUnsavedChanges() {
     return Store().IsDirty();
+}
+std::filesystem::path PlayerPrefs::FilePath() {
+    return Store().FilePath();
+}
+std::optional<std::string> PlayerPrefs::BackupString(const std::string& key) {
+    return Store().BackupString(key);
+}
+void PlayerPrefs::MarkFileDamaged() {
+    Store().MarkFileDamaged();
+}
+void PlayerPrefs::MarkBackupDamaged() {
+    Store().MarkBackupDamaged();
 }
 
 } // namespace engine

@@ -49,6 +49,17 @@ public:
     static std::string Encode(const std::map<std::string, Value>& values);
     static std::optional<Contents> Decode(std::string_view text);
 
+    // A string value of the backup generation as it is on disk now; nothing when the backup is missing,
+    // unreadable or lacks the key.
+    std::optional<std::string> BackupString(const std::string& key) const;
+    // The file (or its backup) holds a value its owner cannot read although every line reads: the next
+    // write keeps it aside as "<file>.corrupt-<n>" rather than making it the backup (the backup is kept
+    // aside before it is first replaced), so a good backup is never replaced by a damaged file.
+    void MarkFileDamaged();
+    void MarkBackupDamaged();
+    // Where a damaged file would be kept aside now: the first free "<path>.corrupt-<n>".
+    static std::filesystem::path AsidePath(const std::filesystem::path& path);
+
 private:
     // What is on disk under a path, as far as replacing it goes: a good file becomes the backup, a
     // damaged one is kept aside first.
@@ -88,6 +99,11 @@ public:
     static bool Save();
     // Changes the last Save could not write (it failed, or none ran since).
     static bool HasUnsavedChanges();
+    // The open store's file (empty in memory), and its backup generation (PlayerPrefsFile).
+    static std::filesystem::path FilePath();
+    static std::optional<std::string> BackupString(const std::string& key);
+    static void MarkFileDamaged();
+    static void MarkBackupDamaged();
 
 private:
     static PlayerPrefsFile& Store();

@@ -5,6 +5,7 @@
 #include "lib/TextFormat.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 namespace vyr {
@@ -32,28 +33,76 @@ const AESKey* CustomSaveHandler::Key() const {
     return encrypted && DeviceStorage::encryption ? &*DeviceStorage::encryption : nullptr;
 }
 
+std::optional<CustomSaveHandler::SaveData> CustomSaveHandler::Decode(const std::string& text) {
+    std::optional<SaveData> data;
+    try {
+        data = SerializationExtensions::DeserializeFromBase64<std::optional<SaveData>>(text, std::nullopt,
+                                                                                       compressed, Key());
+    } catch (const std::exception& e) {
+        DevLog::LogError(this, std::string("Savegame error: ") + e.what());
+    }
+    return data;
+}
+
 void CustomSaveHandler::Load() {
     data_.reset();
     unreadable_.reset();
+    loadReport_.clear();
     const std::string text = engine::PlayerPrefs::GetString(SaveStats, "");
     if (!text.empty()) {
-        try {
-            data_ = SerializationExtensions::DeserializeFromBase64<std::optional<SaveData>>(
-                text, std::nullopt, compressed, Key());
-        } catch (const std::exception& e) {
-            DevLog::LogError(this, std::string("Savegame error: ") + e.what());
-        }
+        data_ = Decode(text);
         if (!data_ || data_->HadReadError()) {
             // Kept aside before anything replaces it, so that nothing stored is lost.
             unreadable_ = text;
             DevLog::LogError(this,
                              "[Save] The stored save game could not be read in full; it is kept under a "
                              "backup key when the save game is next written");
+            RestoreFromBackup(text);
         }
     }
     if (!data_) {
         data_.emplace();
     }
+}
+
+// The backup generation of the preferences file may still hold a save game that reads. Either way the
+// damaged file is kept aside rather than becoming the backup, so a backup that reads survives.
+void CustomSaveHandler::RestoreFromBackup(const std::string& damaged) {
+    const std::filesystem::path file = engine::PlayerPrefs::FilePath();
+    if (file.empty()) {
+        return; // in memory: there is no backup generation
+    }
+    const std::string folder = file.parent_path().string();
+    const std::filesystem::path fileAside = engine::PlayerPrefsFile::AsidePath(file);
+    const std::optional<std::string> backup = engine::PlayerPrefs::BackupString(SaveStats);
+    engine::PlayerPrefs::MarkFileDamaged();
+    if (backup && !backup->empty() && *backup != damaged) {
+        std::optional<SaveData> restored = Decode(*backup);
+        if (restored && !restored->HadReadError()) {
+            data_ = std::move(restored);
+            change_ = true; // written back at the next save, so the file reads again
+            loadReport_ = "save game restored from the backup of " + file.string() + " (" + file.string() +
+                          engine::PlayerPrefsFile::BackupSuffix + "); the damaged one is kept as " +
+                          fileAside.string() + " and under \"" + BackupKey() + "\"";
+            DevLog::LogError(this, "[Save] " + loadReport_);
+            return;
+        }
+    }
+    std::string kept = fileAside.string();
+    if (backup && !backup->empty() && *backup != damaged) {
+        // Its backup is damaged too: kept aside before the first write replaces it.
+        engine::PlayerPrefs::MarkBackupDamaged();
+        std::filesystem::path backupFile = file;
+        backupFile += engine::PlayerPrefsFile::BackupSuffix;
+        kept += ", " + engine::PlayerPrefsFile::AsidePath(backupFile).string();
+    }
+    // A read that stopped early keeps the entries that were whole.
+    const bool partly = data_ && !data_->empty();
+    loadReport_ = "the save game in " + file.string() + " could not be read" + (partly ? " in full" : "") +
+                  ", nor one in its backup: " +
+                  (partly ? "the game goes on from what was read" : "a new game was started") +
+                  "; the damaged saves are kept in " + folder + " (" + kept + ", and under \"" + BackupKey() +
+                  "\" in " + file.string() + ")";
 }
 
 void CustomSaveHandler::Save() {

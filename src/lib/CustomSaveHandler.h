@@ -49,6 +49,9 @@ public:
     // Where an unreadable save game is copied before the first write replaces it: the first free
     // "<SaveStats>.unreadable-<n>".
     std::string BackupKey() const;
+    // What the last load had to do about a save game that did not read (restored from the preferences'
+    // backup, or a new game started), for the player to see; empty when it read or there was none.
+    const std::string& LoadReport() const { return loadReport_; }
 
 protected:
     // The component's end (scene unload or quit): writes when saveOnQuit is set.
@@ -56,6 +59,8 @@ protected:
 
 private:
     void Load();
+    std::optional<SaveData> Decode(const std::string& text);
+    void RestoreFromBackup(const std::string& damaged);
     void DeleteCompletely();
     SaveData& RequireData();
     // The stored text of `key`; null when nothing is loaded or the key is missing.
@@ -66,6 +71,7 @@ private:
     bool change_ = false;
     std::optional<SaveData> data_;
     std::optional<std::string> unreadable_;
+    std::string loadReport_;
 };
 
 } // namespace vyr

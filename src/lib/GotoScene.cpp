@@ -13,9 +13,9 @@ void GotoScene::GotoDirect(std::string_view scene) {
     gameObject().world().Scenes().LoadScene(scene, engine::LoadSceneMode::Single);
 }
 
-void GotoScene::GotoAsync(std::string scene, std::function<void(float)> progress) {
+bool GotoScene::GotoAsync(std::string scene, std::function<void(float)> progress) {
     if (loading_) {
-        return;
+        return true;
     }
     loading_ = true;
     const engine::Coroutine started = StartCoroutine(LoadSequence(std::move(scene), std::move(progress)));
@@ -23,6 +23,8 @@ void GotoScene::GotoAsync(std::string scene, std::function<void(float)> progress
     if (!started) {
         loading_ = false; // the object is inactive: nothing runs
     }
+    // The sequence's first step ran inside StartCoroutine: a load that cannot happen has ended it.
+    return loading_;
 }
 
 engine::Routine GotoScene::LoadSequence(std::string scene, std::function<void(float)> progress) {

@@ -17,7 +17,9 @@ public:
 
     void GotoDirect(std::string_view scene);
     // Ignored while a load runs. `progress` hears the load's progress (0 to 1) once a frame until it is done.
-    void GotoAsync(std::string scene, std::function<void(float)> progress = {});
+    // False (logged) when the load cannot start, such as for a scene that is not registered: the current
+    // scene stays.
+    bool GotoAsync(std::string scene, std::function<void(float)> progress = {});
 
 private:
     engine::Routine LoadSequence(std::string scene, std::function<void(float)> progress);

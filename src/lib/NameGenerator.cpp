@@ -1,5 +1,6 @@
 #include "lib/NameGenerator.h"
 
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "lib/DevLog.h"
@@ -26,7 +27,7 @@ NameCache& Cache() {
 }
 
 std::vector<std::string> ReadTags() {
-    const std::string path = std::string(VYR_CONTENT_DIR) + std::string(kTagFile);
+    const std::string path = engine::Application::contentPath() + std::string(kTagFile);
     std::ifstream file(path);
     std::vector<std::string> tags;
     if (!file) {

@@ -3,6 +3,7 @@
 #include "engine/Canvas.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/SortingGroup.h"
 #include "engine/SpriteRenderer.h"
@@ -15,7 +16,10 @@ namespace {
 
 constexpr float levelCanvasPixels = 100.0f;
 // The level number covers most of the tower's width.
-constexpr float levelCanvasScale = 0.5f / levelCanvasPixels;
+constexpr float levelCanvasScale = 0.8f / levelCanvasPixels;
+// A dark badge under the number, so it reads on every family's colour.
+constexpr float levelBadgePixels = 64.0f;
+constexpr engine::Color levelBadgeColour{0.08f, 0.08f, 0.12f, 0.9f};
 
 engine::SpriteRenderer& Sprite(engine::GameObject& root, const char* name) {
     return engine::GameObject::Create(name, &root.transform()).AddComponent<engine::SpriteRenderer>();
@@ -43,6 +47,12 @@ engine::Prefab TowerTemplates::Tower(const char* name) {
                 auto& canvas = levelRect.gameObject().AddComponent<engine::Canvas>();
                 canvas.SetRenderMode(engine::RenderMode::WorldSpace);
                 tower.canvasLevel = canvas;
+                engine::RectTransform& badge =
+                    *engine::RectTransform::Of(engine::RectTransform::Create("Badge", &levelRect));
+                badge.SetSizeDelta({levelBadgePixels, levelBadgePixels});
+                auto& badgeImage = badge.gameObject().AddComponent<engine::Image>();
+                badgeImage.SetColor(levelBadgeColour);
+                badgeImage.raycastTarget = false;
                 engine::RectTransform& labelRect =
                     *engine::RectTransform::Of(engine::RectTransform::Create("Number", &levelRect));
                 labelRect.SetSizeDelta({levelCanvasPixels, levelCanvasPixels});

@@ -1,3 +1,4 @@
+#include "app/AppController.h"
 #include "app/AppControllerScene.h"
 #include "app/AppTestSupport.h"
 #include "app/ArtSettings.h"
@@ -14,6 +15,7 @@
 #include "app/TopUI.h"
 #include "app/UIController.h"
 #include "app/UIResourced.h"
+#include "app/UI_LoadingScreen.h"
 #include "app/WorldMapScene.h"
 #include "battle/BossFXController.h"
 #include "battle/DamageController.h"
@@ -59,6 +61,7 @@
 #include "engine/Selectable.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "lib/GotoScene.h"
 #include "lib/ISaveController.h"
 #include "lib/JsonRecordReader.h"
 #include "lib/SetTextCore.h"
@@ -332,8 +335,36 @@ TEST(MainGameScene, TheStartUpLeavesTheTopBarShowingAndTheInformationViewClosed)
     EXPECT_NE(snapshot.find("\n      QuitConfirmation (inactive)\n"), std::string::npos) << snapshot;
     EXPECT_NE(snapshot.find("\n      Blocker (inactive)\n"), std::string::npos)
         << "the fold-out menu is closed";
-    EXPECT_NE(snapshot.find(" text=\"1\"\n        ExclamationMark (inactive)\n"), std::string::npos)
+    EXPECT_NE(
+        snapshot.find(" text=\"1\" color=rgba(0.12, 0.13, 0.20, 1.00)\n        ExclamationMark (inactive)\n"),
+        std::string::npos)
         << "the world-map button shows the first island, without a mark: " << snapshot;
+}
+
+// The world map's scene is not registered here: the move logs the load that cannot happen, takes the
+// loading screen down and leaves the player on the stage, still playing.
+TEST(MainGameScene, ASceneThatCannotLoadTakesTheLoadingScreenDownAndTheGameGoesOn) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    ASSERT_TRUE(s.game && s.game->IsStarted());
+    vyr::AppController* app = vyr::BaseAppController::Instance();
+    ASSERT_TRUE(app != nullptr && app->loadingScreen);
+    const engine::GameObject& loading = app->loadingScreen->gameObject();
+    s.Frames(30);
+    ASSERT_FALSE(loading.activeSelf()) << "the start-up's loading screen has gone";
+    const vyr::StageScript* stage = s.game->stageActive.get();
+    const vyrtest::LogCapture log;
+    s.game->OpenWorldMap();
+    EXPECT_TRUE(loading.activeSelf()) << "the loading screen comes up first";
+    s.Frames(40);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Scene 'WorldMap' couldn't be loaded"));
+    EXPECT_FALSE(loading.activeSelf()) << "the loading screen went down again";
+    EXPECT_FALSE(app->KeepLoadingScreenUp());
+    EXPECT_EQ(s.world.Scenes().GetActiveScene().name(), "MainGame");
+    EXPECT_EQ(vyr::BaseGameController::gameController.get(), s.game.get());
+    EXPECT_EQ(s.game->stageActive.get(), stage);
+    EXPECT_TRUE(s.game->IsRunning());
+    EXPECT_FALSE(s.game->goToScene->IsLoading()) << "a later move may try again";
 }
 
 TEST(MainGameScene, TheBattlesBannersAndLazyPopupsAreInTheScene) {

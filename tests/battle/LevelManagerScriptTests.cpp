@@ -6,6 +6,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -142,6 +143,26 @@ TEST_F(LevelManagerFixture, TheFightBossRequestEndsTheRepeatedWaveWithoutItsBann
     EXPECT_FALSE(stage->RepeatCurrentWave());
     ASSERT_TRUE(RunUntil(State::Preparing, 100));
     EXPECT_EQ(stage->cleared, 1) << "the wave ends as succeeded";
+}
+
+// A wave the boss call cuts short reports its own health when it ends, whatever the level manager held
+// before: nothing yet (the first wave after a start) or the last boss's.
+TEST(LevelManagerWaveEnd, AWaveCutShortReportsItsOwnHealth) {
+    for (const double before : {0.0, 165290.0}) {
+        SCOPED_TRACE(before);
+        LevelManagerWorld f;
+        f.stage->state.repeatCurrentWave = true;
+        f.levelManager->enemyHealthCached = BigValue(before);
+        std::vector<BigValue> reported;
+        f.levelManager->onWaveEnded.AddListener(
+            [&f, &reported](bool) { reported.push_back(f.levelManager->EnemyHealth()); });
+        f.stage->health = BigValue(1470.0);
+        ASSERT_TRUE(f.RunUntil(State::Spawning));
+        f.levelManager->RequestProgressToNextWave();
+        ASSERT_TRUE(f.RunUntil(State::Preparing, 400));
+        ASSERT_EQ(reported.size(), 1u);
+        EXPECT_EQ(reported.front().ToString(), BigValue(1470.0).ToString());
+    }
 }
 
 TEST_F(LevelManagerFixture, WaveKindsFollowTheUnlockAndTheFixedSpawns) {

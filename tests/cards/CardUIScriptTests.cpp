@@ -9,6 +9,7 @@
 #include "engine/Text.h"
 
 #include <gtest/gtest.h>
+#include <regex>
 
 namespace {
 
@@ -34,14 +35,10 @@ struct CardUIScriptFixture : ::testing::Test {
         world.Initialize();
     }
 
-    // The picture without the layout rects, which the template leaves at their defaults.
+    // The picture without the layout rects (the legibility tests look after where the parts sit).
     static std::string Picture(const engine::GameObject& root) {
-        std::string text = engine::HierarchySnapshot::Of(root);
-        const std::string rect = " rect=(-50.00, -50.00)-(50.00, 50.00)";
-        for (std::size_t at = text.find(rect); at != std::string::npos; at = text.find(rect, at)) {
-            text.erase(at, rect.size());
-        }
-        return text;
+        return std::regex_replace(engine::HierarchySnapshot::Of(root),
+                                  std::regex(R"( rect=\([^)]*\)-\([^)]*\))"), "");
     }
     static bool Shown(const engine::Component* part) { return part->gameObject().activeSelf(); }
     static bool Shown(const engine::GameObject* part) { return part->activeSelf(); }
@@ -66,9 +63,9 @@ TEST_F(CardUIScriptFixture, EachRarityShowsItsFrameLevelAndCopies) {
          "  LevelBanner image sprite=level/rarityCommon\n"
          "    Level text=\"1\"\n"
          "  Progress\n"
-         "    Fill image sprite=fill/rarityCommon fill=0.50\n"
-         "    FillNew image sprite=fill/rarityCommon fill=0.00\n"
-         "    FillAnimated image fill=0.00\n"
+         "    Fill image sprite=fill/rarityCommon fill=0.50 color=rgba(0.10, 0.42, 0.20, 1.00)\n"
+         "    FillNew image sprite=fill/rarityCommon fill=0.00 color=rgba(0.10, 0.32, 0.50, 1.00)\n"
+         "    FillAnimated image fill=0.00 color=rgba(0.10, 0.42, 0.20, 1.00)\n"
          "    FillComplete (inactive)\n"
          "    FillMaxLevel (inactive)\n"
          "    Count text=\"1/2\"\n"
@@ -96,15 +93,15 @@ TEST_F(CardUIScriptFixture, EachRarityShowsItsFrameLevelAndCopies) {
          "  LevelBanner image sprite=level/rarityRare\n"
          "    Level text=\"3\"\n"
          "  Progress\n"
-         "    Fill image sprite=fill/rarityRare fill=1.00\n"
-         "    FillNew image sprite=fill/rarityRare fill=0.00\n"
-         "    FillAnimated image fill=0.00\n"
-         "    FillComplete image sprite=fillComplete\n"
+         "    Fill image sprite=fill/rarityRare fill=1.00 color=rgba(0.10, 0.42, 0.20, 1.00)\n"
+         "    FillNew image sprite=fill/rarityRare fill=0.00 color=rgba(0.10, 0.32, 0.50, 1.00)\n"
+         "    FillAnimated image fill=0.00 color=rgba(0.10, 0.42, 0.20, 1.00)\n"
+         "    FillComplete image sprite=fillComplete color=rgba(0.10, 0.42, 0.20, 1.00)\n"
          "    FillMaxLevel (inactive)\n"
          "    Count text=\"4/4\"\n"
          "    Full (inactive)\n"
          "  Locked (inactive)\n"
-         "  Upgrade image sprite=upgradeArrow\n"
+         "  Upgrade image sprite=upgradeArrow color=rgba(0.10, 0.60, 0.20, 1.00)\n"
          "  MaxedMask (inactive)\n"
          "  MaxedFlair image color=rgba(0.50, 0.50, 0.50, 0.50)\n"
          "  NewMarker (inactive)\n"
@@ -126,15 +123,15 @@ TEST_F(CardUIScriptFixture, EachRarityShowsItsFrameLevelAndCopies) {
          "  LevelBanner image sprite=level/rarityEpic\n"
          "    Level text=\"6\"\n"
          "  Progress\n"
-         "    Fill image sprite=fill/rarityEpic fill=1.00\n"
-         "    FillNew image sprite=fill/rarityEpic fill=0.00\n"
-         "    FillAnimated image fill=0.00\n"
-         "    FillComplete image sprite=fillComplete\n"
+         "    Fill image sprite=fill/rarityEpic fill=1.00 color=rgba(0.10, 0.42, 0.20, 1.00)\n"
+         "    FillNew image sprite=fill/rarityEpic fill=0.00 color=rgba(0.10, 0.32, 0.50, 1.00)\n"
+         "    FillAnimated image fill=0.00 color=rgba(0.10, 0.42, 0.20, 1.00)\n"
+         "    FillComplete image sprite=fillComplete color=rgba(0.10, 0.42, 0.20, 1.00)\n"
          "    FillMaxLevel (inactive)\n"
          "    Count text=\"7/7\"\n"
          "    Full (inactive)\n"
          "  Locked (inactive)\n"
-         "  Upgrade image sprite=upgradeArrow\n"
+         "  Upgrade image sprite=upgradeArrow color=rgba(0.10, 0.60, 0.20, 1.00)\n"
          "  MaxedMask (inactive)\n"
          "  MaxedFlair image color=rgba(0.75, 0.50, 0.25, 0.50)\n"
          "  NewMarker (inactive)\n"
@@ -156,11 +153,11 @@ TEST_F(CardUIScriptFixture, EachRarityShowsItsFrameLevelAndCopies) {
          "  LevelBanner image sprite=level/rarityLegendary\n"
          "    Level text=\"9\"\n"
          "  Progress\n"
-         "    Fill image sprite=fill/rarityLegendary fill=0.00\n"
-         "    FillNew image sprite=fill/rarityLegendary fill=0.00\n"
-         "    FillAnimated image fill=0.00\n"
+         "    Fill image sprite=fill/rarityLegendary fill=0.00 color=rgba(0.10, 0.42, 0.20, 1.00)\n"
+         "    FillNew image sprite=fill/rarityLegendary fill=0.00 color=rgba(0.10, 0.32, 0.50, 1.00)\n"
+         "    FillAnimated image fill=0.00 color=rgba(0.10, 0.42, 0.20, 1.00)\n"
          "    FillComplete (inactive)\n"
-         "    FillMaxLevel image sprite=fillMax\n"
+         "    FillMaxLevel image sprite=fillMax color=rgba(0.45, 0.33, 0.05, 1.00)\n"
          "    Count text=\"0/10\"\n"
          "    Full (inactive)\n"
          "  Locked (inactive)\n"

@@ -304,6 +304,45 @@ TEST_F(PlayerPrefsTest, BothUnreadableStartsFreshAndKeepsBoth) {
     EXPECT_EQ(PlayerPrefs::GetInt("LaunchCount"), 3);
 }
 
+// A file whose lines all read may still hold a value its owner cannot use: marked damaged, it is kept
+// aside instead of replacing a backup that may hold the good value; the backup reads as it is on disk.
+TEST_F(PlayerPrefsTest, AFileMarkedDamagedNeverBecomesTheBackup) {
+    for (const bool backupToo : {false, true}) {
+        SCOPED_TRACE(backupToo ? "the backup marked too" : "only the file marked");
+        PlayerPrefs::Close();
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        PlayerPrefs::Open(folder.Path());
+        PlayerPrefs::SetString("save", "good");
+        ASSERT_TRUE(PlayerPrefs::Save());
+        PlayerPrefs::SetString("save", "damaged");
+        ASSERT_TRUE(PlayerPrefs::Save());
+        Reopen();
+        EXPECT_EQ(PlayerPrefs::FilePath(), File());
+        EXPECT_EQ(PlayerPrefs::BackupString("save"), std::optional<std::string>("good"));
+        EXPECT_EQ(PlayerPrefs::BackupString("other"), std::nullopt);
+        EXPECT_EQ(PlayerPrefsFile::AsidePath(File()), WithSuffix(File(), ".corrupt-1"));
+        const vyrtest::LogCapture log;
+        PlayerPrefs::MarkFileDamaged();
+        if (backupToo) {
+            PlayerPrefs::MarkBackupDamaged();
+        }
+        for (const char* value : {"mended", "later"}) {
+            PlayerPrefs::SetString("save", value);
+            ASSERT_TRUE(PlayerPrefs::Save());
+            if (std::string(value) == "mended") {
+                EXPECT_EQ(PlayerPrefs::BackupString("save"), std::optional<std::string>("good"))
+                    << "the first write keeps the backup";
+            }
+        }
+        EXPECT_NE(ReadFile(WithSuffix(File(), ".corrupt-1")).find("s save damaged\n"), std::string::npos);
+        EXPECT_EQ(PlayerPrefs::BackupString("save"), std::optional<std::string>("mended"));
+        const std::string keptBackup = ReadFile(WithSuffix(File(), ".bak.corrupt-1"));
+        EXPECT_EQ(keptBackup.find("s save good\n") != std::string::npos, backupToo)
+            << "a backup marked damaged is kept aside before it is replaced";
+    }
+}
+
 TEST_F(PlayerPrefsTest, AKeptFileIsNeverOverwritten) {
     PlayerPrefs::Close();
     WriteFile(WithSuffix(File(), ".corrupt-1"), "older");

@@ -8,6 +8,8 @@
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -280,6 +282,126 @@ TEST_F(CustomSaveHandlerTest, ASecondUnreadableSaveGameDoesNotReplaceTheFirstBac
     store->Save();
     EXPECT_EQ(PlayerPrefs::GetString("Poziupw.unreadable-1"), "older");
     EXPECT_EQ(PlayerPrefs::GetString("Poziupw.unreadable-2"), "broken");
+}
+
+// The save-game line of a preferences file on disk changed: a letter into another Base64 letter (the
+// top bit of its six flipped, so the bytes differ) at the start, the middle or the end, or a letter removed.
+enum class Damage { LetterAtStart, LetterInTheMiddle, LetterAtTheEnd, LetterRemoved };
+
+std::string Damaged(std::string text, Damage damage) {
+    static const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const std::size_t last = text.find_last_not_of('=');
+    const std::size_t at = damage == Damage::LetterAtStart    ? 0
+                           : damage == Damage::LetterAtTheEnd ? last
+                                                              : text.size() / 2;
+    if (damage == Damage::LetterRemoved) {
+        return text.erase(at, 1);
+    }
+    text[at] = letters[(letters.find(text[at]) + 32) % 64];
+    return text;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Replaces the value of the save-game line in a preferences file; returns the damaged value.
+std::string DamageSaveLine(const std::filesystem::path& file, Damage damage) {
+    std::string text = ReadFile(file);
+    const std::string prefix = "\ns Poziupw ";
+    const std::size_t start = text.find(prefix) + prefix.size();
+    const std::size_t end = text.find('\n', start);
+    const std::string value = Damaged(text.substr(start, end - start), damage);
+    text.replace(start, end - start, value);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    return value;
+}
+
+bool Decodes(const std::optional<std::string>& text) {
+    if (!text) {
+        return false;
+    }
+    const auto data = SerializationExtensions::DeserializeFromBase64<std::optional<SaveData>>(
+        *text, std::nullopt, true, &*DeviceStorage::encryption);
+    return data && !data->HadReadError();
+}
+
+// Two generations on disk (the file holds round 2, its backup round 1), then the file's save-game line
+// damaged, and the backup's too in the last cases: the backup's save game plays on where it reads, the
+// damaged text is kept aside, standard output hears which, and a backup that reads is never replaced by
+// a file whose save game does not.
+TEST_F(CustomSaveHandlerTest, ADamagedSaveGameLineIsRestoredFromTheBackupGeneration) {
+    const std::filesystem::path file = folder.Path() / engine::PlayerPrefsFile::FileName;
+    const std::filesystem::path backup = folder.Path() / "prefs.txt.bak";
+    struct Case {
+        Damage damage;
+        bool backupDamaged;
+    };
+    for (const Case c : {Case{Damage::LetterAtStart, false}, Case{Damage::LetterInTheMiddle, false},
+                         Case{Damage::LetterAtTheEnd, false}, Case{Damage::LetterRemoved, false},
+                         Case{Damage::LetterInTheMiddle, true}, Case{Damage::LetterRemoved, true}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "damage " << static_cast<int>(c.damage) << ", backup damaged " << c.backupDamaged);
+        PlayerPrefs::Close();
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        PlayerPrefs::Open(folder.Path());
+        CustomSaveHandler* first = NewStore();
+        for (const char* round : {"1", "2"}) {
+            first->SetString("round", round);
+            first->Save();
+            ASSERT_TRUE(PlayerPrefs::Save());
+        }
+        const std::string damaged = DamageSaveLine(file, c.damage);
+        if (c.backupDamaged) {
+            DamageSaveLine(backup, c.damage);
+        }
+        PlayerPrefs::Close();
+        PlayerPrefs::Open(folder.Path());
+
+        vyrtest::LogCapture log;
+        CustomSaveHandler* store = NewStore();
+        EXPECT_EQ(store->GetString("round", "none"), c.backupDamaged ? "none" : "1");
+        if (c.backupDamaged) {
+            EXPECT_NE(
+                store->LoadReport().find("could not be read, nor one in its backup: a new game was started; "
+                                         "the damaged saves are kept in " +
+                                         folder.Path().string() + " (" + file.string() + ".corrupt-1, " +
+                                         backup.string() + ".corrupt-1, and under \"Poziupw.unreadable-1\""),
+                std::string::npos)
+                << store->LoadReport();
+        } else {
+            EXPECT_EQ(store->LoadReport(), "save game restored from the backup of " + file.string() + " (" +
+                                               backup.string() + "); the damaged one is kept as " +
+                                               file.string() +
+                                               ".corrupt-1 and under \"Poziupw.unreadable-1\"");
+        }
+        for (const char* round : {"3", "4", "5"}) {
+            store->SetString("round", round);
+            store->Save();
+            ASSERT_TRUE(PlayerPrefs::Save());
+            EXPECT_TRUE(Decodes(PlayerPrefs::BackupString("Poziupw")) || c.backupDamaged)
+                << "after round " << round << " the backup's save game still reads";
+        }
+        EXPECT_EQ(PlayerPrefs::GetString("Poziupw.unreadable-1"), damaged);
+        EXPECT_NE(ReadFile(file.string() + ".corrupt-1").find("\ns Poziupw " + damaged + "\n"),
+                  std::string::npos);
+        EXPECT_EQ(std::filesystem::exists(backup.string() + ".corrupt-1"), c.backupDamaged);
+        PlayerPrefs::Close();
+        PlayerPrefs::Open(folder.Path());
+        EXPECT_EQ(NewStore()->GetString("round", ""), "5");
+    }
+}
+
+// Without a file (an in-memory store) there is no backup generation: nothing is restored or reported.
+TEST_F(CustomSaveHandlerTest, AnUnreadableSaveGameInMemoryReportsNothing) {
+    PlayerPrefs::Close();
+    PlayerPrefs::SetString("Poziupw", "QUJDREVGR0hJSktMTU5PUA==");
+    const vyrtest::LogCapture log;
+    CustomSaveHandler* store = NewStore();
+    EXPECT_TRUE(store->Data()->empty());
+    EXPECT_TRUE(store->LoadReport().empty());
 }
 
 TEST_F(CustomSaveHandlerTest, SaveGameWrittenWithAnotherKeyReadsEmpty) {

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -19,7 +21,9 @@ namespace {
 // A running vyr program with its standard output and error on pipes.
 class VyrProcess {
 public:
-    explicit VyrProcess(const std::vector<std::string>& arguments) {
+    explicit VyrProcess(const std::vector<std::string>& arguments) : VyrProcess(VYR_PROGRAM, arguments) {}
+    // Another program (found on the PATH), such as one that runs vyr.
+    VyrProcess(const std::string& program, const std::vector<std::string>& arguments) {
         int outPipe[2];
         int errPipe[2];
         if (::pipe(outPipe) != 0 || ::pipe(errPipe) != 0) {
@@ -31,12 +35,12 @@ public:
             ::dup2(errPipe[1], STDERR_FILENO);
             ::close(outPipe[0]);
             ::close(errPipe[0]);
-            std::vector<char*> argv{const_cast<char*>(VYR_PROGRAM)};
+            std::vector<char*> argv{const_cast<char*>(program.c_str())};
             for (const std::string& argument : arguments) {
                 argv.push_back(const_cast<char*>(argument.c_str()));
             }
             argv.push_back(nullptr);
-            ::execv(VYR_PROGRAM, argv.data());
+            ::execvp(program.c_str(), argv.data());
             ::_exit(127);
         }
         ::close(outPipe[1]);
@@ -214,6 +218,63 @@ TEST(VyrProgram, ASecondProgramOnTheSameDataFolderSaysSoAndExits) {
     VyrProcess third({"--data-dir", folder.Path().string(), "--seconds", "5"});
     EXPECT_EQ(ExitCode(third.Wait()), 0) << third.err;
     EXPECT_NE(third.out.find("(launch 2,"), std::string::npos) << third.out;
+}
+
+// One letter of the save-game line changed between two runs: the second run plays on from the backup
+// generation and says so, and the next run reads its own save again.
+TEST(VyrProgram, ASaveGameLineDamagedBetweenRunsIsRestoredFromTheBackupAndSaidSo) {
+    const vyrtest::TempFolder folder;
+    const std::vector<std::string> run{"--data-dir", folder.Path().string(), "--seed", "1", "--seconds", "40"};
+    for (int i = 0; i < 2; ++i) {
+        VyrProcess first(run);
+        ASSERT_EQ(ExitCode(first.Wait()), 0) << first.err;
+    }
+    const std::filesystem::path file = folder.Path() / "prefs.txt";
+    std::string text = ReadFile(file);
+    const std::size_t start = text.find("\ns Poziupw ") + 11;
+    const std::size_t middle = start + (text.find('\n', start) - start) / 2;
+    text[middle] = text[middle] == 'A' ? 'B' : 'A';
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    VyrProcess second(run);
+    ASSERT_EQ(ExitCode(second.Wait()), 0) << second.err;
+    EXPECT_NE(second.out.find("vyr: save game restored from the backup of " + file.string()), std::string::npos)
+        << second.out;
+    EXPECT_NE(second.out.find("(launch 3, runs 3, games 3)"), std::string::npos) << "not a new player: " << second.out;
+    VyrProcess third(run);
+    ASSERT_EQ(ExitCode(third.Wait()), 0) << third.err;
+    EXPECT_EQ(third.out.find("restored from the backup"), std::string::npos) << third.out;
+    EXPECT_NE(third.out.find("(launch 4, runs 4, games 4)"), std::string::npos) << third.out;
+}
+
+// `cmake --install` into a fresh prefix gives bin/vyr and its content in share/vyr; the installed copy
+// plays with the source tree it was built from out of reach (a private mount hides it).
+TEST(VyrProgram, AnInstalledCopyPlaysWithoutTheSourceTree) {
+    const vyrtest::TempFolder prefix;
+    const std::string install = std::string("\"") + VYR_CMAKE + "\" --install \"" + VYR_BUILD_DIR +
+                                "\" --prefix \"" + prefix.Path().string() + "\" >/dev/null";
+    ASSERT_EQ(std::system(install.c_str()), 0) << install;
+    const std::filesystem::path program = prefix.Path() / "bin" / "vyr";
+    ASSERT_TRUE(std::filesystem::is_regular_file(program));
+    EXPECT_TRUE(std::filesystem::is_regular_file(prefix.Path() / "share/vyr/scenes/MainGame.json"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(prefix.Path() / "share/vyr/settings/GameSettings.json"));
+    {
+        VyrProcess version(program.string(), {"--version"});
+        EXPECT_EQ(ExitCode(version.Wait()), 0);
+        EXPECT_EQ(version.out, "vyr " VYR_VERSION "\n");
+    }
+    if (std::system("unshare --user --map-root-user --mount true >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "no private mounts here (unshare): the source tree cannot be hidden";
+    }
+    const vyrtest::TempFolder data;
+    const std::string run = "mount -t tmpfs none \"" + std::string(VYR_SOURCE_DIR) + "\" && exec \"" +
+                            program.string() + "\" --data-dir \"" + data.Path().string() +
+                            "\" --seed 1 --seconds 5";
+    VyrProcess vyr("unshare", {"--user", "--map-root-user", "--mount", "sh", "-c", run});
+    EXPECT_EQ(ExitCode(vyr.Wait()), 0) << vyr.err;
+    EXPECT_NE(vyr.out.find("vyr: start-up done"), std::string::npos) << vyr.out << vyr.err;
+    EXPECT_NE(vyr.out.find("save written to " + (data.Path() / "prefs.txt").string()), std::string::npos)
+        << vyr.out;
+    EXPECT_TRUE(HoldsASaveGame(data.Path()));
 }
 
 } // namespace

@@ -105,10 +105,19 @@ TEST(ProgramOptions, BadArgumentsGiveAClearMessage) {
     }
 }
 
+TEST(ProgramOptions, VersionAsksForTheVersionAndTakesNoValue) {
+    EXPECT_TRUE(ProgramOptions::Parse({"--version"}).options.version);
+    EXPECT_FALSE(ProgramOptions::Parse({"--seconds", "1"}).options.version);
+    EXPECT_EQ(ProgramOptions::Parse({"--version=2"}).error, "--version takes no value");
+    EXPECT_EQ(ProgramOptions::VersionText(), "vyr " VYR_VERSION "\n");
+}
+
 TEST(ProgramOptions, UsageNamesEveryOption) {
     const std::string usage = ProgramOptions::Usage();
-    for (const char* option :
-         {"--data-dir", "--seconds", "--frame-time", "--seed", "--player", "--offers", "--help"}) {
+    EXPECT_NE(usage.find("else ./vyr-data when neither XDG_DATA_HOME nor HOME is set"), std::string::npos)
+        << usage;
+    for (const char* option : {"--data-dir", "--seconds", "--frame-time", "--seed", "--player", "--offers",
+                               "--version", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
     EXPECT_NE(usage.find("maximum frame time (0.333333 s) advances the game by that maximum only"),

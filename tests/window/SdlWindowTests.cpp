@@ -21,6 +21,7 @@
 #include "battle/EnemyPool.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/PathListScript.h"
+#include "battle/RouletteButtonScript.h"
 #include "battle/StageScript.h"
 #include "cards/CardController.h"
 #include "engine/Application.h"
@@ -38,6 +39,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "lib/SetTextCore.h"
 #include "meta/Island.h"
 #include "meta/IslandPopUp.h"
 #include "meta/WorldController.h"
@@ -47,6 +49,7 @@
 #include "support/TempFolder.h"
 #include "towers/BulletController.h"
 #include "towers/BulletManager.h"
+#include "towers/StashUIController.h"
 #include "towers/TowerBase.h"
 #include "towers/TowerColor.h"
 #include "towers/TowerController.h"
@@ -178,8 +181,16 @@ TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
                 ASSERT_TRUE(app != nullptr && app->loadingScreen);
                 const engine::Color c = app->loadingScreen->GetComponent<engine::Image>()->color();
                 const auto at = [&](float v) { return static_cast<int>(std::lround(v * 255.0f)); };
-                EXPECT_TRUE(Near(picture.At(width / 2, height / 2), at(c.r), at(c.g), at(c.b)))
+                // Away from its "Loading" line in the middle.
+                EXPECT_TRUE(Near(picture.At(width / 2, height / 4), at(c.r), at(c.g), at(c.b)))
                     << "the loading screen";
+                int ink = 0;
+                for (int py = height / 2 - 20; py < height / 2 + 20; ++py) {
+                    for (int px = width / 4; px < 3 * width / 4; ++px) {
+                        ink += Near(picture.At(px, py), 255, 255, 255) ? 1 : 0;
+                    }
+                }
+                EXPECT_GT(ink, 50) << "the loading screen says that it is loading";
             }
         }
         vyr::GameController* game = vyr::BaseGameController::gameController.get();
@@ -285,6 +296,23 @@ TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
             }
         }
         EXPECT_GT(levelInk, 5) << "the level number is written on the tower";
+        // The money and the buy button's price are written in white where the stage put them.
+        const vyr::StashUIController& stash = *game->levelManager->stashUI;
+        const auto whiteAround = [&](const engine::Transform& label) {
+            int x = 0;
+            int y = 0;
+            WindowPoint(*camera, label.position(), x, y);
+            int ink = 0;
+            for (int py = y - 10; py <= y + 10; ++py) {
+                for (int px = x - 30; px <= x + 30; ++px) {
+                    ink += Near(picture.At(px, py), 255, 255, 255) ? 1 : 0;
+                }
+            }
+            return ink;
+        };
+        ASSERT_TRUE(stash.txtMoney && stash.buttonRoulette && stash.buttonRoulette->txtTowerCost);
+        EXPECT_GT(whiteAround(stash.txtMoney->transform()), 10) << "the money";
+        EXPECT_GT(whiteAround(stash.buttonRoulette->txtTowerCost->transform()), 10) << "the price";
 
         // Creeps that have walked onto the open battlefield show their kind's colour where they stand.
         const std::vector<const vyr::CreepScript*> creeps = walking();
@@ -312,7 +340,7 @@ TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
             }
         }
 
-        // The top bar at the top of the window in its colour, with the level label in white on it.
+        // The top bar at the top of the window in its colour, with the level label in its dark ink on it.
         const engine::Transform* topBar = game->uiController->transform().Find("InGameMenu/TopUI");
         ASSERT_NE(topBar, nullptr);
         const engine::GameObject* top = &topBar->gameObject();
@@ -354,13 +382,14 @@ TEST(SdlWindow, ANewGameIsDrawnWhereTheModelPlacesIt) {
         ASSERT_NE(level, nullptr);
         ASSERT_FALSE(level->gameObject().GetComponent<engine::Text>()->text().empty());
         WindowRect(level->gameObject(), left, upper, right, lower);
-        int white = 0;
+        const engine::Color ink = level->gameObject().GetComponent<engine::Text>()->color();
+        int inked = 0;
         for (int py = upper; py < lower; ++py) {
             for (int px = left; px < right; ++px) {
-                white += Near(picture.At(px, py), 255, 255, 255) ? 1 : 0;
+                inked += Near(picture.At(px, py), byte(ink.r), byte(ink.g), byte(ink.b)) ? 1 : 0;
             }
         }
-        EXPECT_GT(white, 20) << "the level number is drawn inside its label";
+        EXPECT_GT(inked, 20) << "the level number is drawn inside its label";
         world.SendApplicationQuit();
     }
     engine::PlayerPrefs::Close();

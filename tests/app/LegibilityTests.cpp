@@ -1,0 +1,432 @@
+// What a player needs to read in the window, checked on the game scene laid out at 540 x 960: each label
+// has a text, lies inside the screen and its clip, is not covered at its centre, and stands out from what
+// is drawn under it (contrast ratio 3 or more); each button of a page can be tapped at its centre.
+#include "app/AppController.h"
+#include "app/AppControllerScene.h"
+#include "app/AppTestSupport.h"
+#include "app/GameController.h"
+#include "app/InGameMenu.h"
+#include "app/InfoPagesScript.h"
+#include "app/InfoPopup.h"
+#include "app/InfoScript.h"
+#include "app/LegibilityProbe.h"
+#include "app/MainGameScene.h"
+#include "app/QuitConfirmationUI.h"
+#include "app/StartScene.h"
+#include "app/TopUI.h"
+#include "app/UIController.h"
+#include "app/UIResourced.h"
+#include "app/UI_LoadingScreen.h"
+#include "battle/LevelManagerScript.h"
+#include "battle/RouletteButtonScript.h"
+#include "battle/StageController.h"
+#include "battle/StageScript.h"
+#include "cards/CardController.h"
+#include "cards/LootboxOpeningScript.h"
+#include "cards/LootboxShopOption.h"
+#include "cards/LootboxShopSection.h"
+#include "economy/PremiumCurrencyController.h"
+#include "economy/UI_Shop.h"
+#include "engine/Application.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/EventSystem.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/RectMask2D.h"
+#include "engine/RectTransform.h"
+#include "engine/RectTransformUtility.h"
+#include "engine/SceneManager.h"
+#include "engine/Screen.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "lib/SetTextCore.h"
+#include "meta/PlayerController.h"
+#include "meta/WorldMapButton.h"
+#include "render/SceneRenderer.h"
+#include "support/TempFolder.h"
+#include "towers/AutoMergeController.h"
+#include "towers/StashUIController.h"
+#include "towers/TowerBase.h"
+#include "towers/TowerController.h"
+#include "towers/TowerLocationScript.h"
+#include "towers/TowerSpotController.h"
+#include "tutorial/DirectedPlacementScript.h"
+#include "tutorial/TutorialController.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <set>
+#include <string>
+
+namespace {
+
+constexpr int width = 540;
+constexpr int height = 960;
+constexpr float minimumContrast = 3.0f;
+
+// The three scenes as the program registers them, on a fresh data folder, at the phone's size.
+class Legibility : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vyrtest::AppWorld::ResetServices();
+        engine::Application::SetPersistentDataPath(folder.Path().string());
+        engine::PlayerPrefs::Open(folder.Path().string());
+        engine::Screen::SetResolution(width, height);
+        world = std::make_unique<engine::World>();
+        vyr::StartScene::Register(world->Scenes(), 0);
+        vyr::MainGameScene::Register(world->Scenes(), 1);
+        vyr::AppControllerScene::Register(world->Scenes(), 2);
+        world->Scenes().LoadScene(0);
+    }
+    void TearDown() override {
+        world->SendApplicationQuit();
+        world.reset();
+        engine::PlayerPrefs::Close();
+        vyrtest::AppWorld::ResetServices();
+        engine::Screen::Reset();
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            world->Step(1.0f / 30.0f);
+        }
+    }
+    // Frames until the game has started and the loading screen has gone.
+    vyr::GameController& Started() {
+        for (int frame = 0; frame < 900 && !Ready(); ++frame) {
+            Frames(1);
+        }
+        EXPECT_TRUE(Ready());
+        return *vyr::BaseGameController::gameController.get();
+    }
+    bool Ready() const {
+        const vyr::GameController* game = vyr::BaseGameController::gameController.get();
+        const vyr::AppController* app = vyr::BaseAppController::Instance();
+        return game != nullptr && game->IsStarted() && app != nullptr && app->loadingScreen &&
+               !app->loadingScreen->gameObject().activeSelf();
+    }
+
+    // Draws the frame and checks every label drawn (only those of the page's own texts when one is given);
+    // the texts of the labels drawn.
+    std::multiset<std::string> ExpectEveryLabelLegible(const std::string& view,
+                                                       const engine::GameObject* page = nullptr) {
+        probe.Clear({});
+        renderer.Render(*world, probe);
+        probe.Finish();
+        // Kept in the test's working folder (the build's tests folder) for a person to look at.
+        std::string file = "vyr-legibility-" + view + ".ppm";
+        std::replace_if(
+            file.begin(), file.end(), [](char c) { return c == ' ' || c == '/'; }, '-');
+        probe.SavePpm(file);
+        std::vector<std::string> own;
+        std::set<std::string> others; // the texts of the rest of the interface, drawn under the page
+        if (page != nullptr) {
+            for (const engine::Text* text : page->GetComponentsInChildren<engine::Text>()) {
+                own.push_back(text->text());
+            }
+            for (const engine::Graphic* graphic : engine::Graphic::ActiveGraphics()) {
+                const auto* text = dynamic_cast<const engine::Text*>(graphic);
+                if (text == nullptr) {
+                    continue;
+                }
+                bool onPage = false;
+                for (const engine::Transform* t = &text->transform(); t != nullptr && !onPage;
+                     t = t->parent()) {
+                    onPage = &t->gameObject() == page;
+                }
+                if (!onPage) {
+                    others.insert(text->text());
+                }
+            }
+        }
+        // The page's rectangle on the screen (the pages are centred, so either way up).
+        float pageLeft = 0.0f;
+        float pageRight = width;
+        float pageTop = 0.0f;
+        float pageBottom = height;
+        if (const auto* rect = page != nullptr ? engine::RectTransform::Of(*page) : nullptr) {
+            std::array<engine::Vector3, 4> corners;
+            rect->GetWorldCorners(corners);
+            const engine::Canvas* canvas = engine::Canvas::Find(*page);
+            const engine::Camera* camera = canvas != nullptr ? canvas->eventCamera() : nullptr;
+            const engine::Vector2 low = engine::RectTransformUtility::WorldToScreenPoint(camera, corners[0]);
+            const engine::Vector2 high = engine::RectTransformUtility::WorldToScreenPoint(camera, corners[2]);
+            pageLeft = std::min(low.x, high.x);
+            pageRight = std::max(low.x, high.x);
+            pageTop = height - std::max(low.y, high.y);
+            pageBottom = height - std::min(low.y, high.y);
+        }
+        const auto ofThePage = [&](const vyrtest::LegibilityProbe::Line& drawn) {
+            const std::string& line = drawn.text;
+            const float x = (drawn.left + drawn.right) / 2.0f;
+            const float y = (drawn.top + drawn.bottom) / 2.0f;
+            const bool onThePage = x >= pageLeft && x <= pageRight && y >= pageTop && y <= pageBottom;
+            if (others.count(line) != 0 && !onThePage) {
+                return false; // the same text elsewhere in the interface, under the dim background
+            }
+            for (const std::string& text : own) {
+                if (!line.empty() && text.find(line) != std::string::npos) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        std::multiset<std::string> texts;
+        for (const vyrtest::LegibilityProbe::Line& line : probe.lines) {
+            if (page != nullptr && !ofThePage(line)) {
+                continue; // under the dim background, as it should be
+            }
+            if (line.clip && HiddenByItsMask(line)) {
+                continue; // scrolled out of its list's view
+            }
+            SCOPED_TRACE(view + ": the label \"" + line.text + "\"");
+            texts.insert(line.text);
+            EXPECT_NE(line.text.find_first_not_of(' '), std::string::npos) << "a label without text";
+            EXPECT_TRUE(line.left >= 0 && line.top >= 0 && line.right <= width && line.bottom <= height)
+                << "outside the screen: " << line.left << ", " << line.top << " to " << line.right << ", "
+                << line.bottom;
+            if (line.clip) {
+                const render::ClipRect& c = *line.clip;
+                EXPECT_TRUE(line.left >= c.x - 1 && line.right <= c.x + c.width + 1 && line.top >= c.y - 1 &&
+                            line.bottom <= c.y + c.height + 1)
+                    << "clipped";
+            }
+            EXPECT_FALSE(line.covered) << "covered at its centre";
+            EXPECT_GE(vyrtest::LegibilityProbe::Contrast(line.color, line.under), minimumContrast)
+                << "text " << line.color.r << " " << line.color.g << " " << line.color.b << " on "
+                << line.under.r << " " << line.under.g << " " << line.under.b;
+        }
+        return texts;
+    }
+
+    static bool HiddenByItsMask(const vyrtest::LegibilityProbe::Line& line) {
+        const render::ClipRect& c = *line.clip;
+        return line.right <= c.x || line.left >= c.x + c.width || line.bottom <= c.y ||
+               line.top >= c.y + c.height;
+    }
+
+    static void ExpectShown(const std::multiset<std::string>& drawn, const vyr::SetTextCore* label,
+                            const char* what) {
+        ASSERT_NE(label, nullptr) << what << " is in the scene";
+        ASSERT_TRUE(label->gameObject().activeInHierarchy()) << what;
+        const engine::Text* shown = label->gameObject().GetComponent<engine::Text>();
+        ASSERT_NE(shown, nullptr) << what;
+        const std::string text = shown->text();
+        EXPECT_FALSE(text.empty()) << what;
+        EXPECT_EQ(drawn.count(text.substr(0, text.find('\n'))), 1u) << what << " \"" << text << "\" is drawn";
+    }
+
+    // Every active button below the page can be tapped at its centre: on screen and not covered.
+    static void ExpectButtonsTappable(const engine::GameObject& page, const std::string& view) {
+        const engine::EventSystem* events = engine::EventSystem::current();
+        ASSERT_NE(events, nullptr);
+        for (engine::Button* button : page.GetComponentsInChildren<engine::Button>()) {
+            if (!button->gameObject().activeInHierarchy()) {
+                continue;
+            }
+            SCOPED_TRACE(view + ": the button " + button->Name());
+            engine::Vector2 at;
+            ASSERT_TRUE(engine::EventSystem::ScreenPointOf(button->gameObject(), at));
+            if (!engine::RectMask2D::Contains(button->gameObject(), button->transform().position())) {
+                continue; // scrolled out of its list's view: the list brings it in
+            }
+            EXPECT_TRUE(at.x >= 0 && at.y >= 0 && at.x <= width && at.y <= height) << "off the screen";
+            const engine::GameObject* top = events->ObjectUnder(at);
+            bool own = false;
+            for (const engine::Transform* t = top ? &top->transform() : nullptr; t != nullptr;
+                 t = t->parent()) {
+                own = own || &t->gameObject() == &button->gameObject();
+            }
+            EXPECT_TRUE(own) << "something else takes the tap: "
+                             << (top ? top->Name() : std::string("nothing"));
+        }
+    }
+
+    vyrtest::TempFolder folder;
+    std::unique_ptr<engine::World> world;
+    render::SceneRenderer renderer;
+    vyrtest::LegibilityProbe probe{width, height};
+};
+
+TEST_F(Legibility, TheLoadingScreenSaysItIsLoading) {
+    Frames(10);
+    const vyr::AppController* app = vyr::BaseAppController::Instance();
+    ASSERT_TRUE(app != nullptr && app->loadingScreen && app->loadingScreen->gameObject().activeSelf());
+    const std::multiset<std::string> drawn = ExpectEveryLabelLegible("the loading screen");
+    bool loading = false;
+    for (const std::string& text : drawn) {
+        loading = loading || text.find("Loading") != std::string::npos;
+    }
+    EXPECT_TRUE(loading) << "the loading screen says that it is loading";
+}
+
+// A new game waits for its first buy: the money, the price on the buy button, the stage's number and the
+// tutorial's text say what to do; the drag and merge steps say theirs; towers show their level; the
+// fight-boss button and the automatic merging's marker have their labels while they show.
+TEST_F(Legibility, TheGameShowsWhatThePlayerNeeds) {
+    vyr::GameController& game = Started();
+    vyr::StashUIController& stash = *game.levelManager->stashUI;
+    const vyr::TopUI& top = *game.TopBar();
+    {
+        const std::multiset<std::string> drawn = ExpectEveryLabelLegible("the first buy");
+        ExpectShown(drawn, stash.txtMoney.get(), "the money");
+        ASSERT_TRUE(stash.buttonRoulette);
+        ExpectShown(drawn, stash.buttonRoulette->txtTowerCost.get(), "the buy button's price");
+        ExpectShown(drawn, top.worldMapButton->levelText.get(), "the stage's number");
+        bool hint = false;
+        for (const std::string& text : drawn) {
+            hint = hint || text.find("buy") != std::string::npos;
+        }
+        EXPECT_TRUE(hint) << "the tutorial says to buy a tower";
+        EXPECT_EQ(drawn.count("Trash"), 1u) << "the trash says what it is";
+    }
+    // A drag step points from a tower to a spot with the stage's hand and says so (the tutorial asks for
+    // it after four towers are bought).
+    engine::EventSystem::current()->Click(stash.buttonRoulette->gameObject()); // as a finger would
+    Frames(5);
+    const vyr::TowerLocationScript* bought = nullptr;
+    vyr::TowerLocationScript* free = nullptr;
+    for (const auto& spot : game.stageActive->spots->spotsTowerAll) {
+        bought = spot && spot->isStash && spot->CurrentTower ? spot.get() : bought;
+        free = spot && !spot->isStash && !spot->CurrentTower ? spot.get() : free;
+    }
+    ASSERT_TRUE(bought != nullptr && free != nullptr) << "the buy put a tower into the stash";
+    game.stageActive->ShowTutorialHand(bought->CurrentTower->transform(), free->transform());
+    Frames(2);
+    const engine::GameObject& hand = game.stageController->directedPlacement->gameObject();
+    ASSERT_TRUE(hand.activeInHierarchy());
+    EXPECT_EQ(ExpectEveryLabelLegible("the first placement").count("Drag the tower where the hand goes"), 1u);
+    // The merge step's hint.
+    engine::GameObject& mergeHint = *game.Menu()->tutorialMergeInfo;
+    mergeHint.SetActive(true);
+    bool merge = false;
+    for (const std::string& text : ExpectEveryLabelLegible("the merge hint")) {
+        merge = merge || text.find("onto an equal one") != std::string::npos;
+    }
+    EXPECT_TRUE(merge) << "the merge step says what to do";
+    mergeHint.SetActive(false);
+
+    // Past the tutorial, with a tower on the board, the boss called for and automatic merging on.
+    vyr::TutorialState tutorial = game.tutorialController->State();
+    tutorial.currentTutorial = vyr::TutorialStage::COMPLETED;
+    game.tutorialController->SetState(tutorial);
+    vyr::TowerLocationScript* spot = nullptr;
+    for (const auto& candidate : game.stageActive->spots->unlockedSpotsTowers) {
+        spot = candidate && !candidate->CurrentTower ? candidate.get() : spot;
+    }
+    ASSERT_NE(spot, nullptr);
+    const auto slots = game.cardController->filledSlots();
+    ASSERT_FALSE(slots.empty());
+    vyr::TowerBase* tower = game.levelManager->towers->Spawn(*spot, slots.front(), 7, 990001, false);
+    ASSERT_NE(tower, nullptr);
+    game.stageActive->state.repeatCurrentWave = true;
+    game.autoMerge->SetAutoMergeEnabled(true);
+    Frames(3);
+    game.TopBar()->UpdateFightBossButtonVisibility();
+    const std::multiset<std::string> drawn = ExpectEveryLabelLegible("the board");
+    EXPECT_EQ(drawn.count(tower->textLevel->text()), 1u) << "the tower's level";
+    ASSERT_TRUE(top.fightBossButtonTransform && top.fightBossButtonTransform->gameObject().activeSelf());
+    bool fightBoss = false;
+    bool autoMerge = false;
+    for (const std::string& text : drawn) {
+        fightBoss = fightBoss || text.find("boss") != std::string::npos;
+        autoMerge = autoMerge || text.find("merge") != std::string::npos;
+    }
+    EXPECT_TRUE(fightBoss) << "the fight-boss button says what it does";
+    ASSERT_TRUE(stash.autoMergeVisuals) << "the automatic merging's marker is in the scene";
+    EXPECT_TRUE(stash.autoMergeVisuals->activeInHierarchy());
+    EXPECT_TRUE(autoMerge) << "the marker says automatic merging runs";
+}
+
+// Escape asks before quitting: the question and both answers are drawn, legible and tappable, and the
+// bars behind the page are dimmed (the dim background draws over the top bar's labels).
+TEST_F(Legibility, TheQuitConfirmationAsksWithItsAnswersOverDimmedBars) {
+    vyr::GameController& game = Started();
+    engine::EventSystem::current()->PressBackKey();
+    Frames(20);
+    vyr::QuitConfirmationUI& quit = *game.Menu()->infoPages->quitConfirmation;
+    ASSERT_TRUE(quit.IsVisible());
+    const std::multiset<std::string> drawn = ExpectEveryLabelLegible("the quit question", &quit.gameObject());
+    for (const char* text : {"Quit the game?", "Quit", "Play on"}) {
+        EXPECT_EQ(drawn.count(text), 1u) << text;
+    }
+    ExpectButtonsTappable(quit.gameObject(), "the quit question");
+    const std::string level =
+        game.TopBar()->worldMapButton->levelText->gameObject().GetComponent<engine::Text>()->text();
+    bool dimmed = false;
+    for (const vyrtest::LegibilityProbe::Line& line : probe.lines) {
+        dimmed = dimmed || (line.text == level && line.covered);
+    }
+    EXPECT_TRUE(dimmed) << "the top bar is under the dim background";
+}
+
+// Every page the scene registers, opened by itself over the game: its labels legible, its buttons
+// tappable, and the bars behind it dimmed.
+TEST_F(Legibility, EveryPageTheSceneRegistersIsLegible) {
+    vyr::GameController& game = Started();
+    vyr::InfoPagesScript& pages = *game.Menu()->infoPages;
+    std::vector<vyr::InfoPopup*> resident;
+    for (vyr::InfoPopup* page : pages.gameObject().GetComponentsInChildren<vyr::InfoPopup>(true)) {
+        if (&page->transform().parent()->gameObject() == &pages.gameObject()) {
+            resident.push_back(page);
+        }
+    }
+    ASSERT_FALSE(resident.empty());
+    const auto check = [&](vyr::InfoPopup& page, const std::string& name) {
+        Frames(20);
+        ASSERT_TRUE(page.IsVisible()) << name << " opens";
+        ExpectEveryLabelLegible(name, &page.gameObject());
+        ExpectButtonsTappable(page.gameObject(), name);
+        EXPECT_TRUE(game.infoBox->backgroundImage->enabled()) << name << ": the bars behind are dimmed";
+        page.Close();
+        Frames(20);
+    };
+    for (vyr::InfoPopup* page : resident) {
+        SCOPED_TRACE(page->Name());
+        if (auto* shop = dynamic_cast<vyr::UI_Shop*>(page)) {
+            shop->ShowModal(true, vyr::UI_Shop::FocusOn::Gems);
+        } else if (auto* opening = dynamic_cast<vyr::LootboxOpeningScript*>(page)) {
+            // It opens with a box: one bought in the shop, as a player would.
+            vyr::UI_Shop& boxShop = *pages.premiumCurrencyShopUI;
+            game.premium->GainPremiumCurrency(vyr::BigValue(150.0), vyr::ResourceItemType::Loot, "Test",
+                                              false);
+            const int queued = game.playerController->LootboxQueueCount();
+            boxShop.shopSectionLootbox->lootboxIntermediate->buyButton->onClick.Invoke();
+            ASSERT_EQ(game.playerController->LootboxQueueCount(), queued + 1) << "a box to open";
+            if (!opening->IsRequestedOrVisible()) {
+                opening->ShowModal(false);
+            }
+            // Its first tap on the claim button shows the box's cards.
+            Frames(20);
+            ASSERT_TRUE(opening->IsVisible() && opening->claimButton);
+            ExpectEveryLabelLegible("LootboxOpening the box", &opening->gameObject());
+            ExpectButtonsTappable(opening->gameObject(), "LootboxOpening the box");
+            engine::EventSystem::current()->Click(opening->claimButton->gameObject());
+            Frames(20);
+            EXPECT_FALSE(opening->overviewCards.empty()) << "the box's cards are shown";
+        } else {
+            page->ShowModal(false);
+        }
+        check(*page, page->Name());
+    }
+    vyr::UIResourced& lazy = *pages.uIResourced;
+    int opened = 0;
+    for (int id = 0; id < 64; ++id) {
+        const auto screen = static_cast<vyr::LazyScreens>(id);
+        if (lazy.GetLoader(screen) == nullptr) {
+            continue;
+        }
+        SCOPED_TRACE(vyr::ToString(screen));
+        vyr::InfoPopup* page = lazy.GetInstance(screen, true, true);
+        ASSERT_NE(page, nullptr);
+        page->ShowModal(false);
+        check(*page, vyr::ToString(screen));
+        ++opened;
+    }
+    EXPECT_GT(opened, 0);
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+#include "engine/GameObject.h"
+#include "engine/GridLayoutGroup.h"
+#include "engine/RectTransform.h"
+#include "engine/VerticalLayoutGroup.h"
+#include "engine/World.h"
+
+#include <array>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using engine::RectTransform;
+using engine::Vector2;
+using engine::Vector3;
+
+RectTransform& Rect(const char* name, Vector2 size, RectTransform* parent = nullptr) {
+    RectTransform& rect = *RectTransform::Of(RectTransform::Create(name, parent));
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+Vector2 LowerLeft(const RectTransform& child) {
+    std::array<Vector3, 4> corners;
+    child.GetWorldCorners(corners);
+    return {corners[0].x, corners[0].y};
+}
+
+// A 500-wide grid of 100 x 150 cells 20 apart: four to a row (4 x 100 + 3 x 20 = 460), rows centred.
+TEST(GridLayoutGroup, CellsFillCentredRowsFromTheTopAndTheGridTakesTheirHeight) {
+    engine::World world;
+    RectTransform& holder = Rect("Grid", {500.0f, 0.0f});
+    auto& grid = holder.gameObject().AddComponent<engine::GridLayoutGroup>();
+    grid.cellSize = {100.0f, 150.0f};
+    grid.spacing = {20.0f, 20.0f};
+    grid.fitHeight = true;
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 6; ++i) {
+        cells.push_back(&Rect("Cell", {10.0f, 10.0f}, &holder));
+    }
+    cells[1]->gameObject().SetActive(false);
+    grid.SetLayout();
+
+    EXPECT_FLOAT_EQ(holder.rect().height, 2 * 170.0f) << "two rows, each with the gap after it";
+    const float top = holder.rect().height / 2.0f;
+    struct Case {
+        int cell;
+        Vector2 lowerLeft;
+    };
+    for (const Case& c : {Case{0, {-230.0f, top - 150.0f}}, Case{3, {10.0f, top - 150.0f}},
+                          Case{4, {130.0f, top - 150.0f}}, Case{5, {-50.0f, top - 320.0f}}}) {
+        SCOPED_TRACE(c.cell);
+        EXPECT_NEAR(LowerLeft(*cells[c.cell]).x, c.lowerLeft.x, 1e-3f);
+        EXPECT_NEAR(LowerLeft(*cells[c.cell]).y, c.lowerLeft.y, 1e-3f);
+        EXPECT_EQ(cells[c.cell]->rect().size(), Vector2(100.0f, 150.0f)) << "each cell takes the cell's size";
+    }
+}
+
+TEST(GridLayoutGroup, ANarrowGridStillHoldsOneCellARow) {
+    engine::World world;
+    RectTransform& holder = Rect("Grid", {50.0f, 0.0f});
+    auto& grid = holder.gameObject().AddComponent<engine::GridLayoutGroup>();
+    grid.cellSize = {100.0f, 100.0f};
+    grid.fitHeight = true;
+    Rect("A", {1.0f, 1.0f}, &holder);
+    Rect("B", {1.0f, 1.0f}, &holder);
+    grid.SetLayout();
+    EXPECT_FLOAT_EQ(holder.rect().height, 200.0f);
+}
+
+// Grids one under the other: each starts where the one above ends, after a frame or two of layout.
+TEST(VerticalLayoutGroup, StacksItsChildrenFromTheTopAndTakesTheirHeight) {
+    engine::World world;
+    RectTransform& list = Rect("List", {400.0f, 0.0f});
+    list.gameObject().AddComponent<engine::VerticalLayoutGroup>().fitHeight = true;
+    RectTransform& first = Rect("First", {400.0f, 120.0f}, &list);
+    RectTransform& hidden = Rect("Hidden", {400.0f, 500.0f}, &list);
+    hidden.gameObject().SetActive(false);
+    RectTransform& second = Rect("Second", {300.0f, 80.0f}, &list);
+    world.Step(0.1f);
+    world.Step(0.1f);
+    EXPECT_FLOAT_EQ(list.rect().height, 200.0f);
+    EXPECT_NEAR(LowerLeft(first).y, 100.0f - 120.0f, 1e-3f);
+    EXPECT_NEAR(LowerLeft(second).y, -100.0f, 1e-3f);
+    EXPECT_NEAR(LowerLeft(second).x, -150.0f, 1e-3f) << "centred on the width";
+}
+
+} // namespace

@@ -209,7 +209,8 @@ TEST(MainGameScene, ADamagedPreferencesFileKeepsThePlayersProgress) {
 
 // The game scene loaded on a fresh data folder and started; quits when it goes.
 struct StartedScene {
-    explicit StartedScene(const std::filesystem::path& folder) {
+    // Without the world map, a move to it is a load that cannot happen.
+    explicit StartedScene(const std::filesystem::path& folder, bool withWorldMap = true) {
         vyrtest::AppWorld::ResetServices();
         engine::Application::SetVersion("2.0.1");
         engine::Application::SetPersistentDataPath(folder.string());
@@ -218,7 +219,9 @@ struct StartedScene {
         engine::PlayerPrefs::SetInt(vyr::CheckForGDPR::SAVE_Gdpr, 1);
         vyr::MainGameScene::Register(world.Scenes(), 1);
         vyr::AppControllerScene::Register(world.Scenes(), 2);
-        vyr::WorldMapScene::Register(world.Scenes(), 3);
+        if (withWorldMap) {
+            vyr::WorldMapScene::Register(world.Scenes(), 3);
+        }
         world.Scenes().LoadScene(1);
         Frames(5);
         game = vyr::BaseGameController::gameController;
@@ -345,7 +348,7 @@ TEST(MainGameScene, TheStartUpLeavesTheTopBarShowingAndTheInformationViewClosed)
 // loading screen down and leaves the player on the stage, still playing.
 TEST(MainGameScene, ASceneThatCannotLoadTakesTheLoadingScreenDownAndTheGameGoesOn) {
     const vyrtest::TempFolder folder;
-    StartedScene s(folder.Path());
+    StartedScene s(folder.Path(), false);
     ASSERT_TRUE(s.game && s.game->IsStarted());
     vyr::AppController* app = vyr::BaseAppController::Instance();
     ASSERT_TRUE(app != nullptr && app->loadingScreen);

@@ -777,8 +777,21 @@ UI_Tutorial& AddTutorialOverlay(UIController& ui) {
 // The bonus bar's six boost buttons (running, not running, extension offered; money then tower speed),
 // their indicators and the two segmented boost bars.
 void AddBoostButtons(BonusUIController& bar) {
-    const auto button = [&bar](const char* name, BonusButtonType type, void (BonusUIController::*use)()) {
+    // Along the bottom edge, inside the bottom bar: a column each, the three states of a boost stacked.
+    float column = 0.08f;
+    const auto place = [](engine::GameObject& object, float x, float size) {
+        engine::RectTransform& rect = *engine::RectTransform::Of(object);
+        rect.SetAnchorMin({x, 0.0f});
+        rect.SetAnchorMax({x, 0.0f});
+        rect.SetPivot({0.5f, 0.0f});
+        rect.SetSizeDelta({size, size});
+        rect.SetAnchoredPosition({0.0f, 8.0f});
+    };
+    const auto button = [&bar, &column, place](const char* name, BonusButtonType type,
+                                               void (BonusUIController::*use)()) {
         auto& rect = engine::RectTransform::Create(name, &bar.transform());
+        place(rect, column, 56.0f);
+        column += 0.07f;
         rect.AddComponent<engine::Image>();
         rect.AddComponent<engine::Button>().onClick.AddListener(&bar, use);
         auto& script = rect.AddComponent<BonusButtonScript>();
@@ -798,9 +811,11 @@ void AddBoostButtons(BonusUIController& bar) {
     bar.moneyBoostIndicator = engine::RectTransform::Create("MoneyIndicator", &bar.bonusMoney->transform());
     bar.towerBoostIndicator =
         engine::RectTransform::Create("TowerIndicator", &bar.bonusTowerSpeed->transform());
-    const auto boostBar = [&bar](const char* name, engine::DesignerEvent<int>& combo,
-                                 engine::DesignerEvent<float>& fill) {
+    const auto boostBar = [&bar, &column, place](const char* name, engine::DesignerEvent<int>& combo,
+                                                 engine::DesignerEvent<float>& fill) {
         auto& rect = engine::RectTransform::Create(name, &bar.transform());
+        place(rect, column, 40.0f);
+        column += 0.07f;
         auto& script = rect.AddComponent<BoostComboScript>();
         script.boostBar = rect.AddComponent<engine::Image>();
         script.barFill =

@@ -326,6 +326,10 @@ public:
     bool CanPushInfo() const;
     bool CanPushKickstartRV() const;
     bool CanUsePremium() const;
+    // The boosts run permanently at full strength while gems can be used.
+    bool IsHyperModeActive() const { return CanUsePremium(); }
+    // The bonus bar of the in-game menu; null without one.
+    BonusUIController* BonusDisplay() const;
     // Both boosts are permanent: always on, always at the top of their ladder.
     bool IsBonusMoneyActive() const { return true; }
     bool IsBonusTowerSpeedActive() const { return true; }
@@ -518,7 +522,6 @@ private:
 
     void Trace(const char* step) const;
     void Report(const char* event) const;
-    BonusUIController* BonusDisplay() const;
     void TakeInGameMenu();
     void AdvanceStarterPackButton();
     // Start-up stages.

@@ -4,10 +4,12 @@
 #include "app/InfoScript.h"
 #include "battle/StageScript.h"
 #include "economy/TimelineIAP.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Time.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "meta/AchievementController.h"
+#include "meta/BonusButtonScript.h"
 #include "meta/BonusUIController.h"
 #include "services/AdRewardsController.h"
 #include "services/AdSettings.h"
@@ -21,6 +23,12 @@
 namespace vyr {
 
 namespace {
+
+void SetShown(const engine::Ref<BonusButtonScript>& button, bool shown) {
+    if (button) {
+        button->gameObject().SetActive(shown);
+    }
+}
 
 float Sum(const std::vector<float>& ladder) {
     return std::accumulate(ladder.begin(), ladder.end(), 0.0f);
@@ -51,24 +59,25 @@ void GameController::UpdateRV() {
         const bool infoOver = stageActive && stageActive->delayInfo <= 0.0f;
         const bool indicators = infoBox && infoBox->AreIndicatorsVisible();
         if (infoOver && !indicators && bar != nullptr) {
-            if (!didShowBonusMoney && bar->bonusMoney) {
-                bar->bonusMoney->SetActive(true);
+            if (!didShowBonusMoney) {
+                didShowBonusMoney = true;
+                bar->EndMoneyBonus();
             }
-            if (!didShowBonusTowerSpeed && bar->bonusTowerSpeed) {
-                bar->bonusTowerSpeed->SetActive(true);
+            if (!didShowBonusTowerSpeed) {
+                didShowBonusTowerSpeed = true;
+                bar->EndTowerSpeedBonus();
             }
-            didShowBonusMoney = true;
-            didShowBonusTowerSpeed = true;
         }
     } else {
-        if (bar != nullptr && bar->bonusMoney) {
-            bar->bonusMoney->SetActive(false);
-        }
-        if (bar != nullptr && bar->bonusTowerSpeed) {
-            bar->bonusTowerSpeed->SetActive(false);
+        if (bar != nullptr) {
+            SetShown(bar->bonusMoney, false);
+            SetShown(bar->bonusTowerSpeed, false);
         }
         didShowBonusMoney = false;
         didShowBonusTowerSpeed = false;
+    }
+    if (bar != nullptr && bar->hyperModeMoney) {
+        bar->hyperModeMoney->gameObject().SetActive(true);
     }
     if (!BlockBoostTimerUpdates()) {
         UpdateBonusMoneyTimer(true);
@@ -79,11 +88,21 @@ void GameController::UpdateRV() {
 void GameController::UpdateBonusMoneyTimer(bool /*canShowBonus*/) {
     const std::vector<float>& ladder = AdSettings().boostTimersUsed.lengthBonusMoney;
     timerBonusMoney -= engine::Time::deltaTime();
-    countExtensionBonusMoney = AdSettings().countMaximumExtensionBonus;
-    if (BonusUIController* bar = BonusDisplay()) {
-        bar->ShowMoneyBonus(countExtensionBonusMoney, Top(ladder), Sum(ladder),
-                            Sum(ladder) <= static_cast<float>(AdSettings().lengthDangerTime),
-                            timerBonusMoney);
+    const int top = AdSettings().countMaximumExtensionBonus;
+    BonusUIController* bar = BonusDisplay();
+    if (bar != nullptr) {
+        bar->StartMoneyBonus(Top(ladder));
+    }
+    countExtensionBonusMoney = top;
+    if (bar != nullptr) {
+        const float shown = Sum(ladder);
+        bar->UpdateMoneyBonusCombo(top);
+        bar->UpdateMoneyBonusBattery(top);
+        bar->UpdateMoneyBonusAmount(Top(ladder));
+        bar->UpdateMoneyBonusTimer(shown);
+        bar->ShowMoneyBonusTimeFill(shown);
+        bar->ShowMoneyBonusWarning(shown <= static_cast<float>(AdSettings().lengthDangerTime));
+        bar->UpdateMoneyBonusTimerFill(timerBonusMoney);
     }
 }
 
@@ -92,11 +111,21 @@ void GameController::UpdateTowerBonusSpeedTimer(bool /*canShowBonus*/) {
     const float frameTime = engine::Time::deltaTime();
     timerBonusTowerSpeed -= frameTime;
     timerBonusEnemyHealth -= frameTime;
-    countExtensionBonusTowerSpeed = AdSettings().countMaximumExtensionBonus;
-    if (BonusUIController* bar = BonusDisplay()) {
-        bar->ShowTowerSpeedBonus(countExtensionBonusTowerSpeed, Top(ladder), Sum(ladder),
-                                 Sum(ladder) <= static_cast<float>(AdSettings().lengthDangerTime),
-                                 timerBonusTowerSpeed);
+    const int top = AdSettings().countMaximumExtensionBonus;
+    BonusUIController* bar = BonusDisplay();
+    if (bar != nullptr) {
+        bar->StartTowerSpeedBonus(Top(ladder));
+    }
+    countExtensionBonusTowerSpeed = top;
+    if (bar != nullptr) {
+        const float shown = Sum(ladder);
+        bar->UpdateTowerSpeedBonusCombo(top);
+        bar->UpdateTowerSpeedBonusBattery(top);
+        bar->UpdateTowerSpeedBonusAmount(Top(ladder));
+        bar->UpdateTowerSpeedBonusTimer(shown);
+        bar->ShowTowerSpeedBonusTimeFill(shown);
+        bar->ShowTowerSpeedBonusWarning(shown <= static_cast<float>(AdSettings().lengthDangerTime));
+        bar->UpdateTowerSpeedBonusTimerFill(timerBonusTowerSpeed);
     }
 }
 
@@ -123,12 +152,22 @@ void GameController::RewardExtendMoneyBonus() {
     HideWaitAndFinishWatching();
     const int top = AdSettings().countMaximumExtensionBonus;
     const int k = std::min(countExtensionBonusMoney + 1, top);
+    BonusUIController* bar = BonusDisplay();
+    if (bar != nullptr) {
+        bar->UpdateMoneyBonusCombo(k);
+    }
     const float added = LadderEntry(AdSettings().boostTimersUsed.lengthBonusMoney, k);
     timerBonusMoney += added;
+    if (bar != nullptr) {
+        bar->ExtendMoneyBonus(added);
+    }
     if (k == top) {
         DevLog::Log(this, "{0} > {1}", timerBonusMoney + added, added);
     }
     Analytics::LogRV(RVLogType::Used, AdPlacement::MoneyExtend, k);
+    if (bar != nullptr) {
+        bar->UpdateMoneyBonusBattery(k + 1);
+    }
     UnpauseGame();
     RecalculateNextBonusTimers();
 }
@@ -144,9 +183,20 @@ void GameController::RewardExtendTowerSpeedBonus() {
 
 void GameController::CalculateToweSpeedBonusExtension() {
     const int k = std::min(countExtensionBonusTowerSpeed + 1, AdSettings().countMaximumExtensionBonus);
-    timerBonusTowerSpeed += LadderEntry(AdSettings().boostTimersUsed.lengthBonusTowerSpeed, k);
+    BonusUIController* bar = BonusDisplay();
+    if (bar != nullptr) {
+        bar->UpdateTowerSpeedBonusCombo(k);
+    }
+    const float added = LadderEntry(AdSettings().boostTimersUsed.lengthBonusTowerSpeed, k);
+    timerBonusTowerSpeed += added;
+    if (bar != nullptr) {
+        bar->ExtendTowerSpeedBonus(added);
+    }
     UnpauseGame();
     RecalculateNextBonusTimers();
+    if (bar != nullptr) {
+        bar->UpdateTowerSpeedBonusBattery(k + 1);
+    }
 }
 
 void GameController::RewardKickstartTowerBoost() {
@@ -160,6 +210,10 @@ void GameController::RewardMoneyBonus() {
     HideWaitAndFinishWatching();
     timerBonusMoney = LadderEntry(AdSettings().boostTimersUsed.lengthBonusMoney, 0);
     Analytics::LogRV(RVLogType::Used, AdPlacement::MoneyStart, 0);
+    if (BonusUIController* bar = BonusDisplay()) {
+        bar->StartMoneyBonus(timerBonusMoney);
+        bar->UpdateMoneyBonusBattery(1);
+    }
     UnpauseGame();
     RecalculateNextBonusTimers();
 }
@@ -176,6 +230,10 @@ void GameController::RewardTowerSpeedBonus() {
 
 void GameController::CalculateToweSpeedBonus() {
     timerBonusTowerSpeed = LadderEntry(AdSettings().boostTimersUsed.lengthBonusTowerSpeed, 0);
+    if (BonusUIController* bar = BonusDisplay()) {
+        bar->StartTowerSpeedBonus(timerBonusTowerSpeed);
+        bar->UpdateTowerSpeedBonusBattery(1);
+    }
     UnpauseGame();
     RecalculateNextBonusTimers();
 }
@@ -191,6 +249,10 @@ void GameController::GrantFTUETowerSpeedBonus(TowerBonusOverview* towerBonusOver
     const float gift = AdSettings().boostTimersUsed.tutorialTowerSpeedTime;
     countExtensionBonusTowerSpeed = 1;
     timerBonusTowerSpeed = gift;
+    if (BonusUIController* bar = BonusDisplay()) {
+        bar->StartTowerSpeedBonus(gift);
+        bar->UpdateTowerSpeedBonusBattery(2);
+    }
     timerBonusEnemyHealth = gift;
     tutorialController->EndTowerBoost2(towerBonusOverview);
     UnpauseGame();
@@ -225,18 +287,35 @@ void GameController::RecalculateTowerBonusTimer() {
 
 void GameController::RecalculateBonusTimers() {
     const auto away = static_cast<float>(SecondsSince(lastTimeOnlineTimestamp));
+    BonusUIController* bar = BonusDisplay();
     timerBonusMoney -= away;
     if (timerBonusMoney <= 0.0f) {
         timerBonusMoney = 0.0f;
+        if (bar != nullptr) {
+            bar->EndMoneyBonus();
+        }
         countExtensionBonusMoney = 0;
         Preferences().SetInt(SAVE_MoneyBoostCounter, 0);
+    }
+    if (bar != nullptr) {
+        bar->RecalculateMoneyBonus(countExtensionBonusMoney);
+        bar->UpdateMoneyBonusCombo(countExtensionBonusMoney);
+        bar->UpdateMoneyBonusBattery(countExtensionBonusMoney);
     }
     timerBonusTowerSpeed -= away;
     timerBonusEnemyHealth -= away;
     if (timerBonusTowerSpeed <= 0.0f) {
         timerBonusTowerSpeed = 0.0f;
+        if (bar != nullptr) {
+            bar->EndTowerSpeedBonus();
+        }
         countExtensionBonusTowerSpeed = 0;
         Preferences().SetInt(SAVE_TowerSpeedBoostCounter, 0);
+    }
+    if (bar != nullptr) {
+        bar->RecalculateTowerBonus(countExtensionBonusTowerSpeed);
+        bar->UpdateTowerSpeedBonusCombo(countExtensionBonusTowerSpeed);
+        bar->UpdateTowerSpeedBonusBattery(countExtensionBonusTowerSpeed);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "meta/AchievementController.h"
+#include "meta/BonusButtonScript.h"
 #include "meta/BonusPickupController.h"
 #include "meta/BonusUIController.h"
 #include "meta/PlayerController.h"
@@ -486,11 +487,10 @@ void GameController::SetBoostButtons() {
         return;
     }
     if (BonusUIController* bonusDisplay = BonusDisplay()) {
-        if (bonusDisplay->bonusMoney) {
-            bonusDisplay->bonusMoney->SetActive(false);
-        }
-        if (bonusDisplay->bonusTowerSpeed) {
-            bonusDisplay->bonusTowerSpeed->SetActive(false);
+        for (const auto* button : {&bonusDisplay->bonusMoney, &bonusDisplay->bonusTowerSpeed}) {
+            if (*button) {
+                (*button)->gameObject().SetActive(false);
+            }
         }
     }
 }

@@ -93,13 +93,18 @@
 #include "lib/TutorialFocusCircle.h"
 #include "lib/TutorialFocusRoundedRect.h"
 #include "meta/AchievementController.h"
+#include "meta/BonusButtonScript.h"
+#include "meta/BonusOverviewScript.h"
 #include "meta/BonusPickupController.h"
 #include "meta/BonusUIController.h"
+#include "meta/BoostComboScript.h"
 #include "meta/GoalUI.h"
+#include "meta/MoneyBonusOverview.h"
 #include "meta/OfflineEarningsUIScript.h"
 #include "meta/PlayerController.h"
 #include "meta/TournamentController.h"
 #include "meta/TournamentScreens.h"
+#include "meta/TowerBonusOverview.h"
 #include "meta/WorldMapButton.h"
 #include "meta/WorldMapSetup.h"
 #include "services/ABTestController.h"
@@ -553,6 +558,35 @@ void AddBattleScreens(UIResourced& screens, const MainGameScene::PageAnimation& 
                       std::make_unique<UIResourced::LazyPopup<RetryBossScript>>("UI/RetryBoss"));
     screens.SetLoader(LazyScreens::EnemyInfo,
                       std::make_unique<UIResourced::LazyPopup<EnemyInfoScript>>("UI/EnemyInfo"));
+    // The boost overviews: the battery, the video button and the exit.
+    const auto overview = [](engine::GameObject& root, BonusOverviewScript& page) {
+        page.timerText = AddLabel(root, "Timer")->gameObject();
+        page.bonusAmountText = AddLabel(root, "Amount")->gameObject();
+        page.batteryTimer = engine::RectTransform::Create("BatteryTimer", &root.transform());
+        page.buttonOffline = engine::RectTransform::Create("Offline", &root.transform());
+        auto& video = engine::RectTransform::Create("Watch", &root.transform());
+        page.buttonRVImage = video.AddComponent<engine::Image>();
+        page.buttonRV = video.AddComponent<engine::Button>();
+        auto& close = engine::RectTransform::Create("Close", &root.transform());
+        close.AddComponent<engine::Image>();
+        page.exit = close.AddComponent<engine::Button>();
+        page.exit->onClick.AddListener(static_cast<InfoPopup*>(&page), &InfoPopup::ClickClose);
+        return page.buttonRV;
+    };
+    popup("UI/MoneyBoost", [overview](engine::GameObject& root) {
+        auto& page = root.AddComponent<MoneyBonusOverview>();
+        overview(root, page)->onClick.AddListener(&page, &MoneyBonusOverview::AcceptMoneyBonus);
+    });
+    screens.SetLoader(LazyScreens::MoneyBoost,
+                      std::make_unique<UIResourced::LazyPopup<MoneyBonusOverview>>("UI/MoneyBoost"));
+    popup("UI/TowerBoost", [overview](engine::GameObject& root) {
+        auto& page = root.AddComponent<TowerBonusOverview>();
+        overview(root, page)->onClick.AddListener(&page, &TowerBonusOverview::AcceptTowerSpeedBonus);
+        page.tutorialFill =
+            engine::RectTransform::Create("TutorialFill", &root.transform()).AddComponent<engine::Image>();
+    });
+    screens.SetLoader(LazyScreens::TowerBoost,
+                      std::make_unique<UIResourced::LazyPopup<TowerBonusOverview>>("UI/TowerBoost"));
     popup("UI/OfflineEarnings", [](engine::GameObject& root) {
         auto& page = root.AddComponent<OfflineEarningsUIScript>();
         page.doubleClaimParticles = engine::GameObject::Create("DoubleClaim", &root.transform())
@@ -836,6 +870,59 @@ UI_Tutorial& AddTutorialOverlay(UIController& ui) {
     return overlay;
 }
 
+// The bonus bar's six boost buttons (running, not running, extension offered; money then tower speed),
+// their indicators and the two segmented boost bars.
+void AddBoostButtons(BonusUIController& bar) {
+    // Along the bottom edge, inside the bottom bar: a column each, the three states of a boost stacked.
+    float column = 0.08f;
+    const auto place = [](engine::GameObject& object, float x, float size) {
+        engine::RectTransform& rect = *engine::RectTransform::Of(object);
+        rect.SetAnchorMin({x, 0.0f});
+        rect.SetAnchorMax({x, 0.0f});
+        rect.SetPivot({0.5f, 0.0f});
+        rect.SetSizeDelta({size, size});
+        rect.SetAnchoredPosition({0.0f, 8.0f});
+    };
+    const auto button = [&bar, &column, place](const char* name, BonusButtonType type,
+                                               void (BonusUIController::*use)()) {
+        auto& rect = engine::RectTransform::Create(name, &bar.transform());
+        place(rect, column, 56.0f);
+        column += 0.07f;
+        rect.AddComponent<engine::Image>();
+        rect.AddComponent<engine::Button>().onClick.AddListener(&bar, use);
+        auto& script = rect.AddComponent<BonusButtonScript>();
+        script.type = type;
+        script.timerBar = engine::RectTransform::Create("TimerBar", &rect.transform());
+        script.timerBarHyperMode = engine::RectTransform::Create("TimerBarHyper", &rect.transform());
+        return engine::Ref<BonusButtonScript>(script);
+    };
+    const auto money = &BonusUIController::UseMoneyBonus;
+    const auto tower = &BonusUIController::UseTowerSpeedBonus;
+    bar.bonusMoney = button("BonusMoney", BonusButtonType::MONEY, money);
+    bar.bonusMoneyInactive = button("BonusMoneyInactive", BonusButtonType::MONEY, money);
+    bar.bonusMoneyExtend = button("BonusMoneyExtend", BonusButtonType::MONEY, money);
+    bar.bonusTowerSpeed = button("BonusTowerSpeed", BonusButtonType::TOWERSPEED, tower);
+    bar.bonusTowerSpeedInactive = button("BonusTowerSpeedInactive", BonusButtonType::TOWERSPEED, tower);
+    bar.bonusTowerSpeedExtend = button("BonusTowerSpeedExtend", BonusButtonType::TOWERSPEED, tower);
+    bar.moneyBoostIndicator = engine::RectTransform::Create("MoneyIndicator", &bar.bonusMoney->transform());
+    bar.towerBoostIndicator =
+        engine::RectTransform::Create("TowerIndicator", &bar.bonusTowerSpeed->transform());
+    const auto boostBar = [&bar, &column, place](const char* name, engine::DesignerEvent<int>& combo,
+                                                 engine::DesignerEvent<float>& fill) {
+        auto& rect = engine::RectTransform::Create(name, &bar.transform());
+        place(rect, column, 40.0f);
+        column += 0.07f;
+        auto& script = rect.AddComponent<BoostComboScript>();
+        script.boostBar = rect.AddComponent<engine::Image>();
+        script.barFill =
+            engine::RectTransform::Create("Fill", &rect.transform()).AddComponent<engine::Image>();
+        combo.AddListener(&script, &BoostComboScript::SetCombo);
+        fill.AddListener(&script, &BoostComboScript::SetComboValue);
+    };
+    boostBar("MoneyBoostBar", bar.onChangeMoneyCombo, bar.onShowMoneyTimeFill);
+    boostBar("TowerBoostBar", bar.onChangeTowerSpeedCombo, bar.onShowTowerSpeedTimeFill);
+}
+
 // The in-game canvas: the UI controller, the in-game menu and the bars, menus and pages beneath it.
 engine::GameObject& AddInterface(GameController& c, const MainGameScene::Description& description) {
     engine::GameObject& canvas = engine::RectTransform::Create("UI");
@@ -850,6 +937,7 @@ engine::GameObject& AddInterface(GameController& c, const MainGameScene::Descrip
     menu.bottomGUI->background = menu.bottomGUI->gameObject().AddComponent<engine::Image>();
     menu.bonusUI = AddUI<BonusUIController>(*menu.bottomGUI, "BonusUI");
     menu.bottomGUI->bonusUI = menu.bonusUI;
+    AddBoostButtons(*menu.bonusUI);
     TournamentScreens::AddLeaderboardButton(*menu.bottomGUI);
     StoreScreens::Furnish(*menu.infoPages, *menu.bottomGUI,
                           MainGameScene::PageAnimator(description.pageAnimation),

@@ -22,7 +22,9 @@
 #include "lib/CameraShake.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
+#include "meta/BonusButtonScript.h"
 #include "meta/BonusPickupController.h"
+#include "meta/BonusUIController.h"
 #include "meta/TournamentController.h"
 #include "services/AdSettings.h"
 #include "services/Analytics.h"
@@ -359,6 +361,18 @@ void LevelManagerScript::FailWave(engine::Vector3 position) {
         return;
     }
     RestartInvasion();
+    OfferTowerBoostTutorial();
+}
+
+void LevelManagerScript::OfferTowerBoostTutorial() {
+    const BonusUIController* bar = gameController ? gameController->BonusDisplay() : nullptr;
+    TutorialController* tutorial = gameController ? gameController->tutorialController.get() : nullptr;
+    if (bar == nullptr || !bar->bonusTowerSpeed || !bar->bonusTowerSpeed->IsVisible() ||
+        tutorial == nullptr || tutorial->HasUsedTowerSpeedBonus() ||
+        tutorial->CurrentTutorial() == TutorialStage::TOWERBOOST2) {
+        return;
+    }
+    tutorial->StartTowerBoost1();
 }
 
 void LevelManagerScript::FailBossWave(engine::Vector3 position, float percentageLeft,

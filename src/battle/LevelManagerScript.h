@@ -121,6 +121,8 @@ public:
     void RetryGroupWave() { ChangeState(LevelState::Preparing); }
     // One wave back, then a new wave is prepared.
     void RestartInvasion();
+    // After a failed wave: the tower-boost tutorial while its button is available and it was never used.
+    void OfferTowerBoostTutorial();
     void ResetRetryBoss() { retryBoss = false; }
     // A plain creep reached the end of its path; creeps arriving together count as one loss.
     void FailWave(engine::Vector3 position);

@@ -11,6 +11,7 @@
 #include "lib/DevLog.h"
 #include "meta/AchievementController.h"
 #include "meta/BaseIsland.h"
+#include "meta/BonusUIController.h"
 #include "meta/PlayerController.h"
 #include "services/Analytics.h"
 #include "towers/StashUIController.h"
@@ -137,6 +138,9 @@ void StageScript::ClearWave() {
     ++state.waveTotal;
     HandleWaveRewards();
     UpdateRewardWaves();
+    if (BonusUIController* bar = gameController ? gameController->BonusDisplay() : nullptr) {
+        bar->UpdateBoostIndicators();
+    }
 }
 
 void StageScript::ClearBossWave() {

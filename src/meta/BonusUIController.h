@@ -1,59 +1,117 @@
 #pragma once
 
 #include "app/GameBehaviour.h"
+#include "engine/DesignerEvent.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
 
+#include <string>
+
 namespace engine {
 class GameObject;
-}
+class ParticleSystem;
+} // namespace engine
 
 namespace vyr {
 
-// The bonus bar: the money and tower-speed boost buttons.
+class BonusButtonScript;
+class BonusOverviewScript;
+class MoneyBonusOverview;
+class TowerBonusOverview;
+
+// The bonus bar: the two timed boosts as the game controller reports them. It keeps no timer; each call
+// becomes a designer event and is forwarded to the boost's overview popup while that popup is loaded.
 class BonusUIController : public GameBehaviour {
 public:
-    engine::Ref<engine::GameObject> bonusMoney;
-    engine::Ref<engine::GameObject> bonusTowerSpeed;
+    engine::Ref<engine::GameObject> moneyBoostIndicator;
+    engine::Ref<engine::GameObject> towerBoostIndicator;
+    engine::Ref<BonusButtonScript> bonusMoney;
+    engine::Ref<BonusButtonScript> bonusMoneyInactive;
+    engine::Ref<BonusButtonScript> bonusMoneyExtend;
+    engine::Ref<BonusButtonScript> bonusTowerSpeed;
+    engine::Ref<BonusButtonScript> bonusTowerSpeedInactive;
+    engine::Ref<BonusButtonScript> bonusTowerSpeedExtend;
+    engine::Ref<engine::ParticleSystem> hyperModeMoney;
 
-    // The batteries and timer fills come with the bonus bar's own code.
-    void HandleLoad() {}
-    void StartMoneyBonusOnLoad(float timeRemaining) { moneyRemaining_ = timeRemaining; }
-    void StartTowerSpeedBonusOnLoad(float timeRemaining) { towerSpeedRemaining_ = timeRemaining; }
-
-    // What a boost shows this frame: its combo (extension count), the top ladder entry as amount, the
-    // remaining time, whether that time warns, and the raw timer as fill.
-    struct BoostDisplay {
-        int combo = 0;
-        float amount = 0.0f;
-        float remaining = 0.0f;
-        bool warning = false;
-        float timerFill = 0.0f;
-    };
-    void ShowMoneyBonus(int combo, float amount, float remaining, bool warning, float timerFill) {
-        money_ = {combo, amount, remaining, warning, timerFill};
-    }
-    void ShowTowerSpeedBonus(int combo, float amount, float remaining, bool warning, float timerFill) {
-        towerSpeed_ = {combo, amount, remaining, warning, timerFill};
-    }
-    // The length of the next extension.
-    void UpdateMoneyBonusAmount(float amount) { money_.amount = amount; }
-    void UpdateTowerSpeedBonusAmount(float amount) { towerSpeed_.amount = amount; }
+    engine::DesignerEvent<std::string> onStartMoneyBonus;
+    engine::DesignerEvent<std::string> onStartTowerSpeedBonus;
+    engine::DesignerEvent<std::string> onStartMoneyBonusOnLoad;
+    engine::DesignerEvent<std::string> onStartTowerSpeedBonusOnLoad;
+    engine::DesignerEvent<std::string> onExtendMoneyBonus;
+    engine::DesignerEvent<std::string> onExtendTowerSpeedBonus;
+    engine::DesignerEvent<std::string> onChangeMoneyBonusTimer;
+    engine::DesignerEvent<std::string> onChangeTowerSpeedBonusTimer;
+    engine::DesignerEvent<int> onChangeMoneyCombo;
+    engine::DesignerEvent<int> onChangeTowerSpeedCombo;
+    engine::DesignerEvent<int> onChangeMoneyBattery;
+    engine::DesignerEvent<int> onChangeTowerSpeedBattery;
+    engine::DesignerEvent<std::string> onOfferExtendMoneyBonus;
+    engine::DesignerEvent<std::string> onOfferExtendTowerSpeedBonus;
+    engine::DesignerEvent<> onEndMoneyBonus;
+    engine::DesignerEvent<> onEndTowerSpeedBonus;
+    engine::DesignerEvent<bool> onShowMoneyBonusWarning;
+    engine::DesignerEvent<bool> onShowTowerSpeedBonusWarning;
+    engine::DesignerEvent<float> onShowMoneyTimeFill;
+    engine::DesignerEvent<float> onShowTowerSpeedTimeFill;
     // Raised once a rewarded video's reward has been paid (boosts, offline earnings, boss retry, extra
     // lootbox card).
     engine::Event<> onFinishedWatchingAd;
+
+    bool moneyBonusScreenOpened = false;
+    bool towerBonusScreenOpened = false;
+
+    // "hh:MM:SS" from an hour on, else "mm:SS".
+    static std::string TimeText(float seconds);
+
+    void UpdateBoostIndicators();
+    // One indicator's rule: shown once the first steps are done and enough waves cleared, while its
+    // boost is off and its overview was not opened from the button since the boost last started.
+    static bool IndicatorShows(bool firstStepsDone, int wavesCleared, int wavesNeeded, bool boostActive,
+                               bool screenOpened);
+    void UseMoneyBonus();
+    void UseTowerSpeedBonus();
+
+    void StartMoneyBonus(float seconds);
+    void StartMoneyBonusOnLoad(float seconds);
+    void ExtendMoneyBonus(float seconds);
+    void UpdateMoneyBonusTimer(float seconds);
+    void UpdateMoneyBonusCombo(int count);
+    void UpdateMoneyBonusBattery(int stage);
+    void OfferMoneyBonusExtend(float seconds);
+    void EndMoneyBonus();
+    void ShowMoneyBonusWarning(bool show);
+    void ShowMoneyBonusTimeFill(float seconds);
+    void UpdateMoneyBonusAmount(float seconds);
+    void UpdateMoneyBonusTimerFill(float seconds);
+    void VisualizeMoneyBonus(const std::string& text);
+    void VisualizeAddedMoneyBonus(const std::string& text);
+
+    void StartTowerSpeedBonus(float seconds);
+    void StartTowerSpeedBonusOnLoad(float seconds);
+    void ExtendTowerSpeedBonus(float seconds);
+    void UpdateTowerSpeedBonusTimer(float seconds);
+    void UpdateTowerSpeedBonusCombo(int count);
+    void UpdateTowerSpeedBonusBattery(int stage);
+    void OfferTowerSpeedBonusExtend(float seconds);
+    void EndTowerSpeedBonus();
+    void ShowTowerSpeedBonusWarning(bool show);
+    void ShowTowerSpeedBonusTimeFill(float seconds);
+    void UpdateTowerSpeedBonusAmount(float seconds);
+    void UpdateTowerSpeedBonusTimerFill(float seconds);
+    void VisualizeTowerSpeedBonus(const std::string& text);
+    void VisualizeAddedTowerSpeedBonus(const std::string& text);
+
     void FinishWatchingAd() { onFinishedWatchingAd.Invoke(); }
-    const BoostDisplay& MoneyBonus() const { return money_; }
-    const BoostDisplay& TowerSpeedBonus() const { return towerSpeed_; }
+    void HandleLoad();
+    void RecalculateMoneyBonus(int extensions);
+    void RecalculateTowerBonus(int extensions);
+
+    // The loaded overviews; null when not loaded (never loads one).
+    MoneyBonusOverview* MoneyOverview() const;
+    TowerBonusOverview* TowerOverview() const;
 
 protected:
-    void OnInitialize() override {}
-
-private:
-    float moneyRemaining_ = 0.0f;
-    float towerSpeedRemaining_ = 0.0f;
-    BoostDisplay money_;
-    BoostDisplay towerSpeed_;
+    void OnInitialize() override;
 };
 
 } // namespace vyr

@@ -4,7 +4,14 @@
 
 namespace vyr {
 
-// The money boost's overview popup (lazily loaded page).
-class MoneyBonusOverview : public BonusOverviewScript {};
+// The money boost's overview popup (lazy screen "MoneyBoost").
+class MoneyBonusOverview : public BonusOverviewScript {
+public:
+    MoneyBonusOverview() { type = BonusButtonType::MONEY; }
+
+    void OpenPage() override;
+    // The video button: starts or extends the money boost unless the time is above the limit.
+    void AcceptMoneyBonus();
+};
 
 } // namespace vyr

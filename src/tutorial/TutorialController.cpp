@@ -11,7 +11,10 @@
 #include "cards/CardID.h"
 #include "cards/CollectionUIController.h"
 #include "economy/UI_Shop.h"
+#include "meta/BonusButtonScript.h"
+#include "meta/BonusUIController.h"
 #include "meta/PlayerController.h"
+#include "meta/TowerBonusOverview.h"
 #include "services/Analytics.h"
 #include "towers/StashUIController.h"
 #include "towers/TowerBase.h"
@@ -551,11 +554,81 @@ void TutorialController::EndSwitchTower2() {
     }
 }
 
-void TutorialController::EndTowerBoost2(TowerBonusOverview* page) {
-    // The page's own gift visual comes with the boost overview.
-    static_cast<void>(page);
-    if (EndStep(TutorialStage::TOWERBOOST2)) {
+void TutorialController::StartTowerBoost1() {
+    if (gameController && gameController->IsHyperModeActive()) {
         SetTowerSpeedTutorialCompleted();
+        return;
+    }
+    if (!TutorialInjectStep(TutorialStage::TOWERBOOST1)) {
+        return;
+    }
+    StartCoroutine(_PointAtTowerBoost());
+}
+
+engine::Routine TutorialController::_PointAtTowerBoost() {
+    co_await engine::WaitUntil([this] {
+        return !gameController || !gameController->infoBox || !gameController->infoBox->IsVisible();
+    });
+    if (!IsCurrent(TutorialStage::TOWERBOOST1)) {
+        co_return;
+    }
+    const BonusUIController* bar = gameController->BonusDisplay();
+    if (bar != nullptr && bar->bonusTowerSpeed) {
+        SetBottomUITutorialTarget(&bar->bonusTowerSpeed->transform());
+    }
+}
+
+void TutorialController::EndTowerBoost1(TowerBonusOverview* page) {
+    if (!IsCurrent(TutorialStage::TOWERBOOST1)) {
+        return;
+    }
+    TutorialToPrevious();
+    SetBottomUITutorialTarget(nullptr);
+    StartTowerBoost2(page);
+}
+
+void TutorialController::StartTowerBoost2(TowerBonusOverview* page) {
+    if (!TutorialInjectStep(TutorialStage::TOWERBOOST2)) {
+        return;
+    }
+    if (page != nullptr) {
+        page->FTUEPointToAccept();
+    }
+}
+
+void TutorialController::EndTowerBoost2(TowerBonusOverview* page) {
+    if (!IsCurrent(TutorialStage::TOWERBOOST2)) {
+        return;
+    }
+    TutorialToPrevious();
+    SetTowerSpeedTutorialCompleted();
+    if (page == nullptr) {
+        return;
+    }
+    page->FTUEPointerHide();
+    engine::Ref<TowerBonusOverview> kept(page);
+    page->StartCoroutine(_StartTowerBoost3Later(kept));
+}
+
+engine::Routine TutorialController::_StartTowerBoost3Later(engine::Ref<TowerBonusOverview> page) {
+    co_await engine::WaitForSeconds(TowerBoost3Delay);
+    if (page) {
+        StartTowerBoost3(page.get());
+    }
+}
+
+void TutorialController::StartTowerBoost3(TowerBonusOverview* page) {
+    if (!TutorialInjectStep(TutorialStage::TOWERBOOST3)) {
+        return;
+    }
+    if (page != nullptr) {
+        page->FTUEPointToClose(TowerBoost3Delay);
+    }
+}
+
+void TutorialController::EndTowerBoost3() {
+    if (IsCurrent(TutorialStage::TOWERBOOST3)) {
+        TutorialToPrevious();
     }
 }
 

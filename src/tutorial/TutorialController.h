@@ -188,8 +188,15 @@ public:
     void CompleteAASwitch();
     void OnSwitchCardUIOpen();
     void OnSwitchCardUISwapped();
+    // The tower-boost tutorial: after a failed wave, point at the tower-speed button (in hyper mode only
+    // mark the boost used); the overview then leads through the gift and back out.
+    void StartTowerBoost1();
+    void EndTowerBoost1(TowerBonusOverview* page);
+    void StartTowerBoost2(TowerBonusOverview* page);
     // Ends the tower-boost step after the gift.
     void EndTowerBoost2(TowerBonusOverview* page);
+    void StartTowerBoost3(TowerBonusOverview* page);
+    void EndTowerBoost3();
     // Unless a step runs or it is already the step, starts the trash-can step, pointing from the
     // lowest-level tower on the board to the trash.
     void StartTrashcanTutorial();
@@ -241,6 +248,9 @@ private:
     // Runs the operation again next frame while the current step is still `expected`.
     void RetryNextFrame(void (TutorialController::*operation)());
     engine::Routine _DelayedCall(void (TutorialController::*operation)(), TutorialStage expected);
+    static constexpr float TowerBoost3Delay = 0.75f;
+    engine::Routine _PointAtTowerBoost();
+    engine::Routine _StartTowerBoost3Later(engine::Ref<TowerBonusOverview> page);
 
     TutorialStage currentInjectedTutorial = TutorialStage::NONE;
     CardID selectedSwitchCard;

@@ -444,11 +444,14 @@ TEST_F(AdFlow, TheTutorialsTowerSpeedGiftComesOnlyBeforeTheBoostWasUsed) {
 TEST_F(AdFlow, TheTutorialsTowerSpeedGiftIsGrantedOnce) {
     vyr::TutorialState state = game->tutorialController->State();
     state.hasUsedTowerSpeedBonus = false;
-    state.currentTutorial = vyr::TutorialStage::TOWERBOOST2;
+    state.currentTutorial = vyr::TutorialStage::PLAYING8;
     game->tutorialController->SetState(state);
+    ASSERT_TRUE(game->tutorialController->TutorialInjectStep(vyr::TutorialStage::TOWERBOOST2));
     game->GrantFTUETowerSpeedBonus(nullptr);
     EXPECT_TRUE(game->tutorialController->HasUsedTowerSpeedBonus());
     EXPECT_FALSE(game->tutorialController->IsTowerBoostTutorial());
+    EXPECT_EQ(game->tutorialController->CurrentTutorial(), vyr::TutorialStage::PLAYING8)
+        << "the gift returns to the step before the tutorial";
 
     // Outside its step too: a second grant gives nothing.
     state = game->tutorialController->State();

@@ -422,7 +422,7 @@ TEST(InfoScriptOpeners, IsAddingBoostAsksTheLiveOverviews) {
     s.info->PushTowerSpeedBonusOverview();
     EXPECT_FALSE(s.info->IsAddingBoost());
     dynamic_cast<vyr::TowerBonusOverview&>(*s.registry->GetInstance(LazyScreens::TowerBoost, false, false))
-        .isAddingBoost = true;
+        .addingBoost = true;
     EXPECT_TRUE(s.info->IsAddingBoost());
 }
 

@@ -1,0 +1,52 @@
+#include "meta/BonusButtonScript.h"
+
+#include "app/GameController.h"
+#include "engine/GameObject.h"
+
+namespace vyr {
+
+void BonusButtonScript::OnEnable() {
+    StartCoroutine(_CheckAvailable());
+}
+
+engine::Routine BonusButtonScript::_CheckAvailable() {
+    co_await engine::WaitUntil([this] { return static_cast<bool>(gameController); });
+    while (true) {
+        CheckAvailability();
+        co_await engine::WaitForSeconds(CheckInterval);
+    }
+}
+
+void BonusButtonScript::CheckAvailability() {
+    shouldAnimate = true;
+    const GameController* controller = gameController.get();
+    if (controller == nullptr) {
+        return;
+    }
+    if (type == BonusButtonType::MONEY && controller->IsBonusMoneyActive() &&
+        controller->IsBonusMoneyMaxed()) {
+        shouldAnimate = false;
+    } else if (type == BonusButtonType::TOWERSPEED && controller->IsBonusTowerSpeedActive() &&
+               controller->IsBonusTowerSpeedMaxed()) {
+        shouldAnimate = false;
+    }
+}
+
+void BonusButtonScript::CheckAnimation() {
+    if (shouldAnimate) {
+        onStayAvailable.Invoke();
+    }
+}
+
+void BonusButtonScript::Update() {
+    if (!IsRunning() || !timerBar) {
+        return;
+    }
+    const bool hyper = gameController->IsHyperModeActive();
+    if (timerBarHyperMode) {
+        timerBarHyperMode->SetActive(hyper);
+    }
+    timerBar->SetActive(!hyper);
+}
+
+} // namespace vyr

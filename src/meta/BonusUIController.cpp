@@ -1,0 +1,330 @@
+#include "meta/BonusUIController.h"
+
+#include "app/GameController.h"
+#include "app/GameSettings.h"
+#include "app/InfoScript.h"
+#include "app/UIResourced.h"
+#include "battle/StageScript.h"
+#include "engine/GameObject.h"
+#include "meta/AchievementController.h"
+#include "meta/BonusButtonScript.h"
+#include "meta/MoneyBonusOverview.h"
+#include "meta/TowerBonusOverview.h"
+#include "services/AdSettings.h"
+#include "services/TimeFormatter.h"
+#include "tutorial/TutorialController.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace vyr {
+
+namespace {
+
+template <class T>
+T* Overview(const GameController* controller, LazyScreens screen) {
+    UIResourced* screens =
+        controller != nullptr && controller->infoBox ? controller->infoBox->ResourcedUI() : nullptr;
+    return screens != nullptr ? dynamic_cast<T*>(screens->GetInstance(screen, false, false)) : nullptr;
+}
+
+std::string SpanText(float seconds) {
+    const auto ticks = static_cast<std::int64_t>(std::llround(static_cast<double>(seconds) * 1e7));
+    return TimeFormatter::Format(TimeSpan(ticks), false);
+}
+
+float FirstStep(const std::vector<float>& ladder) {
+    return ladder.empty() ? 0.0f : ladder.front();
+}
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) {
+        object->SetActive(shown);
+    }
+}
+
+} // namespace
+
+std::string BonusUIController::TimeText(float seconds) {
+    return TimeFormatter::ToTimeFormat(seconds, seconds >= 3600.0f ? "hh:MM:SS" : "mm:SS", false);
+}
+
+void BonusUIController::OnInitialize() {
+    for (const auto* button : {&bonusMoney, &bonusMoneyInactive, &bonusMoneyExtend, &bonusTowerSpeed,
+                               &bonusTowerSpeedInactive, &bonusTowerSpeedExtend}) {
+        if (*button) {
+            (*button)->Initialize(*this);
+        }
+    }
+    moneyBonusScreenOpened = false;
+    towerBonusScreenOpened = false;
+    UpdateBoostIndicators();
+}
+
+MoneyBonusOverview* BonusUIController::MoneyOverview() const {
+    return Overview<MoneyBonusOverview>(gameController.get(), LazyScreens::MoneyBoost);
+}
+
+TowerBonusOverview* BonusUIController::TowerOverview() const {
+    return Overview<TowerBonusOverview>(gameController.get(), LazyScreens::TowerBoost);
+}
+
+bool BonusUIController::IndicatorShows(bool firstStepsDone, int wavesCleared, int wavesNeeded,
+                                       bool boostActive, bool screenOpened) {
+    return firstStepsDone && wavesCleared >= wavesNeeded && !boostActive && !screenOpened;
+}
+
+void BonusUIController::UpdateBoostIndicators() {
+    const GameController* controller = gameController.get();
+    const bool firstSteps = controller != nullptr && controller->tutorialController &&
+                            controller->tutorialController->CompletedFirstSteps();
+    const int cleared =
+        controller != nullptr && controller->achievements ? controller->achievements->CountWavesCleared() : 0;
+    const int needed = controller != nullptr ? GameSettings().FTUE().waveBoosterIndicatorShow : 0;
+    SetShown(moneyBoostIndicator, controller != nullptr && IndicatorShows(firstSteps, cleared, needed,
+                                                                          controller->IsBonusMoneyActive(),
+                                                                          moneyBonusScreenOpened));
+    SetShown(towerBoostIndicator,
+             controller != nullptr &&
+                 IndicatorShows(firstSteps, cleared, needed, controller->IsBonusTowerSpeedActive(),
+                                towerBonusScreenOpened));
+}
+
+void BonusUIController::UseMoneyBonus() {
+    GameController* controller = gameController.get();
+    if (controller == nullptr || !controller->infoBox ||
+        (controller->tutorialController && controller->tutorialController->BlockMoneyBoostOpening())) {
+        return;
+    }
+    if (controller->stageActive && controller->stageActive->IsFirstStage() &&
+        controller->stageActive->Invasion() + 1 < GameSettings().roundCountMoneyBonus) {
+        return;
+    }
+    BlockInteractionGenericButton();
+    controller->infoBox->PushMoneyBonusOverview();
+    moneyBonusScreenOpened = true;
+    UpdateBoostIndicators();
+}
+
+void BonusUIController::UseTowerSpeedBonus() {
+    GameController* controller = gameController.get();
+    if (controller == nullptr || !controller->infoBox || !controller->tutorialController ||
+        controller->tutorialController->BlockTowerSpeedBoostOpening()) {
+        return;
+    }
+    const bool atTutorial = controller->tutorialController->CurrentTutorial() == TutorialStage::TOWERBOOST1;
+    if (!atTutorial && controller->stageActive && controller->stageActive->IsFirstStage() &&
+        controller->stageActive->Invasion() + 1 < GameSettings().roundCountMoneyBonus) {
+        return;
+    }
+    BlockInteractionGenericButton();
+    controller->infoBox->PushTowerSpeedBonusOverview();
+    towerBonusScreenOpened = true;
+    UpdateBoostIndicators();
+}
+
+// ---- money ----
+
+void BonusUIController::StartMoneyBonus(float seconds) {
+    onStartMoneyBonus.Invoke(TimeText(seconds));
+    moneyBonusScreenOpened = false;
+    UpdateBoostIndicators();
+}
+
+void BonusUIController::StartMoneyBonusOnLoad(float seconds) {
+    onStartMoneyBonusOnLoad.Invoke(TimeText(seconds));
+    moneyBonusScreenOpened = false;
+    UpdateBoostIndicators();
+}
+
+void BonusUIController::ExtendMoneyBonus(float seconds) {
+    onExtendMoneyBonus.Invoke(TimeText(seconds));
+}
+
+void BonusUIController::UpdateMoneyBonusTimer(float seconds) {
+    const std::string text = TimeText(seconds);
+    onChangeMoneyBonusTimer.Invoke(text);
+    if (seconds > 0.0f) {
+        if (MoneyBonusOverview* overview = MoneyOverview()) {
+            overview->SetTimer(text);
+        }
+    } else {
+        UpdateBoostIndicators();
+    }
+}
+
+void BonusUIController::UpdateMoneyBonusCombo(int count) {
+    onChangeMoneyCombo.Invoke(count);
+    if (MoneyBonusOverview* overview = MoneyOverview()) {
+        overview->SetCombo(count);
+    }
+}
+
+void BonusUIController::UpdateMoneyBonusBattery(int stage) {
+    onChangeMoneyBattery.Invoke(stage);
+    if (MoneyBonusOverview* overview = MoneyOverview()) {
+        overview->SetBatteryVisual(stage);
+    }
+}
+
+void BonusUIController::OfferMoneyBonusExtend(float seconds) {
+    onOfferExtendMoneyBonus.Invoke(TimeText(seconds));
+}
+
+void BonusUIController::EndMoneyBonus() {
+    onEndMoneyBonus.Invoke();
+}
+
+void BonusUIController::ShowMoneyBonusWarning(bool show) {
+    onShowMoneyBonusWarning.Invoke(show);
+}
+
+void BonusUIController::ShowMoneyBonusTimeFill(float seconds) {
+    onShowMoneyTimeFill.Invoke(seconds);
+    if (MoneyBonusOverview* overview = MoneyOverview()) {
+        overview->SetBatteryFill(seconds);
+    }
+}
+
+void BonusUIController::UpdateMoneyBonusAmount(float seconds) {
+    if (MoneyBonusOverview* overview = MoneyOverview()) {
+        overview->SetNextBonusAmount(SpanText(seconds));
+    }
+}
+
+void BonusUIController::UpdateMoneyBonusTimerFill(float seconds) {
+    if (MoneyBonusOverview* overview = MoneyOverview()) {
+        overview->SetCurrentTimer(seconds);
+    }
+}
+
+void BonusUIController::VisualizeMoneyBonus(const std::string& /*text*/) {
+    if (MoneyBonusOverview* overview = MoneyOverview()) {
+        overview->StartVisualizingBoost();
+    }
+}
+
+void BonusUIController::VisualizeAddedMoneyBonus(const std::string& text) {
+    VisualizeMoneyBonus(text);
+}
+
+// ---- tower speed ----
+
+void BonusUIController::StartTowerSpeedBonus(float seconds) {
+    onStartTowerSpeedBonus.Invoke(TimeText(seconds));
+    towerBonusScreenOpened = false;
+    UpdateBoostIndicators();
+}
+
+void BonusUIController::StartTowerSpeedBonusOnLoad(float seconds) {
+    onStartTowerSpeedBonusOnLoad.Invoke(TimeText(seconds));
+    towerBonusScreenOpened = false;
+    UpdateBoostIndicators();
+}
+
+void BonusUIController::ExtendTowerSpeedBonus(float seconds) {
+    onExtendTowerSpeedBonus.Invoke(TimeText(seconds));
+}
+
+void BonusUIController::UpdateTowerSpeedBonusTimer(float seconds) {
+    const std::string text = TimeText(seconds);
+    onChangeTowerSpeedBonusTimer.Invoke(text);
+    if (seconds > 0.0f) {
+        if (TowerBonusOverview* overview = TowerOverview()) {
+            overview->SetTimer(text);
+        }
+    } else {
+        UpdateBoostIndicators();
+    }
+}
+
+void BonusUIController::UpdateTowerSpeedBonusCombo(int count) {
+    onChangeTowerSpeedCombo.Invoke(count);
+    if (TowerBonusOverview* overview = TowerOverview()) {
+        overview->SetCombo(count);
+    }
+}
+
+void BonusUIController::UpdateTowerSpeedBonusBattery(int stage) {
+    onChangeTowerSpeedBattery.Invoke(stage);
+    if (TowerBonusOverview* overview = TowerOverview()) {
+        overview->SetBatteryVisual(stage);
+    }
+}
+
+void BonusUIController::OfferTowerSpeedBonusExtend(float seconds) {
+    onOfferExtendTowerSpeedBonus.Invoke(TimeFormatter::ToCountdown(seconds, false));
+}
+
+void BonusUIController::EndTowerSpeedBonus() {
+    onEndTowerSpeedBonus.Invoke();
+}
+
+void BonusUIController::ShowTowerSpeedBonusWarning(bool show) {
+    onShowTowerSpeedBonusWarning.Invoke(show);
+}
+
+void BonusUIController::ShowTowerSpeedBonusTimeFill(float seconds) {
+    onShowTowerSpeedTimeFill.Invoke(seconds);
+    if (TowerBonusOverview* overview = TowerOverview()) {
+        overview->SetBatteryFill(seconds);
+    }
+}
+
+void BonusUIController::UpdateTowerSpeedBonusAmount(float seconds) {
+    if (TowerBonusOverview* overview = TowerOverview()) {
+        overview->UpdateTowerSpeedBonusAmount(seconds);
+    }
+}
+
+void BonusUIController::UpdateTowerSpeedBonusTimerFill(float seconds) {
+    if (TowerBonusOverview* overview = TowerOverview()) {
+        overview->SetCurrentTimer(seconds);
+    }
+}
+
+void BonusUIController::VisualizeTowerSpeedBonus(const std::string& /*text*/) {
+    if (TowerBonusOverview* overview = TowerOverview()) {
+        overview->StartVisualizingBoost();
+    }
+}
+
+void BonusUIController::VisualizeAddedTowerSpeedBonus(const std::string& text) {
+    VisualizeTowerSpeedBonus(text);
+}
+
+// ---- load and recalculation ----
+
+void BonusUIController::HandleLoad() {
+    UpdateMoneyBonusBattery(0);
+    UpdateMoneyBonusTimerFill(0.0f);
+    UpdateTowerSpeedBonusBattery(0);
+    UpdateTowerSpeedBonusTimerFill(0.0f);
+}
+
+void BonusUIController::RecalculateMoneyBonus(int extensions) {
+    UpdateBoostIndicators();
+    UpdateMoneyBonusCombo(extensions);
+    UpdateMoneyBonusBattery(extensions);
+    ShowMoneyBonusTimeFill(0.0f);
+    UpdateMoneyBonusAmount(gameController ? FirstStep(AdSettings().boostTimersUsed.lengthBonusMoney) : 0.0f);
+    UpdateMoneyBonusTimerFill(0.0f);
+    UpdateMoneyBonusTimer(0.0f);
+}
+
+void BonusUIController::RecalculateTowerBonus(int /*extensions*/) {
+    ShowTowerSpeedBonusTimeFill(0.0f);
+    UpdateTowerSpeedBonusTimerFill(0.0f);
+    float next = 0.0f;
+    if (gameController) {
+        const BoosterSettings& ladders = AdSettings().boostTimersUsed;
+        next =
+            gameController->tutorialController && gameController->tutorialController->IsTowerBoostTutorial()
+                ? ladders.tutorialTowerSpeedTime
+                : FirstStep(ladders.lengthBonusTowerSpeed);
+    }
+    UpdateTowerSpeedBonusAmount(next);
+    UpdateTowerSpeedBonusTimer(0.0f);
+}
+
+} // namespace vyr

@@ -1,0 +1,162 @@
+#include "app/ArtSettings.h"
+#include "app/GameFixture.h"
+#include "app/InfoScript.h"
+#include "app/LazyScreens.h"
+#include "app/UIResourced.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "meta/BonusButtonScript.h"
+#include "meta/BonusUIController.h"
+#include "meta/BoostComboScript.h"
+#include "meta/MoneyBonusOverview.h"
+#include "tutorial/TutorialController.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+using vyr::BonusUIController;
+
+TEST(BoostViewText, AnHourOrMoreShowsHoursBelowItMinutes) {
+    EXPECT_EQ(BonusUIController::TimeText(3600.0f), "1:00:00");
+    EXPECT_EQ(BonusUIController::TimeText(3599.0f), "59:59");
+    EXPECT_EQ(BonusUIController::TimeText(0.0f), "0:00");
+}
+
+TEST(BoostViewIndicators, ShowOnlyPastTheFirstStepsAndWavesWhileTheBoostIsOffAndUnopened) {
+    struct Case {
+        bool firstSteps;
+        int cleared;
+        bool active;
+        bool opened;
+        bool shows;
+    };
+    const std::vector<Case> cases = {
+        {true, 8, false, false, true}, {false, 8, false, false, false}, {true, 7, false, false, false},
+        {true, 8, true, false, false}, {true, 8, false, true, false},   {true, 20, false, false, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BonusUIController::IndicatorShows(c.firstSteps, c.cleared, 8, c.active, c.opened), c.shows)
+            << c.firstSteps << " " << c.cleared << " " << c.active << " " << c.opened;
+    }
+}
+
+TEST(BoostComboBar, AnEmptyLadderOrAZeroStepGivesTheMinimumFill) {
+    engine::World world;
+    auto& bar = world.CreateGameObject("Bar").AddComponent<vyr::BoostComboScript>();
+    bar.minimumFill = 0.05f;
+    EXPECT_FLOAT_EQ(bar.TargetFill({}, 4, 30.0f), 0.05f);
+    EXPECT_FLOAT_EQ(bar.TargetFill({0.0f, 60.0f}, 4, 30.0f), 0.05f);
+    bar.currentCombo = 1;
+    bar.curveTimeProgress = engine::AnimationCurve::Linear(0.0f, 0.0f, 5.0f, 5.0f);
+    // Halfway through the second step of a linear curve over five segments.
+    EXPECT_NEAR(bar.TargetFill({60.0f, 60.0f}, 4, 90.0f), 0.05f + 0.95f * 1.5f / 5.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(bar.TargetFill({60.0f, 60.0f}, 4, std::numeric_limits<float>::quiet_NaN()), 0.05f);
+}
+
+// A started game in free play: both boosts permanent.
+struct BoostView : vyrtest::GameFixture {
+    void SetUp() override {
+        Start();
+        EndTutorial();
+    }
+    BonusUIController& Bar() const { return *game->BonusDisplay(); }
+    vyr::MoneyBonusOverview& LoadMoneyOverview() const {
+        auto* page = dynamic_cast<vyr::MoneyBonusOverview*>(
+            game->infoBox->ResourcedUI()->GetInstance(vyr::LazyScreens::MoneyBoost, true, true));
+        EXPECT_NE(page, nullptr);
+        return *page;
+    }
+};
+
+TEST_F(BoostView, SetComboIgnoresNegativesAndClampsToTheLadder) {
+    auto& bar = app.world.CreateGameObject("Bar").AddComponent<vyr::BoostComboScript>();
+    const auto steps = static_cast<int>(game->AdSettings().boostTimersUsed.lengthBonusMoney.size());
+    ASSERT_GT(steps, 1);
+    bar.SetCombo(1);
+    bar.SetCombo(-1);
+    EXPECT_EQ(bar.currentCombo, 1);
+    bar.SetCombo(steps + 5);
+    EXPECT_EQ(bar.currentCombo, steps - 1);
+}
+
+TEST_F(BoostView, PermanentBoostsShowNoIndicatorAndButtonsReportThemselvesUnavailable) {
+    Frames(20);
+    for (const auto* button : {&Bar().bonusMoney, &Bar().bonusTowerSpeed}) {
+        ASSERT_TRUE(*button);
+        (*button)->CheckAvailability();
+        EXPECT_FALSE((*button)->IsVisible());
+    }
+    Bar().UpdateBoostIndicators();
+    EXPECT_FALSE(Bar().moneyBoostIndicator->activeSelf());
+    EXPECT_FALSE(Bar().towerBoostIndicator->activeSelf());
+}
+
+TEST_F(BoostView, TheOverviewIsNotRequestedUnderPermanentBoosts) {
+    vyr::MoneyBonusOverview& page = LoadMoneyOverview();
+    page.RequestPage();
+    EXPECT_FALSE(page.IsRequestedOrVisible());
+}
+
+TEST_F(BoostView, TheOverviewsTimerStateFollowsTheLimit) {
+    vyr::MoneyBonusOverview& page = LoadMoneyOverview();
+    game->timerLimitBonusMoney = 120.0f;
+    std::string countdown;
+    page.onTimerChange.AddListener([&countdown](std::string text) { countdown = std::move(text); });
+    const auto& art = page.ArtSettings();
+    struct Case {
+        float left;
+        std::string countdown;
+        bool interactable;
+        std::string sprite;
+        bool batteryTimer;
+    };
+    const std::vector<Case> cases = {
+        {150.0f, "0:30", false, art.buttonComeBack, true},
+        {120.0f, "0:01", true, art.buttonExtendRV, true},
+        {0.0f, "", true, art.buttonWatchRV, false},
+    };
+    for (const Case& c : cases) {
+        countdown.clear();
+        page.SetCurrentTimer(c.left);
+        page.HandleUpdate();
+        EXPECT_EQ(countdown, c.countdown) << c.left;
+        EXPECT_EQ(page.buttonRV->interactable(), c.interactable) << c.left;
+        EXPECT_EQ(page.buttonRVImage->sprite, c.sprite) << c.left;
+        EXPECT_EQ(page.batteryTimer->activeSelf(), c.batteryTimer) << c.left;
+    }
+}
+
+TEST_F(BoostView, UpdatesAreIgnoredDuringTheBoostAnimation) {
+    vyr::MoneyBonusOverview& page = LoadMoneyOverview();
+    page.SetCurrentTimer(40.0f);
+    page.StartVisualizingBoost();
+    page.SetCurrentTimer(10.0f);
+    EXPECT_FLOAT_EQ(page.timerCurrent, 40.0f);
+    EXPECT_FALSE(page.exit->interactable());
+    Frames(90); // past 1.1 s and the 0.2 s until the buttons return
+    EXPECT_FALSE(page.IsAddingBoost());
+    page.SetCurrentTimer(10.0f);
+    EXPECT_FLOAT_EQ(page.timerCurrent, 10.0f);
+    EXPECT_TRUE(page.exit->interactable());
+}
+
+TEST_F(BoostView, AZeroTimerRefreshesIndicatorsWithoutTouchingTheOverview) {
+    vyr::MoneyBonusOverview& page = LoadMoneyOverview();
+    std::string timer = "unset";
+    std::string battery = "unset";
+    Bar().onChangeMoneyBonusTimer.AddListener([&timer](std::string text) { timer = std::move(text); });
+    page.onBatteryTimerChange.AddListener([&battery](std::string text) { battery = std::move(text); });
+    Bar().UpdateMoneyBonusTimer(0.0f);
+    EXPECT_EQ(timer, "0:00");
+    EXPECT_EQ(battery, "unset");
+    Bar().UpdateMoneyBonusTimer(65.0f);
+    EXPECT_EQ(battery, "1:05");
+}
+
+} // namespace

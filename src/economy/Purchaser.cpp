@@ -11,7 +11,6 @@
 #include "economy/MediumCurrencyController.h"
 #include "economy/OldOfferController.h"
 #include "economy/PremiumCurrencyController.h"
-#include "economy/ProductStored.h"
 #include "economy/TimelineIAP.h"
 #include "economy/WaitForIAP.h"
 #include "engine/World.h"
@@ -353,11 +352,7 @@ void Purchaser::LogBoughtConsumable(const platform::StoreProduct& product) {
         store->SetInt(SAVE_ConsumableCount, store->GetInt(SAVE_ConsumableCount, 0) + 1);
     }
     Analytics::LogIAPHistory(purchasesHistory);
-    try {
-        Analytics::LogProductBought(ProductStored(product, BaseGameController::CurrentTime()));
-    } catch (const InvalidReceiptDataException& error) {
-        DevLog::LogError(this, std::string("[Purchaser] ") + error.what());
-    }
+    Analytics::LogProductBought(product);
 }
 
 void Purchaser::SaveGrant(const std::string& transactionID) {

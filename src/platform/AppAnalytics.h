@@ -13,6 +13,11 @@ namespace platform {
 class AppAnalytics {
 public:
     using Parameters = std::vector<std::pair<std::string, std::string>>;
+    // The service's standard purchase parameters.
+    static constexpr const char* ParameterItemId = "item_id";
+    static constexpr const char* ParameterQuantity = "quantity";
+    static constexpr const char* ParameterCurrency = "currency";
+    static constexpr const char* ParameterPrice = "price";
     struct Event {
         std::string name;
         Parameters parameters;

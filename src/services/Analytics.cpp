@@ -6,6 +6,8 @@
 #include "battle/LevelManagerScript.h"
 #include "battle/StageScript.h"
 #include "economy/PremiumCurrencyController.h"
+#include "economy/ProductStored.h"
+#include "economy/Purchaser.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "lib/BigValue.h"
@@ -357,6 +359,36 @@ void Analytics::LogIAP(const std::string& /*prod*/, const std::string& id, bool 
         DevLog::Log(nullptr, (restored ? "[IAP] Restored purchase: " : "[IAP] Purchase: ") + id);
     } catch (...) {
     }
+}
+
+void Analytics::LogProductBought(const platform::StoreProduct& bought) {
+    try {
+        DevLog::Log(nullptr, std::string("IAP: has receipt: ") + (bought.receipt.empty() ? "False" : "True"));
+        const std::string id = bought.definition ? bought.definition->id : std::string();
+        const ProductStored record(bought, BaseGameController::CurrentTime(), Purchaser::GetRevenue(id));
+        AnalyticsTenjin::ConsumableSend(record);
+        LogPurchase(record);
+    } catch (const std::exception& error) {
+        engine::Debug::LogError(error.what());
+    } catch (...) {
+        engine::Debug::LogError("LogProductBought failed");
+    }
+}
+
+void Analytics::LogPurchase(const ProductStored& product) {
+    AnalyticsFirebase::LogPurchase(product, Purchaser::lastOpenedFrom);
+}
+
+void Analytics::LogIAPBundle(const std::string& id, const std::string& size, bool restored) {
+    LogIAP(id, "Gems:BoughtBundle_" + size, restored);
+}
+
+void Analytics::LogIAPStartPack(const std::string& id, bool restored) {
+    LogIAP(id, "StarterPack", restored);
+}
+
+void Analytics::LogIAPHistory(const std::vector<std::string>& history) {
+    AnalyticsFirebase::LogPurchaseHistory(history);
 }
 
 void Analytics::LogOpenShop() {

@@ -18,6 +18,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+struct StoreProduct;
+}
+
 namespace vyr {
 
 class BigValue;
@@ -106,11 +110,13 @@ public:
     // A lootbox bought ("Gacha_Buy_Lootbox" with its type's name); where it was bought is not sent.
     static void LogLootbox(LootBoxType type, bool fromShop);
     static void LogIAP(const std::string& prod, const std::string& id, bool restored);
-    // What the purchase events send is still to be filled from the purchase record.
-    static void LogProductBought(const ProductStored& /*product*/) {}
-    static void LogIAPBundle(const std::string& /*id*/, const std::string& /*size*/, bool /*retrieved*/) {}
-    static void LogIAPStartPack(const std::string& /*id*/, bool /*retrieved*/) {}
-    static void LogIAPHistory(const std::vector<std::string>& /*history*/) {}
+    // A completed store purchase: its record goes to attribution and app analytics; a failure only
+    // reaches the error log.
+    static void LogProductBought(const platform::StoreProduct& bought);
+    static void LogPurchase(const ProductStored& product);
+    static void LogIAPBundle(const std::string& id, const std::string& size, bool restored);
+    static void LogIAPStartPack(const std::string& id, bool restored);
+    static void LogIAPHistory(const std::vector<std::string>& history);
     static void LogOpenShop();
 
     // ---- cards ----

@@ -3,6 +3,8 @@
 #include "app/GameController.h"
 #include "battle/EventStageCore.h"
 #include "battle/StageScript.h"
+#include "economy/ProductStored.h"
+#include "economy/Purchaser.h"
 #include "lib/BigValue.h"
 #include "lib/DevLog.h"
 #include "lib/EnumNames.h"
@@ -475,6 +477,30 @@ void AnalyticsFirebase::SetCardTotal(CardRarity rarity, std::int64_t total) {
 
 void AnalyticsFirebase::LogDailyDeal(const std::string& id, int counter) {
     SetUserProperty(id, counter, true);
+}
+
+void AnalyticsFirebase::LogPurchase(const ProductStored& product, const std::string& lastOpenedFrom) {
+    std::string itemId = product.storeID;
+    if (itemId.empty()) {
+        const Purchaser* purchaser =
+            BaseGameController::gameController ? BaseGameController::gameController->PurchaserIAP() : nullptr;
+        if (purchaser != nullptr) {
+            itemId = purchaser->GetStoreSpecificID(product.id).value_or(std::string());
+        }
+    }
+    Dic parameters;
+    parameters.Add(platform::AppAnalytics::ParameterItemId, itemId)
+        .Add(platform::AppAnalytics::ParameterQuantity, 1)
+        .Add(platform::AppAnalytics::ParameterCurrency, product.iso)
+        .Add(platform::AppAnalytics::ParameterPrice, product.unitPrice)
+        .Add("Type", product.type);
+    if (product.id == "RV") {
+        parameters.Add("RV_Placement", product.id + "_" + lastOpenedFrom);
+    } else {
+        parameters.Add("Placement", product.id + "_" + lastOpenedFrom);
+    }
+    parameters.Add("Iso_Revenue", IsoRevenue(product.unitPrice)).Add("Revenue", product.revenue);
+    SendEvent("InAppPurchase", parameters);
 }
 
 void AnalyticsFirebase::Reset() {

@@ -23,6 +23,7 @@ class BigValue;
 class EventStageCore;
 class StageScript;
 class TournamentController;
+struct ProductStored;
 enum class WaveProgression : std::int32_t;
 
 // The app-analytics sink: events with text parameters, user properties and a few saved counters
@@ -138,6 +139,8 @@ public:
     static void LogDailyDeal(const std::string& id, int counter);
     static void SetDHCohort(const std::string&) {}
     static void LogPurchaseHistory(const std::vector<std::string>&) {}
+    // "InAppPurchase" with the service's standard purchase parameters, the placement and revenues.
+    static void LogPurchase(const ProductStored& product, const std::string& lastOpenedFrom);
 
     // Back to not started, not blocked and the report statics at their start (tests).
     static void Reset();

@@ -1,5 +1,6 @@
 #include "services/AnalyticsTenjin.h"
 
+#include "economy/ProductStored.h"
 #include "platform/Attribution.h"
 
 #ifndef VYR_ATTRIBUTION_KEY
@@ -49,6 +50,12 @@ void AnalyticsTenjin::OnRVShown(int counter) {
     if (counter == 10 || counter == 25 || counter == 50 || counter == 100) {
         CustomEvent(std::to_string(counter) + "_RV_shown");
     }
+}
+
+void AnalyticsTenjin::ConsumableSend(const ProductStored& product) {
+    Instance().Transaction({product.id, product.iso, product.quantity, product.unitPrice,
+                            product.transactionId.value_or(std::string()), product.Payload(),
+                            product.signature});
 }
 
 } // namespace vyr

@@ -4,6 +4,8 @@
 
 namespace vyr {
 
+struct ProductStored;
+
 // The attribution sink of the analytics facade: one connect per run, the rewarded-video milestones,
 // purchases as transactions and a few custom events.
 class AnalyticsTenjin {
@@ -17,6 +19,8 @@ public:
     static void CustomEvent(const std::string& eventname, const std::string& value);
     // "<counter>_RV_shown" at 10, 25, 50 and 100.
     static void OnRVShown(int counter);
+    // A purchase as a transaction of the attribution service.
+    static void ConsumableSend(const ProductStored& product);
     static void Score(int) {}
     static bool Connected() { return connected; }
     // Back to not connected (tests).

@@ -1,15 +1,22 @@
+#include "app/GameController.h"
 #include "app/GameSettings.h"
 #include "cards/LootboxWorld.h"
 #include "economy/IAP_Catalog.h"
 #include "economy/IAP_Pack.h"
 #include "economy/MediumCurrencyController.h"
 #include "economy/PremiumCurrencyController.h"
+#include "economy/ProductStored.h"
 #include "economy/Purchaser.h"
 #include "engine/GameObject.h"
 #include "lib/DevLog.h"
 #include "meta/PlayerController.h"
+#include "platform/AppAnalytics.h"
+#include "platform/Attribution.h"
 #include "platform/DeviceClock.h"
 #include "platform/InAppStore.h"
+#include "services/Analytics.h"
+#include "services/AnalyticsFirebase.h"
+#include "support/LogCapture.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -399,3 +406,144 @@ TEST_F(PurchaseFlow, AFailedStoreStartIsTriedAgainByTheNextScene) {
 }
 
 } // namespace
+
+// The purchase reports, with the app-analytics sink started and this test's controllers as the game's.
+struct PurchaseReports : PurchaseFlow {
+    PurchaseReports() {
+        world.appController.purchaser = *purchaser;
+        previousGame = vyr::BaseGameController::gameController;
+        vyr::BaseGameController::gameController = world.game;
+        vyr::AnalyticsFirebase::Initialized = true;
+        platform::AppAnalytics::Reset();
+        platform::Attribution::Reset();
+    }
+    ~PurchaseReports() override {
+        vyr::BaseGameController::gameController = previousGame;
+        vyr::AnalyticsFirebase::Reset();
+        platform::AppAnalytics::Reset();
+        platform::Attribution::Reset();
+    }
+    static std::vector<const platform::AppAnalytics::Event*> Purchases() {
+        std::vector<const platform::AppAnalytics::Event*> found;
+        for (const auto& event : platform::AppAnalytics::Events()) {
+            if (event.name == "InAppPurchase") {
+                found.push_back(&event);
+            }
+        }
+        return found;
+    }
+    engine::Ref<vyr::GameController> previousGame;
+};
+
+TEST_F(PurchaseReports, ABoughtPackGoesToAttributionAndAppAnalyticsOnce) {
+    Attach();
+    purchaser->Buy(Pack(vyr::IAP_GemPackID::Large));
+    Frames();
+    ASSERT_EQ(platform::Attribution::Transactions().size(), 1u);
+    const platform::Attribution::Transaction& sent = platform::Attribution::Transactions().front();
+    EXPECT_EQ(sent.productId, "pack_3");
+    EXPECT_EQ(sent.currencyCode, "USD");
+    EXPECT_EQ(sent.quantity, 1);
+    EXPECT_DOUBLE_EQ(sent.unitPrice, 5.99);
+    EXPECT_EQ(sent.transactionId, "") << "a record from the store carries no transaction id";
+    EXPECT_EQ(sent.receipt,
+              R"({"orderId":"GPA.1","productId":"tarn.well.vyr.diamonds3a","purchaseState":0})");
+    EXPECT_EQ(sent.signature, "stand-in:GPA.1");
+
+    const auto purchases = Purchases();
+    ASSERT_EQ(purchases.size(), 1u);
+    const platform::AppAnalytics::Parameters expected = {
+        {"item_id", "tarn.well.vyr.diamonds3a"},
+        {"quantity", "1"},
+        {"currency", "USD"},
+        {"price", "5.99"},
+        {"Type", "purchase"},
+        {"Placement", "pack_3_" + Purchaser::lastOpenedFrom},
+        {"Iso_Revenue", "4.19"},
+        // The catalogue keeps its revenues in single precision.
+        {"Revenue", vyr::AnalyticsFirebase::NumberText(static_cast<double>(5.99f))}};
+    EXPECT_EQ(purchases.front()->parameters, expected);
+}
+
+TEST_F(PurchaseReports, ARecordWithoutAStoreIdIsSentUnderTheStoresOwnId) {
+    Attach();
+    struct Case {
+        const char* id;
+        const char* storeID;
+        const char* itemId;
+        const char* placementKey;
+    };
+    for (const Case& c : {Case{"pack_3", "", "tarn.well.vyr.diamonds3a", "Placement"},
+                          Case{"pack_3", "given.id", "given.id", "Placement"},
+                          Case{"pack_99", "", "", "Placement"}, Case{"RV", "", "", "RV_Placement"}}) {
+        SCOPED_TRACE(std::string(c.id) + "/" + c.storeID);
+        platform::AppAnalytics::Reset();
+        platform::StoreProduct product;
+        product.definition = platform::StoreProduct::Definition{c.id, c.storeID};
+        product.metadata = {"4,99 €", 4.99, "EUR"};
+        product.receipt = R"({"Payload":"{}"})";
+        vyr::ProductStored record(
+            product, vyr::DateTime::FromParts(2024, 6, 1, 12, 0, 0, vyr::DateTimeKind::Utc), 2.5);
+        record.type = "restore";
+        vyr::Analytics::LogPurchase(record);
+        const auto purchases = Purchases();
+        ASSERT_EQ(purchases.size(), 1u);
+        const platform::AppAnalytics::Parameters expected = {
+            {"item_id", c.itemId},   {"quantity", "1"},   {"currency", "EUR"},
+            {"price", "4.99"},       {"Type", "restore"}, {c.placementKey, std::string(c.id) + "_AppStart"},
+            {"Iso_Revenue", "3.49"}, {"Revenue", "2.5"}};
+        EXPECT_EQ(purchases.front()->parameters, expected);
+    }
+}
+
+TEST_F(PurchaseReports, AProductWhoseReceiptCannotBeReadIsOnlyAnError) {
+    vyrtest::LogCapture log;
+    platform::StoreProduct product;
+    product.definition = platform::StoreProduct::Definition{"pack_3", "tarn.well.vyr.diamonds3a"};
+    product.metadata = {"$5.99", 5.99, "USD"};
+    for (const char* receipt : {"", "not json"}) {
+        SCOPED_TRACE(receipt);
+        log.Clear();
+        product.receipt = receipt;
+        vyr::Analytics::LogProductBought(product);
+        EXPECT_EQ(log.Texts(engine::LogType::Error).size(), 1u);
+        EXPECT_TRUE(platform::Attribution::Transactions().empty());
+        EXPECT_TRUE(Purchases().empty());
+    }
+}
+
+TEST_F(PurchaseReports, OnlyABoughtProductIsSentTheOtherPurchaseReportsStayLocal) {
+    Attach();
+    platform::StoreProduct bought;
+    bought.definition = platform::StoreProduct::Definition{"pack_1", "tarn.well.vyr.diamonds1a"};
+    bought.metadata = {"$1.99", 1.99, "USD"};
+    bought.receipt = R"({"Payload":"{\"json\":\"{}\",\"signature\":\"s\"}"})";
+    struct Case {
+        const char* name;
+        std::function<void()> report;
+        std::size_t transactions;
+        std::size_t purchases;
+    };
+    const std::vector<Case> cases = {
+        {"LogProductBought", [&] { vyr::Analytics::LogProductBought(bought); }, 1, 1},
+        {"LogIAPBundle", [] { vyr::Analytics::LogIAPBundle("pack_3", "3", false); }, 0, 0},
+        {"LogIAPBundle restored", [] { vyr::Analytics::LogIAPBundle("pack_3", "3", true); }, 0, 0},
+        {"LogIAPStartPack", [] { vyr::Analytics::LogIAPStartPack("StarterIAP_1", false); }, 0, 0},
+        {"LogIAPHistory",
+         [] {
+             vyr::Analytics::LogIAPHistory({"pack_1", "pack_3"});
+         },
+         0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::AppAnalytics::Reset();
+        platform::Attribution::Reset();
+        vyrtest::LogCapture log;
+        c.report();
+        EXPECT_EQ(platform::Attribution::Transactions().size(), c.transactions);
+        EXPECT_EQ(Purchases().size(), c.purchases);
+        EXPECT_EQ(platform::AppAnalytics::Events().size(), c.purchases) << "no other event";
+        EXPECT_TRUE(log.Texts(engine::LogType::Error).empty());
+    }
+}

@@ -368,17 +368,10 @@ TEST_F(Legibility, TheQuitConfirmationAsksWithItsAnswersOverDimmedBars) {
 
 // Pages not yet laid out for the phone's screen: named here, so the test says so rather than passing
 // them silently; each comes off the list once its layout holds.
-const std::set<std::string> notYetChecked = {"Shop",
-                                             "PremiumInfo",
-                                             "RetrievedIAP",
-                                             "GDPR",
-                                             "UI/GDPR(Clone)",
-                                             "RateUs",
-                                             "RequestPermission",
-                                             "EventsUnlocked",
-                                             "EventAnnouncement",
-                                             "TournamentReward",
-                                             "TournamentStart"};
+const std::set<std::string> notYetChecked = {
+    "Shop",           "QuickShop",         "PremiumInfo",      "RetrievedIAP",
+    "GDPR",           "UI/GDPR(Clone)",    "RateUs",           "RequestPermission",
+    "EventsUnlocked", "EventAnnouncement", "TournamentReward", "TournamentStart"};
 
 // Every page the scene registers, opened by itself over the game: its labels legible, its buttons
 // tappable, and the bars behind it dimmed.

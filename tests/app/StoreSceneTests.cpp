@@ -19,6 +19,7 @@
 #include "engine/Text.h"
 #include "lib/SetTextCore.h"
 #include "platform/InAppStore.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 
@@ -26,7 +27,9 @@ namespace {
 
 // The game scene with the purchase controller and the store stand-in on a data folder of its own.
 struct StoreScene : vyrtest::GameFixture {
-    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "store_scene";
+    // A folder of its own: the tests run side by side in separate processes.
+    vyrtest::TempFolder temp;
+    std::filesystem::path folder = temp.Path() / "store_scene";
     platform::InAppStore& store = platform::InAppStore::Instance();
     vyr::Purchaser& purchaser =
         app.world.CreateGameObject("Purchaser", &appController.transform()).AddComponent<vyr::Purchaser>();

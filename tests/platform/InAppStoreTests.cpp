@@ -1,4 +1,5 @@
 #include "platform/InAppStore.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -49,7 +50,9 @@ struct StoreFixture : ::testing::Test {
         store.RunFrame();
     }
 
-    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "store_stand_in";
+    // A folder of its own: the tests run side by side in separate processes.
+    vyrtest::TempFolder temp;
+    std::filesystem::path folder = temp.Path() / "store_stand_in";
     InAppStore& store = InAppStore::Instance();
     InAppStore::Settings settings;
     platform::StoreConfiguration configuration;

@@ -91,6 +91,7 @@
 #include "meta/AchievementController.h"
 #include "meta/BonusPickupController.h"
 #include "meta/BonusUIController.h"
+#include "meta/GoalCompletedPage.h"
 #include "meta/GoalUI.h"
 #include "meta/OfflineEarningsUIScript.h"
 #include "meta/PlayerController.h"
@@ -379,6 +380,30 @@ void AddWorldMapButton(TopUI& top) {
     top.worldMapButton = button;
 }
 
+engine::Ref<SetTextCore> AddLabel(engine::GameObject& parent, const char* name);
+
+// The goal display: one icon with its fill per goal kind, the goal's wave, and a tap for the leaderboard.
+void AddGoalDisplay(TopUI& top) {
+    auto& goal = AddUI<GoalUI>(top, "Goal");
+    goal.backgroundImage = goal.gameObject().AddComponent<engine::Image>();
+    goal.gameObject().AddComponent<engine::Button>().onClick.AddListener(&goal, &GoalUI::TryOpenLeaderboard);
+    for (const auto& [type, name] :
+         {std::pair{GoalType::Chest, "Chest"}, std::pair{GoalType::Events, "Events"},
+          std::pair{GoalType::Gems, "Gems"}, std::pair{GoalType::Allies, "Allies"},
+          std::pair{GoalType::MediumCurrency, "MediumCurrency"}}) {
+        engine::GameObject& icon = engine::RectTransform::Create(name, &goal.transform());
+        engine::GameObject& fill = engine::RectTransform::Create("Fill", &icon.transform());
+        auto& fillImage = fill.AddComponent<engine::Image>();
+        fillImage.type = engine::Image::Type::Filled;
+        goal.goals.push_back({type, icon.AddComponent<engine::Image>(), fillImage});
+        icon.SetActive(false);
+    }
+    goal.goalNumber = AddLabel(goal.gameObject(), "GoalNumber");
+    goal.eventUnlockParticles =
+        engine::GameObject::Create("EventUnlock", &goal.transform()).AddComponent<engine::ParticleSystem>();
+    top.goalUI = goal;
+}
+
 void AddTopBar(InGameMenu& menu) {
     auto& top = AddUI<TopUI>(menu, "TopUI");
     top.barImage = top.gameObject().AddComponent<engine::Image>();
@@ -400,8 +425,7 @@ void AddTopBar(InGameMenu& menu) {
     top.fightBossDifficultyBadge = engine::RectTransform::Create("Badge", &boss.transform());
     top.waveGroupTemplate = WaveGroupTemplate();
     AddWorldMapButton(top);
-    top.goalUI = AddUI<GoalUI>(top, "Goal");
-    top.goalUI->backgroundImage = top.goalUI->gameObject().AddComponent<engine::Image>();
+    AddGoalDisplay(top);
     menu.topUI = top;
 }
 
@@ -497,6 +521,19 @@ void AddBattleScreens(UIResourced& screens, const MainGameScene::PageAnimation& 
         notice(path, pickupPage);
         screens.SetLoader(screen, std::make_unique<UIResourced::LazyPopup<TowerPickupUI>>(path));
     }
+    // The stage goal reached: "Claim" hands the reward to the stage, which then moves on to the map.
+    popup("UI/GoalCompleted", [](engine::GameObject& root) {
+        auto& page = root.AddComponent<GoalCompletedPage>();
+        page.background = engine::GameObject::Create("Background", &root.transform())
+                              .AddComponent<engine::ParticleSystem>();
+        AddLabel(root, "Info");
+        auto& claim = engine::RectTransform::Create("Claim", &root.transform());
+        claim.AddComponent<engine::Image>();
+        claim.AddComponent<engine::Button>().onClick.AddListener(&page,
+                                                                 &GoalCompletedPage::ReceiveGoalReward);
+    });
+    screens.SetLoader(LazyScreens::GoalCompleted,
+                      std::make_unique<UIResourced::LazyPopup<GoalCompletedPage>>("UI/GoalCompleted"));
 }
 
 // The wave banners: hidden until a wave starts or ends.

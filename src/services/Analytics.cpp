@@ -160,6 +160,10 @@ void Analytics::LogFtueBossDefeated(bool finished) {
     platform::AppAnalytics::LogEvent("FTUE-4-BossDefeat", {{"finished", finished ? "true" : "false"}});
 }
 
+void Analytics::LogFtueBossLootBox(bool finished) {
+    platform::AppAnalytics::LogEvent("FTUE-5-BossLootbox", {{"finished", finished ? "true" : "false"}});
+}
+
 void Analytics::LogWaveHealth(int waveOneBased, const BigValue& health) {
     if (waveOneBased > 50) {
         return;

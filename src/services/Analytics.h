@@ -81,6 +81,7 @@ public:
     // Only stage 1 sends its attribution event.
     static void LogStageComplete(int stageNumber);
     static void LogFtueBossDefeated(bool finished);
+    static void LogFtueBossLootBox(bool finished);
     // The ends of the first stage's two merge lessons.
     static void LogFtueMergeFirst(bool finished);
     static void LogFtueMergeSecond(bool finished);

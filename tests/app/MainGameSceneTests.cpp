@@ -367,6 +367,35 @@ TEST(MainGameScene, TheMergeReminderClosesThroughItsCloseButton) {
     EXPECT_NE(s.game->infoBox->infoStack.get(), page) << "closed";
 }
 
+// "Claim" closes the page at once; the stage takes its goal reward half a second later, after the page is
+// gone.
+TEST(MainGameScene, TheGoalPagesClaimHandsTheRewardToTheStageAfterThePageClosed) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    // Stacked at once: a new game's tutorial would hold a queued page back.
+    s.game->infoBox->ResourcedUI()->RequestModal(vyr::LazyScreens::GoalCompleted);
+    s.Frames(20);
+    auto* page = s.game->infoBox->ResourcedUI()->GetInstance(vyr::LazyScreens::GoalCompleted, false, false);
+    ASSERT_NE(page, nullptr);
+    const engine::Ref<vyr::InfoPopup> handle(page);
+    ASSERT_EQ(s.game->infoBox->infoStack.get(), page);
+    engine::GameObject* claim = nullptr;
+    for (engine::Button* button : page->gameObject().GetComponentsInChildren<engine::Button>()) {
+        claim = button->Name() == "Claim" ? &button->gameObject() : claim;
+    }
+    ASSERT_NE(claim, nullptr);
+    const int boxes = s.game->playerController->LootboxQueueCount();
+    engine::EventSystem::current()->Click(*claim);
+    s.Frames(3);
+    EXPECT_TRUE(!handle || handle->IsClosePending() || !handle->IsRequestedOrVisible()) << "closing at once";
+    EXPECT_FALSE(s.game->stageActive->state.receivedGoalChest) << "not before half a second";
+    s.Frames(3);
+    EXPECT_TRUE(s.game->stageActive->state.receivedGoalChest);
+    s.Frames(10);
+    EXPECT_FALSE(handle && handle->IsRequestedOrVisible()) << "closed (and unloaded)";
+    EXPECT_EQ(s.game->playerController->LootboxQueueCount(), boxes + 1) << "the stage-goal box, once";
+}
+
 TEST(MainGameScene, TheBackKeyClosesTheFoldOutMenuFirstThenAsksBeforeQuitting) {
     const vyrtest::TempFolder folder;
     StartedScene s(folder.Path());

@@ -9,6 +9,7 @@
 #include "economy/ResourceItemType.h"
 #include "economy/UI_Shop.h"
 #include "lib/ISaveController.h"
+#include "meta/BonusPickupController.h"
 #include "meta/PlayerController.h"
 #include "services/AudioController.h"
 
@@ -130,6 +131,9 @@ void GameController::GivePurchasedLootboxesNow() {
 void GameController::GiveOwedRewardsNow() {
     GivePurchasedLootboxesNow();
     GiveKickstartNow();
+    if (BonusPickupController* bags = BonusPickups()) {
+        bags->PayOwedRewards();
+    }
 }
 
 } // namespace vyr

@@ -66,6 +66,7 @@
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/CircleCollider2D.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/HorizontalLayoutGroup.h"
@@ -90,11 +91,18 @@
 #include "lib/TutorialFocusRoundedRect.h"
 #include "meta/AchievementController.h"
 #include "meta/BonusPickupController.h"
+#include "meta/BonusPickupUI.h"
 #include "meta/BonusUIController.h"
 #include "meta/GoalCompletedPage.h"
 #include "meta/GoalUI.h"
+#include "meta/MediumCurrencyBag.h"
+#include "meta/MediumCurrencyBagUI.h"
+#include "meta/MoneyBag.h"
+#include "meta/MoneyBagUI.h"
 #include "meta/OfflineEarningsUIScript.h"
 #include "meta/PlayerController.h"
+#include "meta/RouletteBag.h"
+#include "meta/RouletteBagUI.h"
 #include "meta/TournamentController.h"
 #include "meta/WorldMapButton.h"
 #include "meta/WorldMapSetup.h"
@@ -174,6 +182,42 @@ Pool& AddPool(engine::GameObject& parent, const char* name, engine::GameObject& 
 
 // The creep pools with their safe zone, the floating numbers and the splashes; the holder of the
 // templates they copy.
+engine::Animator& AddAnimator(engine::GameObject& object,
+                              const std::shared_ptr<const engine::RuntimeAnimatorController>& controller);
+
+// A bag on the pickup layer, tapped through its collider; "Show" off plays its hide, whose end hides it.
+template <class Bag>
+engine::Prefab BagTemplate(const char* name) {
+    return {name, [](engine::GameObject& root) {
+                root.SetLayer(GameController::layerPickup);
+                auto& bag = root.AddComponent<Bag>();
+                root.AddComponent<engine::SpriteRenderer>().sprite = "BonusBag";
+                root.AddComponent<engine::CircleCollider2D>().isTrigger = true;
+                auto controller = std::make_shared<engine::RuntimeAnimatorController>();
+                controller->name = "BonusBag";
+                controller->AddParameter(BonusPickup::ShowParameter,
+                                         engine::AnimatorControllerParameterType::Bool);
+                controller->AddState({"Shown", {"Idle", 1.0f, true, {}}, 1.0f});
+                controller->AddState({"Hiding", {"Hide", 0.25f, false, {{0.25f, "OnHideComplete"}}}, 1.0f});
+                controller->defaultState = "Shown";
+                controller->AddTransition(
+                    {"Shown",
+                     "Hiding",
+                     {{engine::AnimatorConditionMode::IfNot, BonusPickup::ShowParameter, 0.0f}},
+                     false,
+                     1.0f,
+                     false});
+                controller->AddTransition(
+                    {"Hiding",
+                     "Shown",
+                     {{engine::AnimatorConditionMode::If, BonusPickup::ShowParameter, 0.0f}},
+                     false,
+                     1.0f,
+                     false});
+                bag.animator = AddAnimator(root, controller);
+            }};
+}
+
 engine::GameObject& AddBattlePools(LevelManagerScript& levelManager) {
     engine::GameObject& self = levelManager.gameObject();
     engine::GameObject& holder = engine::GameObject::Create("BattleTemplates", &self.transform());
@@ -288,7 +332,11 @@ void AddLevelManager(engine::GameObject& root, GameController& controller) {
     levelManager.stashUI = Add<StashUIController>(levelManager.gameObject(), "StashUI");
     AddBuyButton(*levelManager.stashUI);
     AddTrash(*levelManager.stashUI);
-    levelManager.bonusPickupController = Add<BonusPickupController>(levelManager.gameObject(), "BonusPickup");
+    auto& bags = Add<BonusPickupController>(levelManager.gameObject(), "BonusPickup");
+    bags.moneyBagPrefab = BagTemplate<MoneyBag>("MoneyBag");
+    bags.rouletteBagPrefab = BagTemplate<RouletteBag>("RouletteBag");
+    bags.mediumCurrencyBagPrefab = BagTemplate<MediumCurrencyBag>("MediumCurrencyBag");
+    levelManager.bonusPickupController = bags;
     controller.levelManager = levelManager;
 }
 
@@ -534,6 +582,56 @@ void AddBattleScreens(UIResourced& screens, const MainGameScene::PageAnimation& 
     });
     screens.SetLoader(LazyScreens::GoalCompleted,
                       std::make_unique<UIResourced::LazyPopup<GoalCompletedPage>>("UI/GoalCompleted"));
+    // The bag popups: "Accept" asks for the video (shown while one can play), "Close" declines.
+    const auto bagPopup = [&popup](const char* path, auto addPage, auto acceptVideo) {
+        popup(path, [addPage, acceptVideo](engine::GameObject& root) {
+            auto& page = addPage(root);
+            engine::Ref<SetTextCore> reward = AddLabel(root, "Reward");
+            page.onSetReward.AddListener([reward](const std::string& text) {
+                if (reward) {
+                    reward->SetText(text);
+                }
+            });
+            auto& accept = engine::RectTransform::Create("Accept", &root.transform());
+            accept.AddComponent<engine::Image>();
+            page.activeButton = accept.AddComponent<engine::Button>();
+            page.activeButton->onClick.AddListener(&page, acceptVideo);
+            page.notActiveButton = engine::RectTransform::Create("NoVideo", &root.transform());
+            page.notActiveButton->SetActive(false);
+            auto& close = engine::RectTransform::Create("Close", &root.transform());
+            close.AddComponent<engine::Image>();
+            close.AddComponent<engine::Button>().onClick.AddListener(static_cast<InfoPopup*>(&page),
+                                                                     &InfoPopup::ClickClose);
+        });
+    };
+    bagPopup(
+        "UI/MoneyBagUI",
+        [](engine::GameObject& root) -> MoneyBagUI& { return root.AddComponent<MoneyBagUI>(); },
+        &MoneyBagUI::AcceptMoneyBag);
+    bagPopup(
+        "UI/RouletteBagUI",
+        [](engine::GameObject& root) -> RouletteBagUI& {
+            auto& page = root.AddComponent<RouletteBagUI>();
+            page.rewardText = AddLabel(root, "Levels");
+            page.remainingText = AddLabel(root, "Remaining");
+            return page;
+        },
+        &RouletteBagUI::AcceptRouletteBag);
+    bagPopup(
+        "UI/MediumCurrencyBagUI",
+        [](engine::GameObject& root) -> MediumCurrencyBagUI& {
+            auto& page = root.AddComponent<MediumCurrencyBagUI>();
+            page.rewardText = AddLabel(root, "Amount");
+            return page;
+        },
+        &MediumCurrencyBagUI::AcceptMediumCurrencyBag);
+    screens.SetLoader(LazyScreens::MoneyBagUI,
+                      std::make_unique<UIResourced::LazyPopup<MoneyBagUI>>("UI/MoneyBagUI"));
+    screens.SetLoader(LazyScreens::RouletteBagUI,
+                      std::make_unique<UIResourced::LazyPopup<RouletteBagUI>>("UI/RouletteBagUI"));
+    screens.SetLoader(
+        LazyScreens::MediumCurrencyBagUI,
+        std::make_unique<UIResourced::LazyPopup<MediumCurrencyBagUI>>("UI/MediumCurrencyBagUI"));
 }
 
 // The wave banners: hidden until a wave starts or ends.

@@ -203,15 +203,19 @@ void BonusPickupController::CloseMediumCurrencyBag() {
     SetMediumCurrencySpawnTime(After(gameController ? GameSettings().MediumCurencyCooldownTime() : 0.0f));
 }
 
+float BonusPickupController::AwardDelay() const {
+    return gameController && gameController->artSettings ? ArtSettings().delayTowerBagSpawning : 0.0f;
+}
+
 engine::Routine BonusPickupController::_RouletteAward() {
-    const float delay = ArtSettings().delayTowerBagSpawning;
+    const float delay = AwardDelay();
     gameController->interactionBlocker.Block(InteractionBlockReason::FieldTowerUpgradeSequence, delay + 0.5f);
     co_await engine::WaitForSeconds(delay);
     PayRouletteAward(false);
 }
 
 engine::Routine BonusPickupController::_MediumCurrencyAward() {
-    co_await engine::WaitForSeconds(ArtSettings().delayTowerBagSpawning);
+    co_await engine::WaitForSeconds(AwardDelay());
     PayMediumCurrencyAward();
 }
 

@@ -78,6 +78,7 @@ protected:
 
 private:
     void Remove(const BonusPickup& bag);
+    float AwardDelay() const;
     engine::Routine _RouletteAward();
     engine::Routine _MediumCurrencyAward();
     void PayRouletteAward(bool atOnce);

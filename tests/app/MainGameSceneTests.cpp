@@ -59,8 +59,11 @@
 #include "engine/World.h"
 #include "lib/ISaveController.h"
 #include "lib/JsonRecordReader.h"
+#include "lib/Percentage.h"
+#include "meta/BonusPickupController.h"
 #include "meta/Island.h"
 #include "meta/IslandPopUp.h"
+#include "meta/MoneyBag.h"
 #include "meta/PlayerController.h"
 #include "meta/TournamentController.h"
 #include "meta/WorldController.h"
@@ -394,6 +397,22 @@ TEST(MainGameScene, TheGoalPagesClaimHandsTheRewardToTheStageAfterThePageClosed)
     s.Frames(10);
     EXPECT_FALSE(handle && handle->IsRequestedOrVisible()) << "closed (and unloaded)";
     EXPECT_EQ(s.game->playerController->LootboxQueueCount(), boxes + 1) << "the stage-goal box, once";
+}
+
+// A bag out on the field, tapped through the event system as a finger would, opens its popup.
+TEST(MainGameScene, ATappedBagOpensItsPopup) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    vyr::BonusPickupController& bags = *s.game->levelManager->bonusPickupController;
+    ASSERT_TRUE(bags.moneyBag);
+    ASSERT_TRUE(bags.TrySpawn(*bags.moneyBag, {0.0f, 0.0f, 0.0f}, vyr::Percentage(100)));
+    s.Frames(2);
+    const engine::Vector3 at = s.game->mainCamera->WorldToScreenPoint(bags.moneyBag->transform().position());
+    engine::EventSystem::current()->Press({at.x, at.y});
+    s.Frames(1);
+    engine::EventSystem::current()->Release();
+    s.Frames(2);
+    EXPECT_TRUE(s.game->infoBox->IsScreenLoaded(vyr::LazyScreens::MoneyBagUI));
 }
 
 TEST(MainGameScene, TheBackKeyClosesTheFoldOutMenuFirstThenAsksBeforeQuitting) {

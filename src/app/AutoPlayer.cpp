@@ -18,6 +18,8 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "meta/BaseIsland.h"
+#include "meta/BonusPickup.h"
+#include "meta/BonusPickupController.h"
 #include "meta/Island.h"
 #include "meta/IslandPopUp.h"
 #include "meta/WorldCamera.h"
@@ -129,7 +131,7 @@ AutoPlayer::Move AutoPlayer::Decide() const {
     }
     // Spending comes before the boss call, so that the boss meets every tower the money buys.
     for (Move (AutoPlayer::*choice)() const :
-         {&AutoPlayer::AbortAdWait, &AutoPlayer::AnswerPage, &AutoPlayer::OpenWorldMap,
+         {&AutoPlayer::AbortAdWait, &AutoPlayer::AnswerPage, &AutoPlayer::OpenWorldMap, &AutoPlayer::TapBag,
           &AutoPlayer::FollowTutorial, &AutoPlayer::MergeTowers, &AutoPlayer::PlaceTower,
           &AutoPlayer::UpgradeBoard, &AutoPlayer::BuyTower, &AutoPlayer::CallBoss, &AutoPlayer::SellTower}) {
         Move move = (this->*choice)();
@@ -218,6 +220,30 @@ AutoPlayer::Move AutoPlayer::AnswerPage() const {
         move.button = acceptOffers ? find(TakeWords) : find(DeclineWords);
     }
     return move;
+}
+
+// Accepting offers: a bag out on the field is tapped (a press and release on it) while a video can pay it.
+AutoPlayer::Move AutoPlayer::TapBag() const {
+    const LevelManagerScript* level = game->levelManager.get();
+    const BonusPickupController* bags = level != nullptr ? level->bonusPickupController.get() : nullptr;
+    const IAdController* ads = game->AdController();
+    if (!acceptOffers || bags == nullptr || ads == nullptr || !game->HasInternet() ||
+        !ads->IsIncentivizedAvailable()) {
+        return {};
+    }
+    for (const engine::Ref<BonusPickup>& bag : bags->spawnedBags) {
+        if (!bag || !bag->Shown() ||
+            (&bag->transform() == tappedBag_ && engine::Time::time() - tappedBagTime_ < 30.0)) {
+            continue;
+        }
+        Move move;
+        move.kind = Move::Kind::Drag;
+        move.from = &bag->transform();
+        move.to = move.from;
+        move.what = "tap the bag " + bag->gameObject().Name();
+        return move;
+    }
+    return {};
 }
 
 // The hand shows a move, the hint shows the buy button.
@@ -519,6 +545,10 @@ void AutoPlayer::Make(const Move& move) {
         events.Click(*move.button);
         return;
     case Move::Kind::Drag:
+        if (move.from == move.to) {
+            tappedBag_ = move.from;
+            tappedBagTime_ = engine::Time::time();
+        }
         events.Press(ScreenPoint(*move.from));
         dragTo_ = ScreenPoint(*move.to);
         dragPhase_ = 1;

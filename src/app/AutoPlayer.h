@@ -78,6 +78,7 @@ private:
     Move BuyTower() const;
     Move SellTower() const;
     Move OpenWorldMap() const;
+    Move TapBag() const;
     Move PlayMap() const;
     // What the board's towers deal per second together.
     BigValue BoardPower() const;
@@ -99,6 +100,9 @@ private:
         double time = 0.0;
     };
     std::optional<BossCall> lastBossCall_;
+    // The bag tapped last and when: one tap per bag while it stays out.
+    const engine::Transform* tappedBag_ = nullptr;
+    double tappedBagTime_ = 0.0;
 };
 
 } // namespace vyr

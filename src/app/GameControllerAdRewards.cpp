@@ -11,6 +11,7 @@
 #include "battle/StageScript.h"
 #include "engine/Time.h"
 #include "meta/BonusPickupController.h"
+#include "meta/BonusPickupUI.h"
 #include "services/AdSettings.h"
 #include "services/Analytics.h"
 #include "services/AudioController.h"
@@ -179,7 +180,12 @@ void GameController::RewardMediumCurrencyBag() {
 
 void GameController::FinishBagReward(LazyScreens popup, void (BonusPickupController::*tell)(),
                                      AdPlacement placement) {
-    SendToLoadedPopup(infoBox.get(), popup, "VisualizeReward");
+    if (infoBox && infoBox->IsScreenLoaded(popup)) {
+        if (auto* page =
+                dynamic_cast<BonusPickupUI*>(infoBox->ResourcedUI()->GetInstance(popup, false, false))) {
+            page->VisualizeReward();
+        }
+    }
     UnpauseGame();
     if (BonusPickupController* pickups = BonusPickups()) {
         (pickups->*tell)();

@@ -9,6 +9,7 @@
 #include "economy/ResourceItemType.h"
 #include "economy/UI_Shop.h"
 #include "lib/ISaveController.h"
+#include "meta/BonusPickupController.h"
 #include "meta/PlayerController.h"
 #include "services/AudioController.h"
 
@@ -132,6 +133,9 @@ void GameController::GiveOwedRewardsNow() {
     GiveKickstartNow();
     if (premium) {
         premium->GainPendingNow();
+    }
+    if (BonusPickupController* bags = BonusPickups()) {
+        bags->PayOwedRewards();
     }
 }
 

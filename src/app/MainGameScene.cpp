@@ -68,6 +68,7 @@
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/CircleCollider2D.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/HorizontalLayoutGroup.h"
@@ -96,12 +97,20 @@
 #include "meta/BonusButtonScript.h"
 #include "meta/BonusOverviewScript.h"
 #include "meta/BonusPickupController.h"
+#include "meta/BonusPickupUI.h"
 #include "meta/BonusUIController.h"
 #include "meta/BoostComboScript.h"
+#include "meta/GoalCompletedPage.h"
 #include "meta/GoalUI.h"
+#include "meta/MediumCurrencyBag.h"
+#include "meta/MediumCurrencyBagUI.h"
+#include "meta/MoneyBag.h"
+#include "meta/MoneyBagUI.h"
 #include "meta/MoneyBonusOverview.h"
 #include "meta/OfflineEarningsUIScript.h"
 #include "meta/PlayerController.h"
+#include "meta/RouletteBag.h"
+#include "meta/RouletteBagUI.h"
 #include "meta/TournamentController.h"
 #include "meta/TournamentScreens.h"
 #include "meta/TowerBonusOverview.h"
@@ -208,6 +217,42 @@ Pool& AddPool(engine::GameObject& parent, const char* name, engine::GameObject& 
 
 // The creep pools with their safe zone, the floating numbers and the splashes; the holder of the
 // templates they copy.
+engine::Animator& AddAnimator(engine::GameObject& object,
+                              const std::shared_ptr<const engine::RuntimeAnimatorController>& controller);
+
+// A bag on the pickup layer, tapped through its collider; "Show" off plays its hide, whose end hides it.
+template <class Bag>
+engine::Prefab BagTemplate(const char* name) {
+    return {name, [](engine::GameObject& root) {
+                root.SetLayer(GameController::layerPickup);
+                auto& bag = root.AddComponent<Bag>();
+                root.AddComponent<engine::SpriteRenderer>().sprite = "BonusBag";
+                root.AddComponent<engine::CircleCollider2D>().isTrigger = true;
+                auto controller = std::make_shared<engine::RuntimeAnimatorController>();
+                controller->name = "BonusBag";
+                controller->AddParameter(BonusPickup::ShowParameter,
+                                         engine::AnimatorControllerParameterType::Bool);
+                controller->AddState({"Shown", {"Idle", 1.0f, true, {}}, 1.0f});
+                controller->AddState({"Hiding", {"Hide", 0.25f, false, {{0.25f, "OnHideComplete"}}}, 1.0f});
+                controller->defaultState = "Shown";
+                controller->AddTransition(
+                    {"Shown",
+                     "Hiding",
+                     {{engine::AnimatorConditionMode::IfNot, BonusPickup::ShowParameter, 0.0f}},
+                     false,
+                     1.0f,
+                     false});
+                controller->AddTransition(
+                    {"Hiding",
+                     "Shown",
+                     {{engine::AnimatorConditionMode::If, BonusPickup::ShowParameter, 0.0f}},
+                     false,
+                     1.0f,
+                     false});
+                bag.animator = AddAnimator(root, controller);
+            }};
+}
+
 engine::GameObject& AddBattlePools(LevelManagerScript& levelManager) {
     engine::GameObject& self = levelManager.gameObject();
     engine::GameObject& holder = engine::GameObject::Create("BattleTemplates", &self.transform());
@@ -370,7 +415,11 @@ void AddLevelManager(engine::GameObject& root, GameController& controller) {
     AddBuyButton(*levelManager.stashUI);
     AddTrash(*levelManager.stashUI);
     AddMoney(*levelManager.stashUI);
-    levelManager.bonusPickupController = Add<BonusPickupController>(levelManager.gameObject(), "BonusPickup");
+    auto& bags = Add<BonusPickupController>(levelManager.gameObject(), "BonusPickup");
+    bags.moneyBagPrefab = BagTemplate<MoneyBag>("MoneyBag");
+    bags.rouletteBagPrefab = BagTemplate<RouletteBag>("RouletteBag");
+    bags.mediumCurrencyBagPrefab = BagTemplate<MediumCurrencyBag>("MediumCurrencyBag");
+    levelManager.bonusPickupController = bags;
     controller.levelManager = levelManager;
 }
 
@@ -462,6 +511,30 @@ void AddWorldMapButton(TopUI& top) {
     top.worldMapButton = button;
 }
 
+engine::Ref<SetTextCore> AddLabel(engine::GameObject& parent, const char* name);
+
+// The goal display: one icon with its fill per goal kind, the goal's wave, and a tap for the leaderboard.
+void AddGoalDisplay(TopUI& top) {
+    auto& goal = AddUI<GoalUI>(top, "Goal");
+    goal.backgroundImage = goal.gameObject().AddComponent<engine::Image>();
+    goal.gameObject().AddComponent<engine::Button>().onClick.AddListener(&goal, &GoalUI::TryOpenLeaderboard);
+    for (const auto& [type, name] :
+         {std::pair{GoalType::Chest, "Chest"}, std::pair{GoalType::Events, "Events"},
+          std::pair{GoalType::Gems, "Gems"}, std::pair{GoalType::Allies, "Allies"},
+          std::pair{GoalType::MediumCurrency, "MediumCurrency"}}) {
+        engine::GameObject& icon = engine::RectTransform::Create(name, &goal.transform());
+        engine::GameObject& fill = engine::RectTransform::Create("Fill", &icon.transform());
+        auto& fillImage = fill.AddComponent<engine::Image>();
+        fillImage.type = engine::Image::Type::Filled;
+        goal.goals.push_back({type, icon.AddComponent<engine::Image>(), fillImage});
+        icon.SetActive(false);
+    }
+    goal.goalNumber = AddLabel(goal.gameObject(), "GoalNumber");
+    goal.eventUnlockParticles =
+        engine::GameObject::Create("EventUnlock", &goal.transform()).AddComponent<engine::ParticleSystem>();
+    top.goalUI = goal;
+}
+
 void AddTopBar(InGameMenu& menu) {
     auto& top = AddUI<TopUI>(menu, "TopUI");
     top.barImage = top.gameObject().AddComponent<engine::Image>();
@@ -486,8 +559,7 @@ void AddTopBar(InGameMenu& menu) {
     top.fightBossDifficultyBadge = engine::RectTransform::Create("Badge", &boss.transform());
     top.waveGroupTemplate = WaveGroupTemplate();
     AddWorldMapButton(top);
-    top.goalUI = AddUI<GoalUI>(top, "Goal");
-    top.goalUI->backgroundImage = top.goalUI->gameObject().AddComponent<engine::Image>();
+    AddGoalDisplay(top);
     menu.topUI = top;
 }
 
@@ -621,6 +693,69 @@ void AddBattleScreens(UIResourced& screens, const MainGameScene::PageAnimation& 
         notice(path, pickupPage);
         screens.SetLoader(screen, std::make_unique<UIResourced::LazyPopup<TowerPickupUI>>(path));
     }
+    // The stage goal reached: "Claim" hands the reward to the stage, which then moves on to the map.
+    popup("UI/GoalCompleted", [](engine::GameObject& root) {
+        auto& page = root.AddComponent<GoalCompletedPage>();
+        page.background = engine::GameObject::Create("Background", &root.transform())
+                              .AddComponent<engine::ParticleSystem>();
+        AddLabel(root, "Info");
+        auto& claim = engine::RectTransform::Create("Claim", &root.transform());
+        claim.AddComponent<engine::Image>();
+        claim.AddComponent<engine::Button>().onClick.AddListener(&page,
+                                                                 &GoalCompletedPage::ReceiveGoalReward);
+    });
+    screens.SetLoader(LazyScreens::GoalCompleted,
+                      std::make_unique<UIResourced::LazyPopup<GoalCompletedPage>>("UI/GoalCompleted"));
+    // The bag popups: "Accept" asks for the video (shown while one can play), "Close" declines.
+    const auto bagPopup = [&popup](const char* path, auto addPage, auto acceptVideo) {
+        popup(path, [addPage, acceptVideo](engine::GameObject& root) {
+            auto& page = addPage(root);
+            engine::Ref<SetTextCore> reward = AddLabel(root, "Reward");
+            page.onSetReward.AddListener([reward](const std::string& text) {
+                if (reward) {
+                    reward->SetText(text);
+                }
+            });
+            auto& accept = engine::RectTransform::Create("Accept", &root.transform());
+            accept.AddComponent<engine::Image>();
+            page.activeButton = accept.AddComponent<engine::Button>();
+            page.activeButton->onClick.AddListener(&page, acceptVideo);
+            page.notActiveButton = engine::RectTransform::Create("NoVideo", &root.transform());
+            page.notActiveButton->SetActive(false);
+            auto& close = engine::RectTransform::Create("Close", &root.transform());
+            close.AddComponent<engine::Image>();
+            close.AddComponent<engine::Button>().onClick.AddListener(static_cast<InfoPopup*>(&page),
+                                                                     &InfoPopup::ClickClose);
+        });
+    };
+    bagPopup(
+        "UI/MoneyBagUI",
+        [](engine::GameObject& root) -> MoneyBagUI& { return root.AddComponent<MoneyBagUI>(); },
+        &MoneyBagUI::AcceptMoneyBag);
+    bagPopup(
+        "UI/RouletteBagUI",
+        [](engine::GameObject& root) -> RouletteBagUI& {
+            auto& page = root.AddComponent<RouletteBagUI>();
+            page.rewardText = AddLabel(root, "Levels");
+            page.remainingText = AddLabel(root, "Remaining");
+            return page;
+        },
+        &RouletteBagUI::AcceptRouletteBag);
+    bagPopup(
+        "UI/MediumCurrencyBagUI",
+        [](engine::GameObject& root) -> MediumCurrencyBagUI& {
+            auto& page = root.AddComponent<MediumCurrencyBagUI>();
+            page.rewardText = AddLabel(root, "Amount");
+            return page;
+        },
+        &MediumCurrencyBagUI::AcceptMediumCurrencyBag);
+    screens.SetLoader(LazyScreens::MoneyBagUI,
+                      std::make_unique<UIResourced::LazyPopup<MoneyBagUI>>("UI/MoneyBagUI"));
+    screens.SetLoader(LazyScreens::RouletteBagUI,
+                      std::make_unique<UIResourced::LazyPopup<RouletteBagUI>>("UI/RouletteBagUI"));
+    screens.SetLoader(
+        LazyScreens::MediumCurrencyBagUI,
+        std::make_unique<UIResourced::LazyPopup<MediumCurrencyBagUI>>("UI/MediumCurrencyBagUI"));
 }
 
 // Where a prompt's part sits: its centre from the page's centre, and its size.

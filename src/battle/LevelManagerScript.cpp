@@ -327,6 +327,9 @@ void LevelManagerScript::RequestProgressToNextWave() {
     if (TopUI* topUI = FindTopUI()) {
         topUI->UpdateFightBossButtonVisibility();
     }
+    if (bonusPickupController) {
+        bonusPickupController->CloseMoneyBag();
+    }
 }
 
 void LevelManagerScript::MarkFailed(engine::Vector3 position) {
@@ -481,8 +484,10 @@ void LevelManagerScript::RestartInvasion() {
     PrepareNewWave();
 }
 
-void LevelManagerScript::OnEnemyDeath(CreepScript& /*enemy*/, EnemyDeathReason /*reason*/) {
-    // Kills drop bonus bags once the bonus pickups can drop them (their HandleKilledEnemy).
+void LevelManagerScript::OnEnemyDeath(CreepScript& enemy, EnemyDeathReason reason) {
+    if (reason == EnemyDeathReason::Killed && bonusPickupController) {
+        bonusPickupController->HandleKilledEnemy(enemy);
+    }
 }
 
 bool LevelManagerScript::CanStartSpawning() const {

@@ -1,19 +1,32 @@
 #include "meta/AchievementController.h"
 
 #include "app/AppController.h"
+#include "app/BottomGUIController.h"
 #include "app/GameController.h"
 #include "app/GameSettings.h"
+#include "app/InGameMenu.h"
+#include "app/TopUI.h"
+#include "app/UIController.h"
+#include "app/UI_Particles.h"
+#include "app/UI_TargetedParticles.h"
 #include "battle/GameBalance.h"
 #include "battle/StageScript.h"
 #include "battle/WaveReward.h"
 #include "economy/MediumCurrencyController.h"
+#include "economy/UI_ShopButton.h"
+#include "engine/Debug.h"
 #include "lib/ISaveController.h"
+#include "lib/TextFormat.h"
+#include "meta/GoalUI.h"
 #include "meta/PlayerController.h"
+#include "services/Analytics.h"
 #include "services/RemoteController.h"
 #include "towers/TowerSpotController.h"
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <string>
 
 namespace vyr {
 
@@ -22,12 +35,18 @@ void AchievementController::OnInitialize() {
     dirty_ = false;
     if (!state_) {
         state_.emplace();
+        // A new game's record; the record's own defaults are those of records written before this field.
+        state_->rewardedUpToLevel = 0;
         dirty_ = true;
     }
 }
 
 void AchievementController::Save() {
-    if (!state_ || !dirty_) {
+    if (!state_) {
+        engine::Debug::Log("[AchievementController] state is null, cannot save");
+        return;
+    }
+    if (!dirty_) {
         return;
     }
     if (SaveGame().TrySetObject(SAVE_AchievedStats, *state_)) {
@@ -78,19 +97,70 @@ bool AchievementController::HandleWaveCounter(const StageScript& stage, int stag
     bool granted = false;
     if (const GameBalance* balance = BalanceIfAny()) {
         if (balance->waves.GetUnlock(stageNumber, waveZeroBased) == UnlockType::LOCATION && stage.spots) {
-            granted = stage.spots->UnlockNextLocation(false);
-        }
-        const WaveReward* reward = balance->waves.GetWaveReward(stage, waveZeroBased - 1, Remote());
-        MediumCurrencyController* currency = gameController ? gameController->mediumCurrency.get() : nullptr;
-        if (reward != nullptr && reward->type == WaveReward::Type::MediumCurrency && currency != nullptr) {
-            currency->GainCurrency(reward->mediumCurrency, MediumCurrencySource::BeatWave,
-                                   std::to_string(waveZeroBased));
+            stage.spots->UnlockNextLocation(false);
             granted = true;
+        }
+        if (const WaveReward* reward = balance->waves.GetWaveReward(stage, waveZeroBased - 1, Remote())) {
+            if (reward->type == WaveReward::Type::MediumCurrency) {
+                RewardMediumCurrency(*reward, waveZeroBased - 1);
+                granted = true;
+            } else {
+                engine::Debug::LogWarning(
+                    TextFormat::Format("Unknown reward type: '{0}'", static_cast<int>(reward->type)));
+            }
         }
     }
     state_->rewardedUpToWave = waveZeroBased;
-    MarkChanged();
+    SetDirty();
     return granted;
+}
+
+void AchievementController::RewardMediumCurrency(const WaveReward& reward, int waveOneBased) {
+    const BigValue& amount = reward.mediumCurrency;
+    const std::string detail = TextFormat::Format("{0}_{1}", waveOneBased, amount.ToString());
+    engine::Debug::Log(TextFormat::Format("Awarding the player {0} MC for beating wave {1}",
+                                          amount.ToString(), waveOneBased));
+    if (!gameController) {
+        return;
+    }
+    if (MediumCurrencyController* currency = gameController->mediumCurrency.get()) {
+        currency->GainCurrency(amount, MediumCurrencySource::BeatWave, detail);
+    }
+    const double whole = std::min(amount.ToDouble(), static_cast<double>(std::numeric_limits<int>::max()));
+    ShowMediumCurrencyGain(*gameController, reward.mediumCurrencyParticles, static_cast<int>(whole));
+}
+
+void AchievementController::ShowMediumCurrencyGain(GameController& game, int particles, int amount) {
+    UIController* ui = game.uiController.get();
+    if (ui == nullptr) {
+        return;
+    }
+    InGameMenu* menu = ui->inGameMenu.get();
+    BottomGUIController* bottom = menu != nullptr ? menu->bottomGUI.get() : nullptr;
+    const TopUI* top = menu != nullptr ? menu->topUI.get() : nullptr;
+    UI_Particles* screen = ui->screenParticles.get();
+    if (screen != nullptr && screen->mediumCurrency && bottom != nullptr && top != nullptr && top->goalUI) {
+        screen->mediumCurrency->PlayOverTime(top->goalUI->transform().position(),
+                                             bottom->currencyParticlesTarget.get(),
+                                             static_cast<float>(particles));
+    }
+    if (bottom != nullptr && bottom->shopButton) {
+        bottom->shopButton->ShowDelayedBrushesAdded(amount);
+    }
+}
+
+void AchievementController::SetCountBossesDefeated(int bosses) {
+    if (state_) {
+        state_->rewardedUpToBoss = bosses;
+        SetDirty();
+    }
+}
+
+void AchievementController::SetCountWavesCleared(int wave) {
+    if (state_) {
+        state_->rewardedUpToWave = wave;
+        SetDirty();
+    }
 }
 
 void AchievementController::HandleBossCounter(bool giveBox) {
@@ -99,7 +169,8 @@ void AchievementController::HandleBossCounter(bool giveBox) {
         return;
     }
     const int bosses = player->BossesDefeated();
-    if (state_->rewardedUpToBoss >= bosses) {
+    engine::Debug::Log("check Achievements for boss counter: " + std::to_string(bosses));
+    if (bosses <= state_->rewardedUpToBoss) {
         return;
     }
     const vyr::GameSettings* settings = SettingsIfAny();
@@ -109,14 +180,18 @@ void AchievementController::HandleBossCounter(bool giveBox) {
             DropBossBox(*player, bosses);
         } else if (!reward->rewardBox.empty()) {
             player->AddLootboxName(reward->rewardBox);
+            engine::Debug::Log(
+                TextFormat::Format("Achievement box {0} for {1} bosses", reward->rewardBox, reward->at));
+        }
+        if (state_->rewardedUpToBoss == 1) {
+            Analytics::LogFtueBossLootBox(true);
         }
     }
     state_->rewardedUpToBoss = bosses;
-    MarkChanged();
+    SetDirty();
 }
 
 void AchievementController::DropBossBox(PlayerController& player, int bossesDefeated) const {
-    static_cast<void>(bossesDefeated);
     const vyr::GameSettings* settings = SettingsIfAny();
     if (settings == nullptr) {
         return;
@@ -129,6 +204,8 @@ void AchievementController::DropBossBox(PlayerController& player, int bossesDefe
                                    : hasGame && gameController->IsCohort(high) ? boxes.bossGems100
                                                                                : boxes.bossDefeatedBox;
     player.AddLootboxName(box.Name());
+    engine::Debug::Log(
+        TextFormat::Format("Dropping boss box {0} for {1} bosses", box.Name(), bossesDefeated));
 }
 
 } // namespace vyr

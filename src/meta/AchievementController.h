@@ -6,6 +6,7 @@
 
 namespace vyr {
 
+class GameController;
 class IRemoteSettings;
 class PlayerController;
 class StageScript;
@@ -16,11 +17,14 @@ class AchievementController : public GameBehaviour {
 public:
     struct AchieveState {
         static constexpr const char* RecordName = "AchieveState";
+        // Kept in the record, not read.
+        int rewardedUpToLevel = 1;
         int rewardedUpToBoss = 0;
-        int rewardedUpToWave = 0;
+        int rewardedUpToWave = -1;
 
         template <class V>
         void Visit(V& v) {
+            v("rewardedUpToLevel", rewardedUpToLevel);
             v("rewardedUpToBoss", rewardedUpToBoss);
             v("rewardedUpToWave", rewardedUpToWave);
         }
@@ -30,8 +34,13 @@ public:
 
     // Writes the record when it changed.
     void Save();
-    // The highest wave rewarded so far.
-    int CountWavesCleared() const { return state_ ? state_->rewardedUpToWave : 0; }
+    void SetDirty() { dirty_ = true; }
+    // The boss count rewarded so far.
+    int CountBossesDefeated() const { return state_ ? state_->rewardedUpToBoss : 0; }
+    void SetCountBossesDefeated(int bosses);
+    // The highest zero-based wave handled so far (-1: none).
+    int CountWavesCleared() const { return state_ ? state_->rewardedUpToWave : -1; }
+    void SetCountWavesCleared(int wave);
     const std::optional<AchieveState>& State() const { return state_; }
 
     // The first reward wave of the stage at or after the larger of the wave and the rewarded one.
@@ -44,13 +53,17 @@ public:
     void HandleBossCounter(bool giveBox);
     // The default boss box of the player's cohort.
     void DropBossBox(PlayerController& player, int bossesDefeated) const;
+    // Grants a beaten wave's medium currency (its id "{wave}_{amount}") and shows it flying to the counter.
+    void RewardMediumCurrency(const WaveReward& reward, int waveOneBased);
+    // Medium-currency particles from the goal display to the bottom bar's counter, and the amount over the
+    // shop button.
+    static void ShowMediumCurrencyGain(GameController& game, int particles, int amount);
 
 protected:
     // Reads the record; a new one, marked changed, when there is none.
     void OnInitialize() override;
 
 private:
-    void MarkChanged() { dirty_ = true; }
     const IRemoteSettings* Remote() const;
 
     std::optional<AchieveState> state_;

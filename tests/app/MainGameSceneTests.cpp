@@ -64,9 +64,12 @@
 #include "lib/GotoScene.h"
 #include "lib/ISaveController.h"
 #include "lib/JsonRecordReader.h"
+#include "lib/Percentage.h"
 #include "lib/SetTextCore.h"
+#include "meta/BonusPickupController.h"
 #include "meta/Island.h"
 #include "meta/IslandPopUp.h"
+#include "meta/MoneyBag.h"
 #include "meta/PlayerController.h"
 #include "meta/TournamentController.h"
 #include "meta/WorldController.h"
@@ -436,6 +439,51 @@ TEST(MainGameScene, TheMergeReminderClosesThroughItsCloseButton) {
     engine::EventSystem::current()->Click(*close);
     s.Frames(120);
     EXPECT_NE(s.game->infoBox->infoStack.get(), page) << "closed";
+}
+
+// "Claim" closes the page at once; the stage takes its goal reward half a second later, after the page is
+// gone.
+TEST(MainGameScene, TheGoalPagesClaimHandsTheRewardToTheStageAfterThePageClosed) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    // Stacked at once: a new game's tutorial would hold a queued page back.
+    s.game->infoBox->ResourcedUI()->RequestModal(vyr::LazyScreens::GoalCompleted);
+    s.Frames(20);
+    auto* page = s.game->infoBox->ResourcedUI()->GetInstance(vyr::LazyScreens::GoalCompleted, false, false);
+    ASSERT_NE(page, nullptr);
+    const engine::Ref<vyr::InfoPopup> handle(page);
+    ASSERT_EQ(s.game->infoBox->infoStack.get(), page);
+    engine::GameObject* claim = nullptr;
+    for (engine::Button* button : page->gameObject().GetComponentsInChildren<engine::Button>()) {
+        claim = button->Name() == "Claim" ? &button->gameObject() : claim;
+    }
+    ASSERT_NE(claim, nullptr);
+    const int boxes = s.game->playerController->LootboxQueueCount();
+    engine::EventSystem::current()->Click(*claim);
+    s.Frames(3);
+    EXPECT_TRUE(!handle || handle->IsClosePending() || !handle->IsRequestedOrVisible()) << "closing at once";
+    EXPECT_FALSE(s.game->stageActive->state.receivedGoalChest) << "not before half a second";
+    s.Frames(3);
+    EXPECT_TRUE(s.game->stageActive->state.receivedGoalChest);
+    s.Frames(10);
+    EXPECT_FALSE(handle && handle->IsRequestedOrVisible()) << "closed (and unloaded)";
+    EXPECT_EQ(s.game->playerController->LootboxQueueCount(), boxes + 1) << "the stage-goal box, once";
+}
+
+// A bag out on the field, tapped through the event system as a finger would, opens its popup.
+TEST(MainGameScene, ATappedBagOpensItsPopup) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    vyr::BonusPickupController& bags = *s.game->levelManager->bonusPickupController;
+    ASSERT_TRUE(bags.moneyBag);
+    ASSERT_TRUE(bags.TrySpawn(*bags.moneyBag, {0.0f, 0.0f, 0.0f}, vyr::Percentage(100)));
+    s.Frames(2);
+    const engine::Vector3 at = s.game->mainCamera->WorldToScreenPoint(bags.moneyBag->transform().position());
+    engine::EventSystem::current()->Press({at.x, at.y});
+    s.Frames(1);
+    engine::EventSystem::current()->Release();
+    s.Frames(2);
+    EXPECT_TRUE(s.game->infoBox->IsScreenLoaded(vyr::LazyScreens::MoneyBagUI));
 }
 
 TEST(MainGameScene, TheBackKeyClosesTheFoldOutMenuFirstThenAsksBeforeQuitting) {

@@ -106,7 +106,7 @@ TEST_F(NeighbourFixture, AchievementsMakeANewRecordOnceAndTheCohortIsCleared) {
 
     auto& achievements = Make<vyr::AchievementController>("Achievements");
     achievements.Initialize(*game);
-    EXPECT_EQ(achievements.CountWavesCleared(), 0);
+    EXPECT_EQ(achievements.CountWavesCleared(), -1) << "a new record has handled no wave";
     achievements.Save();
     achievements.Save();
     EXPECT_EQ(app.saveGame->writes["AchievedStats"], 1);

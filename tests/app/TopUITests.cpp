@@ -320,7 +320,7 @@ TEST(TopUI, TheThemeReachesTheGoalPanelAndTheWorldMapButton) {
         auto& locked = engine::RectTransform::Create("Locked", &s.top->worldMapButton->transform());
         s.top->worldMapButton->worldMapLockedImage = locked.AddComponent<engine::Image>();
         auto& icon = engine::RectTransform::Create("Icon", &s.top->goalUI->transform());
-        s.top->goalUI->goals.push_back({icon.AddComponent<engine::Image>()});
+        s.top->goalUI->goals.push_back({vyr::GoalType::Chest, icon.AddComponent<engine::Image>(), nullptr});
         s.stage->eventStage = eventStage;
         s.Start(0, 0);
         EXPECT_EQ(s.top->goalUI->backgroundImage->color(), primary) << eventStage;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/InfoPopup.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class ParticleSystem;
+} // namespace engine
+
+namespace vyr {
+
+// The page shown once the stage's goal is reached; its button hands the goal reward to the stage.
+class GoalCompletedPage : public InfoPopup {
+public:
+    // The effect behind the page, shown while it is open.
+    engine::Ref<engine::ParticleSystem> background;
+
+    void OpenPage() override;
+    // The button: the stage takes the reward half a second later (the wait runs on the stage, so it
+    // outlives this page), and the page closes at once.
+    void ReceiveGoalReward();
+
+protected:
+    void OnInitialize() override;
+};
+
+} // namespace vyr

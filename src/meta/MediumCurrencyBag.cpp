@@ -1,0 +1,24 @@
+#include "meta/MediumCurrencyBag.h"
+
+#include "app/AdPlacement.h"
+#include "app/BonusPickupSettings.h"
+#include "app/GameController.h"
+#include "app/GameSettings.h"
+#include "app/InfoScript.h"
+#include "engine/Time.h"
+#include "services/Analytics.h"
+
+namespace vyr {
+
+void MediumCurrencyBag::OnShown() {
+    Analytics::LogRV(RVLogType::Shown, AdPlacement::MediumCurrencyBag, -1);
+    hideTime = engine::Time::time() + GameSettings().BonusPickup().mediumCurrencyBagShowDuration;
+}
+
+void MediumCurrencyBag::OnTapped() {
+    if (gameController && gameController->infoBox) {
+        gameController->infoBox->PushMediumCurrencyBag();
+    }
+}
+
+} // namespace vyr

@@ -1,0 +1,23 @@
+#include "meta/MediumCurrencyBagUI.h"
+
+#include "app/GameController.h"
+#include "app/GameSettings.h"
+#include "lib/SetTextCore.h"
+
+namespace vyr {
+
+void MediumCurrencyBagUI::OpenPage() {
+    BonusPickupUI::OpenPage();
+    if (gameController && rewardText) {
+        rewardText->SetText(GameSettings().MediumCurrencyBagReward());
+    }
+}
+
+void MediumCurrencyBagUI::AcceptMediumCurrencyBag() {
+    PlayButtonSound();
+    if (gameController) {
+        gameController->AcceptMediumCurrencyBag();
+    }
+}
+
+} // namespace vyr

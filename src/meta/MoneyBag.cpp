@@ -1,0 +1,20 @@
+#include "meta/MoneyBag.h"
+
+#include "app/AdPlacement.h"
+#include "app/GameController.h"
+#include "app/InfoScript.h"
+#include "services/Analytics.h"
+
+namespace vyr {
+
+void MoneyBag::OnShown() {
+    Analytics::LogRV(RVLogType::Shown, AdPlacement::Moneybag, -1);
+}
+
+void MoneyBag::OnTapped() {
+    if (gameController && gameController->infoBox) {
+        gameController->infoBox->PushMoneyBag();
+    }
+}
+
+} // namespace vyr

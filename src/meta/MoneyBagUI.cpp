@@ -1,0 +1,26 @@
+#include "meta/MoneyBagUI.h"
+
+#include "app/GameController.h"
+#include "app/GameSettings.h"
+
+namespace vyr {
+
+void MoneyBagUI::OpenPage() {
+    BonusPickupUI::OpenPage();
+    CalculateMoneyReward();
+}
+
+void MoneyBagUI::CalculateMoneyReward() {
+    if (gameController) {
+        onSetReward.Invoke(
+            gameController->GetRoulettePrice(static_cast<float>(GameSettings().MoneyBagReward())).ToString());
+    }
+}
+
+void MoneyBagUI::AcceptMoneyBag() {
+    if (gameController) {
+        gameController->AcceptMoneyBag();
+    }
+}
+
+} // namespace vyr

@@ -1,0 +1,29 @@
+#include "meta/RouletteBag.h"
+
+#include "app/AdPlacement.h"
+#include "app/BonusPickupSettings.h"
+#include "app/GameController.h"
+#include "app/GameSettings.h"
+#include "app/InfoScript.h"
+#include "engine/Time.h"
+#include "meta/BonusPickupController.h"
+#include "services/Analytics.h"
+
+namespace vyr {
+
+void RouletteBag::OnShown() {
+    Analytics::LogRV(RVLogType::Shown, AdPlacement::RouletteBag, -1);
+    hideTime = engine::Time::time() + GameSettings().BonusPickup().rouletteBagShowDuration;
+}
+
+void RouletteBag::OnTapped() {
+    if (controller && !controller->StashHasTower()) {
+        controller->CloseRouletteBag();
+        return;
+    }
+    if (gameController && gameController->infoBox) {
+        gameController->infoBox->PushRouletteBag();
+    }
+}
+
+} // namespace vyr

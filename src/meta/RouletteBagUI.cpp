@@ -1,0 +1,38 @@
+#include "meta/RouletteBagUI.h"
+
+#include "app/BonusPickupSettings.h"
+#include "app/GameController.h"
+#include "app/GameSettings.h"
+#include "battle/LevelManagerScript.h"
+#include "engine/GameObject.h"
+#include "lib/SetTextCore.h"
+#include "meta/BonusPickupController.h"
+
+namespace vyr {
+
+void RouletteBagUI::OpenPage() {
+    BonusPickupUI::OpenPage();
+    if (!gameController) {
+        return;
+    }
+    if (rewardText) {
+        rewardText->SetText(GameSettings().RouletteBagReward());
+    }
+    if (remainingText) {
+        const bool limited = GameSettings().BonusPickup().rouletteLimitEnabled;
+        const LevelManagerScript* level = gameController->levelManager.get();
+        const BonusPickupController* bags = level != nullptr ? level->bonusPickupController.get() : nullptr;
+        if (limited && bags != nullptr) {
+            remainingText->SetText(bags->RouletteBagsRemaining());
+        }
+        remainingText->gameObject().SetActive(limited);
+    }
+}
+
+void RouletteBagUI::AcceptRouletteBag() {
+    if (gameController) {
+        gameController->AcceptRouletteBag();
+    }
+}
+
+} // namespace vyr

@@ -553,7 +553,7 @@ void AddTopBar(InGameMenu& menu) {
     // A tap on it asks the level manager for the boss.
     boss.AddComponent<engine::Image>();
     boss.AddComponent<engine::Button>().onClick.AddListener(&top, &TopUI::OnFightBossButtonClick);
-    // Its text comes with the layout.
+    // Its text is set by the layout file.
     engine::RectTransform::Create("Label", &boss.transform()).AddComponent<engine::Text>().raycastTarget =
         false;
     top.fightBossDifficultyBadge = engine::RectTransform::Create("Badge", &boss.transform());
@@ -1080,7 +1080,7 @@ engine::GameObject& AddInterface(GameController& c, const MainGameScene::Descrip
     AddFoldOutMenu(menu);
     AddBossOverlay(menu, description.pageAnimation);
     engine::GameObject& mergeHint = engine::RectTransform::Create("TutorialMergeInfo", &menu.transform());
-    AddLabel(mergeHint, "Text"); // its text comes with the layout
+    AddLabel(mergeHint, "Text"); // its text is set by the layout file
     mergeHint.SetActive(false);
     menu.tutorialMergeInfo = mergeHint;
     // The dim background and the pages go over the bars, which they dim.

@@ -51,7 +51,8 @@ namespace vyr {
 namespace {
 
 // Button names: taking what a page gives (under either policy), accepting an offer or a video, declining.
-constexpr std::array<std::string_view, 5> TakeWords = {"claim", "collect", "continue", "ok", "open"};
+constexpr std::array<std::string_view, 6> TakeWords = {"claim",    "collect", "confirm",
+                                                       "continue", "ok",      "open"};
 constexpr std::array<std::string_view, 4> AcceptWords = {"accept", "watch", "yes", "buy"};
 constexpr std::array<std::string_view, 6> DeclineWords = {"decline", "close", "no", "skip", "exit", "back"};
 
@@ -443,13 +444,14 @@ AutoPlayer::Move AutoPlayer::BuyTower() const {
 AutoPlayer::Move AutoPlayer::OpenWorldMap() const {
     const TopUI* top = game->TopBar();
     const WorldMapButton* button = top != nullptr ? top->worldMapButton.get() : nullptr;
+    // A locked button shows no marks and has no clickable part.
     if (button == nullptr || !button->exclamationMark || !button->exclamationMark->activeInHierarchy() ||
-        !button->gameObject().activeInHierarchy()) {
+        !button->worldMap || !button->worldMap->activeInHierarchy()) {
         return {};
     }
     Move move;
     move.kind = Move::Kind::Answer;
-    move.button = &button->gameObject();
+    move.button = button->worldMap.get();
     move.what = "open the world map";
     return move;
 }

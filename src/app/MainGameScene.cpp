@@ -97,20 +97,16 @@
 #include "meta/BonusButtonScript.h"
 #include "meta/BonusOverviewScript.h"
 #include "meta/BonusPickupController.h"
-#include "meta/BonusPickupUI.h"
 #include "meta/BonusUIController.h"
 #include "meta/BoostComboScript.h"
-#include "meta/GoalCompletedPage.h"
 #include "meta/GoalUI.h"
 #include "meta/MediumCurrencyBag.h"
-#include "meta/MediumCurrencyBagUI.h"
+#include "meta/MetaPopups.h"
 #include "meta/MoneyBag.h"
-#include "meta/MoneyBagUI.h"
 #include "meta/MoneyBonusOverview.h"
 #include "meta/OfflineEarningsUIScript.h"
 #include "meta/PlayerController.h"
 #include "meta/RouletteBag.h"
-#include "meta/RouletteBagUI.h"
 #include "meta/TournamentController.h"
 #include "meta/TournamentScreens.h"
 #include "meta/TowerBonusOverview.h"
@@ -141,6 +137,7 @@
 #include "towers/TowerTemplates.h"
 #include "towers/TrashScript.h"
 #include "tutorial/DirectedPlacementScript.h"
+#include "tutorial/FocusScript.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialHandPress.h"
 #include "tutorial/UI_Tutorial.h"
@@ -492,13 +489,22 @@ engine::Prefab WaveGroupTemplate() {
 }
 
 // The button shows the stage's number; its marks wait for a newly available island.
+// The world-map button: its clickable part hides while the button is locked (the lock shows instead), the
+// stage number stays; the events-unlocked hint's frame and hand point at it.
 void AddWorldMapButton(TopUI& top) {
     auto& button = AddUI<WorldMapButton>(top, "WorldMap");
     button.worldMapBackgroundImage = button.gameObject().AddComponent<engine::Image>();
-    button.gameObject().AddComponent<engine::Button>().onClick.AddListener(&button,
-                                                                           &WorldMapButton::GotoWorldMap);
+    engine::GameObject& usable = engine::RectTransform::Create("Open", &button.transform());
+    usable.AddComponent<engine::Image>();
+    usable.AddComponent<engine::Button>().onClick.AddListener(&button, &WorldMapButton::GotoWorldMap);
+    button.worldMap = usable;
+    engine::GameObject& locked = engine::RectTransform::Create("Locked", &button.transform());
+    button.worldMapLockedImage = locked.AddComponent<engine::Image>();
+    locked.SetActive(false);
     auto& label = AddUI<SetTextUI>(button, "Level");
     label.textUI = label.gameObject().AddComponent<engine::Text>();
+    // The tap goes through the number to the button under it.
+    label.textUI->raycastTarget = false;
     button.levelText = label;
     const auto hiddenMark = [&button](const char* name) {
         engine::GameObject& mark = engine::RectTransform::Create(name, &button.transform());
@@ -508,6 +514,16 @@ void AddWorldMapButton(TopUI& top) {
     button.exclamationMark = hiddenMark("ExclamationMark");
     button.flair = hiddenMark("Flair");
     button.goBackBubble = hiddenMark("GoBackBubble");
+    engine::GameObject& focus = engine::RectTransform::Create("FocusCircle", &button.transform());
+    auto& frame = engine::RectTransform::Create("Frame", &focus.transform()).AddComponent<engine::Image>();
+    frame.raycastTarget = false;
+    button.focusCircle = focus.AddComponent<FocusScript>();
+    button.focusCircle->borderList.emplace_back(frame);
+    engine::GameObject& hand = *hiddenMark("TutorialHand").get();
+    auto& handImage = hand.AddComponent<engine::Image>();
+    handImage.sprite = "Hand";
+    handImage.raycastTarget = false;
+    button.tutorialHand = hand.transform();
     top.worldMapButton = button;
 }
 
@@ -693,69 +709,6 @@ void AddBattleScreens(UIResourced& screens, const MainGameScene::PageAnimation& 
         notice(path, pickupPage);
         screens.SetLoader(screen, std::make_unique<UIResourced::LazyPopup<TowerPickupUI>>(path));
     }
-    // The stage goal reached: "Claim" hands the reward to the stage, which then moves on to the map.
-    popup("UI/GoalCompleted", [](engine::GameObject& root) {
-        auto& page = root.AddComponent<GoalCompletedPage>();
-        page.background = engine::GameObject::Create("Background", &root.transform())
-                              .AddComponent<engine::ParticleSystem>();
-        AddLabel(root, "Info");
-        auto& claim = engine::RectTransform::Create("Claim", &root.transform());
-        claim.AddComponent<engine::Image>();
-        claim.AddComponent<engine::Button>().onClick.AddListener(&page,
-                                                                 &GoalCompletedPage::ReceiveGoalReward);
-    });
-    screens.SetLoader(LazyScreens::GoalCompleted,
-                      std::make_unique<UIResourced::LazyPopup<GoalCompletedPage>>("UI/GoalCompleted"));
-    // The bag popups: "Accept" asks for the video (shown while one can play), "Close" declines.
-    const auto bagPopup = [&popup](const char* path, auto addPage, auto acceptVideo) {
-        popup(path, [addPage, acceptVideo](engine::GameObject& root) {
-            auto& page = addPage(root);
-            engine::Ref<SetTextCore> reward = AddLabel(root, "Reward");
-            page.onSetReward.AddListener([reward](const std::string& text) {
-                if (reward) {
-                    reward->SetText(text);
-                }
-            });
-            auto& accept = engine::RectTransform::Create("Accept", &root.transform());
-            accept.AddComponent<engine::Image>();
-            page.activeButton = accept.AddComponent<engine::Button>();
-            page.activeButton->onClick.AddListener(&page, acceptVideo);
-            page.notActiveButton = engine::RectTransform::Create("NoVideo", &root.transform());
-            page.notActiveButton->SetActive(false);
-            auto& close = engine::RectTransform::Create("Close", &root.transform());
-            close.AddComponent<engine::Image>();
-            close.AddComponent<engine::Button>().onClick.AddListener(static_cast<InfoPopup*>(&page),
-                                                                     &InfoPopup::ClickClose);
-        });
-    };
-    bagPopup(
-        "UI/MoneyBagUI",
-        [](engine::GameObject& root) -> MoneyBagUI& { return root.AddComponent<MoneyBagUI>(); },
-        &MoneyBagUI::AcceptMoneyBag);
-    bagPopup(
-        "UI/RouletteBagUI",
-        [](engine::GameObject& root) -> RouletteBagUI& {
-            auto& page = root.AddComponent<RouletteBagUI>();
-            page.rewardText = AddLabel(root, "Levels");
-            page.remainingText = AddLabel(root, "Remaining");
-            return page;
-        },
-        &RouletteBagUI::AcceptRouletteBag);
-    bagPopup(
-        "UI/MediumCurrencyBagUI",
-        [](engine::GameObject& root) -> MediumCurrencyBagUI& {
-            auto& page = root.AddComponent<MediumCurrencyBagUI>();
-            page.rewardText = AddLabel(root, "Amount");
-            return page;
-        },
-        &MediumCurrencyBagUI::AcceptMediumCurrencyBag);
-    screens.SetLoader(LazyScreens::MoneyBagUI,
-                      std::make_unique<UIResourced::LazyPopup<MoneyBagUI>>("UI/MoneyBagUI"));
-    screens.SetLoader(LazyScreens::RouletteBagUI,
-                      std::make_unique<UIResourced::LazyPopup<RouletteBagUI>>("UI/RouletteBagUI"));
-    screens.SetLoader(
-        LazyScreens::MediumCurrencyBagUI,
-        std::make_unique<UIResourced::LazyPopup<MediumCurrencyBagUI>>("UI/MediumCurrencyBagUI"));
 }
 
 // Where a prompt's part sits: its centre from the page's centre, and its size.
@@ -976,6 +929,7 @@ void AddInfoView(InGameMenu& menu, GameController& c, const MainGameScene::PageA
     pages.lootboxOpen->claimButton = claimButton;
     CardScreens::RegisterLazyScreens(*pages.uIResourced, pageAnimator);
     TournamentScreens::RegisterLazyScreens(*pages.uIResourced, pageAnimator, lengths.closeLength);
+    MetaPopups::RegisterLazyScreens(*pages.uIResourced, pageAnimator, lengths.closeLength);
     TournamentScreens::AddStartPage(pages, pageAnimator, lengths.closeLength);
     menu.info = info;
     menu.infoPages = pages;

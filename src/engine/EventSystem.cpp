@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Input.h"
+#include "engine/NavigationEvents.h"
 #include "engine/RectMask2D.h"
 #include "engine/RectTransform.h"
 #include "engine/RectTransformUtility.h"
@@ -211,6 +212,34 @@ void EventSystem::PressBackKey() {
     queued_.push_back({InputKind::BackKey, Vector2::zero(), 0});
 }
 
+void EventSystem::TypeText(std::string text) {
+    if (!text.empty()) {
+        typed_.push_back({std::move(text)});
+    }
+}
+
+void EventSystem::DeleteBackward() {
+    typed_.push_back({});
+}
+
+void EventSystem::DeliverTyping(const std::vector<TypedInput>& typed) {
+    for (const TypedInput& input : typed) {
+        // A click in the same frame may have selected another field; the typing goes to it.
+        GameObject* target = selected_.get();
+        auto* handler = target != nullptr && target->activeInHierarchy()
+                            ? target->GetComponent<ITextInputHandler>()
+                            : nullptr;
+        if (handler == nullptr) {
+            continue;
+        }
+        if (input.text.empty()) {
+            handler->OnDeleteBackward();
+        } else {
+            handler->OnTextInput(input.text);
+        }
+    }
+}
+
 void EventSystem::Release(int pointerId) {
     queued_.push_back({InputKind::Release, Vector2::zero(), pointerId});
 }
@@ -403,6 +432,10 @@ void EventSystem::ProcessInput() {
         }
     }
     processing_.clear();
+    typing_.clear();
+    typing_.swap(typed_);
+    DeliverTyping(typing_);
+    typing_.clear();
 }
 
 void EventSystem::RaycastInto(PointerEventData& pointer) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -50,6 +51,10 @@ public:
     void Click(Vector2 screenPosition, int pointerId = 0);
     // The back key (Android's back button, Escape on a desktop), handled in the next input step.
     void PressBackKey();
+    // Typed text (UTF-8) and the erase key, for the selected object; handled in the next input step,
+    // after the pointer input queued with them.
+    void TypeText(std::string text);
+    void DeleteBackward();
     // Whether the back key went down in this frame's input step.
     bool backKeyDown() const { return backKeyDown_; }
     // The same at the centre of an object's rectangle on screen (nothing for an object without one).
@@ -101,6 +106,12 @@ private:
         int pointerId;
     };
 
+    // One piece of typing: text, or the erase key when empty.
+    struct TypedInput {
+        std::string text;
+    };
+
+    void DeliverTyping(const std::vector<TypedInput>& typed);
     PointerEventData& PointerFor(int pointerId);
     void RemovePointer(int pointerId);
     void RaycastInto(PointerEventData& pointer);
@@ -118,6 +129,8 @@ private:
     std::vector<InputEvent> queued_;
     std::int64_t lastReleaseFrame_ = -1;
     std::vector<InputEvent> processing_;
+    std::vector<TypedInput> typed_;
+    std::vector<TypedInput> typing_;
     std::vector<PointerEventData> pointers_;
     // Each pointer's last released press: what it pressed, when, and its click count.
     struct LastPress {

@@ -2,6 +2,8 @@
 
 #include "engine/Vector2.h"
 
+#include <string>
+
 namespace engine {
 
 enum class MoveDirection { Left = 0, Up = 1, Right = 2, Down = 3, None = 4 };
@@ -37,6 +39,14 @@ class ICancelHandler {
 public:
     virtual ~ICancelHandler() = default;
     virtual void OnCancel(AxisEventData& eventData) = 0;
+};
+
+// Typing into the selected object: text as the keyboard produced it (UTF-8), and the erase key.
+class ITextInputHandler {
+public:
+    virtual ~ITextInputHandler() = default;
+    virtual void OnTextInput(const std::string& text) = 0;
+    virtual void OnDeleteBackward() = 0;
 };
 
 } // namespace engine

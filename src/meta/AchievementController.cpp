@@ -117,7 +117,7 @@ bool AchievementController::HandleWaveCounter(const StageScript& stage, int stag
 
 void AchievementController::RewardMediumCurrency(const WaveReward& reward, int waveOneBased) {
     const BigValue& amount = reward.mediumCurrency;
-    const std::string detail = TextFormat::Format("{0}_{1}", waveOneBased, amount.ToString());
+    const std::string detail = RewardDetail(waveOneBased, amount);
     engine::Debug::Log(TextFormat::Format("Awarding the player {0} MC for beating wave {1}",
                                           amount.ToString(), waveOneBased));
     if (!gameController) {
@@ -128,6 +128,10 @@ void AchievementController::RewardMediumCurrency(const WaveReward& reward, int w
     }
     const double whole = std::min(amount.ToDouble(), static_cast<double>(std::numeric_limits<int>::max()));
     ShowMediumCurrencyGain(*gameController, reward.mediumCurrencyParticles, static_cast<int>(whole));
+}
+
+std::string AchievementController::RewardDetail(int waveOneBased, const BigValue& amount) {
+    return TextFormat::Format("{0}_{1}", waveOneBased, amount.ToString());
 }
 
 void AchievementController::ShowMediumCurrencyGain(GameController& game, int particles, int amount) {

@@ -3,9 +3,11 @@
 #include "app/GameBehaviour.h"
 
 #include <optional>
+#include <string>
 
 namespace vyr {
 
+class BigValue;
 class GameController;
 class IRemoteSettings;
 class PlayerController;
@@ -55,6 +57,8 @@ public:
     void DropBossBox(PlayerController& player, int bossesDefeated) const;
     // Grants a beaten wave's medium currency (its id "{wave}_{amount}") and shows it flying to the counter.
     void RewardMediumCurrency(const WaveReward& reward, int waveOneBased);
+    // The gain's id: the beaten wave and the amount, "{wave}_{amount}".
+    static std::string RewardDetail(int waveOneBased, const BigValue& amount);
     // Medium-currency particles from the goal display to the bottom bar's counter, and the amount over the
     // shop button.
     static void ShowMediumCurrencyGain(GameController& game, int particles, int amount);

@@ -112,7 +112,8 @@ void BonusPickupController::HandleUpdate() {
 
 bool BonusPickupController::StashHasTower() const {
     const StageScript* stage = gameController ? gameController->stageActive.get() : nullptr;
-    return stage != nullptr && stage->spots && stage->spots->GetRandomStashTower() != nullptr;
+    // Asked on every kill: a check that draws no random number keeps the seeded stream as it was.
+    return stage != nullptr && stage->spots && stage->spots->HasStashTower();
 }
 
 void BonusPickupController::HandleKilledEnemy(const CreepScript& enemy) {

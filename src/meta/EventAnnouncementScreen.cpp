@@ -8,6 +8,7 @@
 #include "meta/TournamentController.h"
 #include "services/AudioController.h"
 #include "services/TimeFormatter.h"
+#include "tutorial/TutorialController.h"
 
 namespace vyr {
 
@@ -86,6 +87,10 @@ void EventAnnouncementScreen::ClosePage() {
     Close();
     if (InfoScript* info = InfoUI()) {
         info->CloseInfoBox(false);
+    }
+    // The hint points at the world-map button, where the events are.
+    if (TutorialController* tutorial = gameController ? gameController->tutorialController.get() : nullptr) {
+        tutorial->StartEventsUnlocked();
     }
 }
 

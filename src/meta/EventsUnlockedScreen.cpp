@@ -31,6 +31,10 @@ void EventsUnlockedScreen::ClosePage() {
     if (InfoScript* info = InfoUI()) {
         info->CloseInfoBox(false);
     }
+    // The hint points at the world-map button, where the events are.
+    if (TutorialController* tutorial = gameController ? gameController->tutorialController.get() : nullptr) {
+        tutorial->StartEventsUnlocked();
+    }
 }
 
 } // namespace vyr

@@ -2,10 +2,13 @@
 
 #include "app/GameController.h"
 #include "app/Theme.h"
+#include "battle/StageScript.h"
 #include "engine/Image.h"
 #include "lib/SetTextCore.h"
+#include "meta/PlayerController.h"
 #include "platform/Localization.h"
 #include "services/LocalizationChange.h"
+#include "tutorial/TutorialController.h"
 
 #include <optional>
 
@@ -38,8 +41,46 @@ void WorldMapButton::ShowLevel(const std::string& term, int level, bool showGoBa
 }
 
 void WorldMapButton::GotoWorldMap() {
-    if (gameController) {
-        gameController->OpenWorldMap();
+    if (!gameController || !IsRunning()) {
+        return;
+    }
+    PlayButtonSound();
+    if (TutorialController* tutorial = gameController->tutorialController.get()) {
+        tutorial->EndEventsUnlocked();
+    }
+    gameController->OpenWorldMap();
+}
+
+bool WorldMapButton::IsUsable() const {
+    const StageScript* stage = gameController ? gameController->stageActive.get() : nullptr;
+    if (stage == nullptr || !stage->IsFirstStage()) {
+        return true;
+    }
+    const PlayerController* player = gameController->playerController.get();
+    const TutorialController* tutorial = gameController->tutorialController.get();
+    return (player != nullptr && player->Wave() >= stage->WaveActivateWorldMap()) ||
+           (tutorial != nullptr && tutorial->CurrentTutorial() == TutorialStage::EVENTSUNLOCKED);
+}
+
+void WorldMapButton::HandleUpdate() {
+    if (gameController && IsRunning()) {
+        ShowUsability(IsUsable());
+    }
+}
+
+void WorldMapButton::ShowUsability(bool usable) {
+    if (worldMap) {
+        worldMap->SetActive(usable);
+    }
+    if (worldMapLockedImage) {
+        worldMapLockedImage->gameObject().SetActive(!usable);
+    }
+    if (!usable) {
+        for (const auto* mark : {&exclamationMark, &flair}) {
+            if (*mark) {
+                (*mark)->SetActive(false);
+            }
+        }
     }
 }
 
@@ -48,6 +89,9 @@ void WorldMapButton::ShowNewlyUnlocked() {
         if (*mark) {
             (*mark)->SetActive(true);
         }
+    }
+    if (gameController) {
+        ShowUsability(IsUsable());
     }
 }
 

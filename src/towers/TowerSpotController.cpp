@@ -150,6 +150,12 @@ bool TowerSpotController::IsFull() const {
     return !HasFreeSpot(unlockedSpotsAll);
 }
 
+bool TowerSpotController::HasStashTower() const {
+    return std::any_of(
+        unlockedSpotsStash.begin(), unlockedSpotsStash.end(),
+        [](const engine::Ref<TowerLocationScript>& spot) { return spot && spot->CurrentTower; });
+}
+
 TowerBase* TowerSpotController::GetRandomStashTower() const {
     int count = 0;
     for (const engine::Ref<TowerLocationScript>& spot : unlockedSpotsStash) {

@@ -76,6 +76,8 @@ public:
     bool IsFull() const;
     // A tower on an unlocked stash spot, each equally likely; none when the stash is empty.
     TowerBase* GetRandomStashTower() const;
+    // A tower stands on an unlocked stash spot; unlike GetRandomStashTower it draws nothing.
+    bool HasStashTower() const;
     // The unlocked stash spots without a tower, in stash order.
     std::vector<TowerLocationScript*> GetAvailableStashSpots() const;
     // A buy found the stash full: the board's event, then the trash's highlight.

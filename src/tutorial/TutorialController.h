@@ -203,6 +203,12 @@ public:
     // At the trash-can step: hides the stage's hand and goes back to the step before it.
     void EndTrashcanTutorial();
     void SetBottomUITutorialTarget(engine::Transform* target) const;
+    // The events were unlocked: the world-map button's frame and hand point at it (shown even when
+    // another injected step refuses this one), and on the first stage the button is usable meanwhile.
+    void StartEventsUnlocked();
+    // At the events-unlocked step only: the frame and hand hide, the events count as unlocked, and the
+    // step before returns.
+    void EndEventsUnlocked();
 
 protected:
     std::string PersistedFieldName() const override { return SAVE_TutorialState; }
@@ -228,6 +234,7 @@ private:
     void EnableCardCollection() const;
     void ShowMergeHint(bool shown) const;
     void ShowStageHand(engine::Transform& from, engine::Transform& to) const;
+    void PointAtWorldMapButton(bool shown) const;
     // A buy step with the first stage's buy hint; its end hides the hint and answers the towers of level
     // 1 standing, or -1 when `step` is not current.
     void StartBuyStep(TutorialStage step);

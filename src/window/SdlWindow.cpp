@@ -161,6 +161,16 @@ bool SdlWindow::PumpEvents(engine::EventSystem* events) {
             if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0 && events != nullptr) {
                 events->PressBackKey();
             }
+            // Held, the erase key repeats as a keyboard's does.
+            if (event.key.keysym.sym == SDLK_BACKSPACE && events != nullptr) {
+                events->DeleteBackward();
+            }
+            break;
+        case SDL_TEXTINPUT:
+            // The typed text (UTF-8) goes to the selected field.
+            if (events != nullptr) {
+                events->TypeText(event.text.text);
+            }
             break;
         default:
             break;

@@ -5,6 +5,7 @@
 #include "app/InfoScript.h"
 #include "app/InteractionBlocker.h"
 #include "app/TopUI.h"
+#include "app/UIResourced.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/RouletteButtonScript.h"
 #include "battle/StageScript.h"
@@ -14,6 +15,8 @@
 #include "engine/Image.h"
 #include "engine/Prefab.h"
 #include "engine/RectTransform.h"
+#include "meta/BonusPickupUI.h"
+#include "meta/PlayerController.h"
 #include "meta/WorldMapButton.h"
 #include "towers/StashUIController.h"
 #include "towers/TowerBase.h"
@@ -160,6 +163,44 @@ INSTANTIATE_TEST_SUITE_P(Policies, AnswerFixture,
                          testing::Values(AnswerCase{true, true, 1, 0}, AnswerCase{false, true, 0, 1},
                                          AnswerCase{false, false, 0, 0}));
 
+// The scene's own pages: the goal page's "Claim" and the name prompt's "Confirm" either way, a bag popup's
+// video only when accepting offers.
+TEST_F(AutoPlayerFixture, AnswersTheGoalPageTheNamePromptAndTheBagPopups) {
+    struct Case {
+        vyr::LazyScreens screen;
+        bool accept;
+        const char* button;
+    };
+    for (const Case& c : {Case{vyr::LazyScreens::GoalCompleted, false, "Claim"},
+                          Case{vyr::LazyScreens::AskUsername, false, "Confirm"},
+                          Case{vyr::LazyScreens::AskUsername, true, "Confirm"},
+                          Case{vyr::LazyScreens::MoneyBagUI, false, "Close"},
+                          Case{vyr::LazyScreens::MediumCurrencyBagUI, true, "Accept"}}) {
+        SCOPED_TRACE(vyr::ToString(c.screen));
+        if (player == nullptr) {
+            StartPlaying(c.accept);
+            player->SetEnabled(false); // only asked here
+        }
+        player->acceptOffers = c.accept;
+        game->infoBox->ResourcedUI()->RequestModal(c.screen);
+        Frames(10);
+        vyr::InfoPopup* page = game->infoBox->ResourcedUI()->GetInstance(c.screen, false, false);
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(game->infoBox->infoStack.get(), page);
+        if (auto* bag = dynamic_cast<vyr::BonusPickupUI*>(page)) {
+            // As when a video can play.
+            bag->activeButton->gameObject().SetActive(true);
+            bag->notActiveButton->SetActive(false);
+            bag->SetEnabled(false);
+        }
+        const vyr::AutoPlayer::Move move = player->Decide();
+        ASSERT_NE(move.button, nullptr);
+        EXPECT_EQ(move.button->Name(), c.button);
+        page->ForceClose();
+        Frames(10);
+    }
+}
+
 TEST_F(AutoPlayerFixture, CallsTheBossWhileTheStageRepeatsTheWaveBeforeIt) {
     StartPlaying();
     Stage().state.money = vyr::BigValue(0.0); // no buy comes first
@@ -206,12 +247,16 @@ TEST_F(AutoPlayerFixture, CallsALostBossAgainOnceTheBoardIsStrongerOrAWhileHasPa
 TEST_F(AutoPlayerFixture, OpensTheWorldMapOnceItsButtonMarksANewIsland) {
     StartPlaying();
     ASSERT_TRUE(game->TopBar() && game->TopBar()->worldMapButton);
-    const vyr::WorldMapButton& button = *game->TopBar()->worldMapButton;
+    vyr::WorldMapButton& button = *game->TopBar()->worldMapButton;
     EXPECT_NE(player->Decide().what, "open the world map") << "no mark yet";
-    game->TopBar()->worldMapButton->ShowNewlyUnlocked();
+    button.ShowNewlyUnlocked();
+    EXPECT_NE(player->Decide().what, "open the world map") << "the first stage's button is locked yet";
+    game->playerController->SetWave(game->stageActive->WaveActivateWorldMap());
+    Frames(1);
+    button.ShowNewlyUnlocked();
     const vyr::AutoPlayer::Move move = player->Decide();
     EXPECT_EQ(move.kind, Kind::Answer);
-    EXPECT_EQ(move.button, &button.gameObject());
+    EXPECT_EQ(move.button, button.worldMap.get());
     EXPECT_EQ(move.what, "open the world map");
 }
 

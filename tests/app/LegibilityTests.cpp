@@ -162,13 +162,22 @@ protected:
             pageTop = height - std::max(low.y, high.y);
             pageBottom = height - std::min(low.y, high.y);
         }
+        // The first line drawn that only the page has: the rest of the interface is drawn before it.
+        int pageOrder = -1;
+        for (const vyrtest::LegibilityProbe::Line& drawn : probe.lines) {
+            if (others.count(drawn.text) == 0 && std::find(own.begin(), own.end(), drawn.text) != own.end() &&
+                (pageOrder < 0 || drawn.order < pageOrder)) {
+                pageOrder = drawn.order;
+            }
+        }
         const auto ofThePage = [&](const vyrtest::LegibilityProbe::Line& drawn) {
             const std::string& line = drawn.text;
             const float x = (drawn.left + drawn.right) / 2.0f;
             const float y = (drawn.top + drawn.bottom) / 2.0f;
             const bool onThePage = x >= pageLeft && x <= pageRight && y >= pageTop && y <= pageBottom;
-            if (others.count(line) != 0 && !onThePage) {
-                return false; // the same text elsewhere in the interface, under the dim background
+            if (others.count(line) != 0 && (!onThePage || drawn.order < pageOrder)) {
+                return false; // the same text elsewhere in the interface, under the dim background or the
+                              // page
             }
             for (const std::string& text : own) {
                 if (!line.empty() && text.find(line) != std::string::npos) {

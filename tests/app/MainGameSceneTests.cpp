@@ -94,6 +94,7 @@
 #include "towers/TowerController.h"
 #include "towers/TowerLocationScript.h"
 #include "towers/TowerSpotController.h"
+#include "tutorial/FocusScript.h"
 #include "tutorial/TutorialController.h"
 
 #include <algorithm>
@@ -303,17 +304,68 @@ TEST(MainGameScene, TheRoadFromANewIslandOnTheMapIntoItsStage) {
     vyrtest::AppWorld::ResetServices();
 }
 
-TEST(MainGameScene, TheWorldMapButtonsClickOpensTheWorldMap) {
+// On the first stage the button is locked before its wave: a click there finds nothing to press, and the
+// marks of a new island stay hidden. From the wave on, its click opens the world map.
+TEST(MainGameScene, TheWorldMapButtonsClickOpensTheWorldMapOnceItIsUsable) {
     const vyrtest::TempFolder folder;
     StartedScene s(folder.Path());
     ASSERT_TRUE(s.game && s.game->IsStarted());
-    engine::EventSystem::current()->Click(s.Menu().topUI->worldMapButton->gameObject());
+    vyr::WorldMapButton& button = *s.Menu().topUI->worldMapButton;
+    ASSERT_TRUE(button.worldMap && button.worldMapLockedImage && button.exclamationMark && button.flair);
+    button.ShowNewlyUnlocked();
+    s.Frames(2);
+    EXPECT_FALSE(button.worldMap->activeSelf()) << "locked before the stage's wave";
+    EXPECT_TRUE(button.worldMapLockedImage->gameObject().activeSelf());
+    EXPECT_FALSE(button.exclamationMark->activeSelf() || button.flair->activeSelf())
+        << "no marks while locked";
+    engine::EventSystem::current()->Click(button.gameObject());
+    s.Frames(40);
+    ASSERT_TRUE(vyr::BaseGameController::gameController) << "a locked button takes no click";
+
+    const int wave = s.game->stageActive->WaveActivateWorldMap();
+    ASSERT_GT(wave, 0);
+    s.game->playerController->SetWave(wave);
+    button.ShowNewlyUnlocked();
+    s.Frames(1);
+    ASSERT_TRUE(button.worldMap->activeInHierarchy()) << "usable from the wave on";
+    EXPECT_FALSE(button.worldMapLockedImage->gameObject().activeSelf());
+    EXPECT_TRUE(button.exclamationMark->activeSelf()) << "the marks stay while usable";
+    engine::EventSystem::current()->Click(*button.worldMap);
     s.Frames(40);
     EXPECT_FALSE(vyr::BaseGameController::gameController) << "the game scene is gone";
     const engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->transform().parent()->gameObject().Name(), vyr::WorldMapScene::Name)
         << "the map's camera";
+}
+
+// The events-unlocked hint unlocks the first stage's button before its wave and points at it; the click
+// ends the hint (the events count as unlocked) before the world map opens.
+TEST(MainGameScene, TheEventsUnlockedHintPointsAtTheWorldMapButtonAndItsClickEndsIt) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    ASSERT_TRUE(s.game && s.game->IsStarted());
+    vyr::WorldMapButton& button = *s.Menu().topUI->worldMapButton;
+    const engine::Ref<vyr::TutorialController> handle = s.game->tutorialController;
+    vyr::TutorialController& tutorial = *handle;
+    ASSERT_TRUE(button.tutorialHand && button.focusCircle);
+    EXPECT_FALSE(button.tutorialHand->gameObject().activeSelf());
+    tutorial.StartEventsUnlocked();
+    s.Frames(1);
+    EXPECT_EQ(tutorial.CurrentTutorial(), vyr::TutorialStage::EVENTSUNLOCKED);
+    EXPECT_TRUE(button.tutorialHand->gameObject().activeSelf());
+    EXPECT_TRUE(button.focusCircle->IsVisible());
+    ASSERT_TRUE(button.worldMap->activeInHierarchy()) << "usable while the hint runs";
+    const vyr::TutorialStage before = tutorial.PrevTutorial();
+    engine::EventSystem::current()->Click(*button.worldMap);
+    s.Frames(1);
+    ASSERT_TRUE(handle) << "the scene is still there a frame after the click";
+    EXPECT_TRUE(tutorial.HasUnlockedEvents());
+    EXPECT_EQ(tutorial.CurrentTutorial(), before) << "back to the interrupted step";
+    EXPECT_FALSE(button.tutorialHand->gameObject().activeSelf());
+    EXPECT_FALSE(button.focusCircle->IsVisible());
+    s.Frames(40);
+    EXPECT_FALSE(vyr::BaseGameController::gameController) << "then the world map opens";
 }
 
 TEST(MainGameScene, TheStartUpLeavesTheTopBarShowingAndTheInformationViewClosed) {
@@ -615,6 +667,8 @@ TEST(MainGameScene, AnEventStageHandsOutFreeTowersOnItsTimerAndKeepsItsOwnRecord
     vyr::TutorialState done = s.game->tutorialController->State();
     done.currentTutorial = vyr::TutorialStage::COMPLETED;
     s.game->tutorialController->SetState(done);
+    // A player with a chosen name: the name prompt would hold the event stage.
+    s.game->playerController->SetUsername("Named Player");
     s.game->playerController->SetEventStage("EventStage_1");
     s.game->LoadStage();
     s.Frames(2);
@@ -663,6 +717,8 @@ TEST(MainGameScene, ABossWaveShowsTheOverlayTintsThePathsAndCountsForTheTourname
         done.currentTutorial = vyr::TutorialStage::COMPLETED;
         s.game->tutorialController->SetState(done);
         s.game->gameState->cohort = cohort;
+        // A player with a chosen name: the name prompt would hold the event stage.
+        s.game->playerController->SetUsername("Named Player");
         s.game->playerController->SetEventStage("EventStage_1");
         s.game->LoadStage();
         s.Frames(2);

@@ -201,6 +201,8 @@ TEST_F(TournamentScreens, TheStartPageShowsTheObjectiveAndMarksTheStartShown) {
 TEST_F(TournamentScreens, OnTheEventStageTheStageClaimsTheReward) {
     game->gameState->cohort = vyr::CohortType::StageTournament;
     Lead();
+    // A player with a chosen name: the name prompt would hold the event stage.
+    game->playerController->SetUsername("Named Player");
     game->playerController->SetEventStage("EventStage_1");
     game->LoadStage();
     Frames(5);

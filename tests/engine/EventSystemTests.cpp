@@ -1,5 +1,7 @@
 #include "engine/Canvas.h"
+#include "engine/InputField.h"
 #include "engine/RectMask2D.h"
+#include "engine/Text.h"
 #include "engine/Toggle.h"
 #include "support/UiTestScene.h"
 
@@ -392,6 +394,46 @@ TEST_F(EventSystemFixture, ButtonsAndTogglesFollowInteractableAndTheirStates) {
     Frame();
     EXPECT_TRUE(toggle.isOn());
     EXPECT_EQ(changes, std::vector<bool>{false});
+}
+
+// A click selects the field; what is typed then goes into it and the erase key takes whole characters;
+// typing without a selected field goes nowhere.
+TEST_F(EventSystemFixture, AClickedInputFieldTakesTheTypingAndShowsItAsTyped) {
+    engine::Canvas& canvas = AddCanvas("Canvas");
+    engine::Image& box = AddImage(canvas.transform(), "Name", 0, 0, 400, 100);
+    auto& field = box.gameObject().AddComponent<engine::InputField>();
+    auto& shown = engine::RectTransform::Create("Shown", &box.transform()).AddComponent<engine::Text>();
+    shown.raycastTarget = false;
+    field.textComponent = shown;
+    std::vector<std::string> changes;
+    field.onValueChanged.AddListener([&](const std::string& text) { changes.push_back(text); });
+
+    events.TypeText("lost");
+    Frame();
+    EXPECT_EQ(field.text(), "") << "nothing is selected yet";
+    events.Click({50, 50});
+    events.TypeText("J\xC3\xB6");
+    events.TypeText("<b>");
+    Frame();
+    EXPECT_TRUE(field.isFocused());
+    EXPECT_EQ(field.text(), "J\xC3\xB6<b>");
+    EXPECT_EQ(field.textComponent->text(), "J\xC3\xB6<b>");
+    EXPECT_EQ(field.textComponent->PlainText(), "J\xC3\xB6<b>") << "shown as typed, no markup";
+    for (int i = 0; i < 3; ++i) {
+        events.DeleteBackward();
+    }
+    Frame();
+    EXPECT_EQ(field.text(), "J\xC3\xB6") << "three characters erased";
+    events.DeleteBackward();
+    Frame();
+    EXPECT_EQ(field.text(), "J") << "the two-byte letter goes whole";
+    EXPECT_EQ(changes, (std::vector<std::string>{"J\xC3\xB6", "J\xC3\xB6<b>", "J\xC3\xB6<b", "J\xC3\xB6<",
+                                                 "J\xC3\xB6", "J"}));
+
+    field.characterLimit = 3;
+    events.TypeText("\xC3\xB6\xC3\xB6\xC3\xB6");
+    Frame();
+    EXPECT_EQ(field.text(), "J\xC3\xB6\xC3\xB6") << "cut at three characters";
 }
 
 } // namespace

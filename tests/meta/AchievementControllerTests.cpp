@@ -75,6 +75,7 @@ TEST_F(BossCounterFixture, EachBossCountIsRewardedOnceAndOnlyWhenABoxMayBeGiven)
 // event once, at the second boss.
 TEST_F(BossCounterFixture, TheBossTableGivesItsBoxesAndTheDefaultBoxInItsGapsAndBeyond) {
     settings.achievements.bossRewards = {{{"Box3"}, 3}, {{""}, 5}, {{"Box6"}, 6}};
+    platform::AppAnalytics::Reset();
     struct Case {
         int bosses;
         std::vector<std::string> added;
@@ -100,7 +101,11 @@ TEST_F(BossCounterFixture, TheBossTableGivesItsBoxesAndTheDefaultBoxInItsGapsAnd
     }
     const auto& events = platform::AppAnalytics::Events();
     EXPECT_EQ(std::count_if(events.begin(), events.end(),
-                            [](const auto& event) { return event.name == "FTUE-5-BossLootbox"; }),
+                            [](const auto& event) {
+                                return event.name == "FTUE_Tutorial_Step_Completed" &&
+                                       event.parameters ==
+                                           platform::AppAnalytics::Parameters{{"Step", "FTUE-5-BossLootbox"}};
+                            }),
               1);
 }
 
@@ -188,6 +193,7 @@ TEST_F(WaveCounterFixture, AMediumCurrencyRewardNamesTheBeatenWaveAndItsAmount) 
     EXPECT_DOUBLE_EQ(game->mediumCurrency->MediumCurrency().ToDouble(), 75.0);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Awarding the player 75 MC for beating wave 4"),
               lines.end());
+    EXPECT_EQ(vyr::AchievementController::RewardDetail(4, reward.mediumCurrency), "4_75");
 }
 
 } // namespace

@@ -556,6 +556,13 @@ struct WaveEventRecord : vyrtest::GameFixture, ::testing::WithParamInterface<Wav
             Frames(1);
         }
         ASSERT_TRUE(game->IsStarted());
+        // A new game's first stage reports its first wave and asks for an ordinary update; this backend
+        // never answers, so later requests join that fetch until it times out.
+        EXPECT_EQ(requests, std::vector<bool>{false});
+        for (int i = 0; i < 200 && remote.IsFetching(); ++i) {
+            Frames(1);
+        }
+        ASSERT_FALSE(remote.IsFetching());
         requests.clear();
         AppAnalytics::Reset();
     }

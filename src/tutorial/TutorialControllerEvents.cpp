@@ -1,0 +1,46 @@
+#include "app/GameController.h"
+#include "app/TopUI.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "meta/WorldMapButton.h"
+#include "tutorial/FocusScript.h"
+#include "tutorial/TutorialController.h"
+
+namespace vyr {
+
+// ---- the events-unlocked hint ----
+
+void TutorialController::PointAtWorldMapButton(bool shown) const {
+    const TopUI* top = gameController ? gameController->TopBar() : nullptr;
+    const WorldMapButton* button = top != nullptr ? top->worldMapButton.get() : nullptr;
+    if (button == nullptr) {
+        return;
+    }
+    if (FocusScript* focus = button->focusCircle.get()) {
+        if (shown) {
+            focus->ShowFocus();
+        } else {
+            focus->HideFocus();
+        }
+    }
+    if (engine::Transform* hand = button->tutorialHand.get()) {
+        hand->gameObject().SetActive(shown);
+    }
+}
+
+void TutorialController::StartEventsUnlocked() {
+    TutorialInjectStep(TutorialStage::EVENTSUNLOCKED);
+    PointAtWorldMapButton(true);
+}
+
+void TutorialController::EndEventsUnlocked() {
+    if (!IsCurrent(TutorialStage::EVENTSUNLOCKED)) {
+        return;
+    }
+    PointAtWorldMapButton(false);
+    state.hasUnlockedEvents = true;
+    SetDirty();
+    TutorialToPrevious();
+}
+
+} // namespace vyr

@@ -101,6 +101,57 @@ TEST_F(BagFixture, TwoKindsOnOneKillYieldOnlyTheFirst) {
     EXPECT_EQ(bags->spawnedBags.size(), 2u);
 }
 
+// An event stage, as far as the bags ask.
+struct EventStageForBags : vyr::StageScript {
+    bool IsEventStage() const override { return true; }
+};
+
+// Each kind rolls only while it is eligible: whether a kill draws from the shared stream tells it, whatever
+// the chance. On a regular stage without a stash tower the roulette bag never rolls.
+TEST_F(BagFixture, EachKindRollsOnlyWhileEligible) {
+    auto& creep = app.world.CreateGameObject("Creep").AddComponent<vyr::CreepScript>();
+    vyr::StageScript& regular = *game->stageActive;
+    auto& eventStage = app.world.CreateGameObject("EventStage_1").AddComponent<EventStageForBags>();
+    eventStage.gameController = *game;
+    const vyr::DateTime later = vyr::BaseGameController::CurrentTime().AddSecondsClamped(60.0);
+    struct Case {
+        const char* what;
+        int playerWave; // zero-based
+        bool repeating;
+        bool onEventStage;
+        bool moneyCooling;
+        bool mediumCooling;
+        int draws;
+    };
+    const Case cases[] = {
+        {"nothing eligible", 7, false, false, false, false, 0},
+        {"the medium-currency bag from one-based wave 9", 8, false, false, false, false, 1},
+        {"its cooldown", 8, false, false, false, true, 0},
+        {"the money bag while the wave repeats", 7, true, false, false, false, 1},
+        {"both", 8, true, false, false, false, 2},
+        {"the money bag's cooldown", 7, true, false, true, false, 0},
+        {"no money bag on an event stage", 7, true, true, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        game->playerController->SetWave(c.playerWave);
+        vyr::StageScript& stage = c.onEventStage ? static_cast<vyr::StageScript&>(eventStage) : regular;
+        stage.state.repeatCurrentWave = c.repeating;
+        game->stageActive = stage;
+        // Put back and hidden, so that each case starts from no bag out.
+        bags->CloseMoneyBag();
+        bags->CloseMediumCurrencyBag();
+        bags->SetMoneyBagSpawnTime(c.moneyCooling ? later : vyr::DateTime());
+        bags->SetMediumCurrencySpawnTime(c.mediumCooling ? later : vyr::DateTime());
+        engine::RandomGenerator expected = engine::Random::Shared();
+        bags->HandleKilledEnemy(creep);
+        for (int i = 0; i < c.draws; ++i) {
+            expected.Range(1, 100);
+        }
+        engine::RandomGenerator actual = engine::Random::Shared();
+        EXPECT_EQ(actual.Range(0, 1'000'000), expected.Range(0, 1'000'000)) << c.what;
+    }
+}
+
 // Closing for the boss call starts no money-bag cooldown; a paid money bag and every roulette and
 // medium-currency close do.
 TEST_F(BagFixture, WhichClosesStartACooldown) {

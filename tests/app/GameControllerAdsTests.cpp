@@ -7,6 +7,7 @@
 #include "battle/LevelManagerScript.h"
 #include "battle/StageScript.h"
 #include "economy/GlobalMoneyController.h"
+#include "economy/MediumCurrencyController.h"
 #include "engine/Time.h"
 #include "lib/DevLog.h"
 #include "lib/EnumNames.h"
@@ -235,6 +236,22 @@ TEST_F(AdFlow, TheMoneyBagPaysItsTowerPricesToTheStageAndTheGlobalMoney) {
     WatchTwice();
     EXPECT_EQ(game->stageActive->Money(), stageBefore + price);
     EXPECT_EQ(game->globalMoneyController->globalMoneyCache, globalBefore + price);
+}
+
+// The bag's video was watched but its award waits for the art delay when the game quits: the award is in
+// the quit save.
+TEST_F(AdFlow, AMediumCurrencyBagAwardStillWaitingIsInTheQuitSave) {
+    ASSERT_TRUE(game->mediumCurrency);
+    const BigValue before = game->mediumCurrency->MediumCurrency();
+    game->AcceptMediumCurrencyBag();
+    WatchTwice();
+    EXPECT_EQ(game->mediumCurrency->MediumCurrency(), before) << "the award waits for its delay";
+    app.world.SendApplicationQuit();
+    const auto saved =
+        app.saveGame->GetObject<vyr::MediumCurrencyState>(vyr::MediumCurrencyController::SAVE_MediumCurrency);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->mediumCurrency,
+              before + BigValue(static_cast<double>(game->GameSettings().MediumCurrencyBagReward())));
 }
 
 struct Kickstart : AdFlow {

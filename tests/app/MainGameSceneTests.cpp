@@ -54,6 +54,7 @@
 #include "engine/EventSystem.h"
 #include "engine/HierarchySnapshot.h"
 #include "engine/Image.h"
+#include "engine/InputField.h"
 #include "engine/LineRenderer.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
@@ -72,6 +73,7 @@
 #include "meta/MoneyBag.h"
 #include "meta/PlayerController.h"
 #include "meta/TournamentController.h"
+#include "meta/UI_AskName.h"
 #include "meta/WorldController.h"
 #include "meta/WorldMapButton.h"
 #include "meta/WorldMapController.h"
@@ -520,6 +522,39 @@ TEST(MainGameScene, TheGoalPagesClaimHandsTheRewardToTheStageAfterThePageClosed)
     s.Frames(10);
     EXPECT_FALSE(handle && handle->IsRequestedOrVisible()) << "closed (and unloaded)";
     EXPECT_EQ(s.game->playerController->LootboxQueueCount(), boxes + 1) << "the stage-goal box, once";
+}
+
+// The name prompt through the event system: a click on the field, typing (a two-byte letter, the erase
+// key), then "Confirm" stores the name as typed and closes the page.
+TEST(MainGameScene, TheNamePromptTakesTypingIntoItsFieldAndConfirms) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    s.game->infoBox->ResourcedUI()->RequestModal(vyr::LazyScreens::AskUsername);
+    s.Frames(20);
+    auto* page = dynamic_cast<vyr::UI_AskName*>(
+        s.game->infoBox->ResourcedUI()->GetInstance(vyr::LazyScreens::AskUsername, false, false));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->inputName);
+    const engine::Ref<vyr::InfoPopup> handle(*page);
+    engine::EventSystem& events = *engine::EventSystem::current();
+    events.Click(page->inputName->gameObject());
+    for (int i = 0; i < 12; ++i) {
+        events.DeleteBackward();
+    }
+    events.TypeText("J\xC3\xB6rg Anderssonx");
+    events.DeleteBackward();
+    s.Frames(1);
+    EXPECT_EQ(page->userName, "J\xC3\xB6rg Andersson");
+    engine::GameObject* confirm = nullptr;
+    for (engine::Button* button : page->gameObject().GetComponentsInChildren<engine::Button>()) {
+        confirm = button->Name() == "Confirm" ? &button->gameObject() : confirm;
+    }
+    ASSERT_NE(confirm, nullptr);
+    events.Click(*confirm);
+    s.Frames(20);
+    EXPECT_TRUE(s.game->playerController->HasSetUsername());
+    EXPECT_EQ(s.game->playerController->Username(), "J\xC3\xB6rg Andersson");
+    EXPECT_FALSE(handle && handle->IsRequestedOrVisible()) << "closed";
 }
 
 // A bag out on the field, tapped through the event system as a finger would, opens its popup.

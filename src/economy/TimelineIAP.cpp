@@ -162,7 +162,14 @@ void TimelineIAP::GetOffer(bool& isInPurchasedMode, PendingPurchasePtr& offer) c
 
 void TimelineIAP::RetrieveCurrentOffer() {
     vyr::GameController* gameController = GameController();
-    if (gameController == nullptr || CurrentTimeline() == nullptr || !gameController->IsRunning()) {
+    if (gameController == nullptr || CurrentTimeline() == nullptr) {
+        return;
+    }
+    if (!gameController->IsRunning()) {
+        // Attached before the game runs: tried again once it does, or a restored offer stays unannounced.
+        if (gameObject().activeInHierarchy()) {
+            StartCoroutine(RetrieveOnceRunning());
+        }
         return;
     }
     if (!OffersAllowed(*gameController)) {
@@ -287,6 +294,14 @@ void TimelineIAP::ReleaseCurrentOffer(DateTime time) {
 
 TimeSpanSerializable TimelineIAP::TimeInBetween(const vyr::Timeline& timeline) {
     return timeline.timeline ? timeline.timeline->timeInBetween : RemoteOfferTimelineData{}.timeInBetween;
+}
+
+engine::Routine TimelineIAP::RetrieveOnceRunning() {
+    co_await engine::WaitUntil([this] {
+        const vyr::GameController* gameController = GameController();
+        return gameController == nullptr || gameController->IsRunning();
+    });
+    RetrieveCurrentOffer();
 }
 
 engine::Routine TimelineIAP::ClearOfferOnceNoPageShows(PendingPurchasePtr released) {

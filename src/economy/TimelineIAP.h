@@ -108,6 +108,7 @@ private:
     static TimeSpanSerializable TimeInBetween(const vyr::Timeline& timeline);
     bool IsShowingInfoPage() const;
     engine::Routine ClearOfferOnceNoPageShows(PendingPurchasePtr released);
+    engine::Routine RetrieveOnceRunning();
 
     bool isInitialized_ = false;
     bool offerActive_ = false;

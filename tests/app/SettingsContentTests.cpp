@@ -1,7 +1,10 @@
 #include "app/ArtSettings.h"
 #include "app/GameSettings.h"
 #include "app/SettingsLoadError.h"
+#include "economy/IAPSettings.h"
 #include "lib/JsonRecordReader.h"
+#include "lib/SerializationExtensions.h"
+#include "services/RemoteController.h"
 #include "support/TempFolder.h"
 #include "support/UnknownFields.h"
 
@@ -204,6 +207,28 @@ TEST(SettingsContentTest, MissingFieldsKeepTheirDefaultsAndALoadClearsTheBalance
     settings.Init(vyr::CohortType::None);
     EXPECT_EQ(settings.waveEnemyCount(), 4);
     EXPECT_EQ(settings.maximumWaveEnemyCount(), 30);
+}
+
+TEST(SettingsContentTest, TheAuthoredStarterTimelineSellsTheLadderAOffersWithBoxesTheCatalogueKnows) {
+    GameSettings settings;
+    ASSERT_NO_THROW(settings.LoadFromContent(content));
+    settings.lootboxes.UpdateList();
+    vyr::RemoteData record = vyr::RemoteController::ReadDefaultRecord(content);
+    ASSERT_TRUE(record.timelines);
+    EXPECT_TRUE(record.timelines->SanityCheck(nullptr)) << "without a catalogue";
+    record.timelines->lootboxes = &settings.lootboxes;
+    EXPECT_TRUE(record.timelines->SanityCheck(nullptr)) << "every box is in the shipped catalogue";
+    const vyr::IAPSettings& iap = settings.iapSettingsObj.settings;
+    const vyr::IAPOfferPackData* ladder[] = {&iap.smallOfferAPackData, &iap.mediumOfferAPackData,
+                                             &iap.largeOfferAPackData, &iap.hugeOfferAPackData};
+    const std::vector<vyr::RemoteOffer>& offers = record.timelines->set->front().timeline->offers;
+    ASSERT_EQ(offers.size(), 4u);
+    for (std::size_t i = 0; i < offers.size(); ++i) {
+        SCOPED_TRACE(offers[i].storeID);
+        EXPECT_EQ(offers[i].ID, static_cast<int>(i));
+        EXPECT_EQ(vyr::SerializationExtensions::SerializeToBase64(offers[i].offer, false, nullptr),
+                  vyr::SerializationExtensions::SerializeToBase64(*ladder[i], false, nullptr));
+    }
 }
 
 } // namespace

@@ -299,15 +299,27 @@ AutoPlayer::Move AutoPlayer::MergeTowers() const {
         return {};
     }
     const auto& spots = board->unlockedSpotsAll;
+    // Each spot's free tower read once, instead of once per pair.
+    struct Free {
+        const TowerBase* tower;
+        TowerType type;
+        int level;
+    };
+    std::vector<Free> free(spots.size(), Free{nullptr, TowerType::NONE, 0});
     for (std::size_t i = 0; i < spots.size(); ++i) {
-        const TowerBase* first = spots[i] ? spots[i]->CurrentTower.get() : nullptr;
-        if (first == nullptr || !IsFree(*first)) {
+        const TowerBase* tower = spots[i] ? spots[i]->CurrentTower.get() : nullptr;
+        if (tower != nullptr && IsFree(*tower)) {
+            free[i] = {tower, tower->Type(), tower->data.level};
+        }
+    }
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        const TowerBase* first = free[i].tower;
+        if (first == nullptr) {
             continue;
         }
         for (std::size_t j = i + 1; j < spots.size(); ++j) {
-            const TowerBase* second = spots[j] ? spots[j]->CurrentTower.get() : nullptr;
-            if (second != nullptr && IsFree(*second) && second->Type() == first->Type() &&
-                second->data.level == first->data.level) {
+            const TowerBase* second = free[j].tower;
+            if (second != nullptr && free[j].type == free[i].type && free[j].level == free[i].level) {
                 Move move;
                 move.kind = Move::Kind::Drag;
                 // Board towers stay where they shoot; a stash tower moves onto them.

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -69,11 +71,41 @@ public:
         return handlerBits_;
     }
 
+    // dynamic_cast<T*>(this), remembered for the last T asked for: searches for a game class ask the same
+    // components for the same class frame after frame. The answer is kept with the dynamic type it was
+    // found for, so that one asked while a base class constructs or destroys is worked out again.
+    template <class T>
+    T* As() const {
+        using U = std::remove_cv_t<T>;
+        const std::type_info& from = typeid(*this);
+        if (cast_.target != &typeid(U) || cast_.from != &from) {
+            cast_.result = dynamic_cast<U*>(const_cast<Component*>(this));
+            cast_.target = &typeid(U);
+            cast_.from = &from;
+        }
+        return static_cast<U*>(cast_.result);
+    }
+
 protected:
     void MarkKind(ComponentKind kind) { kinds_ |= static_cast<std::uint16_t>(kind); }
 
 private:
     static constexpr std::uint16_t handlersKnown = 1u << 15;
+
+    // Belongs to this component alone: a copy starts empty (the remembered pointer is the original's).
+    struct CastMemo {
+        CastMemo() = default;
+        CastMemo(const CastMemo&) {}
+        CastMemo& operator=(const CastMemo&) {
+            target = nullptr;
+            from = nullptr;
+            result = nullptr;
+            return *this;
+        }
+        const std::type_info* target = nullptr;
+        const std::type_info* from = nullptr;
+        void* result = nullptr;
+    };
 
     friend class Behaviour;
     friend class GameObject;
@@ -85,6 +117,7 @@ private:
     bool destroyHandled_ = false;     // its destroy hooks have run
     std::uint16_t kinds_ = 0;
     mutable std::uint16_t handlerBits_ = 0;
+    mutable CastMemo cast_;
 };
 
 } // namespace engine

@@ -77,7 +77,7 @@ public:
                 if ((component->kinds_ & kind) != 0) {
                     return static_cast<T*>(component.get());
                 }
-            } else if (auto* match = dynamic_cast<T*>(component.get())) {
+            } else if (T* match = component->template As<T>()) {
                 return match;
             }
         }
@@ -125,7 +125,7 @@ private:
                 if ((component->kinds_ & kind) != 0) {
                     found.push_back(static_cast<T*>(component.get()));
                 }
-            } else if (auto* match = dynamic_cast<T*>(component.get())) {
+            } else if (T* match = component->template As<T>()) {
                 found.push_back(match);
             }
         }

@@ -266,9 +266,22 @@ void PhysicsScene::FindContacts() {
                (y.low <= x.high && x.low <= y.high && y.lowAcross <= x.highAcross &&
                 x.lowAcross <= y.highAcross);
     };
-    // Only pairs with a trigger count: with few triggers, each of them against every other collider is
-    // cheaper than sorting.
+    // Only pairs with a trigger count: with few colliders, testing the boxes directly is cheaper than
+    // sorting. When most colliders are triggers, every pair once; otherwise each trigger against every
+    // other collider.
     if (triggers.size() * shapes.size() <= 32768) {
+        if (2 * triggers.size() >= shapes.size()) {
+            for (std::size_t i = 0; i < shapes.size(); ++i) {
+                const Extent& first = boxes[i];
+                const bool trigger = shapes[i].trigger;
+                for (std::size_t j = i + 1; j < shapes.size(); ++j) {
+                    if ((trigger || shapes[j].trigger) && meet(first, boxes[j])) {
+                        TestPair(i, j);
+                    }
+                }
+            }
+            return;
+        }
         for (const std::uint32_t t : triggers) {
             for (std::size_t j = 0; j < shapes.size(); ++j) {
                 // A pair of two triggers is tested once, from the first of them.

@@ -192,6 +192,22 @@ std::string TimeFormatter::ToTimeFormat(double seconds, std::string format, bool
     const std::int64_t hour = (totalSeconds / 3600) % 24;
     const std::int64_t minute = (totalSeconds / 60) % 60;
     const std::int64_t second = totalSeconds % 60;
+    // The forms the game's timers show every frame, put together directly: the same text as the
+    // replacements below give them.
+    if (format == "mm:SS" || format == "hh:MM:SS") {
+        std::string text;
+        text.reserve(format.size() + 4);
+        if (format.size() == 8) {
+            AppendPadded(text, hour, 0);
+            text.push_back(':');
+            AppendPadded(text, minute, 2);
+        } else {
+            AppendPadded(text, minute, 0);
+        }
+        text.push_back(':');
+        AppendPadded(text, second, 2);
+        return text;
+    }
     const auto replaceAll = [&format](std::string_view mark, std::int64_t value, std::size_t width) {
         std::string text;
         AppendPadded(text, value, width);

@@ -30,7 +30,9 @@
 #include "towers/TowerSetup.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace vyr {
 
@@ -105,7 +107,18 @@ BigValue TowerBase::GrowByLevel(float cardValue) const {
                            : 1.0f;
     const float growth = gameController ? GameSettings().multiplierDamageTower() : 1.0f;
     return BigValue(static_cast<double>(cardValue) * static_cast<double>(boon)) *
-           DamageGrowth(growth, Level());
+           CachedGrowth(growth, Level());
+}
+
+const BigValue& TowerBase::CachedGrowth(float multiplier, int level) const {
+    // Compared by bits, so that a NaN multiplier is not worked out again on every call either.
+    if (level != growthLevel_ ||
+        std::bit_cast<std::uint32_t>(multiplier) != std::bit_cast<std::uint32_t>(growthMultiplier_)) {
+        growth_ = DamageGrowth(multiplier, level);
+        growthMultiplier_ = multiplier;
+        growthLevel_ = level;
+    }
+    return growth_;
 }
 
 BigValue TowerBase::DamageGrowth(float multiplier, int level) {

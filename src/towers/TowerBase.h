@@ -233,6 +233,7 @@ private:
     void Attack();
     engine::Vector3 NozzlePosition() const;
     BigValue GrowByLevel(float cardValue) const;
+    const BigValue& CachedGrowth(float multiplier, int level) const;
     void SetSpriteActive(const engine::Ref<engine::SpriteRenderer>& sprite, bool active) const;
     engine::Routine RouletteLevelUpSequence();
     TowerModuleCore* MakeModule(const engine::Ref<TowerModuleCore>& templ, engine::Transform* under);
@@ -246,6 +247,11 @@ private:
     float timeAttackCurrent_ = 1.0f;
     TowerFireState fireState_ = TowerFireState::Spawning;
     bool hasAnimatedTurretCharge_ = false;
+    // The last DamageGrowth asked for: the power is a loop of multiplications, and damage is read every
+    // frame by the tower and the automatic player while the level stays.
+    mutable float growthMultiplier_ = 0.0f;
+    mutable int growthLevel_ = -1;
+    mutable BigValue growth_;
 };
 
 } // namespace vyr

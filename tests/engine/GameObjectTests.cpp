@@ -22,6 +22,8 @@ public:
 
 class OtherMarker : public engine::MonoBehaviour {};
 
+class SpecialMarker final : public Marker {};
+
 TEST(GameObject, StartsActiveUntaggedWithExactlyOneTransform) {
     engine::World world;
     GameObject& object = GameObject::Create("Box");
@@ -52,6 +54,32 @@ TEST(GameObject, FindsComponentsOnItselfAndInChildren) {
     EXPECT_EQ(root.GetComponentInChildren<Marker>(), nullptr);
     EXPECT_EQ(root.GetComponentInChildren<Marker>(true), &onChild);
     EXPECT_EQ(root.GetComponentsInChildren<Marker>(true).size(), 2u);
+}
+
+// Each component remembers its last cast: asking again, asking for another class in between, or asking
+// another object's components must give what a fresh dynamic_cast gives.
+TEST(GameObject, SearchesForAClassAnswerAsAFreshCastWouldWhateverWasAskedBefore) {
+    engine::World world;
+    GameObject& plain = GameObject::Create("Plain");
+    GameObject& special = GameObject::Create("Special");
+    Marker& marker = plain.AddComponent<Marker>(1);
+    OtherMarker& other = plain.AddComponent<OtherMarker>();
+    SpecialMarker& specialMarker = special.AddComponent<SpecialMarker>();
+
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(plain.GetComponent<Marker>(), &marker);
+        EXPECT_EQ(plain.GetComponent<OtherMarker>(), &other);
+        EXPECT_EQ(plain.GetComponent<SpecialMarker>(), nullptr);
+        EXPECT_EQ(plain.GetComponent<const Marker>(), &marker);
+        EXPECT_EQ(special.GetComponent<Marker>(), &specialMarker);
+        EXPECT_EQ(special.GetComponent<SpecialMarker>(), &specialMarker);
+        EXPECT_EQ(special.GetComponent<OtherMarker>(), nullptr);
+        EXPECT_EQ(plain.GetComponents<engine::MonoBehaviour>(),
+                  (std::vector<engine::MonoBehaviour*>{&marker, &other}));
+    }
+    // A component added later is found by a search that answered "none" before.
+    OtherMarker& late = special.AddComponent<OtherMarker>();
+    EXPECT_EQ(special.GetComponent<OtherMarker>(), &late);
 }
 
 TEST(GameObject, RefReadsNullOnlyOnceTheDestroyTakesEffect) {

@@ -41,6 +41,11 @@ TEST(TimeFormatterTexts, ToTimeFormatReplacesInOrderAndByCase) {
         {90061.0, "hh", false, "1"},             // the hour component only
         {-5.0, "MM:SS", false, "00:00"},
         {-5.0, "mm:ss", true, "0:-5"},
+        // The timers' own forms, which are put together without the replacements.
+        {59.9996, "mm:SS", false, "1:00"},
+        {-65.0, "mm:SS", true, "-1:-05"},
+        {90061.0, "hh:MM:SS", false, "1:01:01"},
+        {-3725.0, "hh:MM:SS", true, "-1:-02:-05"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(vyr::TimeFormatter::ToTimeFormat(c.seconds, c.format, c.negative), c.shown) << c.format;

@@ -167,8 +167,11 @@ protected:
             const float x = (drawn.left + drawn.right) / 2.0f;
             const float y = (drawn.top + drawn.bottom) / 2.0f;
             const bool onThePage = x >= pageLeft && x <= pageRight && y >= pageTop && y <= pageBottom;
-            if (others.count(line) != 0 && !onThePage) {
-                return false; // the same text elsewhere in the interface, under the dim background
+            const bool ownLabel = std::find(own.begin(), own.end(), line) != own.end();
+            if (others.count(line) != 0 && (!onThePage || !ownLabel)) {
+                // The same text elsewhere in the interface, under the dim background; only a part of
+                // one of the page's texts (a number in a longer label) does not make it the page's.
+                return false;
             }
             for (const std::string& text : own) {
                 if (!line.empty() && text.find(line) != std::string::npos) {

@@ -304,6 +304,17 @@ TEST_F(Leaderboard, AnOldRankOutsideTheRowsFillsTheRowsAtOnce) {
     }
 }
 
+TEST_F(Leaderboard, WithParticlesTheRowsFillAtOnceAndTheChangeStaysUnshown) {
+    game->GameSettings().uiSettings.leaderboard.generalAnimation = vyr::LeaderboardAnimationType::Particles;
+    Rows(20, 3);
+    RankChanged(7);
+    UI_Leaderboard& page = Open(300.0f);
+    EXPECT_FALSE(page.IsBusyAnimating());
+    EXPECT_EQ(page.playerInContent.get(), page.contestants[2].get());
+    Frames(30);
+    EXPECT_FALSE(Tournament().ShownRankChange());
+}
+
 TEST_F(Leaderboard, ThePlayersRowSticksToTheViewportsEdges) {
     Rows(20, 1);
     Tournament().SetShownRankChange(true);

@@ -22,6 +22,8 @@
 #include "meta/BonusPickupController.h"
 #include "meta/Island.h"
 #include "meta/IslandPopUp.h"
+#include "meta/UI_Leaderboard.h"
+#include "meta/UI_MilestoneBox.h"
 #include "meta/WorldCamera.h"
 #include "meta/WorldController.h"
 #include "meta/WorldMapButton.h"
@@ -160,6 +162,15 @@ const engine::GameObject* AutoPlayer::PromptAnswer(const InfoPopup& page) const 
     }
     if (dynamic_cast<const RequestPermissionScript*>(&page) != nullptr) {
         return Control(page, "No");
+    }
+    // The board takes its milestones first: the milestone hint holds it open until a box is tapped.
+    if (const auto* board = dynamic_cast<const UI_Leaderboard*>(&page)) {
+        for (const engine::Ref<UI_MilestoneBox>& box : board->milestones) {
+            if (box && box->IsClaimable()) {
+                return &box->gameObject();
+            }
+        }
+        return Control(page, "Close");
     }
     if (dynamic_cast<const GDPRScreen*>(&page) != nullptr) {
         if (!acceptOffers) {

@@ -945,7 +945,8 @@ UI_Tutorial& AddTutorialOverlay(UIController& ui) {
     auto& overlay = AddUI<UI_Tutorial>(ui, "Tutorial");
     const auto focus = [&overlay]<class T>(std::type_identity<T>, const char* name) {
         auto& shape = AddUI<T>(overlay, name);
-        shape.gameObject().template AddComponent<engine::Image>();
+        // The hole lets the touches through to what it shows.
+        shape.gameObject().template AddComponent<engine::Image>().raycastTarget = false;
         shape.GetRequiredComponents();
         shape.gameObject().SetActive(false);
         return engine::Ref<T>(shape);

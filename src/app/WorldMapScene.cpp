@@ -24,7 +24,9 @@
 #include "engine/Text.h"
 #include "lib/DevLog.h"
 #include "lib/GotoScene.h"
+#include "lib/SetColor.h"
 #include "lib/SetTextUI.h"
+#include "meta/EventIsland.h"
 #include "meta/FirstIsland.h"
 #include "meta/Island.h"
 #include "meta/IslandController.h"
@@ -123,6 +125,70 @@ void AddWorlds(WorldController& controller, const WorldMapScene::Description& de
         controller.worlds.emplace_back(world);
     }
     controller.worldMapBounds = description.bounds;
+}
+
+const engine::Vector2* PositionOf(const WorldMapScene::Description& description, const std::string& name) {
+    for (const WorldMapScene::WorldPlacement& world : description.worlds) {
+        for (const WorldMapScene::IslandPlacement& island : world.islands) {
+            if (island.name == name) {
+                return &island.position;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// The event island: its collider on the island layer, its floor, the lock, the road from the island it
+// branches off (coloured through its SetColor), the pop-up socket and the locked window with its
+// countdown on a world canvas.
+void AddEventIsland(WorldController& controller, const WorldMapScene::Description& description) {
+    const WorldMapScene::EventIslandPlacement& placement = description.eventIsland;
+    engine::GameObject& object = engine::GameObject::Create(placement.name, &controller.transform());
+    object.transform().SetPosition({placement.position.x, placement.position.y, 0.0f});
+    object.SetLayer(WorldMapScene::IslandLayer);
+    object.AddComponent<engine::BoxCollider2D>().size = description.islandSize;
+    auto& island = object.AddComponent<EventIsland>();
+    island.tournamentType = placement.tournamentType;
+    AddSprite(object, "Edge", "IslandEdge", {0.0f, -1.0f, 0.0f}, 1);
+    AddSprite(object, "Floor", "IslandFloor", {0.0f, 0.0f, 0.0f}, 2).color =
+        engine::Color(0.55f, 0.35f, 0.75f, 1.0f);
+    island.lockSprite = AddMark(object, "Lock", "IslandLock", {0.0f, 0.0f, 0.0f}, 4);
+    if (const engine::Vector2* from = PositionOf(description, placement.roadFrom)) {
+        const engine::Vector3 half{(from->x - placement.position.x) / 2.0f,
+                                   (from->y - placement.position.y) / 2.0f, 0.0f};
+        engine::SpriteRenderer& road = AddSprite(object, "Road", "IslandRoad", half, -1);
+        auto& colour = road.gameObject().AddComponent<SetColor>();
+        colour.onSetColor.AddListener(
+            [renderer = engine::Ref<engine::SpriteRenderer>(road)](engine::Color c) {
+                if (renderer) {
+                    renderer->color = c;
+                }
+            });
+        island.road = colour;
+    }
+    engine::GameObject& socket = engine::GameObject::Create("PopUpSocket", &object.transform());
+    socket.transform().SetLocalPosition({0.0f, 2.2f, 0.0f});
+    island.popUpSocket = socket.transform();
+    engine::GameObject& window = engine::GameObject::Create("LockedWindow", &object.transform());
+    window.transform().SetLocalPosition({placement.lockedWindow.x, placement.lockedWindow.y, 0.0f});
+    AddSprite(window, "Backdrop", "MapPopUp", {0.0f, 0.0f, 0.0f}, 5);
+    engine::GameObject& canvas = engine::RectTransform::Create("Canvas", &window.transform());
+    engine::RectTransform::Of(canvas)->SetSizeDelta({300.0f, 80.0f});
+    canvas.transform().SetLocalScale({0.01f, 0.01f, 1.0f});
+    canvas.AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
+    engine::GameObject& timer = engine::RectTransform::Create("Timer", &canvas.transform());
+    engine::RectTransform::Of(timer)->SetSizeDelta({300.0f, 80.0f});
+    auto& text = timer.AddComponent<engine::Text>();
+    text.fontSize = 40;
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    text.raycastTarget = false;
+    text.SetColor(engine::Color(0.1f, 0.1f, 0.15f, 1.0f));
+    auto& label = timer.AddComponent<SetTextUI>();
+    label.textUI = text;
+    island.txtTimer = label;
+    window.SetActive(false);
+    island.lockedWindow = window;
+    controller.eventIsland = island;
 }
 
 template <class T>
@@ -302,6 +368,7 @@ WorldMapController& WorldMapScene::Build(const std::filesystem::path& contentFol
     Add<engine::EventSystem>(root, "EventSystem");
     auto& worlds = Add<WorldController>(root, "Worlds");
     AddWorlds(worlds, description);
+    AddEventIsland(worlds, description);
     controller.worldController = worlds;
     controller.worldUIController = canvas.GetComponent<WorldUIController>();
 

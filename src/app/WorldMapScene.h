@@ -2,6 +2,7 @@
 
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
+#include "meta/TournamentSettings.h"
 #include "meta/WorldArtSettings.h"
 #include "meta/WorldColourPalette.h"
 #include "meta/WorldMapBounds.h"
@@ -20,9 +21,9 @@ namespace vyr {
 class WorldMapController;
 
 // The "WorldMap" scene, built from content/ (scenes/WorldMap.json for the worlds, islands, camera,
-// bounds and palettes; the island table of scenes/MainGame.json, the game scene's own; the interface's
-// layout layout/WorldMap.json; the sprites settings/Sprites.json). Islands carry box colliders on the
-// layer "Island"; the interface holds the two island pop-ups (the regular one with its "Play" button),
+// bounds, palettes and the event island; the island table of scenes/MainGame.json, the game scene's own; the
+// interface's layout layout/WorldMap.json; the sprites settings/Sprites.json). Islands carry box colliders on
+// the layer "Island"; the interface holds the two island pop-ups (the regular one with its "Play" button),
 // the tutorial pointer and the stage marker. A file that cannot be read stops with a message naming the
 // file and the field.
 class WorldMapScene {
@@ -63,6 +64,25 @@ public:
         }
     };
 
+    // The event island: where it stands, the island its road branches off, and its locked window's place
+    // above it.
+    struct EventIslandPlacement {
+        static constexpr const char* RecordName = "EventIslandPlacement";
+        std::string name = "EventIsland";
+        engine::Vector2 position;
+        std::string roadFrom;
+        TournamentType tournamentType = TournamentType::BossAutoSpawn;
+        engine::Vector2 lockedWindow{0.0f, 1.6f};
+        template <class V>
+        void Visit(V& v) {
+            v("name", name);
+            v("position", position);
+            v("roadFrom", roadFrom);
+            v("tournamentType", tournamentType);
+            v("lockedWindow", lockedWindow);
+        }
+    };
+
     struct Description {
         static constexpr const char* RecordName = "WorldMapScene";
         float orthographicSize = 11.0f;
@@ -72,6 +92,7 @@ public:
         WorldMapBounds bounds;
         WorldArtSettingsData art;
         std::vector<WorldPlacement> worlds;
+        EventIslandPlacement eventIsland;
         template <class V>
         void Visit(V& v) {
             v("orthographicSize", orthographicSize);
@@ -80,6 +101,7 @@ public:
             v("bounds", bounds);
             v("art", art);
             v("worlds", worlds);
+            v("eventIsland", eventIsland);
         }
     };
 

@@ -9,6 +9,8 @@
 #include "engine/Transform.h"
 #include "lib/DevLog.h"
 #include "lib/SetTextCore.h"
+#include "meta/EventIsland.h"
+#include "meta/WorldController.h"
 #include "meta/WorldMapController.h"
 #include "meta/WorldUIController.h"
 #include "services/AudioController.h"
@@ -154,9 +156,10 @@ void IslandPopUp::ShowEventData(DateTime start, DateTime end) {
         }
         countdown_ = StartCoroutine(EventCountdown(start, end));
     }
-    // The event's number and objective come with the event island; until then its first event.
-    Write(levelTextEvent, "1");
-    Write(eventObjectiveText, "");
+    const WorldController* world = worldMapController ? worldMapController->worldController.get() : nullptr;
+    const EventIsland* island = world != nullptr ? world->eventIsland.get() : nullptr;
+    Write(levelTextEvent, std::to_string(island != nullptr ? island->EventCount() : 1));
+    Write(eventObjectiveText, island != nullptr ? island->Objective() : std::string());
 }
 
 engine::Routine IslandPopUp::EventCountdown(DateTime start, DateTime end) {

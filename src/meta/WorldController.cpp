@@ -1,6 +1,7 @@
 #include "meta/WorldController.h"
 
 #include "app/AppController.h"
+#include "meta/EventIsland.h"
 #include "meta/Island.h"
 #include "meta/IslandController.h"
 #include "meta/World.h"

@@ -10,6 +10,7 @@
 namespace vyr {
 
 class BaseIsland;
+class EventIsland;
 class Island;
 class World;
 
@@ -17,8 +18,8 @@ class World;
 class WorldController : public WorldBehaviour {
 public:
     std::vector<engine::Ref<World>> worlds;
-    // Comes with the event island; empty until then.
-    engine::Ref<BaseIsland> eventIsland;
+    // Initialised after the worlds.
+    engine::Ref<EventIsland> eventIsland;
     engine::Ref<BaseIsland> currentIsland;
     WorldMapBounds worldMapBounds;
 

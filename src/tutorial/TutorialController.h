@@ -3,6 +3,7 @@
 #include "app/PersistedGameBehaviour.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/Vector2.h"
 #include "tutorial/TutorialState.h"
 
 #include <cstdint>
@@ -20,6 +21,7 @@ class StageScript;
 class TowerBase;
 class TowerBonusOverview;
 class TowerController;
+class UI_MilestoneBox;
 class UI_Tutorial;
 enum class CardID : std::int32_t;
 
@@ -202,6 +204,12 @@ public:
     void StartTrashcanTutorial();
     // At the trash-can step: hides the stage's hand and goes back to the step before it.
     void EndTrashcanTutorial();
+    // The milestone hint: the first unlocked box of the leaderboard, with the pressing hand on it and a
+    // rounded focus around it, until it is tapped.
+    static constexpr engine::Vector2 MilestoneFocusSize{250.0f, 300.0f};
+    void StartMilestones(UI_MilestoneBox& milestoneBox);
+    // At MILESTONE only: clears the pointers, marks the hint done and returns to the step before it.
+    void EndMilestones();
     void SetBottomUITutorialTarget(engine::Transform* target) const;
     // The events were unlocked: the world-map button's frame and hand point at it (shown even when
     // another injected step refuses this one), and on the first stage the button is usable meanwhile.

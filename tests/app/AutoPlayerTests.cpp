@@ -17,6 +17,7 @@
 #include "engine/RectTransform.h"
 #include "meta/BonusPickupUI.h"
 #include "meta/PlayerController.h"
+#include "meta/TournamentController.h"
 #include "meta/WorldMapButton.h"
 #include "towers/StashUIController.h"
 #include "towers/TowerBase.h"
@@ -377,6 +378,27 @@ TEST_F(AutoPlayerFixture, MergesEqualTowersOntoTheBoardAndPlacesStashTowersOnFre
     EXPECT_EQ(move.from, &inStash.transform()) << "no pair: the stash tower goes to a free board spot";
     EXPECT_NE(move.to, &onBoard.transform());
     EXPECT_NE(move.what.find("place"), std::string::npos) << move.what;
+}
+
+// The milestone hint holds the leaderboard open: the player taps the claimable box, then closes the board.
+TEST_F(AutoPlayerFixture, TakesTheLeaderboardsMilestoneBeforeClosingIt) {
+    StartPlaying();
+    vyr::TutorialState resting = game->tutorialController->State();
+    resting.currentTutorial = vyr::TutorialStage::PLAYING9;
+    game->tutorialController->SetState(resting);
+    vyr::TournamentController& tournament = *game->tournament;
+    tournament.StartNewTournament();
+    tournament.SetMilestoneUnlocked(0);
+    vyr::UIResourced& screens = *game->infoBox->ResourcedUI();
+    vyr::InfoPopup* board = screens.GetInstance(vyr::LazyScreens::Leaderboard, true, true);
+    ASSERT_NE(board, nullptr);
+    board->ShowModal(false);
+    Frames(1);
+    ASSERT_EQ(game->tutorialController->CurrentTutorial(), vyr::TutorialStage::MILESTONE);
+    Play(10.0f);
+    EXPECT_TRUE(tournament.GetMilestoneState(0).claimed);
+    EXPECT_TRUE(game->tutorialController->CompletedMilestoneTutorial());
+    EXPECT_EQ(screens.GetInstance(vyr::LazyScreens::Leaderboard, false, false), nullptr) << "then closed";
 }
 
 } // namespace

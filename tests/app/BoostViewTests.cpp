@@ -85,6 +85,29 @@ TEST_F(BoostView, SetComboIgnoresNegativesAndClampsToTheLadder) {
     EXPECT_EQ(bar.currentCombo, steps - 1);
 }
 
+TEST_F(BoostView, AFallingTargetSetsTheBarAtOnceARisingOneAnimatesFromWhereTheRiseBegan) {
+    auto& bar = app.world.CreateGameObject("Bar").AddComponent<vyr::BoostComboScript>();
+    bar.curveTimeProgress = engine::AnimationCurve::Linear(0.0f, 0.0f, 5.0f, 5.0f);
+    const std::vector<float>& ladder = game->AdSettings().boostTimersUsed.lengthBonusMoney;
+    const float extensions = static_cast<float>(game->AdSettings().countMaximumExtensionBonus);
+    const auto fillAt = [&](float position) { return position / (extensions + 1.0f); };
+    bar.SetCombo(0);
+    bar.SetComboValue(ladder[0]);
+    ASSERT_TRUE(bar.isFilling);
+    EXPECT_FLOAT_EQ(bar.currentFill, 0.0f) << "a rise starts where the bar is";
+    Frames(5); // half of the one-second rise
+    EXPECT_NEAR(bar.currentFill, fillAt(1.0f) * 0.5f, 0.02f);
+    // Moved on mid-rise: the same rise, from the same start, heads for the new target.
+    bar.SetComboValue(ladder[0] + ladder[1]);
+    EXPECT_FLOAT_EQ(bar.fillStart, 0.0f);
+    Frames(6);
+    EXPECT_FALSE(bar.isFilling);
+    EXPECT_FLOAT_EQ(bar.currentFill, fillAt(2.0f));
+    bar.SetComboValue(0.0f);
+    EXPECT_FLOAT_EQ(bar.currentFill, 0.0f) << "a falling target at once";
+    EXPECT_FALSE(bar.isFilling);
+}
+
 TEST_F(BoostView, PermanentBoostsShowNoIndicatorAndButtonsReportThemselvesUnavailable) {
     Frames(20);
     for (const auto* button : {&Bar().bonusMoney, &Bar().bonusTowerSpeed}) {

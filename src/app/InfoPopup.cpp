@@ -114,6 +114,9 @@ void InfoPopup::RequestPage() {
     }
     MarkRequested();
     gameObject().SetActive(true);
+    if (!isVisible) {
+        SetWaitingHidden(true);
+    }
     if (CancelPendingClose() && isVisible) {
         OpenPage();
         return;
@@ -184,9 +187,17 @@ void InfoPopup::OpenPage() {
     if (InfoScript* info = InfoUI()) {
         info->OpenInfoBox(withFlair, this);
     }
+    SetWaitingHidden(false);
     isVisible = true;
     TriggerShow();
     transform().SetAsLastSibling();
+}
+
+void InfoPopup::SetWaitingHidden(bool hidden) {
+    if (engine::CanvasGroup* group = hiddenWhileWaiting.get()) {
+        group->alpha = hidden ? 0.0f : 1.0f;
+        group->blocksRaycasts = !hidden;
+    }
 }
 
 void InfoPopup::Close() {

@@ -12,6 +12,7 @@
 namespace engine {
 class Animator;
 class Canvas;
+class CanvasGroup;
 class RectTransform;
 } // namespace engine
 
@@ -45,6 +46,9 @@ public:
     bool isModalHidden = false;
     bool canCloseWithBackButton = true;
     bool ignoreBackButton = false;
+    // When set, a page that waits for its turn is out of sight and takes no touches until it opens;
+    // without it a queued page shows while it waits.
+    engine::Ref<engine::CanvasGroup> hiddenWhileWaiting;
 
     void HandleUpdate() override {}
     // Replaces the listener this added before, so it is never registered twice.
@@ -93,6 +97,8 @@ protected:
     virtual void MarkRequested() { isRequested = true; }
     virtual engine::Routine _ShowInfoPopup();
     void HandleModalClosing();
+    // Hides or shows the page through hiddenWhileWaiting; nothing without it.
+    void SetWaitingHidden(bool hidden);
     void PopOutOfInfoStack(InfoPopup& popOut);
 
 private:

@@ -95,21 +95,18 @@
 #include "lib/TutorialFocusRoundedRect.h"
 #include "meta/AchievementController.h"
 #include "meta/BonusButtonScript.h"
-#include "meta/BonusOverviewScript.h"
 #include "meta/BonusPickupController.h"
 #include "meta/BonusUIController.h"
 #include "meta/BoostComboScript.h"
+#include "meta/BoostScreens.h"
 #include "meta/GoalUI.h"
 #include "meta/MediumCurrencyBag.h"
 #include "meta/MetaPopups.h"
 #include "meta/MoneyBag.h"
-#include "meta/MoneyBonusOverview.h"
-#include "meta/OfflineEarningsUIScript.h"
 #include "meta/PlayerController.h"
 #include "meta/RouletteBag.h"
 #include "meta/TournamentController.h"
 #include "meta/TournamentScreens.h"
-#include "meta/TowerBonusOverview.h"
 #include "meta/WorldMapButton.h"
 #include "meta/WorldMapSetup.h"
 #include "services/ABTestController.h"
@@ -602,7 +599,7 @@ engine::Ref<SetTextCore> AddLabel(engine::GameObject& parent, const char* name) 
 }
 
 // The battle's popups, loaded when they are first asked for: the boss retry, the new-creep notice, the
-// offline earnings, the merge reminder and the tower-pickup notices.
+// merge reminder and the tower-pickup notices.
 // A lazily loaded page's template: its parts, then the page animation.
 void RegisterPopup(const char* path, const MainGameScene::PageAnimation& lengths,
                    std::function<void(engine::GameObject&)> parts, bool withRect = false) {
@@ -646,43 +643,6 @@ void AddBattleScreens(UIResourced& screens, const MainGameScene::PageAnimation& 
                       std::make_unique<UIResourced::LazyPopup<RetryBossScript>>("UI/RetryBoss"));
     screens.SetLoader(LazyScreens::EnemyInfo,
                       std::make_unique<UIResourced::LazyPopup<EnemyInfoScript>>("UI/EnemyInfo"));
-    // The boost overviews: the battery, the video button and the exit.
-    const auto overview = [](engine::GameObject& root, BonusOverviewScript& page) {
-        page.timerText = AddLabel(root, "Timer")->gameObject();
-        page.bonusAmountText = AddLabel(root, "Amount")->gameObject();
-        page.batteryTimer = engine::RectTransform::Create("BatteryTimer", &root.transform());
-        page.buttonOffline = engine::RectTransform::Create("Offline", &root.transform());
-        auto& video = engine::RectTransform::Create("Watch", &root.transform());
-        page.buttonRVImage = video.AddComponent<engine::Image>();
-        page.buttonRV = video.AddComponent<engine::Button>();
-        auto& close = engine::RectTransform::Create("Close", &root.transform());
-        close.AddComponent<engine::Image>();
-        page.exit = close.AddComponent<engine::Button>();
-        page.exit->onClick.AddListener(static_cast<InfoPopup*>(&page), &InfoPopup::ClickClose);
-        return page.buttonRV;
-    };
-    popup("UI/MoneyBoost", [overview](engine::GameObject& root) {
-        auto& page = root.AddComponent<MoneyBonusOverview>();
-        overview(root, page)->onClick.AddListener(&page, &MoneyBonusOverview::AcceptMoneyBonus);
-    });
-    screens.SetLoader(LazyScreens::MoneyBoost,
-                      std::make_unique<UIResourced::LazyPopup<MoneyBonusOverview>>("UI/MoneyBoost"));
-    popup("UI/TowerBoost", [overview](engine::GameObject& root) {
-        auto& page = root.AddComponent<TowerBonusOverview>();
-        overview(root, page)->onClick.AddListener(&page, &TowerBonusOverview::AcceptTowerSpeedBonus);
-        page.tutorialFill =
-            engine::RectTransform::Create("TutorialFill", &root.transform()).AddComponent<engine::Image>();
-    });
-    screens.SetLoader(LazyScreens::TowerBoost,
-                      std::make_unique<UIResourced::LazyPopup<TowerBonusOverview>>("UI/TowerBoost"));
-    popup("UI/OfflineEarnings", [](engine::GameObject& root) {
-        auto& page = root.AddComponent<OfflineEarningsUIScript>();
-        page.doubleClaimParticles = engine::GameObject::Create("DoubleClaim", &root.transform())
-                                        .AddComponent<engine::ParticleSystem>();
-    });
-    screens.SetLoader(
-        LazyScreens::OfflineEarningsUI,
-        std::make_unique<UIResourced::LazyPopup<OfflineEarningsUIScript>>("UI/OfflineEarnings"));
     // The notices that only inform: a text and a close button.
     const auto notice = [&popup](const char* path, auto addPage) {
         popup(path, [addPage](engine::GameObject& root) {
@@ -933,6 +893,7 @@ void AddInfoView(InGameMenu& menu, GameController& c, const MainGameScene::PageA
     CardScreens::RegisterLazyScreens(*pages.uIResourced, pageAnimator);
     TournamentScreens::RegisterLazyScreens(*pages.uIResourced, pageAnimator, lengths.closeLength);
     MetaPopups::RegisterLazyScreens(*pages.uIResourced, pageAnimator, lengths.closeLength);
+    BoostScreens::RegisterLazyScreens(*pages.uIResourced, pageAnimator, lengths.closeLength);
     TournamentScreens::AddStartPage(pages, pageAnimator, lengths.closeLength);
     menu.info = info;
     menu.infoPages = pages;

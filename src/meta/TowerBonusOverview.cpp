@@ -7,6 +7,7 @@
 #include "engine/Mathf.h"
 #include "engine/Time.h"
 #include "services/AdSettings.h"
+#include "services/Analytics.h"
 #include "services/TimeFormatter.h"
 #include "tutorial/TutorialController.h"
 
@@ -65,6 +66,7 @@ void TowerBonusOverview::Close() {
         return;
     }
     if (IsAt(TutorialStage::TOWERBOOST3)) {
+        Analytics::LogFtueRVTutorialCompleted();
         gameController->tutorialController->EndTowerBoost3();
         if (tutorialFill) {
             tutorialFill->gameObject().SetActive(false);

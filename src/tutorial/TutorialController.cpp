@@ -572,6 +572,7 @@ engine::Routine TutorialController::_PointAtTowerBoost() {
     if (!IsCurrent(TutorialStage::TOWERBOOST1)) {
         co_return;
     }
+    Analytics::LogFtueRVTutorialLaunched();
     const BonusUIController* bar = gameController->BonusDisplay();
     if (bar != nullptr && bar->bonusTowerSpeed) {
         SetBottomUITutorialTarget(&bar->bonusTowerSpeed->transform());

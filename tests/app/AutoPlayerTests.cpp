@@ -10,6 +10,7 @@
 #include "battle/RouletteButtonScript.h"
 #include "battle/StageScript.h"
 #include "cards/CardController.h"
+#include "economy/PremiumCurrencyController.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -200,6 +201,23 @@ TEST_F(AutoPlayerFixture, AnswersTheGoalPageTheNamePromptAndTheBagPopups) {
         page->ForceClose();
         Frames(10);
     }
+}
+
+// The reward popups: the daily gems are claimed and the offline earnings collected, so a headless run
+// never waits on them.
+TEST_F(AutoPlayerFixture, ClaimsTheDailyGemsAndCollectsTheOfflineEarnings) {
+    StartPlaying();
+    const double gems = game->premium->Balance().ToDouble();
+    game->infoBox->PushDailyGemsReward();
+    Play(3.0f);
+    EXPECT_DOUBLE_EQ(game->premium->Balance().ToDouble() - gems,
+                     game->GameSettings().premiumCurrencyDailyReward);
+    game->timerBonusMoney = -1.0f;
+    game->CalculateOfflineEarnings(vyr::BaseGameController::CurrentTime().AddSecondsClamped(-7200.0));
+    ASSERT_GT(game->offlineEarnings, vyr::BigValue());
+    Play(3.0f);
+    EXPECT_EQ(game->offlineEarnings, vyr::BigValue()) << "collected";
+    EXPECT_EQ(game->infoBox->infoStack.get(), nullptr) << "no page left open";
 }
 
 TEST_F(AutoPlayerFixture, CallsTheBossWhileTheStageRepeatsTheWaveBeforeIt) {

@@ -10,6 +10,7 @@
 #include "meta/BonusUIController.h"
 #include "meta/BoostComboScript.h"
 #include "meta/MoneyBonusOverview.h"
+#include "meta/TowerBonusOverview.h"
 #include "tutorial/TutorialController.h"
 
 #include <cmath>
@@ -85,6 +86,29 @@ TEST_F(BoostView, SetComboIgnoresNegativesAndClampsToTheLadder) {
     EXPECT_EQ(bar.currentCombo, steps - 1);
 }
 
+TEST_F(BoostView, AFallingTargetSetsTheBarAtOnceARisingOneAnimatesFromWhereTheRiseBegan) {
+    auto& bar = app.world.CreateGameObject("Bar").AddComponent<vyr::BoostComboScript>();
+    bar.curveTimeProgress = engine::AnimationCurve::Linear(0.0f, 0.0f, 5.0f, 5.0f);
+    const std::vector<float>& ladder = game->AdSettings().boostTimersUsed.lengthBonusMoney;
+    const float extensions = static_cast<float>(game->AdSettings().countMaximumExtensionBonus);
+    const auto fillAt = [&](float position) { return position / (extensions + 1.0f); };
+    bar.SetCombo(0);
+    bar.SetComboValue(ladder[0]);
+    ASSERT_TRUE(bar.isFilling);
+    EXPECT_FLOAT_EQ(bar.currentFill, 0.0f) << "a rise starts where the bar is";
+    Frames(5); // half of the one-second rise
+    EXPECT_NEAR(bar.currentFill, fillAt(1.0f) * 0.5f, 0.02f);
+    // Moved on mid-rise: the same rise, from the same start, heads for the new target.
+    bar.SetComboValue(ladder[0] + ladder[1]);
+    EXPECT_FLOAT_EQ(bar.fillStart, 0.0f);
+    Frames(6);
+    EXPECT_FALSE(bar.isFilling);
+    EXPECT_FLOAT_EQ(bar.currentFill, fillAt(2.0f));
+    bar.SetComboValue(0.0f);
+    EXPECT_FLOAT_EQ(bar.currentFill, 0.0f) << "a falling target at once";
+    EXPECT_FALSE(bar.isFilling);
+}
+
 TEST_F(BoostView, PermanentBoostsShowNoIndicatorAndButtonsReportThemselvesUnavailable) {
     Frames(20);
     for (const auto* button : {&Bar().bonusMoney, &Bar().bonusTowerSpeed}) {
@@ -157,6 +181,38 @@ TEST_F(BoostView, AZeroTimerRefreshesIndicatorsWithoutTouchingTheOverview) {
     EXPECT_EQ(battery, "unset");
     Bar().UpdateMoneyBonusTimer(65.0f);
     EXPECT_EQ(battery, "1:05");
+}
+
+// The tower-boost tutorial's timed path, driven on the popup directly (the boosts are permanent in play):
+// 900 on request, 901 at the video button, back to the step before, 902 three quarters of a second later,
+// and back again when the popup closes.
+TEST_F(BoostView, TheTowerBoostTutorialRunsFrom900To902AndBackOnTheSteppedClock) {
+    using vyr::TutorialStage;
+    vyr::TutorialController& tutorial = *game->tutorialController;
+    vyr::TutorialState state = tutorial.State();
+    state.hasUsedTowerSpeedBonus = false;
+    state.currentTutorial = TutorialStage::PLAYING6; // a step of the main line, which the steps return to
+    tutorial.SetState(state);
+    const TutorialStage before = tutorial.CurrentTutorial();
+    auto* page = dynamic_cast<vyr::TowerBonusOverview*>(
+        game->infoBox->ResourcedUI()->GetInstance(vyr::LazyScreens::TowerBoost, true, true));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(tutorial.TutorialInjectStep(TutorialStage::TOWERBOOST1));
+    page->ShowModal(false);
+    Frames(5);
+    tutorial.EndTowerBoost1(page);
+    EXPECT_EQ(tutorial.CurrentTutorial(), TutorialStage::TOWERBOOST2);
+    EXPECT_FALSE(page->AllowedToClose()) << "the tutorial holds the popup open";
+    page->timerCurrent = 0.0f;
+    page->AcceptTowerSpeedBonus();
+    EXPECT_EQ(tutorial.CurrentTutorial(), before) << "the granted boost ends the step";
+    EXPECT_TRUE(tutorial.HasUsedTowerSpeedBonus());
+    Frames(7);
+    EXPECT_EQ(tutorial.CurrentTutorial(), before) << "0.7 s";
+    Frames(2);
+    EXPECT_EQ(tutorial.CurrentTutorial(), TutorialStage::TOWERBOOST3) << "0.9 s";
+    page->Close();
+    EXPECT_EQ(tutorial.CurrentTutorial(), before);
 }
 
 } // namespace

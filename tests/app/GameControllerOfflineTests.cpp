@@ -5,11 +5,18 @@
 #include "battle/GameBalance.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageScript.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Text.h"
 #include "lib/ISaveController.h"
+#include "lib/SetTextCore.h"
 #include "meta/OfflineEarningsUIScript.h"
+#include "services/InternetCheckScript.h"
 #include "towers/StashUIController.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -158,6 +165,95 @@ TEST_F(OfflineEarnings, CollectingDoubledHidesThePopupAtThreeQuartersOfASecondAn
     EXPECT_EQ(game->stageActive->Money(), before + amount * BigValue(2.0)) << "1.1 s";
     EXPECT_FALSE(Stored());
     EXPECT_EQ(game->offlineEarnings, BigValue());
+}
+
+// The popup over a started game, with the offer made and shown; the battle stands still.
+struct OfflinePopup : OfflineEarnings {
+    vyr::OfflineEarningsUIScript* popup = nullptr;
+    int stashEvents = 0;
+
+    void SetUp() override {
+        OfflineEarnings::SetUp();
+        appController.internetCheck = app.world.CreateGameObject("Internet", &appController.transform())
+                                          .AddComponent<vyr::InternetCheckScript>();
+        game->levelManager->stashUI->onRewardOfflineEarnings.AddListener([this] { ++stashEvents; });
+        Away(Maximum());
+        popup = LoadedPopup(*game);
+        ASSERT_NE(popup, nullptr);
+        Frames(20);
+        ASSERT_TRUE(popup->IsVisible());
+        game->PauseGame();
+    }
+    BigValue Money() const { return game->stageActive->Money(); }
+    static std::string Shown(const vyr::SetTextCore& label) {
+        return label.GetComponent<engine::Text>()->text();
+    }
+    // A press of the page's button of that name.
+    void Press(const char* name) const {
+        for (engine::Button* button : popup->gameObject().GetComponentsInChildren<engine::Button>(true)) {
+            if (button->Name() == name) {
+                button->onClick.Invoke();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << name;
+    }
+};
+
+TEST_F(OfflinePopup, TheDoubleTextIsExactlyTwiceTheGainInTheBigNumberForm) {
+    for (const BigValue& gain : {BigValue(7.0), BigValue(1234.0), BigValue(999'999.0), BigValue(4.56e14)}) {
+        popup->SetData(gain);
+        EXPECT_EQ(Shown(*popup->offlineEarningsText), "You earned " + gain.ToString());
+        EXPECT_EQ(Shown(*popup->doubleEarningsText), "Double it: " + (gain * BigValue(2.0)).ToString());
+    }
+}
+
+TEST_F(OfflinePopup, TheDoubleButtonShowsOnlyWhileAVideoCanBeShown) {
+    Frames(1);
+    EXPECT_TRUE(popup->button->gameObject().activeSelf());
+    EXPECT_FALSE(popup->offlineButton->activeSelf());
+    ads->available = false;
+    Frames(1);
+    EXPECT_FALSE(popup->button->gameObject().activeSelf());
+    EXPECT_TRUE(popup->offlineButton->activeSelf());
+}
+
+// Pressed twice, the way of collecting pays the single amount once and tells the stash bar once.
+void ExpectCollectedOnce(OfflinePopup& t, const std::function<void()>& press) {
+    const BigValue amount = t.game->offlineEarnings;
+    const BigValue before = t.Money();
+    press();
+    press();
+    EXPECT_EQ(t.Money(), before + amount);
+    EXPECT_EQ(t.stashEvents, 1);
+    EXPECT_FALSE(t.Stored());
+}
+
+TEST_F(OfflinePopup, TheCollectButtonPaysTheSingleAmountOnce) {
+    ExpectCollectedOnce(*this, [this] { Press("Collect"); });
+}
+
+TEST_F(OfflinePopup, TheBackKeyCollectsTheSingleAmountOnce) {
+    ExpectCollectedOnce(*this, [this] { EXPECT_TRUE(popup->ProcessBackButtonPress()); });
+}
+
+TEST_F(OfflinePopup, OnceTheDoubleIsGrantedTheButtonsAndBackKeyPayNothingBeforeTheDoubledAmount) {
+    const BigValue amount = game->offlineEarnings;
+    game->UnpauseGame(); // a paused game shows no video
+    Press("Watch");
+    ASSERT_EQ(ads->played.size(), 1u) << "the double asks for a video";
+    WatchTwice();
+    ASSERT_TRUE(popup->IsClaimed());
+    game->PauseGame();
+    const BigValue before = Money();
+    popup->ProcessBackButtonPress();
+    Press("Collect");
+    Press("Watch");
+    EXPECT_EQ(Money(), before) << "nothing before the doubled payment";
+    Frames(11);
+    EXPECT_EQ(Money(), before + amount * BigValue(2.0));
+    EXPECT_EQ(stashEvents, 1);
+    EXPECT_EQ(ads->played.size(), 1u) << "no second video asked for";
 }
 
 // The time away reaches the computation at start-up and at every resume.

@@ -4,6 +4,7 @@
 #include "app/GameController.h"
 #include "app/GameSettings.h"
 #include "app/MainGameScene.h"
+#include "economy/PremiumCurrencyController.h"
 #include "engine/Application.h"
 #include "platform/DeviceClock.h"
 #include "services/CheckForGDPR.h"
@@ -52,6 +53,9 @@ struct GameFixture : ::testing::Test {
         appController.gameSettings = settings;
         // A player who has consented: the device's zone (UTC) would ask first.
         app.preferences->SetInt(vyr::CheckForGDPR::SAVE_Gdpr, 1);
+        // ... and has taken today's gems: a new player is offered them at once.
+        app.preferences->WriteTimestamp(vyr::PremiumCurrencyController::SAVE_OldLastDailyReward,
+                                        vyr::BaseGameController::CurrentTime());
     }
     ~GameFixture() override {
         platform::DeviceClock::Instance().Reset(platform::DeviceClock::Sources::System());

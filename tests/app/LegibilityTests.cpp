@@ -41,6 +41,7 @@
 #include "engine/Screen.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "lib/RecordText.h"
 #include "lib/SetTextCore.h"
 #include "meta/PlayerController.h"
 #include "meta/WorldMapButton.h"
@@ -79,6 +80,10 @@ protected:
         engine::PlayerPrefs::Open(folder.Path().string());
         // A player who has consented: a machine on UTC would ask first.
         engine::PlayerPrefs::SetInt(vyr::CheckForGDPR::SAVE_Gdpr, 1);
+        // ... and has taken today's gems: a new player is offered them at once.
+        engine::PlayerPrefs::SetString(
+            vyr::PremiumCurrencyController::SAVE_OldLastDailyReward,
+            vyr::RecordText::ToText(vyr::BaseGameController::CurrentTime().ToBinary()));
         engine::Screen::SetResolution(width, height);
         world = std::make_unique<engine::World>();
         vyr::StartScene::Register(world->Scenes(), 0);
@@ -437,6 +442,19 @@ TEST_F(Legibility, EveryPageTheSceneRegistersIsLegible) {
             page->ShowModal(false);
         }
         check(*page, page->Name());
+    }
+    // The lazy pages open over the game alone: a resident page still up (the lootbox opening after its
+    // box) would draw over them.
+    for (vyr::InfoPopup* page : pages.gameObject().GetComponentsInChildren<vyr::InfoPopup>(true)) {
+        if (page->gameObject().activeSelf()) {
+            page->ForceClose();
+        }
+    }
+    Frames(20);
+    for (vyr::InfoPopup* page : pages.gameObject().GetComponentsInChildren<vyr::InfoPopup>()) {
+        if (&page->transform().parent()->gameObject() == &pages.gameObject()) {
+            page->gameObject().SetActive(false);
+        }
     }
     vyr::UIResourced& lazy = *pages.uIResourced;
     std::set<std::string> opened;

@@ -66,6 +66,7 @@
 #include "lib/ISaveController.h"
 #include "lib/JsonRecordReader.h"
 #include "lib/Percentage.h"
+#include "lib/RecordText.h"
 #include "lib/SetTextCore.h"
 #include "meta/BonusPickupController.h"
 #include "meta/Island.h"
@@ -223,6 +224,10 @@ struct StartedScene {
         engine::PlayerPrefs::Open(folder.string());
         // A player who has consented: the device's zone would ask first.
         engine::PlayerPrefs::SetInt(vyr::CheckForGDPR::SAVE_Gdpr, 1);
+        // ... and has taken today's gems: a new player is offered them at once.
+        engine::PlayerPrefs::SetString(
+            vyr::PremiumCurrencyController::SAVE_OldLastDailyReward,
+            vyr::RecordText::ToText(vyr::BaseGameController::CurrentTime().ToBinary()));
         vyr::MainGameScene::Register(world.Scenes(), 1);
         vyr::AppControllerScene::Register(world.Scenes(), 2);
         if (withWorldMap) {

@@ -27,6 +27,8 @@ public:
 struct GemRewards : vyrtest::GameFixture {
     void SetUp() override {
         DailyGemsPage::requests = 0;
+        // A new player, whose daily gems are due at once.
+        app.preferences->DeleteKey(PremiumCurrencyController::SAVE_OldLastDailyReward);
         remote = app.world.CreateGameObject("Remote", &appController.transform())
                      .AddComponent<vyr::RemoteController>();
         appController.remoteSettings = remote;

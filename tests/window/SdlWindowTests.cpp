@@ -24,6 +24,7 @@
 #include "battle/RouletteButtonScript.h"
 #include "battle/StageScript.h"
 #include "cards/CardController.h"
+#include "economy/PremiumCurrencyController.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -39,6 +40,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "lib/RecordText.h"
 #include "lib/SetTextCore.h"
 #include "meta/Island.h"
 #include "meta/IslandPopUp.h"
@@ -153,6 +155,10 @@ void StartOnFolder(const vyrtest::TempFolder& folder) {
     engine::PlayerPrefs::Open(folder.Path().string());
     // A player who has consented: a machine on UTC would ask first.
     engine::PlayerPrefs::SetInt("GdprAccepted", 1);
+    // ... and has taken today's gems: a new player is offered them at once.
+    engine::PlayerPrefs::SetString(
+        vyr::PremiumCurrencyController::SAVE_OldLastDailyReward,
+        vyr::RecordText::ToText(vyr::BaseGameController::CurrentTime().ToBinary()));
     engine::Screen::SetResolution(width, height);
 }
 

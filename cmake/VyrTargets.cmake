@@ -22,7 +22,7 @@ function(vyr_set_sanitizers target)
 endfunction()
 
 # The folders under src/; a dependency named like one of them means that folder's library.
-set(VYR_FOLDERS engine platform lib render window app battle towers cards economy meta services tutorial)
+set(VYR_FOLDERS engine platform lib render window game app battle towers cards economy meta services tutorial)
 
 # vyr_add_library(<folder> DEPS <folders or targets...> [EXCLUDE <file names...>]): the static library
 # vyr_<folder> from src/<folder>, without the named files.

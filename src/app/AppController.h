@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/BaseAppController.h"
-#include "app/SessionAction.h"
 #include "engine/Event.h"
+#include "game/SessionAction.h"
 #include "services/TimeFormatting.h"
 
 #include <functional>

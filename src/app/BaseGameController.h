@@ -3,8 +3,8 @@
 #include "app/IGameClock.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
+#include "game/CohortType.h"
 #include "lib/AbstractGameController.h"
-#include "services/CohortType.h"
 
 #include <cstdint>
 #include <optional>

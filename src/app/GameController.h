@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/AdPlacement.h"
 #include "app/BaseGameController.h"
 #include "app/InteractionBlocker.h"
-#include "economy/KickstartType.h"
 #include "engine/RaycastHit2D.h"
 #include "engine/Routine.h"
 #include "engine/Vector3.h"
+#include "game/AdPlacement.h"
+#include "game/KickstartType.h"
 #include "lib/BigValue.h"
 
 #include <array>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "app/LazyScreens.h"
-#include "battle/UnlockType.h"
-#include "cards/CardID.h"
 #include "engine/Color.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "game/CardID.h"
+#include "game/GameBehaviour.h"
+#include "game/UnlockType.h"
 
 #include <functional>
 #include <memory>

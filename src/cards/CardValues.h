@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cards/RandomItemValue.h"
-#include "services/IRemoteConfig.h"
+#include "game/IRemoteConfig.h"
 
 #include <vector>
 

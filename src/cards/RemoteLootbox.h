@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cards/ILootbox.h"
-#include "cards/LootBoxResult.h"
-#include "cards/LootBoxType.h"
+#include "game/ILootbox.h"
+#include "game/LootBoxResult.h"
+#include "game/LootBoxType.h"
 
 #include <optional>
 #include <string>

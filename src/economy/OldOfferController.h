@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
-#include "economy/IAP_OfferID.h"
+#include "game/GameBehaviour.h"
+#include "game/IAP_OfferID.h"
 #include "lib/DateTime.h"
 
 #include <optional>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/PersistedAppBehaviour.h"
 #include "economy/IAP_ProductID.h"
 #include "economy/TimelineIAPState.h"
 #include "engine/Event.h"
+#include "game/PersistedAppBehaviour.h"
 
 #include <optional>
 #include <string>

@@ -1,11 +1,11 @@
 #include "meta/BonusOverviewScript.h"
 
-#include "app/ArtSettings.h"
 #include "app/GameController.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
+#include "game/ArtSettings.h"
 #include "services/AudioController.h"
 #include "services/IAdController.h"
 #include "services/TimeFormatter.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PersistedGameBehaviour.h"
+#include "game/PersistedGameBehaviour.h"
 #include "meta/BonusPickupState.h"
 
 namespace vyr {

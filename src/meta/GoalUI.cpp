@@ -1,10 +1,10 @@
 #include "meta/GoalUI.h"
 
-#include "app/ArtSettings.h"
 #include "app/GameController.h"
-#include "app/Theme.h"
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
+#include "game/ArtSettings.h"
+#include "game/Theme.h"
 
 namespace vyr {
 

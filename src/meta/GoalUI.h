@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "game/GameBehaviour.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "meta/WorldMapButton.h"
 
 #include "app/GameController.h"
-#include "app/Theme.h"
 #include "engine/Image.h"
+#include "game/Theme.h"
 #include "lib/SetTextCore.h"
 #include "platform/Localization.h"
 #include "services/LocalizationChange.h"

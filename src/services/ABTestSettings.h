@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/CohortType.h"
+#include "game/IRemoteConfig.h"
 #include "lib/Percentage.h"
-#include "services/CohortType.h"
 #include "services/DebugCohort.h"
-#include "services/IRemoteConfig.h"
 
 #include <cstdint>
 #include <optional>

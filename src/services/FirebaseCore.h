@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Event.h"
-#include "services/IRemoteConfig.h"
+#include "game/IRemoteConfig.h"
 
 #include <string>
 #include <string_view>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/AppBehaviour.h"
 #include "engine/Routine.h"
+#include "game/AppBehaviour.h"
+#include "game/IRemoteSettings.h"
 #include "lib/JsonRecordReader.h"
 #include "services/IRemoteController.h"
-#include "services/IRemoteSettings.h"
 #include "services/IRemoteSystem.h"
 #include "services/RemoteData.h"
 

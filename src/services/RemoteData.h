@@ -1,18 +1,18 @@
 #pragma once
 
-#include "app/BonusPickupSettings.h"
-#include "battle/BossReward.h"
-#include "battle/DynamicHealth.h"
-#include "battle/WaveReward.h"
-#include "cards/BaseLootboxDefinition.h"
 #include "cards/CardValues.h"
 #include "economy/Timeline.h"
+#include "game/BaseLootboxDefinition.h"
+#include "game/BonusPickupBalance.h"
+#include "game/BonusPickupSettings.h"
+#include "game/BossReward.h"
+#include "game/DynamicHealth.h"
+#include "game/IRemoteConfig.h"
+#include "game/WaveReward.h"
 #include "lib/BigValue.h"
 #include "lib/TimeSpanSerializable.h"
-#include "meta/BonusPickupBalance.h"
 #include "services/ABTestSettings.h"
 #include "services/FirebaseCore.h"
-#include "services/IRemoteConfig.h"
 
 #include <optional>
 #include <string>

@@ -1,9 +1,7 @@
 // The tower's targeting, turning and firing.
 #include "app/GameController.h"
-#include "app/GameSettings.h"
 #include "battle/CreepScript.h"
 #include "battle/LevelManagerScript.h"
-#include "cards/CardID.h"
 #include "cards/CardState.h"
 #include "engine/Animator.h"
 #include "engine/Collider2D.h"
@@ -11,6 +9,8 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "game/CardID.h"
+#include "game/GameSettings.h"
 #include "towers/BulletController.h"
 #include "towers/BulletManager.h"
 #include "towers/BulletScript.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/PersistedGameBehaviour.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "game/PersistedGameBehaviour.h"
 #include "tutorial/TutorialState.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "app/AppController.h"
 #include "app/AppTestSupport.h"
 #include "app/GameController.h"
-#include "app/GameSettings.h"
+#include "game/GameSettings.h"
 #include "meta/AchievementController.h"
 #include "meta/PlayerController.h"
 

@@ -1,6 +1,6 @@
 #include "app/AppTestSupport.h"
-#include "cards/LootBoxData.h"
 #include "engine/MonoBehaviour.h"
+#include "game/LootBoxData.h"
 #include "lib/SerializationExtensions.h"
 #include "platform/RemoteConfigService.h"
 #include "platform/ServicePlatform.h"

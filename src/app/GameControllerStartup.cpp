@@ -247,7 +247,8 @@ void GameController::HandleApplaunchAnalytics(bool forceNewSession) {
 
 void GameController::UnlockFirstTower(bool /*shouldPush*/) {
     if (!towerStateController || towerStateController->towerStates.empty()) {
-        engine::Debug::Log("ISSUE");
+        engine::Debug::Log(
+            "[GameController] UnlockFirstTower: there are no tower states, so no first tower to unlock");
         return;
     }
     towerStateController->towerStates[0].Unlock();

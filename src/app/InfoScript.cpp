@@ -34,9 +34,9 @@
 #include "engine/Image.h"
 #include "engine/Transform.h"
 #include "game/ArtSettings.h"
-#include "game/EnemyVisual.h"
 #include "game/GameSettings.h"
 #include "game/InfoPopup.h"
+#include "game/TowerColor.h"
 #include "game/WaveInfo.h"
 #include "lib/DevLog.h"
 #include "meta/BonusOverviewScript.h"
@@ -265,6 +265,10 @@ void InfoScript::HideBackgrounds(bool withFlair) {
     if (withFlair && backgroundFlair) {
         backgroundFlair->SetActive(false);
     }
+}
+
+void InfoScript::SetStackTop(InfoPopup* page) {
+    infoStack = page;
 }
 
 bool InfoScript::IsCovered(const InfoPopup& page) const {

@@ -5,7 +5,7 @@
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
 #include "game/ArtSettings.h"
-#include "game/EnemyVisual.h"
+#include "game/TowerColor.h"
 #include "lib/AnimatorExtension.h"
 #include "lib/UtilityExtensions.h"
 

@@ -13,7 +13,7 @@ public:
     static constexpr const char* RecordName = "CardValues";
 
     std::string_view FieldName() const override { return "CardValues"; }
-    bool SanityCheck(GameController* /*gameController*/) override { return true; }
+    bool SanityCheck(GameContext* /*game*/) override { return true; }
 
     template <class V>
     void Visit(V& v) {

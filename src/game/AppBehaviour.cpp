@@ -1,33 +1,25 @@
 #include "game/AppBehaviour.h"
 
-#include "app/AppController.h"
-
 namespace vyr {
 
-void AppBehaviour::Initialize(AppController& controller) {
-    appController = controller;
-    SelfAssign(controller);
-    OnInitialize();
-}
-
 GameController* AppBehaviour::GameController() const {
-    AppController* controller = appController.get();
-    return controller != nullptr ? controller->gameController.get() : nullptr;
+    const AppContext* context = appController.context();
+    return context != nullptr ? context->CurrentGameController() : nullptr;
 }
 
 GameSettings* AppBehaviour::GameSettings() const {
-    AppController* controller = appController.get();
-    return controller != nullptr ? controller->GameSettings() : nullptr;
+    const AppContext* context = appController.context();
+    return context != nullptr ? context->GameSettings() : nullptr;
 }
 
 ISaveController* AppBehaviour::Preferences() const {
-    AppController* controller = appController.get();
-    return controller != nullptr ? controller->preferences.get() : nullptr;
+    const AppContext* context = appController.context();
+    return context != nullptr ? context->PreferencesStore() : nullptr;
 }
 
 ISaveController* AppBehaviour::SaveGame() const {
-    AppController* controller = appController.get();
-    return controller != nullptr ? controller->saveGame.get() : nullptr;
+    const AppContext* context = appController.context();
+    return context != nullptr ? context->SaveGameStore() : nullptr;
 }
 
 } // namespace vyr

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/MonoBehaviour.h"
-#include "engine/Ref.h"
+#include "game/AppContext.h"
+#include "game/ControllerRef.h"
+
+#include <concepts>
 
 namespace vyr {
 
@@ -15,7 +18,13 @@ class ISaveController;
 class AppBehaviour : public engine::MonoBehaviour {
 public:
     // Stores the link, registers with the controller, then runs OnInitialize.
-    virtual void Initialize(AppController& appController);
+    template <class Controller>
+    requires std::convertible_to<Controller*, AppController*>
+    void Initialize(Controller& controller) {
+        appController = controller;
+        SelfAssign(controller);
+        OnInitialize();
+    }
     virtual void SelfAssign(AppController& appController) = 0;
 
     // Each is null while the application controller is missing or destroyed.
@@ -27,7 +36,7 @@ public:
 protected:
     virtual void OnInitialize() = 0;
 
-    engine::Ref<AppController> appController;
+    ControllerRef<AppController, AppContext> appController;
 };
 
 } // namespace vyr

@@ -8,7 +8,6 @@
 #include "game/ArtFlyingEnemy.h"
 #include "game/CardVisual.h"
 #include "game/CollectionTabs.h"
-#include "game/EnemyVisual.h"
 #include "game/IAP_GemPackID.h"
 #include "game/LootBoxVisuals.h"
 #include "game/OfferArtSettingsObject.h"

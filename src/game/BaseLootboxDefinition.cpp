@@ -1,25 +1,21 @@
 #include "game/BaseLootboxDefinition.h"
 
-#include "app/GameController.h"
-#include "cards/CardController.h"
-#include "cards/ItemRandomMinMaxCardSetup.h"
-
 #include <algorithm>
 
 namespace vyr {
 
 void BaseLootboxDefinition::HandleCardDrops(const LootDropTable& defaultTable, LootBoxResult& result,
-                                            GameController& gameController) const {
-    result.resultRegular = RollRegular(defaultTable, gameController);
+                                            GameContext& game) const {
+    result.resultRegular = RollRegular(defaultTable, game);
 }
 
 std::vector<DropResult> BaseLootboxDefinition::RollRegular(const LootDropTable& defaultTable,
-                                                           GameController& gameController) const {
-    std::vector<DropResult> drops = DropCards(gameController, addCards, &defaultTable);
-    const std::vector<DropResult> rarities = useCardDropAmount
-                                                 ? DropRaritySets(gameController, addRarities, defaultTable,
-                                                                  cardAmount - static_cast<int>(drops.size()))
-                                                 : DropRarities(gameController, addRarities, defaultTable);
+                                                           GameContext& game) const {
+    std::vector<DropResult> drops = DropCards(game, addCards, &defaultTable);
+    const std::vector<DropResult> rarities =
+        useCardDropAmount
+            ? DropRaritySets(game, addRarities, defaultTable, cardAmount - static_cast<int>(drops.size()))
+            : DropRarities(game, addRarities, defaultTable);
     drops.insert(drops.end(), rarities.begin(), rarities.end());
     return drops;
 }
@@ -28,7 +24,7 @@ int BaseLootboxDefinition::Count() const {
     return useCardDropAmount ? cardAmount : SumAmounts(addCards, addRarities);
 }
 
-BigValue BaseLootboxDefinition::CalculateRerollPrice(const RemoteController* /*remote*/,
+BigValue BaseLootboxDefinition::CalculateRerollPrice(const IRemoteSettings* /*remote*/,
                                                      bool /*includePremium*/) const {
     return BigValue(NoRerollPrice);
 }
@@ -55,31 +51,6 @@ bool BaseLootboxDefinition::CountsAsFixedRarity(CardRarity rarity) {
     default:
         return true;
     }
-}
-
-MinMaxInt BaseLootboxDefinition::GetPotentialMediumCurrencyDrop(const GameController& gameController) const {
-    MinMaxInt range(0, 0);
-    const CardController* cards = gameController.cardController.get();
-    if (cards == nullptr) {
-        return range;
-    }
-    for (const DropCard& entry : addCards) {
-        if (entry.card != CardID::C_MediumCurrency && entry.card != CardID::R_MediumCurrency &&
-            entry.card != CardID::E_MediumCurrency && entry.card != CardID::L_MediumCurrency) {
-            continue;
-        }
-        const auto setup =
-            std::find_if(cards->availableCards.begin(), cards->availableCards.end(),
-                         [&entry](const auto& card) { return card && card->cardID == entry.card; });
-        if (setup == cards->availableCards.end()) {
-            continue;
-        }
-        if (const auto* item = dynamic_cast<const ItemRandomMinMaxCardSetup*>(setup->get())) {
-            range.min += item->min;
-            range.max += item->max;
-        }
-    }
-    return range;
 }
 
 int BaseLootboxDefinition::SumAmounts(const std::vector<DropCard>& cards,

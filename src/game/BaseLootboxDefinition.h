@@ -12,12 +12,14 @@ namespace vyr {
 
 // A named box: its fixed cards and rarity slots. Plain ones (from remote configuration) have no extra
 // or rewarded part, cannot be rerolled and are never timed.
+class GameController;
+
 class BaseLootboxDefinition : public CoreLootboxFunctions, public ILootbox {
 public:
     static constexpr const char* RecordName = "BaseLootboxDefinition";
 
     void HandleCardDrops(const LootDropTable& defaultTable, LootBoxResult& result,
-                         GameController& gameController) const override;
+                         GameContext& game) const override;
     int PremiumCount() const override { return 0; }
     int RVCount() const override { return 0; }
     bool RerollAllowed() const override { return false; }
@@ -26,7 +28,7 @@ public:
     bool IsTimed() const override { return false; }
     // cardAmount with useCardDropAmount, else the amounts of every fixed card and rarity slot.
     virtual int Count() const;
-    BigValue CalculateRerollPrice(const RemoteController* remote, bool includePremium) const override;
+    BigValue CalculateRerollPrice(const IRemoteSettings* remote, bool includePremium) const override;
 
     const std::string& ID() const override { return name; }
     const std::string& Name() const override { return name; }
@@ -35,7 +37,8 @@ public:
     // The rarity slots that promise more than a common card, never below 0.
     int CountFixedRarityCards() const;
     static bool CountsAsFixedRarity(CardRarity rarity);
-    // The summed ranges of the medium-currency fixed cards (their amounts not applied).
+    // The summed ranges of the medium-currency fixed cards (their amounts not applied). Defined with the
+    // card setups (cards/LootboxMediumCurrencyRange.cpp).
     MinMaxInt GetPotentialMediumCurrencyDrop(const GameController& gameController) const;
 
     template <class V>
@@ -56,8 +59,7 @@ public:
 protected:
     static int SumAmounts(const std::vector<DropCard>& cards, const std::vector<DropRarity>& rarities);
     // Fixed cards, then the rarity part (sets of like cards with useCardDropAmount).
-    std::vector<DropResult> RollRegular(const LootDropTable& defaultTable,
-                                        GameController& gameController) const;
+    std::vector<DropResult> RollRegular(const LootDropTable& defaultTable, GameContext& game) const;
 };
 
 } // namespace vyr

@@ -42,9 +42,10 @@ public:
     // Sets activeBody for the player's stage: here the translated message.
     virtual void PrepareBody(int stage) const;
     // Hands the notification to the handler for `date` when that lies ahead, then each repeat ahead of
-    // now under the following ids, its hours after `date`.
-    virtual void Schedule(INotificationHandler& handler, DateTime date,
-                          std::map<std::string, std::string> customData) const;
+    // now under the following ids, its hours after `date`. Defined with the notification controller
+    // (services/NotificationSchedule.cpp).
+    void Schedule(INotificationHandler& handler, DateTime date,
+                  std::map<std::string, std::string> customData) const;
 
     template <class V>
     void Visit(V& v) {

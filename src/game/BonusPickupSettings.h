@@ -11,7 +11,7 @@ public:
     static constexpr const char* RecordName = "BonusPickupSettings";
 
     std::string_view FieldName() const override { return "BonusPickupSettings"; }
-    bool SanityCheck(GameController*) override { return true; }
+    bool SanityCheck(GameContext*) override { return true; }
 
     template <class V>
     void Visit(V& v) {

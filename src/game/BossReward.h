@@ -12,7 +12,7 @@ public:
     static constexpr const char* RecordName = "BossReward";
 
     std::string_view FieldName() const override { return "BossRewards"; }
-    bool SanityCheck(GameController*) override { return true; }
+    bool SanityCheck(GameContext*) override { return true; }
 
     template <class V>
     void Visit(V& v) {

@@ -1,7 +1,6 @@
 #include "game/CardDropper.h"
 
-#include "app/GameController.h"
-#include "cards/CardController.h"
+#include "game/GameContext.h"
 #include "game/LootDropTable.h"
 #include "lib/DevLog.h"
 
@@ -33,20 +32,18 @@ int CardDropper::DropCount::GetDropCount(CardRarity rarity) const {
     }
 }
 
-std::vector<CardDropper::CardDropResult> CardDropper::DropCards(GameController& gameController,
-                                                                std::span<const DropData> dropData,
-                                                                const DropCount& dropCount,
-                                                                const LootDropTable& dropTable,
-                                                                std::span<const vyr::CardID> ignoreIDs) {
+std::vector<CardDropper::CardDropResult>
+CardDropper::DropCards(GameContext& game, std::span<const DropData> dropData, const DropCount& dropCount,
+                       const LootDropTable& dropTable, std::span<const vyr::CardID> ignoreIDs) {
     std::vector<CardDropResult> results;
     results.reserve(dropData.size());
     for (const DropData& data : dropData) {
         switch (data.dropType) {
         case DropData::Type::CardID:
-            results.push_back(DropByCardID(gameController, data, dropCount, dropTable, ignoreIDs));
+            results.push_back(DropByCardID(game, data, dropCount, dropTable, ignoreIDs));
             break;
         case DropData::Type::Rarity:
-            results.push_back(DropByRarity(gameController, data, dropCount, dropTable, ignoreIDs));
+            results.push_back(DropByRarity(game, data, dropCount, dropTable, ignoreIDs));
             break;
         default:
             DevLog::LogWarning(nullptr, "[CardDropper] Unknown DropData.Type");
@@ -57,28 +54,27 @@ std::vector<CardDropper::CardDropResult> CardDropper::DropCards(GameController& 
     return results;
 }
 
-CardDropper::CardDropResult CardDropper::DropByCardID(GameController& gameController, const DropData& data,
+CardDropper::CardDropResult CardDropper::DropByCardID(GameContext& game, const DropData& data,
                                                       const DropCount& dropCount,
                                                       const LootDropTable& dropTable,
                                                       std::span<const vyr::CardID> ignoreIDs) {
-    const vyr::CardID id =
-        gameController.cardController->ReplaceIfMaxLevel(data.cardID, &dropTable, ignoreIDs, 3);
-    return Result(gameController, id, dropCount.GetDropCount(CardController::GetRarity(id)));
+    const vyr::CardID id = game.ReplaceIfMaxLevel(data.cardID, &dropTable, ignoreIDs, 3);
+    return Result(game, id, dropCount.GetDropCount(game.RarityOf(id)));
 }
 
-CardDropper::CardDropResult CardDropper::DropByRarity(GameController& gameController, const DropData& data,
+CardDropper::CardDropResult CardDropper::DropByRarity(GameContext& game, const DropData& data,
                                                       const DropCount& dropCount,
                                                       const LootDropTable& dropTable,
                                                       std::span<const vyr::CardID> ignoreIDs) {
     const CardRarity rarity = ResolveRarity(data.cardRarity, dropTable);
     // The card itself is drawn without a table: the rarity is settled.
-    const vyr::CardID id = gameController.cardController->GetRandomCard(rarity, nullptr, ignoreIDs);
-    return Result(gameController, id, dropCount.GetDropCount(rarity));
+    const vyr::CardID id = game.RandomCard(rarity, nullptr, ignoreIDs);
+    return Result(game, id, dropCount.GetDropCount(rarity));
 }
 
-CardDropper::CardDropResult CardDropper::Result(GameController& gameController, vyr::CardID id, int copies) {
+CardDropper::CardDropResult CardDropper::Result(GameContext& game, vyr::CardID id, int copies) {
     CardDropResult result;
-    result.dropResult = DropResult(id, gameController.cardController->GetCardValue(gameController, id));
+    result.dropResult = DropResult(id, game.CardValue(id));
     result.amount = copies;
     return result;
 }

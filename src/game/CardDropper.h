@@ -12,7 +12,7 @@
 namespace vyr {
 
 class CardController;
-class GameController;
+class GameContext;
 struct LootDropTable;
 
 // Rolls the cards of the daily deals.
@@ -73,15 +73,14 @@ public:
     };
 
     // Entry i from dropData[i].
-    static std::vector<CardDropResult> DropCards(GameController& gameController,
-                                                 std::span<const DropData> dropData,
+    static std::vector<CardDropResult> DropCards(GameContext& game, std::span<const DropData> dropData,
                                                  const DropCount& dropCount, const LootDropTable& dropTable,
                                                  std::span<const vyr::CardID> ignoreIDs);
-    static CardDropResult DropByCardID(GameController& gameController, const DropData& data,
-                                       const DropCount& dropCount, const LootDropTable& dropTable,
+    static CardDropResult DropByCardID(GameContext& game, const DropData& data, const DropCount& dropCount,
+                                       const LootDropTable& dropTable,
                                        std::span<const vyr::CardID> ignoreIDs);
-    static CardDropResult DropByRarity(GameController& gameController, const DropData& data,
-                                       const DropCount& dropCount, const LootDropTable& dropTable,
+    static CardDropResult DropByRarity(GameContext& game, const DropData& data, const DropCount& dropCount,
+                                       const LootDropTable& dropTable,
                                        std::span<const vyr::CardID> ignoreIDs);
     // Plain and new rarities to their duplicate form; anything else is logged and gives
     // Common_Duplicate.
@@ -91,7 +90,7 @@ public:
     static CardRarity ResolveRarity(CardRarity rarity, const LootDropTable& table);
 
 private:
-    static CardDropResult Result(GameController& gameController, vyr::CardID id, int copies);
+    static CardDropResult Result(GameContext& game, vyr::CardID id, int copies);
 };
 
 template <>

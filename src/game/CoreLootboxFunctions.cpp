@@ -1,8 +1,7 @@
 #include "game/CoreLootboxFunctions.h"
 
-#include "app/GameController.h"
-#include "cards/CardController.h"
 #include "game/CardDropper.h"
+#include "game/GameContext.h"
 #include "game/GameSettings.h"
 
 #include <algorithm>
@@ -11,43 +10,35 @@ namespace vyr {
 
 namespace {
 
-CardController& Cards(GameController& gameController) {
-    return *gameController.cardController;
-}
-
-DropResult Drop(GameController& gameController, CardID id) {
-    return DropResult(id, Cards(gameController).GetCardValue(gameController, id));
+DropResult Drop(GameContext& game, CardID id) {
+    return DropResult(id, game.CardValue(id));
 }
 
 } // namespace
 
-LootBoxResult CoreLootboxFunctions::OpenUsing(GameController& gameController,
-                                              const LootDropTable& defaultTable) const {
+LootBoxResult CoreLootboxFunctions::OpenUsing(GameContext& game, const LootDropTable& defaultTable) const {
     LootBoxResult result;
-    const LootBoxData& data = gameController.GameSettings().lootboxes;
-    Cards(gameController)
-        .SetFallbackCards(CardID::C_Gems, data.fallbackNewTower, data.fallbackDuplicateTower);
-    HandleCardDrops(defaultTable, result, gameController);
-    result.HandleCohort(gameController);
+    const LootBoxData& data = game.GameSettings().lootboxes;
+    game.SetCardFallbacks(CardID::C_Gems, data.fallbackNewTower, data.fallbackDuplicateTower);
+    HandleCardDrops(defaultTable, result, game);
+    result.HandleCohort(game);
     return result;
 }
 
-std::vector<DropResult> CoreLootboxFunctions::DropCards(GameController& gameController,
-                                                        std::span<const DropCard> cards,
+std::vector<DropResult> CoreLootboxFunctions::DropCards(GameContext& game, std::span<const DropCard> cards,
                                                         const LootDropTable* defaultTable) {
     std::vector<DropResult> drops;
     for (const DropCard& card : cards) {
         for (int i = 0; i < card.amount; ++i) {
-            const CardID id = defaultTable != nullptr
-                                  ? Cards(gameController).ReplaceIfMaxLevel(card.card, defaultTable, {}, 3)
-                                  : card.card;
-            drops.push_back(Drop(gameController, id));
+            const CardID id =
+                defaultTable != nullptr ? game.ReplaceIfMaxLevel(card.card, defaultTable, {}, 3) : card.card;
+            drops.push_back(Drop(game, id));
         }
     }
     return drops;
 }
 
-std::vector<DropResult> CoreLootboxFunctions::DropRarities(GameController& gameController,
+std::vector<DropResult> CoreLootboxFunctions::DropRarities(GameContext& game,
                                                            std::span<const DropRarity> addRarities,
                                                            const LootDropTable& defaultTable) const {
     const LootDropTable& table = TableFor(defaultTable);
@@ -55,13 +46,13 @@ std::vector<DropResult> CoreLootboxFunctions::DropRarities(GameController& gameC
     for (const DropRarity& slot : addRarities) {
         for (int i = 0; i < slot.amount; ++i) {
             const CardRarity rarity = CardDropper::ResolveRarity(slot.rarity, table);
-            drops.push_back(Drop(gameController, GetRandomCard(gameController, rarity, table)));
+            drops.push_back(Drop(game, GetRandomCard(game, rarity, table)));
         }
     }
     return drops;
 }
 
-std::vector<DropResult> CoreLootboxFunctions::DropRaritySets(GameController& gameController,
+std::vector<DropResult> CoreLootboxFunctions::DropRaritySets(GameContext& game,
                                                              std::span<const DropRarity> addRarities,
                                                              const LootDropTable& defaultTable,
                                                              int cardsNeeded) const {
@@ -74,7 +65,7 @@ std::vector<DropResult> CoreLootboxFunctions::DropRaritySets(GameController& gam
         const bool rareStep = !epicStep && rareLeft > 0;
         const CardRarity rarity =
             epicStep ? CardRarity::Epic : (rareStep ? CardRarity::Rare : table.GetRandomRarity());
-        const DropResult drop = Drop(gameController, GetRandomCard(gameController, rarity, table));
+        const DropResult drop = Drop(game, GetRandomCard(game, rarity, table));
         // A range that allows no card still adds one, so the roll always ends.
         const int count = std::clamp(dropRange.GetRandom(), 1, cardsNeeded);
         drops.insert(drops.end(), static_cast<std::size_t>(count), drop);
@@ -95,9 +86,8 @@ int CoreLootboxFunctions::GetCardsNeededForRarity(std::span<const DropRarity> ad
     return slot != addRarities.end() ? slot->amount : 0;
 }
 
-CardID CoreLootboxFunctions::GetRandomCard(GameController& gameController, CardRarity rarity,
-                                           const LootDropTable& table) {
-    return Cards(gameController).GetRandomCard(rarity, &table, {});
+CardID CoreLootboxFunctions::GetRandomCard(GameContext& game, CardRarity rarity, const LootDropTable& table) {
+    return game.RandomCard(rarity, &table, {});
 }
 
 } // namespace vyr

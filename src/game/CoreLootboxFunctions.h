@@ -12,7 +12,7 @@
 
 namespace vyr {
 
-class GameController;
+class GameContext;
 
 // The rolling part of every box definition.
 class CoreLootboxFunctions {
@@ -52,25 +52,22 @@ public:
 
     // A new roll of the box: rarity slots on defaultTable (or the box's own table), the cohort's
     // replacements applied. Sets the collection's fallback cards for the draws.
-    LootBoxResult OpenUsing(GameController& gameController, const LootDropTable& defaultTable) const;
+    LootBoxResult OpenUsing(GameContext& game, const LootDropTable& defaultTable) const;
     virtual void HandleCardDrops(const LootDropTable& defaultTable, LootBoxResult& result,
-                                 GameController& gameController) const = 0;
+                                 GameContext& game) const = 0;
 
     // `amount` drops of each card; with a table each first passes the maximum-level swap.
-    static std::vector<DropResult> DropCards(GameController& gameController, std::span<const DropCard> cards,
+    static std::vector<DropResult> DropCards(GameContext& game, std::span<const DropCard> cards,
                                              const LootDropTable* defaultTable);
     // One random card per slot amount.
-    std::vector<DropResult> DropRarities(GameController& gameController,
-                                         std::span<const DropRarity> addRarities,
+    std::vector<DropResult> DropRarities(GameContext& game, std::span<const DropRarity> addRarities,
                                          const LootDropTable& defaultTable) const;
     // Stacks of like cards until exactly cardsNeeded drops exist, the Epic then the Rare guarantee first.
-    std::vector<DropResult> DropRaritySets(GameController& gameController,
-                                           std::span<const DropRarity> addRarities,
+    std::vector<DropResult> DropRaritySets(GameContext& game, std::span<const DropRarity> addRarities,
                                            const LootDropTable& defaultTable, int cardsNeeded) const;
     // The amount of the first slot of exactly that rarity, else 0.
     static int GetCardsNeededForRarity(std::span<const DropRarity> addRarities, CardRarity rarity);
-    static CardID GetRandomCard(GameController& gameController, CardRarity rarity,
-                                const LootDropTable& table);
+    static CardID GetRandomCard(GameContext& game, CardRarity rarity, const LootDropTable& table);
 
     template <class V>
     void Visit(V& v) {

@@ -1,8 +1,7 @@
 #include "game/DynamicHealth.h"
 
-#include "app/GameController.h"
-#include "battle/StageScript.h"
 #include "engine/Debug.h"
+#include "game/GameContext.h"
 
 #include <cmath>
 #include <utility>
@@ -21,12 +20,12 @@ bool Usable(const BigValue& value) {
 
 } // namespace
 
-bool DynamicHealth::SanityCheck(GameController* gameController) {
+bool DynamicHealth::SanityCheck(GameContext* game) {
     CheckMinMax(percentage);
     CheckMinMax(adjustment);
-    const StageScript* stage = gameController != nullptr ? gameController->stageActive.get() : nullptr;
+    const std::optional<int> waves = game != nullptr ? game->ActiveStageInvasionWaveCount() : std::nullopt;
     // Without an active stage the wave count is not known yet and is not held against the block.
-    const std::optional<std::string> problem = Problem(stage != nullptr ? stage->InvasionWaveCount() : 3);
+    const std::optional<std::string> problem = Problem(waves.value_or(3));
     if (problem) {
         engine::Debug::LogError("[RemoteSettings] DynamicHealth refused: " + *problem);
         return false;

@@ -19,7 +19,7 @@ public:
     std::string_view FieldName() const override { return "DynamicHealth"; }
     // Repairs reversed ranges; refuses, with the reason logged, a negative or non-finite value, a loss
     // maximum below 1, or an active stage with fewer than three waves per invasion.
-    bool SanityCheck(GameController* gameController) override;
+    bool SanityCheck(GameContext* game) override;
     // Why the block cannot be used; none when it can.
     std::optional<std::string> Problem(int wavesPerInvasion) const;
     // Swaps min and max when min is greater.

@@ -1,7 +1,5 @@
 #include "game/GameBalance.h"
 
-#include "battle/StageController.h"
-#include "battle/StageScript.h"
 #include "game/IRemoteSettings.h"
 #include "lib/DevLog.h"
 
@@ -56,32 +54,6 @@ const WaveReward* GameBalance::WaveRewards::GetWaveReward(const WaveRewardPatter
     return &rewards[k % rewards.size()];
 }
 
-int GameBalance::WaveRewards::FirstRewardWave(const StageScript& stage) const {
-    return stage.IsFirstStage() ? rewardPatternNormal.startOffset - 1 : stage.StageStartWave() + 1;
-}
-
-const WaveReward* GameBalance::WaveRewards::GetWaveReward(const StageScript& stage, int waveZeroBased,
-                                                          const IRemoteSettings* remoteSettings) const {
-    if (stage.IsEventStage()) {
-        return nullptr;
-    }
-    return GetWaveReward(rewardPatternNormal, FirstRewardWave(stage), waveZeroBased, remoteSettings);
-}
-
-int GameBalance::WaveRewards::GetRewardWave(const StageScript& stage, int waveZeroBased) const {
-    if (stage.IsEventStage()) {
-        return std::numeric_limits<int>::max();
-    }
-    return GetRewardWave(rewardPatternNormal, FirstRewardWave(stage), waveZeroBased);
-}
-
-int GameBalance::WaveRewards::GetPreviousRewardWave(const StageScript& stage, int waveZeroBased) const {
-    if (stage.IsEventStage()) {
-        return 0;
-    }
-    return GetPreviousRewardWave(rewardPatternNormal, FirstRewardWave(stage), waveZeroBased);
-}
-
 int GameBalance::WaveRewards::GetRewardWave(const WaveRewardPattern& pattern, int startWaveZeroBased,
                                             int waveZeroBased) {
     if (PatternMissing(pattern)) {
@@ -107,21 +79,6 @@ int GameBalance::WaveRewards::GetPreviousRewardWave(const WaveRewardPattern& pat
         }
         previous = next;
     }
-}
-
-void GameBalance::FindCorrespondingStage(const StageController& stageController) {
-    const auto& stages = stageController.stages;
-    if (stages.empty()) {
-        dynamicMoney.stageName = "No stages are set in the stage controller";
-        return;
-    }
-    const int index = dynamicMoney.stageStart - 1;
-    if (index < 0 || index >= static_cast<int>(stages.size())) {
-        dynamicMoney.stageName = "stageStart is out of range";
-        return;
-    }
-    const StageScript* stage = stages[static_cast<std::size_t>(index)].get();
-    dynamicMoney.stageName = stage != nullptr ? stage->StageName() : "selected stage is null";
 }
 
 BigValue GameBalance::GetTotalExperienceNeeded(int level) const {

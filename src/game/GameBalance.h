@@ -100,6 +100,7 @@ public:
         int GetRewardWave(const StageScript& stage, int waveZeroBased) const;
         int GetPreviousRewardWave(const StageScript& stage, int waveZeroBased) const;
         int FirstRewardWave(const StageScript& stage) const;
+        // (The four that read a stage are defined with the stages, in battle/GameBalanceStage.cpp.)
 
         template <class V>
         void Visit(V& v) {
@@ -133,6 +134,7 @@ public:
     BigValue FlatTotalExperienceNeeded(int level) const;
     // Developer aid: writes into dynamicMoney.stageName the name of stage number stageStart of the
     // controller's list, or why there is none.
+    // Defined with the stages (battle/GameBalanceStage.cpp).
     void FindCorrespondingStage(const StageController& stageController);
 
     template <class V>

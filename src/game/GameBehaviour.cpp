@@ -1,12 +1,7 @@
 #include "game/GameBehaviour.h"
 
-#include "app/AppController.h"
-#include "app/GameController.h"
-#include "app/InfoScript.h"
 #include "engine/Transform.h"
 #include "game/GameSettings.h"
-#include "services/AudioController.h"
-#include "tutorial/TutorialController.h"
 
 namespace vyr {
 
@@ -19,19 +14,19 @@ void GameBehaviour::SetPosition(engine::Vector3 position) {
 }
 
 void GameBehaviour::PlayButtonSound() {
-    if (vyr::AudioController* audio = audioController()) {
-        audio->PlayButtonSound();
+    if (const GameContext* context = gameController.context()) {
+        context->PlayButtonSound();
     }
 }
 
 bool GameBehaviour::IsNotRunning() const {
-    const vyr::GameController* controller = gameController.get();
-    return controller == nullptr || controller->IsNotRunning();
+    const GameContext* context = gameController.context();
+    return context == nullptr || context->IsNotRunning();
 }
 
 bool GameBehaviour::IsRunning() const {
-    const vyr::GameController* controller = gameController.get();
-    return controller != nullptr && controller->IsRunning();
+    const GameContext* context = gameController.context();
+    return context != nullptr && context->IsRunning();
 }
 
 void GameBehaviour::Initialize(GameBehaviour& parent) {
@@ -39,29 +34,32 @@ void GameBehaviour::Initialize(GameBehaviour& parent) {
     OnInitialize();
 }
 
-void GameBehaviour::Initialize(vyr::GameController& controller) {
-    gameController = controller;
-    OnInitialize();
+GameContext& GameBehaviour::Context() const {
+    GameContext* context = gameController.context();
+    if (context == nullptr) {
+        throw engine::MissingReferenceException();
+    }
+    return *context;
 }
 
 GameSettings& GameBehaviour::GameSettings() const {
-    return gameController->GameSettings();
+    return Context().GameSettings();
 }
 
 ArtSettings& GameBehaviour::ArtSettings() const {
-    return *gameController->artSettings;
+    return Context().ArtSettingsAsset();
 }
 
 ISaveController& GameBehaviour::Preferences() const {
-    return gameController->Preferences();
+    return Context().Preferences();
 }
 
 ISaveController& GameBehaviour::SaveGame() const {
-    return gameController->SaveGame();
+    return Context().SaveGame();
 }
 
 IAdController* GameBehaviour::AdController() const {
-    return gameController->AdController();
+    return Context().AdController();
 }
 
 AdSettings& GameBehaviour::AdSettings() const {
@@ -69,26 +67,26 @@ AdSettings& GameBehaviour::AdSettings() const {
 }
 
 TutorialController& GameBehaviour::Tutorial() const {
-    return *gameController->tutorialController;
+    return Context().TutorialComponent();
 }
 
 RemoteController* GameBehaviour::RemoteSettings() const {
-    return gameController->RemoteSettings();
+    return Context().RemoteSettings();
 }
 
 UIResourced* GameBehaviour::ResourcedUI() const {
-    const vyr::GameController* controller = gameController.get();
-    return controller != nullptr && controller->infoBox ? controller->infoBox->ResourcedUI() : nullptr;
+    const GameContext* context = gameController.context();
+    return context != nullptr ? context->InfoViewResources() : nullptr;
 }
 
 AudioController* GameBehaviour::audioController() const {
-    const vyr::GameController* controller = gameController.get();
-    return controller != nullptr ? controller->AudioController() : nullptr;
+    const GameContext* context = gameController.context();
+    return context != nullptr ? context->AudioController() : nullptr;
 }
 
 void GameBehaviour::BlockInteractionGenericButton() {
-    if (vyr::GameController* controller = gameController.get()) {
-        controller->interactionBlocker.Block(InteractionBlockReason::GenericButtonPress, 0.5f);
+    if (GameContext* context = gameController.context()) {
+        context->BlockGenericButtonPress(0.5f);
     }
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/MonoBehaviour.h"
-#include "engine/Ref.h"
 #include "engine/Vector3.h"
+#include "game/ControllerRef.h"
+#include "game/GameContext.h"
+
+#include <concepts>
 
 namespace vyr {
 
@@ -17,12 +20,15 @@ class RemoteController;
 class TutorialController;
 class UIResourced;
 
+// The game controller as the components hold it.
+using GameControllerRef = ControllerRef<GameController, GameContext>;
+
 // Base of every per-game component. Its owner initialises it (the game controller or a parent
 // component) and drives its per-frame work through HandleUpdate; it never initialises itself.
 class GameBehaviour : public engine::MonoBehaviour {
 public:
     // The one game controller; empty until the component is initialised.
-    engine::Ref<vyr::GameController> gameController;
+    GameControllerRef gameController;
 
     virtual engine::Vector3 Position() const;
     virtual void SetPosition(engine::Vector3 position);
@@ -35,7 +41,12 @@ public:
     virtual void HandleUpdate() {}
 
     // Used by the game controller for the components it owns.
-    void Initialize(vyr::GameController& controller);
+    template <class Controller>
+    requires std::convertible_to<Controller*, vyr::GameController*>
+    void Initialize(Controller& controller) {
+        gameController = controller;
+        OnInitialize();
+    }
 
     // Shortcuts through the game controller; they need Initialize to have run.
     vyr::GameSettings& GameSettings() const;
@@ -56,6 +67,8 @@ public:
 protected:
     virtual ISaveController& SaveGame() const;
     virtual void OnInitialize() = 0;
+    // The game controller's context; throws engine::MissingReferenceException before Initialize.
+    GameContext& Context() const;
 };
 
 } // namespace vyr

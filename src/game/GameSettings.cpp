@@ -1,6 +1,5 @@
 #include "game/GameSettings.h"
 
-#include "cards/CardSetup.h"
 #include "game/SettingsFile.h"
 #include "game/SettingsLoadError.h"
 #include "lib/DevLog.h"
@@ -146,11 +145,6 @@ const std::vector<CardLevelUpRequirement>* GameSettings::TableOfRarity(CardRarit
     default:
         return nullptr;
     }
-}
-
-const CardLevelUpRequirement* GameSettings::GetCardLevelUpRequirement(const CardSetup& definition,
-                                                                      int level) const {
-    return GetCardLevelUpRequirement(GetCardType(definition.cardID), definition.Rarity(), level);
 }
 
 const CardLevelUpRequirement* GameSettings::GetCardLevelUpRequirement(CardType kind, CardRarity rarity,

@@ -7,7 +7,7 @@
 
 namespace vyr {
 
-class RemoteController;
+class IRemoteSettings;
 
 // Anything the opening screen can open: a box definition or a box carried inside a store offer.
 class ILootbox {
@@ -29,7 +29,7 @@ public:
     // Queued by the gift timer (its queue entry carries "_Timed").
     virtual bool IsTimed() const = 0;
     // In gems; the remote per-card price when remote settings are there.
-    virtual BigValue CalculateRerollPrice(const RemoteController* remote, bool includePremium) const = 0;
+    virtual BigValue CalculateRerollPrice(const IRemoteSettings* remote, bool includePremium) const = 0;
 };
 
 } // namespace vyr

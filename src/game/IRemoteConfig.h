@@ -4,7 +4,7 @@
 
 namespace vyr {
 
-class GameController;
+class GameContext;
 
 // A remotely tunable block: the remote key it is read from and a check before it is taken over
 // (which may also repair it in place).
@@ -16,7 +16,7 @@ public:
     virtual ~IRemoteConfig() = default;
 
     virtual std::string_view FieldName() const = 0;
-    virtual bool SanityCheck(GameController* gameController) = 0;
+    virtual bool SanityCheck(GameContext* game) = 0;
 };
 
 } // namespace vyr

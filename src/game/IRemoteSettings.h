@@ -22,6 +22,8 @@ public:
     virtual const vyr::BonusPickupBalance& BonusPickupBalance() const = 0;
     virtual const vyr::BonusPickupSettings& BonusPickupSettings() const = 0;
     virtual const BossReward& PremiumBossReward() const = 0;
+    // The remote reroll price of one lootbox card; below 0 while remote data carries none.
+    virtual int RerollCost() const { return -1; }
     // The remote wave-reward list; none until remote data carries one.
     virtual const std::vector<std::optional<WaveReward>>* RemoteWaveRewards() const { return nullptr; }
 

@@ -1,17 +1,12 @@
 #include "game/InfoPopup.h"
 
-#include "app/GameController.h"
-#include "app/InGameMenu.h"
-#include "app/InfoScript.h"
-#include "app/UIController.h"
-#include "app/UI_Particles.h"
 #include "engine/Animator.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "game/PageStack.h"
 #include "lib/DevLog.h"
-#include "tutorial/TutorialController.h"
 
 #include <string>
 
@@ -42,19 +37,19 @@ bool InfoPopup::AllowedToClose() const {
     if (!IsRequestedOrVisible() || under) {
         return false;
     }
-    const InfoScript* info = InfoUI();
-    const InfoPopup* top = info != nullptr ? info->infoStack.get() : nullptr;
+    const PageStack* info = Pages();
+    const InfoPopup* top = info != nullptr ? info->StackTop() : nullptr;
     return top == nullptr || top == this || !top->IsRequestedOrVisible();
 }
 
 UI_TargetedParticles* InfoPopup::ParticlesMediumCurrency() const {
-    UI_Particles* particles = ScreenParticles();
-    return particles != nullptr ? particles->mediumCurrency.get() : nullptr;
+    const GameContext* context = gameController.context();
+    return context != nullptr ? context->MediumCurrencyParticles() : nullptr;
 }
 
 UI_TargetedParticles* InfoPopup::ParticlesHardCurrency() const {
-    UI_Particles* particles = ScreenParticles();
-    return particles != nullptr ? particles->gemsParticle.get() : nullptr;
+    const GameContext* context = gameController.context();
+    return context != nullptr ? context->HardCurrencyParticles() : nullptr;
 }
 
 bool InfoPopup::OverrideRenderSorting() {
@@ -82,14 +77,13 @@ void InfoPopup::SetOverrideRenderSorting(bool value) {
 }
 
 bool InfoPopup::WaitForConditions() const {
-    const InfoScript* info = InfoUI();
-    return BlockForTutorial() || (info != nullptr && info->IsShowingInfoPage());
+    const PageStack* info = Pages();
+    return BlockForTutorial() || (info != nullptr && info->ShowsInfoPage());
 }
 
 bool InfoPopup::BlockForTutorial() const {
-    const vyr::GameController* controller = gameController.get();
-    return controller != nullptr && controller->tutorialController &&
-           controller->tutorialController->IsTutorial();
+    const GameContext* context = gameController.context();
+    return context != nullptr && context->InTutorial();
 }
 
 void InfoPopup::ResetTriggers() {
@@ -126,8 +120,8 @@ engine::Routine InfoPopup::_ShowInfoPopup() {
         co_return;
     }
     if (!WaitForConditions()) {
-        if (gameController) {
-            gameController->OpenInfoBox();
+        if (GameContext* context = gameController.context()) {
+            context->OpenInfoBox();
         }
         co_await engine::NextFrame{};
         // A page stacked during that frame goes first: this one waits until it has closed.
@@ -144,8 +138,8 @@ engine::Routine InfoPopup::_ShowInfoPopup() {
 
 void InfoPopup::ShowModal(bool hideUI) {
     DevLog::Log(this, "[InfoPopup] Show Modal {0}", gameObject().Name());
-    InfoScript* info = InfoUI();
-    if (info != nullptr && info->IsCovered(*this)) {
+    PageStack* info = Pages();
+    if (info != nullptr && info->Covers(*this)) {
         // Already open beneath another page: it keeps its place and shows again once uncovered.
         if (CancelPendingClose()) {
             isModalHidden = true;
@@ -156,7 +150,7 @@ void InfoPopup::ShowModal(bool hideUI) {
     CancelPendingClose();
     isRequested = true;
     if (info != nullptr) {
-        info->ShowModal(*this, hideUI);
+        info->StackModal(*this, hideUI);
     }
     gameObject().SetActive(true);
     OpenPage();
@@ -181,8 +175,8 @@ void InfoPopup::HideFor(InfoPopup& modal, bool shouldHide) {
 }
 
 void InfoPopup::OpenPage() {
-    if (InfoScript* info = InfoUI()) {
-        info->OpenInfoBox(withFlair, this);
+    if (PageStack* info = Pages()) {
+        info->OpenView(withFlair, this);
     }
     isVisible = true;
     TriggerShow();
@@ -235,15 +229,15 @@ void InfoPopup::HandleModalClosing() {
         over.reset();
         return;
     }
-    InfoScript* info = InfoUI();
+    PageStack* info = Pages();
     if (info == nullptr) {
         return;
     }
-    if (info->infoStack == this) {
-        info->infoStack.reset();
+    if (info->StackTop() == this) {
+        info->SetStackTop(nullptr);
     }
-    if (!info->infoStack) {
-        info->CloseInfoBox(withFlair);
+    if (info->StackTop() == nullptr) {
+        info->CloseView(withFlair);
     }
 }
 
@@ -295,19 +289,19 @@ void InfoPopup::UnhideFromUnder(InfoPopup& closed) {
 }
 
 void InfoPopup::TakeStackTopFrom(const InfoPopup& closed) {
-    InfoScript* info = InfoUI();
+    PageStack* info = Pages();
     if (info == nullptr) {
         return;
     }
-    const InfoPopup* top = info->infoStack.get();
+    const InfoPopup* top = info->StackTop();
     if (top == nullptr || top == &closed || !top->gameObject().activeInHierarchy()) {
-        info->infoStack = *this;
+        info->SetStackTop(this);
     }
 }
 
 bool InfoPopup::OtherPageOnTop() const {
-    const InfoScript* info = InfoUI();
-    const InfoPopup* top = info != nullptr ? info->infoStack.get() : nullptr;
+    const PageStack* info = Pages();
+    const InfoPopup* top = info != nullptr ? info->StackTop() : nullptr;
     return top != nullptr && top != this && top->IsRequestedOrVisible();
 }
 
@@ -329,31 +323,33 @@ bool InfoPopup::HandleBackButton() {
 }
 
 InfoScript* InfoPopup::InfoUI() const {
-    const vyr::GameController* controller = gameController.get();
-    return controller != nullptr ? controller->infoBox.get() : nullptr;
+    const GameContext* context = gameController.context();
+    return context != nullptr ? context->InfoView() : nullptr;
+}
+
+PageStack* InfoPopup::Pages() const {
+    const GameContext* context = gameController.context();
+    return context != nullptr ? context->Pages() : nullptr;
 }
 
 InfoPagesScript* InfoPopup::InfoPages() const {
-    const InGameMenu* menu = gameController ? gameController->Menu() : nullptr;
-    return menu != nullptr ? menu->infoPages.get() : nullptr;
+    const GameContext* context = gameController.context();
+    return context != nullptr ? context->InfoPages() : nullptr;
 }
 
 UI_Tutorial* InfoPopup::TutorialFocus() const {
-    const vyr::GameController* controller = gameController.get();
-    return controller != nullptr && controller->uiController ? controller->uiController->tutorial.get()
-                                                             : nullptr;
+    const GameContext* context = gameController.context();
+    return context != nullptr ? context->TutorialFocus() : nullptr;
 }
 
 UI_Particles* InfoPopup::ScreenParticles() const {
-    const vyr::GameController* controller = gameController.get();
-    return controller != nullptr && controller->uiController ? controller->uiController->screenParticles.get()
-                                                             : nullptr;
+    const GameContext* context = gameController.context();
+    return context != nullptr ? context->ScreenParticles() : nullptr;
 }
 
 bool InfoPopup::ProcessBackButtonPress() {
-    const vyr::GameController* controller = gameController.get();
-    if (controller != nullptr && controller->tutorialController &&
-        controller->tutorialController->BlockUIBackButton()) {
+    const GameContext* context = gameController.context();
+    if (context != nullptr && context->TutorialBlocksBackButton()) {
         return true;
     }
     if (isVisible && canCloseWithBackButton) {

@@ -19,6 +19,7 @@ namespace vyr {
 
 class InfoPagesScript;
 class InfoScript;
+class PageStack;
 class UI_TargetedParticles;
 class UI_Particles;
 class UI_Tutorial;
@@ -73,6 +74,8 @@ public:
     bool IsRequestedOrVisible() const { return isVisible || isRequested; }
     InfoPopup* IsModalOver() const { return over.get(); }
     InfoScript* InfoUI() const;
+    // The information view's stack of pages; null without the view.
+    PageStack* Pages() const;
     InfoPagesScript* InfoPages() const;
     UI_Tutorial* TutorialFocus() const;
     UI_Particles* ScreenParticles() const;

@@ -1,7 +1,7 @@
 #include "game/LootBoxResult.h"
 
-#include "app/GameController.h"
 #include "game/DropReplacer.h"
+#include "game/GameContext.h"
 #include "game/GameSettings.h"
 #include "game/ILootbox.h"
 #include "lib/XmlRecordReader.h"
@@ -25,10 +25,10 @@ bool LootBoxResult::CheckSizes(const ILootbox& box) const {
            std::ssize(resultRV) == box.RVCount();
 }
 
-void LootBoxResult::HandleCohort(const GameController& gameController) {
+void LootBoxResult::HandleCohort(const GameContext& game) {
     static constexpr std::array<CohortType, 2> noGems{CohortType::GemsLow, CohortType::GemsHigh};
-    if (gameController.IsCohort(noGems)) {
-        Replace(gameController.GameSettings().lootboxes.replacerNoGemsCohort);
+    if (game.IsCohort(noGems)) {
+        Replace(game.GameSettings().lootboxes.replacerNoGemsCohort);
     }
 }
 

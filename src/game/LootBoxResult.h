@@ -8,7 +8,7 @@
 
 namespace vyr {
 
-class GameController;
+class GameContext;
 class ILootbox;
 struct DropReplacer;
 
@@ -26,7 +26,7 @@ struct LootBoxResult {
     // Each part as long as the box says.
     bool CheckSizes(const ILootbox& box) const;
     // In the cohorts without gems, every gem drop becomes medium currency.
-    void HandleCohort(const GameController& gameController);
+    void HandleCohort(const GameContext& game);
     void Replace(std::span<const DropReplacer> replacer);
 
     // An array is written only when it holds drops; a missing one reads as empty.

@@ -18,12 +18,12 @@ public:
     // Regular part as the base; extra and rewarded fixed cards without the maximum-level swap, their
     // rarity slots one by one.
     void HandleCardDrops(const LootDropTable& defaultTable, LootBoxResult& result,
-                         GameController& gameController) const override;
+                         GameContext& game) const override;
     // The per-card price times the regular (and with includePremium the extra) cards.
-    BigValue CalculateRerollPrice(const RemoteController* remote, bool includePremium) const override;
+    BigValue CalculateRerollPrice(const IRemoteSettings* remote, bool includePremium) const override;
     // The remote "RerollCost" when remote settings hold one that is not negative, else this.
     static constexpr int DefaultRerollCostPerCard = 5;
-    static int RerollCostPerCard(const RemoteController* remote);
+    static int RerollCostPerCard(const IRemoteSettings* remote);
 
     template <class V>
     void Visit(V& v) {

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "game/GameBehaviour.h"
+#include "game/PersistedRecord.h"
 #include "lib/ISaveController.h"
 
 #include <string>
-#include <utility>
 
 namespace vyr {
 
 // A per-game component that owns one saved record under a fixed key. PersistedGameBehaviour<> is the
-// common base (the save list holds these); PersistedGameBehaviour<StateClass> owns the record.
+// common base (the save list holds these); PersistedGameBehaviour<StateClass> owns the record (the rules of
+// PersistedRecord).
 template <class StateClass = void>
 class PersistedGameBehaviour;
 
@@ -29,50 +30,18 @@ protected:
     // The record is in memory before the owner's next start-up step runs.
     void OnInitialize() override { LoadData(); }
 
+    bool StateDirty() const { return stateDirty; }
+    void SetStateDirty(bool dirty) { stateDirty = dirty; }
+    ISaveController& RecordStore() const { return SaveGame(); }
+
     // The record changed since it was last loaded or written.
     bool stateDirty = false;
 };
 
 template <class StateClass>
-class PersistedGameBehaviour : public PersistedGameBehaviour<> {
-public:
-    const StateClass& State() const { return state; }
-    StateClass& State() { return state; }
-    void SetState(StateClass newState) {
-        state = std::move(newState);
-        SetDirty();
-    }
-
-    // Replaces the record in memory with the stored one (unsaved changes are dropped).
-    bool LoadData() override {
-        stateDirty = false;
-        std::optional<StateClass> stored = SaveGame().template GetObject<StateClass>(PersistedFieldName());
-        if (stored) {
-            state = std::move(*stored);
-            return true;
-        }
-        InitializeData();
-        return false;
-    }
-
-    void SaveData() override {
-        if (!stateDirty) {
-            return;
-        }
-        // A record that cannot be written stays dirty, so the next save tries again.
-        if (!SaveGame().TrySetObject(PersistedFieldName(), state)) {
-            return;
-        }
-        PersistedGameBehaviour<>::SaveData();
-    }
-
+class PersistedGameBehaviour : public PersistedRecord<PersistedGameBehaviour<>, StateClass> {
 protected:
-    void InitializeData() override {
-        state = StateClass{};
-        SetDirty();
-    }
-
-    StateClass state{};
+    void InitializeData() override { this->NewRecord(); }
 };
 
 } // namespace vyr

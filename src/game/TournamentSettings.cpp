@@ -1,10 +1,9 @@
 #include "game/TournamentSettings.h"
 
-#include "app/BaseGameController.h"
+#include "lib/DateTime.h"
 #include "lib/DevLog.h"
 #include "lib/FindFirst.h"
 #include "lib/RandomExtensions.h"
-#include "meta/TournamentState.h"
 #include "platform/Localization.h"
 
 #include <algorithm>
@@ -99,41 +98,6 @@ const TournamentSettings::TournamentSpan* TournamentSettings::GetNextTournamentS
         }
     }
     return best;
-}
-
-std::optional<TournamentState> TournamentSettings::CreateNewState(std::uint32_t tournamentsPlayed) const {
-    return CreateNewState(tournamentsPlayed, BaseGameController::CurrentTime());
-}
-
-std::optional<TournamentState> TournamentSettings::CreateNewState(std::uint32_t tournamentsPlayed,
-                                                                  DateTime now) const {
-    const Tournament* definition = GetNextTournament(tournamentsPlayed);
-    if (definition == nullptr) {
-        DevLog::LogWarning(nullptr, "There are no available tournaments");
-        return std::nullopt;
-    }
-    DateTime start = now;
-    DateTime end = now.AddTicksClamped(firstTournamentLength.ticks);
-    if (tournamentsPlayed > 0) {
-        // The tournament after the first never joins a window that is already running.
-        const TournamentSpan* span = tournamentsPlayed >= 2 ? FindOverlappingTournament(now) : nullptr;
-        const bool forward = span == nullptr;
-        if (span == nullptr) {
-            span = GetNextTournamentSpan(now);
-        }
-        if (span == nullptr) {
-            DevLog::LogError(nullptr, "There are no available tournament spans");
-            return std::nullopt;
-        }
-        start = now.AddSecondsClamped(CalculateTournamentOffset(now, *span, forward));
-        end = start.AddTicksClamped(span->length.ticks);
-    }
-    TournamentState state;
-    state.shownTournamentStart = false;
-    state.timeStart = start;
-    state.timeEnd = end;
-    state.currentTournament = *definition;
-    return state;
 }
 
 std::optional<std::string> TournamentSettings::Fault(const std::string& prefix) const {

@@ -5,7 +5,8 @@
 
 namespace vyr {
 
-// One entry of the art settings' tower colours.
+// The colour of one tower type: an entry of the art settings' tower colours, and the base colour of
+// creeps of that resistance (listEnemy).
 struct TowerColor {
     static constexpr const char* RecordName = "TowerColor";
 
@@ -18,5 +19,7 @@ struct TowerColor {
         v("colourBase", colourBase);
     }
 };
+
+using EnemyVisual = TowerColor;
 
 } // namespace vyr

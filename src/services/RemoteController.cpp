@@ -57,6 +57,10 @@ RemoteController::Lootboxes RemoteController::ReadLootboxes(std::string_view jso
     return JsonRecordReader::Read<Lootboxes>(JsonRecordReader::Parse(json));
 }
 
+GameContext* RemoteController::GameForChecks() const {
+    return GameController();
+}
+
 const RemoteData& RemoteController::Record() const {
     static const RemoteData empty{};
     return data_ ? *data_ : empty;

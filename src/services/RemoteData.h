@@ -42,7 +42,7 @@ public:
     std::string_view FieldName() const override { return "Timelines"; }
     // Repairs an abandonAfter below one day to 31 days, then every timeline must pass; an absent set
     // throws.
-    bool SanityCheck(GameController* gameController) override;
+    bool SanityCheck(GameContext* game) override;
 
     template <class V>
     void Visit(V& v) {
@@ -58,7 +58,7 @@ public:
 
     std::string_view FieldName() const override { return "WaveRewards"; }
     // Fails for an absent or empty set or one with an absent entry.
-    bool SanityCheck(GameController* gameController) override;
+    bool SanityCheck(GameContext* game) override;
 
     template <class V>
     void Visit(V& v) {
@@ -73,7 +73,7 @@ public:
     static constexpr const char* RecordName = "Lootboxes";
 
     std::string_view FieldName() const override { return "Lootboxes"; }
-    bool SanityCheck(GameController*) override { return true; }
+    bool SanityCheck(GameContext*) override { return true; }
 
     template <class V>
     void Visit(V& v) {

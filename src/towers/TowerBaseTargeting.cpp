@@ -6,6 +6,7 @@
 #include "engine/Animator.h"
 #include "engine/Collider2D.h"
 #include "engine/GameObject.h"
+#include "engine/Mathf.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -211,7 +212,7 @@ void TowerBase::Turn() {
         if (const CreepScript* creep = slot.get()) {
             const engine::Vector3 from = Position();
             const engine::Vector3 to = creep->Position();
-            const float degrees = std::atan2(to.y - from.y, to.x - from.x) * 57.29578f - 90.0f;
+            const float degrees = std::atan2(to.y - from.y, to.x - from.x) * engine::Mathf::Rad2Deg - 90.0f;
             towerTurning->SetLocalEulerAngles({0.0f, 0.0f, degrees});
             return;
         }

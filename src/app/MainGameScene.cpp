@@ -631,6 +631,9 @@ engine::GameObject& Place(engine::GameObject& object, engine::Vector2 position, 
     return object;
 }
 
+// The prompts' buttons and switches: dark enough under their white labels.
+constexpr engine::Color promptButtonColour{0.25f, 0.45f, 0.85f, 1.0f};
+
 // A prompt's page: a panel over the middle of the screen that takes the touches meant for it.
 void AddPromptPanel(engine::GameObject& root) {
     engine::RectTransform& rect = *engine::RectTransform::Of(root);
@@ -656,7 +659,7 @@ engine::Button& AddPromptButton(engine::GameObject& page, const char* name, cons
                                 std::function<void()> action) {
     auto& object = engine::RectTransform::Create(name, &page.transform());
     Place(object, {x, -260.0f}, {260.0f, 110.0f});
-    object.AddComponent<engine::Image>();
+    object.AddComponent<engine::Image>().SetColor(promptButtonColour); // under a white label
     auto& button = object.AddComponent<engine::Button>();
     button.onClick.AddListener(std::move(action));
     AddLabel(object, "Label")->SetText(LocalizationChange::Translate(term));
@@ -701,7 +704,7 @@ void AddPromptScreens(UIResourced& screens, const MainGameScene::PageAnimation& 
             page.hyperlinkText = text.AddComponent<OpenHyperlinks>();
             auto& consent = Place(engine::RectTransform::Create("Consent", &root.transform()), {0.0f, -60.0f},
                                   {560.0f, 100.0f});
-            consent.AddComponent<engine::Image>();
+            consent.AddComponent<engine::Image>().SetColor(promptButtonColour);
             auto& toggle = consent.AddComponent<engine::Toggle>();
             toggle.SetIsOnWithoutNotify(false);
             toggle.onValueChanged.AddListener([&page](bool on) { page.ChangeConsent(on); });

@@ -1,5 +1,6 @@
 #include "cards/CardScreens.h"
 
+#include "app/AspectRatioFix.h"
 #include "app/InfoPagesScript.h"
 #include "app/UIResourced.h"
 #include "app/UI_InfoTop.h"
@@ -388,11 +389,21 @@ void LayOutShop(UI_Shop& shop) {
     HangFromTop(*engine::RectTransform::Of(shop.topUI->gameObject()), 0.0f, top);
     Place(*shop.topUI->buttonClose, 420.0f, 0.0f, 90.0f, 90.0f);
     Backed(*shop.topUI->buttonClose, {0.55f, 0.12f, 0.12f, 1.0f});
+    // The header asks for its own height of room above the column (its ratio fix's target sits there).
+    engine::RectTransform& room = Rect(*shop.topUI, "Room");
+    room.SetAnchorMin({0.5f, 1.0f});
+    room.SetAnchorMax({0.5f, 1.0f});
+    room.SetPivot({0.5f, 1.0f});
+    room.SetAnchoredPosition({0.0f, -top});
+    shop.topUI->ratioFix = room.gameObject().AddComponent<AspectRatioFix>();
+    shop.topUI->ratioFix->target = room;
     engine::RectTransform& frame = *shop.premiumSpaceOffset;
     frame.SetAnchorMin({0.0f, 0.0f});
     frame.SetAnchorMax({1.0f, 1.0f});
     frame.SetOffsetMin({0.0f, 0.0f});
     frame.SetOffsetMax({0.0f, -top});
+    // The column runs on below the frame: what lies outside it is hidden.
+    frame.gameObject().AddComponent<engine::RectMask2D>();
     HangFromTop(*shop.content, 0.0f, 1500.0f);
     DailyDealShopSection& deals = *shop.shopSectionDailyDeal;
     HangFromTop(*engine::RectTransform::Of(deals.gameObject()), 0.0f, 640.0f);
@@ -456,8 +467,10 @@ void FurnishShop(UI_Shop& shop, const Templates& templates) {
         }
     });
     shop.premiumSpaceOffset = Rect(shop, "Frame");
-    shop.dragHandler = Part<UIDragHandler>(*shop.premiumSpaceOffset, "Drag");
     shop.content = Rect(*shop.premiumSpaceOffset, "Content");
+    // A drag anywhere on the column, on a section or between them, moves it.
+    shop.content->gameObject().AddComponent<engine::Image>().SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    shop.dragHandler = shop.content->gameObject().AddComponent<UIDragHandler>();
     shop.shopSectionDailyDeal = Part<DailyDealShopSection>(*shop.content, "DailyDeals");
     FurnishDailyDealSection(*shop.shopSectionDailyDeal, templates);
     shop.shopSectionLootbox = Part<LootboxShopSection>(*shop.content, "Lootboxes");

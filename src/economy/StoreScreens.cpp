@@ -35,6 +35,19 @@ engine::RectTransform& Area(engine::Transform& parent, const std::string& name, 
     rect.SetAnchorMin(min);
     rect.SetAnchorMax(max);
     rect.SetSizeDelta({0.0f, 0.0f});
+    rect.SetAnchoredPosition({0.0f, 0.0f}); // made at the parent's pivot, which need not be its centre
+    return rect;
+}
+
+// A section under the column's others, as wide as the column less a margin; the column grows by its
+// height.
+engine::RectTransform& ColumnSection(engine::RectTransform& column, const std::string& name, float height) {
+    const float top = column.sizeDelta().y;
+    engine::RectTransform& rect = Area(column, name, {0.0f, 1.0f}, {1.0f, 1.0f});
+    rect.SetPivot({0.5f, 1.0f});
+    rect.SetSizeDelta({-80.0f, height});
+    rect.SetAnchoredPosition({0.0f, -top});
+    column.SetSizeDelta({column.sizeDelta().x, top + height});
     return rect;
 }
 
@@ -93,7 +106,13 @@ template <class Page>
 void RegisterPopup(const char* path, const std::shared_ptr<const engine::RuntimeAnimatorController>& animator,
                    float closeLength, std::function<void(Page&)> parts) {
     engine::Resources::RegisterPrefab(
-        path, {path, [animator, closeLength, parts = std::move(parts)](engine::GameObject& root) {
+        path, {path,
+               [animator, closeLength, parts = std::move(parts)](engine::GameObject& root) {
+                   // A panel over the middle of the screen, as the resident popups are laid out.
+                   engine::RectTransform& rect = *engine::RectTransform::Of(root);
+                   rect.SetAnchorMin({0.0f, 0.0f});
+                   rect.SetAnchorMax({1.0f, 1.0f});
+                   rect.SetSizeDelta({-120.0f, -700.0f});
                    auto& page = root.AddComponent<Page>();
                    auto& background = root.AddComponent<engine::Image>();
                    background.SetColor(engine::Color(0.08f, 0.1f, 0.18f, 0.95f));
@@ -102,7 +121,8 @@ void RegisterPopup(const char* path, const std::shared_ptr<const engine::Runtime
                    page.animator = pageAnimator;
                    page.closeDelay = closeLength;
                    parts(page);
-               }});
+               },
+               [] { return std::make_unique<engine::RectTransform>(); }});
 }
 
 } // namespace
@@ -115,8 +135,8 @@ void StoreScreens::Furnish(InfoPagesScript& pages, BottomGUIController& bottom,
     shopButton.onClick.AddListener(&bottom, &BottomGUIController::OpenPremiumCurrencyShop);
     bottom.shopButton = shopButton.gameObject().AddComponent<UI_ShopButton>();
 
-    if (UI_Shop* shop = pages.premiumCurrencyShopUI.get()) {
-        auto& section = Area(shop->transform(), "Gems", {0.04f, 0.04f}, {0.96f, 0.42f})
+    if (UI_Shop* shop = pages.premiumCurrencyShopUI.get(); shop != nullptr && shop->content) {
+        auto& section = ColumnSection(*shop->content, "Gems", ShopGemsHeight)
                             .gameObject()
                             .AddComponent<GemCurrencyShopSection>();
         AddSection(section, ShopPacks);

@@ -19,6 +19,8 @@ struct StoreScreens {
     static constexpr const char* MediumCurrencyTemplate = "UI/MediumCurrency";
     static constexpr int ShopPacks = 6;
     static constexpr int QuickShopPacks = 3;
+    // The shop's gem section, the last of its column (canvas units).
+    static constexpr float ShopGemsHeight = 620.0f;
 
     static void Furnish(InfoPagesScript& pages, BottomGUIController& bottom,
                         const std::shared_ptr<const engine::RuntimeAnimatorController>& pageAnimator,

@@ -6,10 +6,13 @@
 #include "cards/LootboxShopSection.h"
 #include "economy/GemCurrencyShopSection.h"
 #include "economy/PremiumCurrencyController.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "lib/UIDragHandler.h"
 #include "tutorial/TutorialController.h"
+
+#include <algorithm>
 
 namespace vyr {
 
@@ -120,10 +123,19 @@ engine::Transform* UI_Shop::ExitButtonTarget() const {
     return topUI ? topUI->TargetExit() : nullptr;
 }
 
-void UI_Shop::OnScroll(engine::Vector2 /*delta*/) {
-    if (!KeptOnFirstBox()) {
-        focus = FocusOn::None;
+void UI_Shop::OnScroll(engine::Vector2 delta) {
+    if (KeptOnFirstBox()) {
+        return;
     }
+    focus = FocusOn::None;
+    if (!content || !premiumSpaceOffset) {
+        return;
+    }
+    const engine::Canvas* drawnOn = engine::Canvas::Find(gameObject());
+    const float scale = drawnOn != nullptr && drawnOn->scaleFactor() > 0.0f ? drawnOn->scaleFactor() : 1.0f;
+    const float room = std::max(0.0f, content->rect().height - premiumSpaceOffset->rect().height);
+    const float y = std::clamp(content->anchoredPosition().y + delta.y / scale, 0.0f, room);
+    content->SetAnchoredPosition(engine::Vector2(0.0f, y));
 }
 
 bool UI_Shop::KeptOnFirstBox() const {
@@ -131,8 +143,13 @@ bool UI_Shop::KeptOnFirstBox() const {
 }
 
 engine::Transform* UI_Shop::FocusedSection() const {
-    // The gem and medium-currency sections come with the gem shop.
-    return focus == FocusOn::Lootboxes && shopSectionLootbox ? &shopSectionLootbox->transform() : nullptr;
+    if (focus == FocusOn::Lootboxes && shopSectionLootbox) {
+        return &shopSectionLootbox->transform();
+    }
+    if (focus == FocusOn::Gems && shopSectionGems) {
+        return &shopSectionGems->transform();
+    }
+    return nullptr;
 }
 
 } // namespace vyr

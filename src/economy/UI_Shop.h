@@ -71,7 +71,8 @@ protected:
     void OnInitialize() override;
 
 private:
-    // A drag on the column clears the focus, except while the tutorial keeps it on the boxes.
+    // A drag on the column clears the focus and moves the column with the finger, within its length;
+    // not while the tutorial keeps it on the boxes.
     void OnScroll(engine::Vector2 delta);
     bool KeptOnFirstBox() const;
     // The section's rectangle for a focus; none for the sections the page does not hold.

@@ -86,7 +86,7 @@ engine::Button& Button(engine::GameObject& parent, const char* name, Page* page,
     image.SetColor(engine::Color(0.98f, 0.72f, 0.2f, 1.0f));
     auto& button = object.AddComponent<engine::Button>();
     button.onClick.AddListener(page, click);
-    Label(object, "Label", 0.0f, engine::Color::white())->SetText(name);
+    Label(object, "Label")->SetText(name); // dark ink on the light button
     return button;
 }
 

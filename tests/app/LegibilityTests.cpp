@@ -57,10 +57,12 @@
 #include "tutorial/TutorialController.h"
 
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
-#include <iostream>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -112,6 +114,28 @@ protected:
                !app->loadingScreen->gameObject().activeSelf();
     }
 
+    // A rectangle in screen pixels, y down.
+    struct ScreenRect {
+        float left, top, right, bottom;
+        bool Holds(float x, float y, float margin) const {
+            return x >= left - margin && x <= right + margin && y >= top - margin && y <= bottom + margin;
+        }
+    };
+    static ScreenRect ScreenRectOf(const engine::GameObject& object) {
+        const auto* rect = engine::RectTransform::Of(object);
+        if (rect == nullptr) {
+            return {0.0f, 0.0f, width, height};
+        }
+        std::array<engine::Vector3, 4> corners;
+        rect->GetWorldCorners(corners);
+        const engine::Canvas* canvas = engine::Canvas::Find(object);
+        const engine::Camera* camera = canvas != nullptr ? canvas->eventCamera() : nullptr;
+        const engine::Vector2 low = engine::RectTransformUtility::WorldToScreenPoint(camera, corners[0]);
+        const engine::Vector2 high = engine::RectTransformUtility::WorldToScreenPoint(camera, corners[2]);
+        return {std::min(low.x, high.x), height - std::max(low.y, high.y), std::max(low.x, high.x),
+                height - std::min(low.y, high.y)};
+    }
+
     // Draws the frame and checks every label drawn (only those of the page's own texts when one is given);
     // the texts of the labels drawn.
     std::multiset<std::string> ExpectEveryLabelLegible(const std::string& view,
@@ -124,11 +148,11 @@ protected:
         std::replace_if(
             file.begin(), file.end(), [](char c) { return c == ' ' || c == '/'; }, '-');
         probe.SavePpm(file);
-        std::vector<std::string> own;
+        std::vector<std::pair<std::string, ScreenRect>> own; // the page's texts and where they are laid out
         std::set<std::string> others; // the texts of the rest of the interface, drawn under the page
         if (page != nullptr) {
             for (const engine::Text* text : page->GetComponentsInChildren<engine::Text>()) {
-                own.push_back(text->text());
+                own.emplace_back(text->text(), ScreenRectOf(text->gameObject()));
             }
             for (const engine::Graphic* graphic : engine::Graphic::ActiveGraphics()) {
                 const auto* text = dynamic_cast<const engine::Text*>(graphic);
@@ -146,32 +170,20 @@ protected:
             }
         }
         // The page's rectangle on the screen (the pages are centred, so either way up).
-        float pageLeft = 0.0f;
-        float pageRight = width;
-        float pageTop = 0.0f;
-        float pageBottom = height;
-        if (const auto* rect = page != nullptr ? engine::RectTransform::Of(*page) : nullptr) {
-            std::array<engine::Vector3, 4> corners;
-            rect->GetWorldCorners(corners);
-            const engine::Canvas* canvas = engine::Canvas::Find(*page);
-            const engine::Camera* camera = canvas != nullptr ? canvas->eventCamera() : nullptr;
-            const engine::Vector2 low = engine::RectTransformUtility::WorldToScreenPoint(camera, corners[0]);
-            const engine::Vector2 high = engine::RectTransformUtility::WorldToScreenPoint(camera, corners[2]);
-            pageLeft = std::min(low.x, high.x);
-            pageRight = std::max(low.x, high.x);
-            pageTop = height - std::max(low.y, high.y);
-            pageBottom = height - std::min(low.y, high.y);
-        }
+        const ScreenRect pageRect =
+            page != nullptr ? ScreenRectOf(*page) : ScreenRect{0.0f, 0.0f, width, height};
         const auto ofThePage = [&](const vyrtest::LegibilityProbe::Line& drawn) {
             const std::string& line = drawn.text;
             const float x = (drawn.left + drawn.right) / 2.0f;
             const float y = (drawn.top + drawn.bottom) / 2.0f;
-            const bool onThePage = x >= pageLeft && x <= pageRight && y >= pageTop && y <= pageBottom;
-            if (others.count(line) != 0 && !onThePage) {
+            const bool elsewhereToo = others.count(line) != 0;
+            if (elsewhereToo && !pageRect.Holds(x, y, 0.0f)) {
                 return false; // the same text elsewhere in the interface, under the dim background
             }
-            for (const std::string& text : own) {
-                if (!line.empty() && text.find(line) != std::string::npos) {
+            for (const auto& [text, rect] : own) {
+                // A text also shown elsewhere is the page's where the page lays out a label holding it.
+                const bool there = !elsewhereToo || rect.Holds(x, y, drawn.bottom - drawn.top);
+                if (!line.empty() && text.find(line) != std::string::npos && there) {
                     return true;
                 }
             }
@@ -185,7 +197,8 @@ protected:
             if (line.clip && HiddenByItsMask(line)) {
                 continue; // scrolled out of its list's view
             }
-            SCOPED_TRACE(view + ": the label \"" + line.text + "\"");
+            SCOPED_TRACE(view + ": the label \"" + line.text + "\" at " + std::to_string(line.left) + ", " +
+                         std::to_string(line.top));
             texts.insert(line.text);
             EXPECT_NE(line.text.find_first_not_of(' '), std::string::npos) << "a label without text";
             EXPECT_TRUE(line.left >= 0 && line.top >= 0 && line.right <= width && line.bottom <= height)
@@ -366,13 +379,6 @@ TEST_F(Legibility, TheQuitConfirmationAsksWithItsAnswersOverDimmedBars) {
     EXPECT_TRUE(dimmed) << "the top bar is under the dim background";
 }
 
-// Pages not yet laid out for the phone's screen: named here, so the test says so rather than passing
-// them silently; each comes off the list once its layout holds.
-const std::set<std::string> notYetChecked = {
-    "Shop",           "QuickShop",         "PremiumInfo",      "RetrievedIAP",
-    "GDPR",           "UI/GDPR(Clone)",    "RateUs",           "RequestPermission",
-    "EventsUnlocked", "EventAnnouncement", "TournamentReward", "TournamentStart"};
-
 // Every page the scene registers, opened by itself over the game: its labels legible, its buttons
 // tappable, and the bars behind it dimmed.
 TEST_F(Legibility, EveryPageTheSceneRegistersIsLegible) {
@@ -391,16 +397,22 @@ TEST_F(Legibility, EveryPageTheSceneRegistersIsLegible) {
         ExpectEveryLabelLegible(name, &page.gameObject());
         ExpectButtonsTappable(page.gameObject(), name);
         EXPECT_TRUE(game.infoBox->backgroundImage->enabled()) << name << ": the bars behind are dimmed";
-        page.Close();
+        // Closed as a player closes it, so that it is not drawn under the next page.
+        const engine::Ref<vyr::InfoPopup> closing = page;
+        if (auto* opening = dynamic_cast<vyr::LootboxOpeningScript*>(&page)) {
+            engine::EventSystem::current()->Click(opening->claimButton->gameObject());
+        } else {
+            page.Close();
+        }
         Frames(20);
+        EXPECT_TRUE(!closing || !closing->gameObject().activeInHierarchy()) << name << " closes";
     };
     for (vyr::InfoPopup* page : resident) {
         SCOPED_TRACE(page->Name());
-        if (notYetChecked.count(page->Name()) != 0) {
-            std::cout << "not yet checked: " << page->Name() << "\n";
-            continue;
-        }
         if (auto* shop = dynamic_cast<vyr::UI_Shop*>(page)) {
+            // As its button opens it (the deals and boxes), then pinned to the gem packs.
+            shop->ShowModal(true, vyr::UI_Shop::FocusOn::None);
+            check(*shop, "Shop from its top");
             shop->ShowModal(true, vyr::UI_Shop::FocusOn::Gems);
         } else if (auto* opening = dynamic_cast<vyr::LootboxOpeningScript*>(page)) {
             // It opens with a box: one bought in the shop, as a player would.
@@ -427,24 +439,23 @@ TEST_F(Legibility, EveryPageTheSceneRegistersIsLegible) {
         check(*page, page->Name());
     }
     vyr::UIResourced& lazy = *pages.uIResourced;
-    int opened = 0;
+    std::set<std::string> opened;
     for (int id = 0; id < 64; ++id) {
         const auto screen = static_cast<vyr::LazyScreens>(id);
         if (lazy.GetLoader(screen) == nullptr) {
             continue;
         }
         SCOPED_TRACE(vyr::ToString(screen));
-        if (notYetChecked.count(vyr::ToString(screen)) != 0) {
-            std::cout << "not yet checked: " << vyr::ToString(screen) << "\n";
-            continue;
-        }
         vyr::InfoPopup* page = lazy.GetInstance(screen, true, true);
         ASSERT_NE(page, nullptr);
         page->ShowModal(false);
         check(*page, vyr::ToString(screen));
-        ++opened;
+        opened.insert(vyr::ToString(screen));
     }
-    EXPECT_GT(opened, 0);
+    // The prompts among them, the consent page too although this player has consented.
+    for (const char* prompt : {"GDPR", "RateUs", "RequestPermission"}) {
+        EXPECT_EQ(opened.count(prompt), 1u) << prompt << " is checked";
+    }
 }
 
 } // namespace

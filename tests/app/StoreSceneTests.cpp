@@ -16,6 +16,8 @@
 #include "engine/Button.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
+#include "engine/RectMask2D.h"
+#include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "lib/SetTextCore.h"
 #include "platform/InAppStore.h"
@@ -71,6 +73,20 @@ TEST_F(StoreScene, AGemPackIsBoughtByClicksThroughTheShop) {
     ASSERT_TRUE(shop.IsVisible());
     engine::GameObject* button = Find(shop.transform(), "GemPack3");
     ASSERT_NE(button, nullptr);
+    // The gem packs close the column, below its view: the finger pulls the column up to them.
+    engine::EventSystem& finger = *engine::EventSystem::current();
+    engine::Vector2 at;
+    ASSERT_TRUE(engine::EventSystem::ScreenPointOf(shop.content->gameObject(), at));
+    for (int drag = 0; drag < 20 && !engine::RectMask2D::Contains(*button, button->transform().position());
+         ++drag) {
+        finger.Press(at);
+        Frames(1);
+        finger.MoveTo({at.x, at.y + 60.0f});
+        Frames(1);
+        finger.Release();
+        Frames(1);
+    }
+    ASSERT_TRUE(engine::RectMask2D::Contains(*button, button->transform().position())) << "in view";
     const vyr::IAP_Pack& pack = *button->GetComponent<vyr::IAP_Pack>();
     EXPECT_EQ(pack.gemPackID(), vyr::IAP_GemPackID::Large);
     EXPECT_TRUE(pack.button->interactable());

@@ -1,5 +1,5 @@
 #include "app/AppTestSupport.h"
-#include "app/GameSettings.h"
+#include "game/GameSettings.h"
 #include "platform/RemoteConfigService.h"
 #include "services/FirebaseCore.h"
 #include "services/RemoteConfigFirebase.h"

@@ -1,6 +1,6 @@
 #include "StartedGame.h"
 #include "app/GameController.h"
-#include "app/GameSettings.h"
+#include "game/GameSettings.h"
 #include "meta/TournamentController.h"
 
 #include <benchmark/benchmark.h>

@@ -22,12 +22,13 @@ function(vyr_set_sanitizers target)
 endfunction()
 
 # The folders under src/; a dependency named like one of them means that folder's library.
-set(VYR_FOLDERS engine platform lib render window app battle towers cards economy meta services tutorial)
+set(VYR_FOLDERS engine platform lib render window game app battle towers cards economy meta services tutorial)
 
 # vyr_add_library(<folder> DEPS <folders or targets...> [EXCLUDE <file names...>]): the static library
 # vyr_<folder> from src/<folder>, without the named files.
-# Subsystem folders may depend on each other in a cycle (the game controller drives every subsystem and
-# their components derive from its bases); CMake repeats cyclic static libraries on the link line.
+# Subsystem folders may depend on each other in a cycle (the game controller of app/ drives every subsystem,
+# and their components reach it and each other); CMake repeats cyclic static libraries on the link line.
+# game/, under them all, is outside the cycle.
 function(vyr_add_library folder)
   cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp")

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "app/BaseAppController.h"
-#include "app/SessionAction.h"
 #include "engine/Event.h"
+#include "game/AppContext.h"
+#include "game/SessionAction.h"
 #include "services/TimeFormatting.h"
 
 #include <functional>
@@ -32,7 +33,7 @@ class GameLoadedEvent : public engine::Event<vyr::GameController*> {};
 // The application controller of the persistent "AppController" scene: created once, kept alive across
 // every scene load; owns the stores, the settings, the advertisement controller and the application
 // components, and runs the loading screen around scene changes.
-class AppController : public BaseAppController {
+class AppController : public BaseAppController, public AppContext {
 public:
     engine::Ref<IAdController> ironSource;
     engine::Ref<RemoteController> remoteSettings;
@@ -61,7 +62,10 @@ public:
     // A scene change that cannot happen: the loading screen goes down over the scene that stays.
     void CancelSceneChange();
     IAdController* AdController() const;
-    vyr::GameSettings* GameSettings() const { return gameSettings.get(); }
+    vyr::GameSettings* GameSettings() const override { return gameSettings.get(); }
+    vyr::GameController* CurrentGameController() const override { return gameController.get(); }
+    ISaveController* PreferencesStore() const override { return preferences.get(); }
+    ISaveController* SaveGameStore() const override { return saveGame.get(); }
 
 protected:
     void OnGameControllerAttached() override;

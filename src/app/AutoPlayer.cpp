@@ -2,7 +2,6 @@
 
 #include "app/GameController.h"
 #include "app/InGameMenu.h"
-#include "app/InfoPopup.h"
 #include "app/InfoScript.h"
 #include "app/TopUI.h"
 #include "battle/FirstStageScript.h"
@@ -17,6 +16,7 @@
 #include "engine/Selectable.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "game/InfoPopup.h"
 #include "meta/BaseIsland.h"
 #include "meta/BonusPickup.h"
 #include "meta/BonusPickupController.h"

@@ -1,10 +1,10 @@
 #include "app/BaseAppController.h"
 
-#include "app/AppBehaviour.h"
 #include "app/AppController.h"
 #include "app/GameController.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "game/AppBehaviour.h"
 #include "lib/ISaveController.h"
 
 namespace vyr {

@@ -2,10 +2,10 @@
 
 #include "app/AppController.h"
 #include "app/AppVersion.h"
-#include "app/GameBehaviour.h"
 #include "app/GameController.h"
-#include "app/PersistedGameBehaviour.h"
 #include "engine/Application.h"
+#include "game/GameBehaviour.h"
+#include "game/PersistedGameBehaviour.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "platform/DeviceClock.h"

@@ -3,8 +3,9 @@
 #include "app/IGameClock.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
+#include "game/CohortType.h"
+#include "game/GameContext.h"
 #include "lib/AbstractGameController.h"
-#include "services/CohortType.h"
 
 #include <cstdint>
 #include <optional>
@@ -29,7 +30,7 @@ class PersistedGameBehaviour;
 
 // The game controller's base: the runtime game state, the launch and play counters, the version keys
 // of the save game, the restart and save lists, and the game's clock of timestamps.
-class BaseGameController : public AbstractGameController, public IGameClock {
+class BaseGameController : public AbstractGameController, public IGameClock, public GameContext {
 public:
     // The runtime state of one game; never saved.
     struct GameState {
@@ -80,8 +81,8 @@ public:
     float GameTime() const override { return gameState ? gameState->gameTime : 0.0f; }
     void SetGameTime(float seconds) override;
     // True without a game state, before it has started, and while it is paused.
-    virtual bool IsNotRunning() const { return !gameState || !gameState->isStarted || gameState->isPaused; }
-    virtual bool IsRunning() const { return !IsNotRunning(); }
+    bool IsNotRunning() const override { return !gameState || !gameState->isStarted || gameState->isPaused; }
+    bool IsRunning() const override { return !IsNotRunning(); }
 
     virtual void StartGame();
     virtual void UnpauseGame();
@@ -110,15 +111,15 @@ public:
     std::string FirstVersion();
     bool HasLatestSaveGame();
 
-    bool IsCohort(std::span<const CohortType> tests) const;
+    bool IsCohort(std::span<const CohortType> tests) const override;
     CohortType Cohort() const { return gameState ? gameState->cohort : CohortType::Control; }
     void OnCohortChanged(CohortType cohort);
     void DebugSetCohort(int) {}
 
     // The application controller's stores and settings; throw while they are missing.
-    ISaveController& Preferences() const;
-    ISaveController& SaveGame() const;
-    vyr::GameSettings& GameSettings() const;
+    ISaveController& Preferences() const override;
+    ISaveController& SaveGame() const override;
+    vyr::GameSettings& GameSettings() const override;
     static vyr::AppController* AppController();
 
     // The device clock, in UTC: every timestamp of the game comes from it.

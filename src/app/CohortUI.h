@@ -3,7 +3,7 @@
 #include "engine/MonoBehaviour.h"
 #include "engine/Prefab.h"
 #include "engine/Ref.h"
-#include "services/CohortType.h"
+#include "game/CohortType.h"
 
 #include <string>
 #include <vector>

@@ -1,11 +1,11 @@
 #include "app/FoldOutMenuUIController.h"
 
-#include "app/ArtSettings.h"
 #include "app/GameController.h"
 #include "engine/Animator.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
+#include "game/ArtSettings.h"
 #include "lib/AnimatorExtension.h"
 #include "lib/EventExtensions.h"
 #include "lib/SetTextCore.h"

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/AdPlacement.h"
 #include "app/BaseGameController.h"
 #include "app/InteractionBlocker.h"
-#include "economy/KickstartType.h"
 #include "engine/RaycastHit2D.h"
 #include "engine/Routine.h"
 #include "engine/Vector3.h"
+#include "game/AdPlacement.h"
+#include "game/KickstartType.h"
 #include "lib/BigValue.h"
 
 #include <array>
@@ -271,7 +271,7 @@ public:
     // The one holder of the card particle sets (the collection page's); null without the page.
     CardEffectsController* CardEffects() const;
     void ClearGachaUpgradedTowers();
-    void OpenInfoBox() { isInfoView = true; }
+    void OpenInfoBox() override { isInfoView = true; }
     void CloseInfoBox() { isInfoView = false; }
     void OnPremiumCurrencyChange();
     void OnPremiumCurrencyGained(const BigValue& amount);
@@ -416,10 +416,34 @@ public:
     vyr::OldOfferController* OldOfferController() const { return offerController.get(); }
 
     // The application controller's components; null while they are missing.
-    IAdController* AdController() const;
-    vyr::AudioController* AudioController() const;
-    RemoteController* RemoteSettings() const;
+    IAdController* AdController() const override;
+    vyr::AudioController* AudioController() const override;
+    RemoteController* RemoteSettings() const override;
     vyr::Purchaser* PurchaserIAP() const;
+
+    // What the floor's components ask of the controller (GameControllerContext.cpp).
+    vyr::ArtSettings& ArtSettingsAsset() const override;
+    TutorialController& TutorialComponent() const override;
+    void PlayButtonSound() const override;
+    void BlockGenericButtonPress(float seconds) override;
+    bool InTutorial() const override;
+    bool TutorialBlocksBackButton() const override;
+    std::optional<int> ActiveStageInvasionWaveCount() const override;
+    void SetCardFallbacks(CardID random, CardID newCard, CardID duplicate) override;
+    BigValue CardValue(CardID id) const override;
+    CardID RandomCard(CardRarity rarity, const LootDropTable* dropTable,
+                      std::span<const CardID> ignoreIDs) override;
+    CardID ReplaceIfMaxLevel(CardID card, const LootDropTable* dropTable, std::span<const CardID> ignoreIDs,
+                             int recursionProtection) override;
+    CardRarity RarityOf(CardID id) const override;
+    InfoScript* InfoView() const override;
+    PageStack* Pages() const override;
+    UIResourced* InfoViewResources() const override;
+    InfoPagesScript* InfoPages() const override;
+    UI_Tutorial* TutorialFocus() const override;
+    UI_Particles* ScreenParticles() const override;
+    UI_TargetedParticles* MediumCurrencyParticles() const override;
+    UI_TargetedParticles* HardCurrencyParticles() const override;
     vyr::TimelineIAP* TimelineIAP() const;
 
     // Boosts, offline earnings, rewarded videos, navigation and notification planning: start-up calls.

@@ -1,6 +1,5 @@
 // Tower input (pick-up, drag, drop) and the automatic-merge loop.
 #include "app/GameController.h"
-#include "app/GameSettings.h"
 #include "app/InfoScript.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageScript.h"
@@ -10,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Messages.h"
 #include "engine/Physics2D.h"
+#include "game/GameSettings.h"
 #include "towers/AutoMergeController.h"
 #include "towers/StashBorderScript.h"
 #include "towers/StashUIController.h"

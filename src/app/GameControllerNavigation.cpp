@@ -1,11 +1,12 @@
 // The game controller's way out of the stage scene to the world map, and the world-map button's label.
 #include "app/AppController.h"
 #include "app/GameController.h"
-#include "app/GameSettings.h"
 #include "app/InGameMenu.h"
 #include "app/TopUI.h"
 #include "battle/StageScript.h"
 #include "economy/Purchaser.h"
+#include "game/CohortType.h"
+#include "game/GameSettings.h"
 #include "lib/DevLog.h"
 #include "lib/GotoScene.h"
 #include "meta/PlayerController.h"
@@ -13,7 +14,6 @@
 #include "meta/WorldMapButton.h"
 #include "meta/WorldMapSetup.h"
 #include "services/Analytics.h"
-#include "services/CohortType.h"
 #include "services/IAdController.h"
 
 #include <array>

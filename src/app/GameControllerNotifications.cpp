@@ -1,10 +1,10 @@
 // Planning the local notifications that reach the player while the game is closed.
 #include "app/GameController.h"
-#include "app/GameSettings.h"
 #include "app/InfoScript.h"
-#include "cards/ILootbox.h"
 #include "economy/PremiumCurrencyController.h"
 #include "economy/TimelineIAP.h"
+#include "game/GameSettings.h"
+#include "game/ILootbox.h"
 #include "lib/DevLog.h"
 #include "services/NotificationController.h"
 #include "tutorial/TutorialController.h"

@@ -1,18 +1,18 @@
 // What the stage earns while the player is away: computed at start and at every resume, offered in the
 // offline-earnings popup, collected once or doubled after a video.
 #include "app/GameController.h"
-#include "app/GameSettings.h"
 #include "app/InfoScript.h"
 #include "app/LazyScreens.h"
 #include "app/UIResourced.h"
-#include "battle/GameBalance.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageScript.h"
 #include "economy/UI_Shop.h"
+#include "game/AdSettings.h"
+#include "game/GameBalance.h"
+#include "game/GameSettings.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "meta/OfflineEarningsUIScript.h"
-#include "services/AdSettings.h"
 #include "services/Analytics.h"
 #include "towers/StashUIController.h"
 

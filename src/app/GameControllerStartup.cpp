@@ -1,7 +1,6 @@
 // The start-up: waiting for the application controller, set-up, the restart and loading the rest.
 #include "app/AppController.h"
 #include "app/GameController.h"
-#include "app/GameSettings.h"
 #include "app/ReimbursementController.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageCamera.h"
@@ -17,6 +16,8 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "game/AdSettings.h"
+#include "game/GameSettings.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "meta/AchievementController.h"
@@ -28,7 +29,6 @@
 #include "meta/WorldMapSetup.h"
 #include "platform/DeviceClock.h"
 #include "services/ABTestController.h"
-#include "services/AdSettings.h"
 #include "services/Analytics.h"
 #include "services/AudioController.h"
 #include "services/CheckForGDPR.h"
@@ -247,7 +247,8 @@ void GameController::HandleApplaunchAnalytics(bool forceNewSession) {
 
 void GameController::UnlockFirstTower(bool /*shouldPush*/) {
     if (!towerStateController || towerStateController->towerStates.empty()) {
-        engine::Debug::Log("ISSUE");
+        engine::Debug::Log(
+            "[GameController] UnlockFirstTower: there are no tower states, so no first tower to unlock");
         return;
     }
     towerStateController->towerStates[0].Unlock();

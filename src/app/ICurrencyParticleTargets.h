@@ -1,7 +1,7 @@
 #pragma once
 
-#include "economy/CurrencyType.h"
 #include "engine/Vector3.h"
+#include "game/CurrencyType.h"
 
 namespace vyr {
 

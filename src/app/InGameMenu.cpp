@@ -1,7 +1,7 @@
 #include "app/InGameMenu.h"
 
-#include "app/ArtSettings.h"
 #include "app/BottomGUIController.h"
+#include "game/ArtSettings.h"
 #ifdef VYR_DEVELOPER_TOOLS
 #include "app/DebugMenu.h"
 #endif

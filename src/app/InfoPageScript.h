@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
+#include "game/GameBehaviour.h"
 
 namespace vyr {
 

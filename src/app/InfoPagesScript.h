@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "app/UIPageController.h"
 #include "engine/Ref.h"
+#include "game/GameBehaviour.h"
 
 namespace vyr {
 

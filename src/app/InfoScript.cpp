@@ -1,20 +1,15 @@
 #include "app/InfoScript.h"
 
-#include "app/ArtSettings.h"
 #include "app/BottomGUIController.h"
 #include "app/GameController.h"
-#include "app/GameSettings.h"
 #include "app/InGameMenu.h"
 #include "app/InfoPagesScript.h"
-#include "app/InfoPopup.h"
 #include "app/QuitConfirmationUI.h"
 #include "app/UIController.h"
 #include "app/UIResourced.h"
 #include "battle/EnemyInfoScript.h"
-#include "battle/EnemyVisual.h"
 #include "battle/RetryBossScript.h"
 #include "battle/StageScript.h"
-#include "battle/WaveInfo.h"
 #include "battle/WaveUIController.h"
 #include "cards/AllyCardUI.h"
 #include "cards/AllyOverviewUI.h"
@@ -38,6 +33,11 @@
 #include "engine/Animator.h"
 #include "engine/Image.h"
 #include "engine/Transform.h"
+#include "game/ArtSettings.h"
+#include "game/GameSettings.h"
+#include "game/InfoPopup.h"
+#include "game/TowerColor.h"
+#include "game/WaveInfo.h"
 #include "lib/DevLog.h"
 #include "meta/BonusOverviewScript.h"
 #include "meta/OfflineEarningsUIScript.h"
@@ -265,6 +265,10 @@ void InfoScript::HideBackgrounds(bool withFlair) {
     if (withFlair && backgroundFlair) {
         backgroundFlair->SetActive(false);
     }
+}
+
+void InfoScript::SetStackTop(InfoPopup* page) {
+    infoStack = page;
 }
 
 bool InfoScript::IsCovered(const InfoPopup& page) const {

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "app/LazyScreens.h"
-#include "battle/UnlockType.h"
-#include "cards/CardID.h"
 #include "engine/Color.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "game/CardID.h"
+#include "game/GameBehaviour.h"
+#include "game/PageStack.h"
+#include "game/UnlockType.h"
 
 #include <functional>
 #include <memory>
@@ -49,7 +50,7 @@ struct WaveInfo;
 
 // What every page shares: the dimmed background, the flair, the top of the page stack, and the openers
 // of the individual screens.
-class InfoScript : public GameBehaviour {
+class InfoScript : public GameBehaviour, public PageStack {
 public:
     InfoScript();
 
@@ -107,6 +108,15 @@ public:
     void ShowModal(InfoPopup& incoming, bool shouldHide);
     // The page is in the stack beneath the top page.
     bool IsCovered(const InfoPopup& page) const;
+
+    // The stack as its pages see it.
+    InfoPopup* StackTop() const override { return infoStack.get(); }
+    void SetStackTop(InfoPopup* page) override;
+    bool ShowsInfoPage() const override { return IsShowingInfoPage(); }
+    bool Covers(const InfoPopup& page) const override { return IsCovered(page); }
+    void StackModal(InfoPopup& incoming, bool shouldHide) override { ShowModal(incoming, shouldHide); }
+    void OpenView(bool withFlair, InfoPopup* showPage) override { OpenInfoBox(withFlair, showPage); }
+    void CloseView(bool withFlair) override { CloseInfoBox(withFlair); }
     void ShowBackground();
     void ShowBackgroundFlair();
     void HideBackgrounds(bool withFlair);

@@ -2,9 +2,9 @@
 
 #include "app/AppVersion.h"
 #include "battle/StageScript.h"
-#include "cards/CardID.h"
-#include "cards/DropResult.h"
 #include "economy/PremiumCurrencyController.h"
+#include "game/CardID.h"
+#include "game/DropResult.h"
 #include "lib/BigValue.h"
 #include "lib/DateTime.h"
 #include "meta/PlayerController.h"

@@ -1,15 +1,15 @@
 #include "app/PlayLog.h"
 
 #include "app/GameController.h"
-#include "app/GameSettings.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageController.h"
 #include "battle/StageScript.h"
+#include "game/GameSettings.h"
+#include "game/TowerType.h"
 #include "lib/EnumNames.h"
 #include "meta/PlayerController.h"
 #include "towers/TowerLocationScript.h"
 #include "towers/TowerSpotController.h"
-#include "towers/TowerType.h"
 
 #include <sstream>
 

@@ -1,9 +1,9 @@
 #include "app/ReimbursementController.h"
 
 #include "app/GameController.h"
-#include "app/GameSettings.h"
 #include "app/InfoScript.h"
 #include "battle/StageScript.h"
+#include "game/GameSettings.h"
 
 namespace vyr {
 

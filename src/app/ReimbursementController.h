@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/PersistedGameBehaviour.h"
 #include "app/ReimbursmentState.h"
+#include "game/PersistedGameBehaviour.h"
 #include "lib/BigValue.h"
 
 namespace vyr {

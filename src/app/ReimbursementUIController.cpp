@@ -1,11 +1,11 @@
 #include "app/ReimbursementUIController.h"
 
 #include "app/GameController.h"
-#include "app/GameSettings.h"
 #include "app/ReimbursementController.h"
 #include "economy/PremiumCurrencyController.h"
-#include "economy/PremiumShopData.h"
 #include "engine/Button.h"
+#include "game/GameSettings.h"
+#include "game/PremiumShopData.h"
 #include "lib/SetTextCore.h"
 #include "lib/UtilityExtensions.h"
 #include "services/AudioController.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppBehaviour.h"
+#include "game/AppBehaviour.h"
 #include "lib/Bytes.h"
 #include "lib/SerializableDictionary.h"
 

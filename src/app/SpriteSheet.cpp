@@ -1,8 +1,8 @@
 #include "app/SpriteSheet.h"
 
-#include "app/SettingsFile.h"
-#include "app/SettingsLoadError.h"
 #include "engine/SpriteRegistry.h"
+#include "game/SettingsFile.h"
+#include "game/SettingsLoadError.h"
 
 namespace vyr {
 

@@ -1,8 +1,6 @@
 #include "app/TopUI.h"
 
-#include "app/ArtSettings.h"
 #include "app/GameController.h"
-#include "app/GameSettings.h"
 #include "app/TopUIGroupBar.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageScript.h"
@@ -10,6 +8,8 @@
 #include "engine/Image.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
+#include "game/ArtSettings.h"
+#include "game/GameSettings.h"
 #include "lib/AnimatorExtension.h"
 #include "lib/RectTransformExtensions.h"
 #include "lib/SetTextCore.h"

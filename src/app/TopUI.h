@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
-#include "app/Theme.h"
 #include "app/TopUIGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/Ref.h"
+#include "game/GameBehaviour.h"
+#include "game/Theme.h"
 #include "lib/AnimatorParameter.h"
 
 #include <string>

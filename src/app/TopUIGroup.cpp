@@ -1,11 +1,11 @@
 #include "app/TopUIGroup.h"
 
-#include "app/ArtSettings.h"
 #include "app/GameController.h"
-#include "battle/EnemyVisual.h"
 #include "engine/Animator.h"
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
+#include "game/ArtSettings.h"
+#include "game/TowerColor.h"
 #include "lib/AnimatorExtension.h"
 #include "lib/UtilityExtensions.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
-#include "app/Theme.h"
 #include "engine/Color.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "game/GameBehaviour.h"
+#include "game/Theme.h"
+#include "game/TowerType.h"
 #include "lib/AnimatorParameter.h"
-#include "towers/TowerType.h"
 
 #include <cstdint>
 

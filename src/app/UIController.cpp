@@ -2,9 +2,9 @@
 
 #include "app/BottomGUIController.h"
 #include "app/GameController.h"
-#include "app/GameSettings.h"
 #include "app/InGameMenu.h"
 #include "cards/CollectionButtonUIController.h"
+#include "game/GameSettings.h"
 #include "lib/UtilityExtensions.h"
 #include "tutorial/UI_Tutorial.h"
 

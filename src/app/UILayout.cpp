@@ -1,11 +1,11 @@
 #include "app/UILayout.h"
 
-#include "app/SettingsFile.h"
-#include "app/SettingsLoadError.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
+#include "game/SettingsFile.h"
+#include "game/SettingsLoadError.h"
 
 #include <algorithm>
 

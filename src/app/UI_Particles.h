@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "app/UI_TargetedParticles.h"
 #include "engine/Ref.h"
+#include "game/GameBehaviour.h"
 
 namespace vyr {
 

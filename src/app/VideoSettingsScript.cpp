@@ -2,11 +2,11 @@
 
 #include "app/DebugMenu.h"
 #include "app/GameController.h"
-#include "app/GameSettings.h"
 #include "battle/StageScript.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "game/GameSettings.h"
 #include "lib/DebugOnly.h"
 #include "lib/ISaveController.h"
 #include "tutorial/TutorialController.h"

@@ -1,8 +1,6 @@
 #include "app/WorldMapScene.h"
 
 #include "app/MainGameScene.h"
-#include "app/SettingsFile.h"
-#include "app/SettingsLoadError.h"
 #include "app/SpriteSheet.h"
 #include "app/UILayout.h"
 #include "battle/StageIndicator.h"
@@ -22,6 +20,8 @@
 #include "engine/SceneManager.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
+#include "game/SettingsFile.h"
+#include "game/SettingsLoadError.h"
 #include "lib/DevLog.h"
 #include "lib/GotoScene.h"
 #include "lib/SetColor.h"

@@ -2,7 +2,7 @@
 
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
-#include "meta/TournamentSettings.h"
+#include "game/TournamentSettings.h"
 #include "meta/WorldArtSettings.h"
 #include "meta/WorldColourPalette.h"
 #include "meta/WorldMapBounds.h"

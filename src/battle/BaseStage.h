@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "battle/BaseStageState.h"
 #include "battle/StageBalance.h"
 #include "engine/Color.h"
 #include "engine/Ref.h"
+#include "game/GameBehaviour.h"
 #include "lib/ISaveController.h"
 
 #include <deque>

@@ -1,8 +1,6 @@
 #include "battle/CreepScript.h"
 
-#include "app/ArtSettings.h"
 #include "app/GameController.h"
-#include "app/GameSettings.h"
 #include "battle/AnimatedFillScript.h"
 #include "battle/CreepDamageScript.h"
 #include "battle/DamageController.h"
@@ -22,12 +20,14 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "game/AdSettings.h"
+#include "game/ArtSettings.h"
+#include "game/GameSettings.h"
+#include "game/TowerColor.h"
 #include "lib/DevLog.h"
-#include "services/AdSettings.h"
 #include "services/AudioController.h"
 #include "towers/AttacherScript.h"
 #include "towers/EffectsController.h"
-#include "towers/TowerColor.h"
 #include "towers/TowerSpotController.h"
 
 #include <algorithm>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "battle/EnemyDeathReason.h"
 #include "battle/EnemyInfo.h"
 #include "engine/Color.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "game/GameBehaviour.h"
+#include "game/TowerType.h"
 #include "lib/BigValue.h"
-#include "towers/TowerType.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "battle/CreepScript.h"
 #include "battle/EnemyType.h"
 #include "engine/Ref.h"
+#include "game/GameBehaviour.h"
 
 #include <array>
 

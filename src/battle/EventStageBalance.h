@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/DynamicHealth.h"
+#include "game/DynamicHealth.h"
 
 namespace vyr {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "battle/EventStageBalance.h"
-#include "battle/EventStageType.h"
 #include "battle/StageScript.h"
 #include "engine/Routine.h"
+#include "game/EventStageType.h"
 
 #include <optional>
 #include <string>

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "battle/CreepScript.h"
 #include "battle/EnemyDeathReason.h"
-#include "battle/Wave.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
+#include "game/GameBehaviour.h"
+#include "game/TowerType.h"
+#include "game/Wave.h"
 #include "lib/BigValue.h"
 #include "towers/TowerBase.h"
-#include "towers/TowerType.h"
 
 #include <limits>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "engine/DesignerEvent.h"
+#include "game/GameBehaviour.h"
 #include "lib/BigValue.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "engine/Color.h"
 #include "engine/Ref.h"
+#include "game/GameBehaviour.h"
 #include "lib/AnimatedGradient.h"
 
 #include <vector>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
+#include "game/GameBehaviour.h"
 
 #include <algorithm>
 #include <concepts>

@@ -3,7 +3,7 @@
 #include "app/GameController.h"
 #include "battle/RetryGroup.h"
 #include "engine/Time.h"
-#include "services/AdSettings.h"
+#include "game/AdSettings.h"
 #include "services/AudioController.h"
 #include "services/IAdController.h"
 

@@ -2,9 +2,9 @@
 
 #include "app/AppController.h"
 #include "app/GameController.h"
-#include "app/GameSettings.h"
 #include "engine/Time.h"
-#include "services/AdSettings.h"
+#include "game/AdSettings.h"
+#include "game/GameSettings.h"
 #include "services/AudioController.h"
 
 namespace vyr {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/InfoPopup.h"
+#include "game/InfoPopup.h"
 
 namespace vyr {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "engine/DesignerEvent.h"
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
+#include "game/GameBehaviour.h"
 
 namespace engine {
 class Button;

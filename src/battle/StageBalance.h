@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/Wave.h"
 #include "engine/AnimationCurve.h"
+#include "game/Wave.h"
 #include "lib/BigValue.h"
 #include "lib/Percentage.h"
 

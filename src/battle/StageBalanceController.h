@@ -2,7 +2,7 @@
 
 #include "battle/StageBalance.h"
 #include "engine/MonoBehaviour.h"
-#include "services/CohortType.h"
+#include "game/CohortType.h"
 
 namespace vyr {
 

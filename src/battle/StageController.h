@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "battle/StageScript.h"
 #include "engine/Ref.h"
-#include "meta/TournamentSettings.h"
+#include "game/GameBehaviour.h"
+#include "game/TournamentSettings.h"
 #include "meta/WorldMapSetup.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #include "battle/StageLayout.h"
 
-#include "app/SettingsFile.h"
-#include "app/SettingsLoadError.h"
 #include "battle/PathListScript.h"
+#include "game/SettingsFile.h"
+#include "game/SettingsLoadError.h"
 
 #include <algorithm>
 #include <set>

@@ -2,7 +2,6 @@
 
 #include "app/AppController.h"
 #include "app/GameController.h"
-#include "app/GameSettings.h"
 #include "app/InGameMenu.h"
 #include "app/InfoScript.h"
 #include "app/TopUI.h"
@@ -15,6 +14,7 @@
 #include "economy/TimelineIAP.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "game/GameSettings.h"
 #include "lib/DevLog.h"
 #include "meta/BaseIsland.h"
 #include "meta/PlayerController.h"

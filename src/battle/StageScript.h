@@ -1,17 +1,17 @@
 #pragma once
 
 #include "battle/BaseStage.h"
-#include "battle/DynamicHealth.h"
 #include "battle/GoalType.h"
 #include "battle/RouletteUpgradeSource.h"
-#include "battle/Wave.h"
-#include "battle/WaveReward.h"
 #include "engine/Event.h"
+#include "game/DynamicHealth.h"
+#include "game/TowerType.h"
+#include "game/Wave.h"
+#include "game/WaveReward.h"
 #include "lib/BigValue.h"
 #include "lib/SerializableDictionary.h"
 #include "meta/WorldMapSetup.h"
 #include "towers/TowerBase.h"
-#include "towers/TowerType.h"
 
 #include <cstdint>
 #include <functional>

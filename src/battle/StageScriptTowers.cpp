@@ -1,5 +1,4 @@
 // The stage's tower buying, roulette and stash levels, card upgrades on the board and drag feedback.
-#include "app/ArtSettings.h"
 #include "app/GameController.h"
 #include "app/InGameMenu.h"
 #include "app/UI_Overlay.h"
@@ -8,6 +7,7 @@
 #include "cards/CardController.h"
 #include "cards/CardState.h"
 #include "engine/Random.h"
+#include "game/ArtSettings.h"
 #include "lib/DevLog.h"
 #include "services/AudioController.h"
 #include "towers/StashBorderScript.h"

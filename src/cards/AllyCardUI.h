@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "cards/AllySetup.h"
 #include "cards/ITurnInvisible.h"
 #include "engine/Ref.h"
+#include "game/GameBehaviour.h"
 
 #include <cstdint>
 #include <memory>

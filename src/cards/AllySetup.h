@@ -4,7 +4,7 @@
 #include "cards/CardSetup.h"
 #include "engine/Color.h"
 #include "engine/Vector3.h"
-#include "towers/TowerType.h"
+#include "game/TowerType.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "cards/AllyUnlockUI.h"
 
-#include "cards/CardID.h"
+#include "game/CardID.h"
 
 namespace vyr {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/InfoPopup.h"
-#include "cards/CardID.h"
+#include "game/CardID.h"
+#include "game/InfoPopup.h"
 
 namespace vyr {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "engine/Event.h"
+#include "game/GameBehaviour.h"
 
 #include <functional>
 #include <string>

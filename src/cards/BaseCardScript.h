@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "engine/Color.h"
 #include "engine/DesignerEvent.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Vector3.h"
+#include "game/GameBehaviour.h"
 
 #include <cstdint>
 #include <memory>

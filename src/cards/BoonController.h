@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "cards/BoonCache.h"
-#include "towers/TowerType.h"
+#include "game/GameBehaviour.h"
+#include "game/TowerType.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "cards/CardCatalogue.h"
 
-#include "app/SettingsFile.h"
+#include "game/SettingsFile.h"
 
 namespace vyr {
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "cards/AllySetup.h"
-#include "cards/CardID.h"
 #include "cards/CardSetup.h"
 #include "cards/ItemMultiplierCardSetup.h"
 #include "cards/ItemRandomMinMaxCardSetup.h"
 #include "cards/ItemValueCardSetup.h"
+#include "game/CardID.h"
 #include "towers/TowerMaxStats.h"
 #include "towers/TowerSetup.h"
 

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "cards/AddCardCurrencyResult.h"
 #include "cards/CardData.h"
-#include "cards/CardID.h"
-#include "cards/CardRarity.h"
 #include "cards/CardSetup.h"
 #include "cards/CardState.h"
-#include "cards/CardType.h"
+#include "game/CardID.h"
+#include "game/CardRarity.h"
+#include "game/CardType.h"
+#include "game/CohortType.h"
+#include "game/GameBehaviour.h"
+#include "game/TowerType.h"
 #include "lib/BigValue.h"
 #include "lib/SerializableDictionary.h"
-#include "services/CohortType.h"
 #include "towers/TowerMaxStats.h"
-#include "towers/TowerType.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cards/CardID.h"
-#include "cards/CardType.h"
+#include "game/CardID.h"
+#include "game/CardType.h"
 
 #include <cstdint>
 

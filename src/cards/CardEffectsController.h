@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
-#include "cards/CardID.h"
 #include "engine/Ref.h"
+#include "game/CardID.h"
+#include "game/GameBehaviour.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "engine/DesignerEvent.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Vector3.h"
+#include "game/GameBehaviour.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "cards/BaseCardScript.h"
-#include "cards/CardRarity.h"
 #include "engine/DesignerEvent.h"
 #include "engine/Ref.h"
+#include "game/CardRarity.h"
 #include "lib/AnimatorParameter.h"
 
 #include <cstdint>

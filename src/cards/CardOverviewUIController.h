@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/InfoPopup.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
+#include "game/InfoPopup.h"
 
 #include <functional>
 #include <memory>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
-#include "cards/CardID.h"
 #include "engine/DesignerEvent.h"
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
+#include "game/CardID.h"
+#include "game/GameBehaviour.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "cards/CardID.h"
-#include "cards/CardRarity.h"
-#include "cards/CardType.h"
 #include "cards/ItemType.h"
+#include "game/CardID.h"
+#include "game/CardRarity.h"
+#include "game/CardType.h"
 
 #include <string>
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "cards/CardID.h"
-#include "cards/CardRarity.h"
-#include "cards/CardType.h"
 #include "cards/ItemType.h"
+#include "game/CardID.h"
+#include "game/CardRarity.h"
+#include "game/CardType.h"
+#include "game/CohortType.h"
+#include "game/TowerType.h"
 #include "lib/BigValue.h"
-#include "services/CohortType.h"
 #include "towers/AttackType.h"
-#include "towers/TowerType.h"
 
 #include <cstdint>
 #include <memory>

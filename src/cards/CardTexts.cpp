@@ -1,6 +1,6 @@
 #include "cards/CardTexts.h"
 
-#include "app/SettingsLoadError.h"
+#include "game/SettingsLoadError.h"
 #include "platform/Localization.h"
 
 #include <fstream>

@@ -5,12 +5,12 @@
 #include "cards/CardController.h"
 #include "cards/CardData.h"
 #include "cards/CollectionUIController.h"
-#include "cards/DropResult.h"
 #include "cards/SwitchCardUI.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "game/DropResult.h"
 #include "lib/SetTextCore.h"
 #include "tutorial/TutorialController.h"
 

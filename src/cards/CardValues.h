@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cards/RandomItemValue.h"
-#include "services/IRemoteConfig.h"
+#include "game/IRemoteConfig.h"
 
 #include <vector>
 
@@ -13,7 +13,7 @@ public:
     static constexpr const char* RecordName = "CardValues";
 
     std::string_view FieldName() const override { return "CardValues"; }
-    bool SanityCheck(GameController* /*gameController*/) override { return true; }
+    bool SanityCheck(GameContext* /*game*/) override { return true; }
 
     template <class V>
     void Visit(V& v) {

@@ -3,10 +3,10 @@
 #include "app/GameController.h"
 #include "battle/PrefabPool.h"
 #include "cards/CardController.h"
-#include "cards/CardID.h"
 #include "cards/CardState.h"
 #include "engine/Transform.h"
 #include "engine/Vector3.h"
+#include "game/CardID.h"
 
 #include <memory>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/ExclamationMarker.h"
-#include "app/GameBehaviour.h"
 #include "engine/Ref.h"
+#include "game/GameBehaviour.h"
 
 namespace engine {
 class GameObject;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
-#include "cards/CollectionTabs.h"
 #include "engine/DesignerEvent.h"
 #include "engine/Ref.h"
+#include "game/CollectionTabs.h"
+#include "game/GameBehaviour.h"
 
 namespace engine {
 class Canvas;

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app/IUseInfoTopUI.h"
-#include "app/InfoPopup.h"
-#include "cards/CardID.h"
-#include "cards/CollectionTabs.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Vector2.h"
-#include "towers/TowerType.h"
+#include "game/CardID.h"
+#include "game/CollectionTabs.h"
+#include "game/InfoPopup.h"
+#include "game/TowerType.h"
 
 #include <vector>
 

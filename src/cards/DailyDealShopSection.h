@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "economy/PremiumCurrencyController.h"
 #include "engine/Ref.h"
+#include "game/GameBehaviour.h"
 #include "lib/AnimatorParameter.h"
 
 #include <vector>

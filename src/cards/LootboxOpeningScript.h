@@ -1,15 +1,15 @@
 #pragma once
 
-#include "app/InfoPopup.h"
-#include "cards/CardRarity.h"
-#include "cards/DropResult.h"
-#include "cards/LootBoxResult.h"
-#include "cards/LootBoxType.h"
 #include "cards/RemoteLootbox.h"
 #include "engine/DesignerEvent.h"
 #include "engine/Ref.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
+#include "game/CardRarity.h"
+#include "game/DropResult.h"
+#include "game/InfoPopup.h"
+#include "game/LootBoxResult.h"
+#include "game/LootBoxType.h"
 #include "lib/AnimatorParameter.h"
 #include "lib/SerializableDictionary.h"
 

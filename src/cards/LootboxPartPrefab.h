@@ -1,9 +1,9 @@
 #pragma once
 
-#include "cards/CardRarity.h"
 #include "engine/DesignerEvent.h"
 #include "engine/MonoBehaviour.h"
 #include "engine/Ref.h"
+#include "game/CardRarity.h"
 
 #include <string>
 

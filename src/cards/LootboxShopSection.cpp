@@ -1,12 +1,12 @@
 #include "cards/LootboxShopSection.h"
 
 #include "app/GameController.h"
-#include "app/GameSettings.h"
 #include "cards/LootboxShopOptionGiftBox.h"
 #include "economy/PremiumCurrencyController.h"
 #include "economy/ResourceItemType.h"
 #include "economy/UI_Shop.h"
 #include "engine/Button.h"
+#include "game/GameSettings.h"
 #include "lib/DevLog.h"
 #include "lib/SetTextCore.h"
 #include "meta/PlayerController.h"

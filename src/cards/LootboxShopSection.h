@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
-#include "cards/LootBoxType.h"
 #include "engine/Ref.h"
+#include "game/GameBehaviour.h"
+#include "game/LootBoxType.h"
 #include "tutorial/TutorialStage.h"
 
 #include <initializer_list>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ArtSettingsData.h"
 #include "engine/Ref.h"
+#include "game/ArtSettingsData.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cards/CardRarity.h"
 #include "engine/MonoBehaviour.h"
 #include "engine/Ref.h"
+#include "game/CardRarity.h"
 
 namespace engine {
 class ParticleSystem;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cards/ILootbox.h"
-#include "cards/LootBoxResult.h"
-#include "cards/LootBoxType.h"
+#include "game/ILootbox.h"
+#include "game/LootBoxResult.h"
+#include "game/LootBoxType.h"
 
 #include <optional>
 #include <string>
@@ -23,7 +23,7 @@ public:
     int PremiumCount() const override { return static_cast<int>(drops.resultPremium.size()); }
     int RVCount() const override { return static_cast<int>(drops.resultRV.size()); }
     bool IsTimed() const override { return false; }
-    BigValue CalculateRerollPrice(const RemoteController* /*remote*/,
+    BigValue CalculateRerollPrice(const IRemoteSettings* /*remote*/,
                                   bool /*includePremium*/) const override {
         return BigValue(NoRerollPrice);
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/InfoPopup.h"
-#include "cards/LootBoxType.h"
 #include "engine/Ref.h"
+#include "game/InfoPopup.h"
+#include "game/LootBoxType.h"
 
 #include <memory>
 #include <string>

@@ -1,12 +1,12 @@
 #include "economy/GemCurrencyShopSection.h"
 
 #include "app/GameController.h"
-#include "app/GameSettings.h"
-#include "economy/IAPSettings.h"
 #include "economy/IAP_Pack.h"
 #include "economy/IHandleIAP_Pack.h"
 #include "economy/Purchaser.h"
 #include "engine/GameObject.h"
+#include "game/GameSettings.h"
+#include "game/IAPSettings.h"
 #include "tutorial/TutorialController.h"
 
 namespace vyr {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
-#include "economy/IAP_GemPackID.h"
 #include "engine/Ref.h"
+#include "game/GameBehaviour.h"
+#include "game/IAP_GemPackID.h"
 
 #include <vector>
 

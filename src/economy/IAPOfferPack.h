@@ -1,9 +1,9 @@
 #pragma once
 
-#include "cards/CardRarity.h"
 #include "economy/IAP_Pack.h"
 #include "economy/TimelineIAPState.h"
 #include "engine/DesignerEvent.h"
+#include "game/CardRarity.h"
 
 #include <optional>
 #include <string>

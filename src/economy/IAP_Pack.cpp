@@ -1,15 +1,15 @@
 #include "economy/IAP_Pack.h"
 
 #include "app/AppController.h"
-#include "app/ArtSettings.h"
 #include "app/GameController.h"
-#include "app/GameSettings.h"
-#include "economy/IAPSettings.h"
 #include "economy/IAP_Catalog.h"
 #include "economy/Purchaser.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "game/ArtSettings.h"
+#include "game/GameSettings.h"
+#include "game/IAPSettings.h"
 #include "lib/SetTextCore.h"
 
 namespace vyr {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
-#include "economy/IAP_GemPackID.h"
 #include "engine/DesignerEvent.h"
 #include "engine/Ref.h"
+#include "game/GameBehaviour.h"
+#include "game/IAP_GemPackID.h"
 
 #include <functional>
 #include <string>

@@ -1,9 +1,9 @@
 #include "economy/IAP_Payload.h"
 
 #include "app/GameController.h"
-#include "app/GameSettings.h"
 #include "cards/RemoteLootbox.h"
 #include "economy/RemoteOffer.h"
+#include "game/GameSettings.h"
 #include "meta/PlayerController.h"
 
 namespace vyr {

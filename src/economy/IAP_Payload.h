@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/CurrencyAmounts.h"
-#include "economy/IAPOfferPackData.h"
+#include "game/IAPOfferPackData.h"
 
 #include <cstddef>
 #include <functional>

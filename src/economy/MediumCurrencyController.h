@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/PersistedGameBehaviour.h"
 #include "economy/MediumCurrencySink.h"
 #include "economy/MediumCurrencySource.h"
 #include "economy/MediumCurrencyState.h"
 #include "engine/Event.h"
+#include "game/PersistedGameBehaviour.h"
 #include "lib/TypedEvents.h"
 
 #include <string>

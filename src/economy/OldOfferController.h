@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
-#include "economy/IAP_OfferID.h"
 #include "economy/TimelineIAPState.h"
 #include "engine/Routine.h"
+#include "game/GameBehaviour.h"
+#include "game/IAP_OfferID.h"
 #include "lib/DateTime.h"
 
 #include <optional>

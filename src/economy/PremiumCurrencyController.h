@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
-#include "cards/CardDropper.h"
-#include "cards/CardRarity.h"
 #include "economy/DailyDealPurchaseResult.h"
 #include "economy/GiftLootboxState.h"
 #include "economy/ResourceItemType.h"
 #include "engine/Routine.h"
+#include "game/CardDropper.h"
+#include "game/CardRarity.h"
+#include "game/GameBehaviour.h"
 #include "lib/BigValue.h"
 #include "lib/DateTime.h"
 #include "lib/TimeSpanSerializable.h"

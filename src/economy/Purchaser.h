@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/AppBehaviour.h"
 #include "economy/CatalogProduct.h"
 #include "economy/CurrencyAmounts.h"
-#include "economy/IAPOfferPackData.h"
 #include "economy/IAP_Payload.h"
 #include "economy/IAP_ProductID.h"
 #include "economy/IPurchaserController.h"
 #include "economy/PurchaserCore.h"
 #include "engine/Ref.h"
+#include "game/AppBehaviour.h"
+#include "game/IAPOfferPackData.h"
 #include "lib/DateTime.h"
 #include "lib/SerializableDictionary.h"
 

@@ -1,6 +1,6 @@
 #include "economy/RemoteOffer.h"
 
-#include "cards/LootBoxData.h"
+#include "game/LootBoxData.h"
 #include "lib/DevLog.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "economy/IAPOfferPackData.h"
 #include "economy/OfferThemes.h"
+#include "game/IAPOfferPackData.h"
 
 #include <cstdint>
 #include <string>

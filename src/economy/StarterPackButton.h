@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
+#include "game/GameBehaviour.h"
 
 namespace vyr {
 

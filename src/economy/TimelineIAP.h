@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/PersistedAppBehaviour.h"
 #include "economy/IAP_ProductID.h"
 #include "economy/TimelineIAPState.h"
 #include "engine/Event.h"
 #include "engine/Routine.h"
+#include "game/PersistedAppBehaviour.h"
 #include "lib/TimeSpanSerializable.h"
 
 #include <string>

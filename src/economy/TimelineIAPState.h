@@ -1,8 +1,8 @@
 #pragma once
 
-#include "economy/IAPOfferPackData.h"
 #include "economy/IAP_Payload.h"
 #include "economy/OfferThemes.h"
+#include "game/IAPOfferPackData.h"
 #include "lib/DateTime.h"
 #include "lib/EnumNames.h"
 

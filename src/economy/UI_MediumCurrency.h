@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/InfoPopup.h"
 #include "engine/Ref.h"
+#include "game/InfoPopup.h"
 
 namespace engine {
 class Button;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/IUseInfoTopUI.h"
-#include "app/InfoPopup.h"
-#include "economy/CurrencyType.h"
 #include "economy/IHandleIAP_Pack.h"
 #include "engine/Ref.h"
 #include "engine/Vector2.h"
+#include "game/CurrencyType.h"
+#include "game/InfoPopup.h"
 
 #include <cstdint>
 

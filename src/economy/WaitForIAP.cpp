@@ -1,14 +1,14 @@
 #include "economy/WaitForIAP.h"
 
 #include "app/AppController.h"
-#include "app/ArtSettings.h"
 #include "app/GameController.h"
-#include "app/Theme.h"
 #include "economy/Purchaser.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "game/ArtSettings.h"
+#include "game/Theme.h"
 #include "lib/SetTextCore.h"
 #include "platform/Localization.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/AppBehaviour.h"
 #include "engine/AnimationCurve.h"
 #include "engine/DesignerEvent.h"
 #include "engine/Ref.h"
+#include "game/AppBehaviour.h"
 
 #include <optional>
 #include <string>

@@ -6,7 +6,8 @@ namespace engine {
 struct Mathf {
     static constexpr float PI = 3.14159265358979f;
     static constexpr float Deg2Rad = PI / 180.0f;
-    static constexpr float Rad2Deg = 180.0f / PI;
+    // The literal the game's angle code has always used (one float step above 180.0f / PI).
+    static constexpr float Rad2Deg = 57.29578f;
     // The smallest positive float (a denormal), as the engine's approximate equality uses it.
     static constexpr float Epsilon = 1.401298e-45f;
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "engine/DesignerEvent.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "game/GameBehaviour.h"
 #include "meta/BonusButtonType.h"
 
 namespace engine {

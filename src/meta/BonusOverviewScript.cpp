@@ -1,6 +1,5 @@
 #include "meta/BonusOverviewScript.h"
 
-#include "app/ArtSettings.h"
 #include "app/GameController.h"
 #include "app/UI_InfoTop.h"
 #include "app/UI_TargetedParticles.h"
@@ -8,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
+#include "game/ArtSettings.h"
 #include "meta/BoosterSectionReward.h"
 #include "services/AudioController.h"
 #include "services/IAdController.h"

@@ -2,9 +2,9 @@
 
 #include "app/ICurrencyParticleTargets.h"
 #include "app/IUseInfoTopUI.h"
-#include "app/InfoPopup.h"
 #include "engine/DesignerEvent.h"
 #include "engine/Ref.h"
+#include "game/InfoPopup.h"
 #include "meta/BonusButtonType.h"
 
 #include <string>

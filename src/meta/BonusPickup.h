@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
+#include "game/GameBehaviour.h"
 
 namespace engine {
 class Animator;

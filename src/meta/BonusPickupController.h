@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/PersistedGameBehaviour.h"
 #include "engine/Prefab.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Vector3.h"
+#include "game/PersistedGameBehaviour.h"
 #include "meta/BonusPickupState.h"
 
 #include <vector>

@@ -1,16 +1,16 @@
 #include "meta/BonusUIController.h"
 
 #include "app/GameController.h"
-#include "app/GameSettings.h"
 #include "app/InfoScript.h"
 #include "app/UIResourced.h"
 #include "battle/StageScript.h"
 #include "engine/GameObject.h"
+#include "game/AdSettings.h"
+#include "game/GameSettings.h"
 #include "meta/AchievementController.h"
 #include "meta/BonusButtonScript.h"
 #include "meta/MoneyBonusOverview.h"
 #include "meta/TowerBonusOverview.h"
-#include "services/AdSettings.h"
 #include "services/TimeFormatter.h"
 #include "tutorial/TutorialController.h"
 

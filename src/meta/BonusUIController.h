@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "engine/DesignerEvent.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
+#include "game/GameBehaviour.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 #include "engine/Image.h"
 #include "engine/Mathf.h"
 #include "engine/Time.h"
-#include "services/AdSettings.h"
+#include "game/AdSettings.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/AdPlacement.h"
-#include "app/GameBehaviour.h"
 #include "engine/DesignerEvent.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
+#include "game/AdPlacement.h"
+#include "game/GameBehaviour.h"
 
 namespace engine {
 class RectTransform;

@@ -1,9 +1,9 @@
 #include "meta/EventAnnouncementScreen.h"
 
 #include "app/GameController.h"
-#include "app/GameSettings.h"
 #include "app/InfoScript.h"
 #include "engine/Button.h"
+#include "game/GameSettings.h"
 #include "meta/ITournamentPlayer.h"
 #include "meta/TournamentController.h"
 #include "services/AudioController.h"

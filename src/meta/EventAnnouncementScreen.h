@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/InfoPopup.h"
 #include "engine/DesignerEvent.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "game/InfoPopup.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Color.h"
-#include "meta/TournamentSettings.h"
+#include "game/TournamentSettings.h"
 
 namespace vyr {
 

@@ -2,8 +2,8 @@
 
 #include "app/AppController.h"
 #include "app/BaseGameController.h"
-#include "app/GameSettings.h"
 #include "engine/GameObject.h"
+#include "game/GameSettings.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "lib/SetColor.h"

@@ -3,9 +3,9 @@
 #include "engine/DesignerEvent.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "game/TournamentSettings.h"
 #include "lib/DateTime.h"
 #include "meta/BaseIsland.h"
-#include "meta/TournamentSettings.h"
 #include "meta/TournamentState.h"
 
 #include <optional>

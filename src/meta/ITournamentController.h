@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/TournamentSettings.h"
+#include "game/TournamentSettings.h"
 
 #include <cstdint>
 

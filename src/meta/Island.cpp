@@ -1,10 +1,10 @@
 #include "meta/Island.h"
 
 #include "app/AppController.h"
-#include "app/GameSettings.h"
 #include "battle/StageController.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
+#include "game/GameSettings.h"
 #include "lib/ISaveController.h"
 #include "meta/IslandController.h"
 #include "meta/IslandPopUp.h"

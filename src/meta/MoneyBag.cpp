@@ -1,8 +1,8 @@
 #include "meta/MoneyBag.h"
 
-#include "app/AdPlacement.h"
 #include "app/GameController.h"
 #include "app/InfoScript.h"
+#include "game/AdPlacement.h"
 #include "services/Analytics.h"
 
 namespace vyr {

@@ -1,7 +1,7 @@
 #include "meta/MoneyBagUI.h"
 
 #include "app/GameController.h"
-#include "app/GameSettings.h"
+#include "game/GameSettings.h"
 
 namespace vyr {
 

@@ -2,9 +2,9 @@
 
 #include "app/AppController.h"
 #include "app/GameController.h"
-#include "app/GameSettings.h"
-#include "cards/LootboxDefinition.h"
 #include "cards/RemoteLootbox.h"
+#include "game/GameSettings.h"
+#include "game/LootboxDefinition.h"
 #include "lib/DevLog.h"
 #include "lib/EnumNames.h"
 #include "lib/ISaveController.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
-#include "cards/CardID.h"
-#include "cards/LootBoxResult.h"
-#include "cards/LootBoxType.h"
+#include "game/CardID.h"
+#include "game/GameBehaviour.h"
+#include "game/LootBoxResult.h"
+#include "game/LootBoxType.h"
 #include "lib/SerializableDictionary.h"
 #include "meta/ITournamentPlayer.h"
 

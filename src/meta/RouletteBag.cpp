@@ -1,11 +1,11 @@
 #include "meta/RouletteBag.h"
 
-#include "app/AdPlacement.h"
-#include "app/BonusPickupSettings.h"
 #include "app/GameController.h"
-#include "app/GameSettings.h"
 #include "app/InfoScript.h"
 #include "engine/Time.h"
+#include "game/AdPlacement.h"
+#include "game/BonusPickupSettings.h"
+#include "game/GameSettings.h"
 #include "meta/BonusPickupController.h"
 #include "services/Analytics.h"
 

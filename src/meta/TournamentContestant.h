@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/TournamentSettings.h"
 #include "lib/BigValue.h"
 #include "lib/DateTime.h"
-#include "meta/TournamentSettings.h"
 
 #include <cstdint>
 #include <optional>

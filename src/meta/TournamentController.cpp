@@ -1,13 +1,13 @@
 #include "meta/TournamentController.h"
 
 #include "app/GameController.h"
-#include "app/GameSettings.h"
+#include "game/GameSettings.h"
+#include "game/TournamentUISettings.h"
 #include "lib/DevLog.h"
 #include "lib/NameGenerator.h"
 #include "meta/ITournamentPlayer.h"
 #include "meta/PlayerController.h"
 #include "meta/TournamentRandom.h"
-#include "meta/TournamentUISettings.h"
 #include "services/Analytics.h"
 
 #include <algorithm>

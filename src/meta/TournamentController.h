@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/PersistedGameBehaviour.h"
+#include "game/PersistedGameBehaviour.h"
+#include "game/TournamentSettings.h"
 #include "lib/BigValue.h"
 #include "lib/EnumNames.h"
 #include "lib/LambdaComparer.h"
 #include "lib/TimeSpanSerializable.h"
 #include "meta/ITournamentController.h"
 #include "meta/TournamentContestant.h"
-#include "meta/TournamentSettings.h"
 #include "meta/TournamentState.h"
 
 #include <cstdint>

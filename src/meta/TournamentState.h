@@ -1,9 +1,9 @@
 #pragma once
 
 #include "economy/TimelineIAPState.h"
+#include "game/TournamentSettings.h"
 #include "lib/DateTime.h"
 #include "meta/TournamentContestant.h"
-#include "meta/TournamentSettings.h"
 
 #include <optional>
 #include <string>

@@ -6,7 +6,7 @@
 #include "engine/Image.h"
 #include "engine/Mathf.h"
 #include "engine/Time.h"
-#include "services/AdSettings.h"
+#include "game/AdSettings.h"
 #include "services/Analytics.h"
 #include "services/TimeFormatter.h"
 #include "tutorial/TutorialController.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/InfoPopup.h"
 #include "engine/DesignerEvent.h"
 #include "engine/Ref.h"
+#include "game/InfoPopup.h"
 
 #include <string>
 #include <string_view>

@@ -1,11 +1,11 @@
 #include "meta/UI_Contestant.h"
 
-#include "app/ArtSettings.h"
 #include "app/GameController.h"
-#include "app/GameSettings.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
+#include "game/ArtSettings.h"
+#include "game/GameSettings.h"
 #include "lib/SetTextCore.h"
 #include "meta/PlayerController.h"
 #include "meta/UI_Leaderboard.h"

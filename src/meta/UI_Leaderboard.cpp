@@ -1,8 +1,6 @@
 #include "meta/UI_Leaderboard.h"
 
-#include "app/ArtSettings.h"
 #include "app/GameController.h"
-#include "app/GameSettings.h"
 #include "battle/EventStageCore.h"
 #include "battle/StageController.h"
 #include "economy/MediumCurrencyController.h"
@@ -15,6 +13,8 @@
 #include "engine/ScrollRect.h"
 #include "engine/Time.h"
 #include "engine/VerticalLayoutGroup.h"
+#include "game/ArtSettings.h"
+#include "game/GameSettings.h"
 #include "lib/SetTextCore.h"
 #include "meta/UI_Contestant.h"
 #include "meta/UI_MilestoneBox.h"

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/InfoPopup.h"
 #include "engine/DesignerEvent.h"
 #include "engine/Prefab.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
+#include "game/InfoPopup.h"
 #include "meta/TournamentController.h"
 
 #include <array>

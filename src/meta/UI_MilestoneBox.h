@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "engine/Ref.h"
-#include "meta/TournamentSettings.h"
+#include "game/GameBehaviour.h"
+#include "game/TournamentSettings.h"
 
 #include <string>
 

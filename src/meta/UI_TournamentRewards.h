@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/InfoPopup.h"
 #include "engine/Ref.h"
-#include "meta/TournamentSettings.h"
+#include "game/InfoPopup.h"
+#include "game/TournamentSettings.h"
 
 #include <optional>
 

@@ -1,9 +1,9 @@
 #include "meta/WorldMapButton.h"
 
 #include "app/GameController.h"
-#include "app/Theme.h"
 #include "battle/StageScript.h"
 #include "engine/Image.h"
+#include "game/Theme.h"
 #include "lib/SetTextCore.h"
 #include "meta/PlayerController.h"
 #include "platform/Localization.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "game/GameBehaviour.h"
 
 #include <string>
 

@@ -2,7 +2,6 @@
 
 #include "app/AppController.h"
 #include "app/BaseGameController.h"
-#include "app/GameSettings.h"
 #include "app/UI_LoadingScreen.h"
 #include "battle/StageController.h"
 #include "engine/Camera.h"
@@ -15,6 +14,7 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "game/GameSettings.h"
 #include "lib/DevLog.h"
 #include "lib/GotoScene.h"
 #include "lib/ISaveController.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "engine/Event.h"
+#include "game/CohortType.h"
+#include "game/GameBehaviour.h"
 #include "services/ABTestSettings.h"
-#include "services/CohortType.h"
 
 #include <functional>
 #include <string>

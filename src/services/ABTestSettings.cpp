@@ -18,7 +18,7 @@ bool IsCohort(std::int32_t number) {
 
 } // namespace
 
-bool ABTestSettings::SanityCheck(GameController* /*gameController*/) {
+bool ABTestSettings::SanityCheck(GameContext* /*game*/) {
     if (!runningABTests) {
         DevLog::LogWarning(nullptr, "[ABTest] null array, invalid json?");
         return false;

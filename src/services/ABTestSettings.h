@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/CohortType.h"
+#include "game/IRemoteConfig.h"
 #include "lib/Percentage.h"
-#include "services/CohortType.h"
 #include "services/DebugCohort.h"
-#include "services/IRemoteConfig.h"
 
 #include <cstdint>
 #include <optional>
@@ -24,7 +24,7 @@ public:
 
     std::string_view FieldName() const override { return "ABTest"; }
     // Fails without a list or with a None entry; unknown numbers are dropped with a warning.
-    bool SanityCheck(GameController* gameController) override;
+    bool SanityCheck(GameContext* game) override;
 
     std::vector<CohortType> RunningTests() const;
     // 100 / (running tests + 1), or 0 without a running test.

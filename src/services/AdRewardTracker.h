@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AdPlacement.h"
 #include "engine/Event.h"
+#include "game/AdPlacement.h"
 #include "services/AdRewardState.h"
 
 #include <concepts>

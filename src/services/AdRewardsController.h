@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/AdPlacement.h"
-#include "app/GameBehaviour.h"
-#include "economy/CurrencyType.h"
 #include "economy/ResourceItemType.h"
 #include "engine/Event.h"
+#include "game/AdPlacement.h"
+#include "game/CurrencyType.h"
+#include "game/GameBehaviour.h"
 #include "services/MoneyRewardTrack.h"
 #include "services/TowerSpeedRewardTrack.h"
 

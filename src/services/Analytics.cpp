@@ -1,7 +1,6 @@
 #include "services/Analytics.h"
 
 #include "app/GameController.h"
-#include "app/GameSettings.h"
 #include "battle/EventStageCore.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageScript.h"
@@ -10,6 +9,7 @@
 #include "economy/Purchaser.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "game/GameSettings.h"
 #include "lib/BigValue.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"

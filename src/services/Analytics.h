@@ -1,17 +1,17 @@
 #pragma once
 
-#include "app/AdPlacement.h"
-#include "app/SessionAction.h"
-#include "cards/CardID.h"
-#include "cards/CardRarity.h"
-#include "cards/LootBoxType.h"
-#include "economy/KickstartType.h"
 #include "economy/MediumCurrencySink.h"
 #include "economy/ResourceItemType.h"
+#include "game/AdPlacement.h"
+#include "game/CardID.h"
+#include "game/CardRarity.h"
+#include "game/CohortType.h"
+#include "game/KickstartType.h"
+#include "game/LootBoxType.h"
+#include "game/SessionAction.h"
+#include "game/TowerType.h"
 #include "lib/DateTime.h"
-#include "services/CohortType.h"
 #include "services/RVLogType.h"
-#include "towers/TowerType.h"
 
 #include <cstdint>
 #include <optional>

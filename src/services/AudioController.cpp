@@ -2,8 +2,8 @@
 
 #include "app/AppController.h"
 #include "app/GameController.h"
-#include "app/GameSettings.h"
 #include "battle/StageScript.h"
+#include "game/GameSettings.h"
 #include "lib/ISaveController.h"
 #include "platform/AudioToolkit.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/AppBehaviour.h"
-#include "cards/CardRarity.h"
 #include "engine/DesignerEvent.h"
 #include "engine/Routine.h"
-#include "towers/TowerType.h"
+#include "game/AppBehaviour.h"
+#include "game/CardRarity.h"
+#include "game/TowerType.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/AdSettings.h"
 #include "services/AdRewardTracker.h"
-#include "services/AdSettings.h"
 #include "services/BoosterRewardState.h"
 
 #include <string>

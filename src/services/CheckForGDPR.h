@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "engine/DesignerEvent.h"
 #include "engine/Ref.h"
+#include "game/GameBehaviour.h"
 
 namespace vyr {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/CohortType.h"
 #include "lib/EnumNames.h"
-#include "services/CohortType.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "engine/Vector2.h"
+#include "game/GameBehaviour.h"
 #include "lib/Directional.h"
 #include "lib/Timer.h"
 

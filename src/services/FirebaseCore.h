@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Event.h"
-#include "services/IRemoteConfig.h"
+#include "game/IRemoteConfig.h"
 
 #include <string>
 #include <string_view>
@@ -21,7 +21,7 @@ public:
         static constexpr const char* RecordName = "EnabledSystems";
 
         std::string_view FieldName() const override { return "Firebase"; }
-        bool SanityCheck(GameController*) override { return true; }
+        bool SanityCheck(GameContext*) override { return true; }
         // Its JSON text, the fields in order.
         std::string ToJson() const;
 

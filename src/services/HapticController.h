@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "engine/DesignerEvent.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
-#include "services/HapticFeedback.h"
+#include "game/GameBehaviour.h"
+#include "game/HapticFeedback.h"
 
 #include <string>
 

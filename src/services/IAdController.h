@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/AdPlacement.h"
 #include "engine/DesignerEvent.h"
 #include "engine/MonoBehaviour.h"
 #include "engine/Ref.h"
+#include "game/AdPlacement.h"
 
 #include <cstdint>
 #include <functional>

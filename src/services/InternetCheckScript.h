@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/AppBehaviour.h"
 #include "engine/DesignerEvent.h"
 #include "engine/Routine.h"
+#include "game/AppBehaviour.h"
 
 namespace vyr {
 

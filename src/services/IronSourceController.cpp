@@ -1,10 +1,10 @@
 #include "services/IronSourceController.h"
 
 #include "app/GameController.h"
-#include "app/GameSettings.h"
 #include "economy/Purchaser.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "game/GameSettings.h"
 #include "lib/DevLog.h"
 #include "lib/EnumNames.h"
 #include "platform/AdMediation.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "engine/DesignerEvent.h"
 #include "engine/Event.h"
+#include "game/GameBehaviour.h"
 #include "lib/EventExtensions.h"
 
 #include <string>

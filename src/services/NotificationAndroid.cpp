@@ -2,11 +2,11 @@
 
 #include "engine/Application.h"
 #include "engine/Mathf.h"
+#include "game/BaseNotification.h"
 #include "lib/DevLog.h"
 #include "lib/ParseInt.h"
 #include "platform/JavaBridge.h"
 #include "platform/LocalNotifications.h"
-#include "services/BaseNotification.h"
 #include "services/NotificationController.h"
 
 #include <cmath>

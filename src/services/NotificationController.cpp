@@ -1,12 +1,12 @@
 #include "services/NotificationController.h"
 
 #include "app/GameController.h"
-#include "app/GameSettings.h"
+#include "game/BaseNotification.h"
+#include "game/GameSettings.h"
 #include "lib/DevLog.h"
 #include "lib/EnumNames.h"
 #include "lib/ISaveController.h"
 #include "lib/ParseInt.h"
-#include "services/BaseNotification.h"
 #include "services/NotificationAndroid.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "engine/DesignerEvent.h"
 #include "engine/Event.h"
+#include "game/CustomNotificationID.h"
+#include "game/GameBehaviour.h"
 #include "lib/DateTime.h"
-#include "services/CustomNotificationID.h"
 #include "services/INotificationHandler.h"
 
 #include <functional>

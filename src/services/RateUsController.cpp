@@ -1,10 +1,10 @@
 #include "services/RateUsController.h"
 
 #include "app/GameController.h"
-#include "app/GameSettings.h"
 #include "app/InfoScript.h"
 #include "app/UIResourced.h"
 #include "engine/Application.h"
+#include "game/GameSettings.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "services/UIRateUs.h"

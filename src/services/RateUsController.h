@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "services/RateUsData.h"
+#include "game/GameBehaviour.h"
+#include "game/RateUsData.h"
 
 #include <functional>
 #include <string>

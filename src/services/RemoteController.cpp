@@ -3,14 +3,14 @@
 #include "app/AppController.h"
 #include "app/BaseGameController.h"
 #include "app/GameController.h"
-#include "app/GameSettings.h"
-#include "app/SettingsFile.h"
 #include "cards/ItemMultiplierCardSetup.h"
 #include "cards/ItemRandomMinMaxCardSetup.h"
 #include "cards/ItemValueCardSetup.h"
-#include "cards/LootBoxData.h"
 #include "engine/Debug.h"
 #include "engine/Time.h"
+#include "game/GameSettings.h"
+#include "game/LootBoxData.h"
+#include "game/SettingsFile.h"
 #include "lib/DevLog.h"
 #include "lib/EnumNames.h"
 #include "services/Analytics.h"
@@ -55,6 +55,10 @@ RemoteData RemoteController::ReadDefaultRecord(const std::filesystem::path& cont
 
 RemoteController::Lootboxes RemoteController::ReadLootboxes(std::string_view json) {
     return JsonRecordReader::Read<Lootboxes>(JsonRecordReader::Parse(json));
+}
+
+GameContext* RemoteController::GameForChecks() const {
+    return GameController();
 }
 
 const RemoteData& RemoteController::Record() const {

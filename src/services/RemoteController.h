@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/AppBehaviour.h"
 #include "engine/Routine.h"
+#include "game/AppBehaviour.h"
+#include "game/IRemoteSettings.h"
 #include "lib/JsonRecordReader.h"
 #include "services/IRemoteController.h"
-#include "services/IRemoteSettings.h"
 #include "services/IRemoteSystem.h"
 #include "services/RemoteData.h"
 
@@ -92,7 +92,7 @@ public:
     const std::string& Segment() const { return Record().segment; }
     void SetSegment(std::string segment);
     const std::string& DH_Cohort() const override { return Segment(); }
-    int RerollCost() const { return Record().rerollCost; }
+    int RerollCost() const override { return Record().rerollCost; }
     const WaveEvent* WaveEvents() const;
     const std::vector<BaseLootboxDefinition>& Boxes() const;
     const vyr::ABTestSettings& ABTestSettings() const;
@@ -119,6 +119,8 @@ public:
 
     // The backend's side.
     vyr::GameController* GameController() const override { return AppBehaviour::GameController(); }
+    // The game controller as the remote blocks' checks see it; null without one.
+    GameContext* GameForChecks() const;
     bool ReadFromJSON(std::string_view key, bool allowNull,
                       std::optional<FirebaseCore::EnabledSystems>& block) override {
         return ReadFromJSON<FirebaseCore::EnabledSystems>(key, allowNull, block);
@@ -180,7 +182,7 @@ bool RemoteController::ReadFromJSON(std::string_view key, bool allowNull, std::o
         PrepareCandidate(*candidate);
         JsonRecordReader::ReadValue(JsonRecordReader::Parse(text), candidate, {});
         if (candidate) {
-            if (!candidate->SanityCheck(GameController())) {
+            if (!candidate->SanityCheck(GameForChecks())) {
                 DevLog::Log(this, "[RemoteSettings] Read {0} did not pass sanity check", name);
                 return false;
             }

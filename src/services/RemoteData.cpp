@@ -5,7 +5,7 @@
 
 namespace vyr::remote {
 
-bool TimelineArray::SanityCheck(GameController* /*gameController*/) {
+bool TimelineArray::SanityCheck(GameContext* /*game*/) {
     if (abandonAfter.Span() < std::chrono::hours(24)) {
         abandonAfter = TimeSpanSerializable(DefaultAbandonAfterMinutes);
     }
@@ -16,7 +16,7 @@ bool TimelineArray::SanityCheck(GameController* /*gameController*/) {
                        [this](const Timeline& timeline) { return timeline.SanityCheck(lootboxes); });
 }
 
-bool WaveRewards::SanityCheck(GameController* /*gameController*/) {
+bool WaveRewards::SanityCheck(GameContext* /*game*/) {
     return set && !set->empty() &&
            std::all_of(set->begin(), set->end(),
                        [](const std::optional<WaveReward>& entry) { return entry.has_value(); });

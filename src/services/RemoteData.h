@@ -1,18 +1,18 @@
 #pragma once
 
-#include "app/BonusPickupSettings.h"
-#include "battle/BossReward.h"
-#include "battle/DynamicHealth.h"
-#include "battle/WaveReward.h"
-#include "cards/BaseLootboxDefinition.h"
 #include "cards/CardValues.h"
 #include "economy/Timeline.h"
+#include "game/BaseLootboxDefinition.h"
+#include "game/BonusPickupBalance.h"
+#include "game/BonusPickupSettings.h"
+#include "game/BossReward.h"
+#include "game/DynamicHealth.h"
+#include "game/IRemoteConfig.h"
+#include "game/WaveReward.h"
 #include "lib/BigValue.h"
 #include "lib/TimeSpanSerializable.h"
-#include "meta/BonusPickupBalance.h"
 #include "services/ABTestSettings.h"
 #include "services/FirebaseCore.h"
-#include "services/IRemoteConfig.h"
 
 #include <optional>
 #include <string>
@@ -44,7 +44,7 @@ public:
     std::string_view FieldName() const override { return "Timelines"; }
     // Repairs an abandonAfter below one day to 31 days, then every timeline must pass (each rejection
     // logged); an absent set throws.
-    bool SanityCheck(GameController* gameController) override;
+    bool SanityCheck(GameContext* game) override;
 
     template <class V>
     void Visit(V& v) {
@@ -60,7 +60,7 @@ public:
 
     std::string_view FieldName() const override { return "WaveRewards"; }
     // Fails for an absent or empty set or one with an absent entry.
-    bool SanityCheck(GameController* gameController) override;
+    bool SanityCheck(GameContext* game) override;
 
     template <class V>
     void Visit(V& v) {
@@ -75,7 +75,7 @@ public:
     static constexpr const char* RecordName = "Lootboxes";
 
     std::string_view FieldName() const override { return "Lootboxes"; }
-    bool SanityCheck(GameController*) override { return true; }
+    bool SanityCheck(GameContext*) override { return true; }
 
     template <class V>
     void Visit(V& v) {

@@ -1,7 +1,7 @@
 #include "services/RequestPermissionScript.h"
 
-#include "app/GameSettings.h"
 #include "engine/Image.h"
+#include "game/GameSettings.h"
 #include "lib/SetTextCore.h"
 #include "services/AudioController.h"
 #include "services/LocalizationChange.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/InfoPopup.h"
 #include "engine/Ref.h"
-#include "services/Requests.h"
+#include "game/InfoPopup.h"
+#include "game/Requests.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "engine/Ref.h"
+#include "game/GameBehaviour.h"
+#include "game/TowerType.h"
 #include "lib/BigValue.h"
-#include "towers/TowerType.h"
 
 #include <cstdint>
 #include <span>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PersistedGameBehaviour.h"
+#include "game/PersistedGameBehaviour.h"
 #include "towers/AutoMergePreferences.h"
 
 namespace vyr {

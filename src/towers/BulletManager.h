@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "engine/Ref.h"
+#include "game/GameBehaviour.h"
+#include "game/TowerType.h"
 #include "towers/AttackType.h"
-#include "towers/TowerType.h"
 
 namespace vyr {
 

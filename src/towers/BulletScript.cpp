@@ -6,6 +6,7 @@
 #include "battle/LevelManagerScript.h"
 #include "battle/StageScript.h"
 #include "engine/GameObject.h"
+#include "engine/Mathf.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -103,7 +104,7 @@ void BulletScript::HandleMovement(float fraqJourney) {
 
 void BulletScript::TurnToward(engine::Vector3 point) {
     const engine::Vector3 from = Position();
-    const float degrees = std::atan2(point.y - from.y, point.x - from.x) * 57.29578f - 90.0f;
+    const float degrees = std::atan2(point.y - from.y, point.x - from.x) * engine::Mathf::Rad2Deg - 90.0f;
     transform().SetLocalEulerAngles({0.0f, 0.0f, degrees});
 }
 

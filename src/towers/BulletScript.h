@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "engine/DesignerEvent.h"
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
+#include "game/GameBehaviour.h"
+#include "game/TowerType.h"
 #include "lib/BigValue.h"
-#include "towers/TowerType.h"
 
 #include <span>
 #include <string>

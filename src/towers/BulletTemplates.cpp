@@ -1,8 +1,9 @@
 #include "towers/BulletTemplates.h"
 
-#include "app/ArtSettings.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
+#include "game/ArtSettings.h"
+#include "game/TowerColor.h"
 #include "towers/BulletBarageScript.h"
 #include "towers/BulletDOTInfestationScript.h"
 #include "towers/BulletDOTPoolScript.h"
@@ -14,7 +15,6 @@
 #include "towers/BulletSlowScript.h"
 #include "towers/BulletSplashMortarScript.h"
 #include "towers/BulletSplashScript.h"
-#include "towers/TowerColor.h"
 
 #include <type_traits>
 

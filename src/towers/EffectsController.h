@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "engine/Ref.h"
+#include "game/GameBehaviour.h"
 
 namespace vyr {
 

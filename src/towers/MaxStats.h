@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cards/CardRarity.h"
+#include "game/CardRarity.h"
 
 namespace vyr {
 

@@ -1,8 +1,8 @@
 #include "towers/StashBorderScript.h"
 
-#include "app/ArtSettings.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "game/ArtSettings.h"
 #include "towers/StashBorderSegmentScript.h"
 
 #include <algorithm>

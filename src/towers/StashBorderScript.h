@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "engine/Color.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
-#include "towers/StashBorderArtData.h"
+#include "game/GameBehaviour.h"
+#include "game/StashBorderArtData.h"
 
 #include <vector>
 

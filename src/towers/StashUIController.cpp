@@ -2,12 +2,12 @@
 
 #include "app/AppController.h"
 #include "app/GameController.h"
-#include "app/GameSettings.h"
 #include "battle/RouletteButtonScript.h"
 #include "battle/StageScript.h"
 #include "cards/CardController.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
+#include "game/GameSettings.h"
 #include "lib/BigValue.h"
 #include "towers/AutoMergeController.h"
 #include "towers/TrashScript.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cards/CardRarity.h"
-#include "services/CohortType.h"
+#include "game/CardRarity.h"
+#include "game/CohortType.h"
 #include "towers/StatisticType.h"
 
 namespace vyr {

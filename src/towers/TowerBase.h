@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "engine/DesignerEvent.h"
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
+#include "game/GameBehaviour.h"
+#include "game/TowerType.h"
 #include "lib/BigValue.h"
 #include "lib/LambdaComparer.h"
 #include "towers/TowerFireState.h"
-#include "towers/TowerType.h"
 #include "towers/TowerVisuals.h"
 
 #include <cstdint>

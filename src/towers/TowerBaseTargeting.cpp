@@ -1,16 +1,17 @@
 // The tower's targeting, turning and firing.
 #include "app/GameController.h"
-#include "app/GameSettings.h"
 #include "battle/CreepScript.h"
 #include "battle/LevelManagerScript.h"
-#include "cards/CardID.h"
 #include "cards/CardState.h"
 #include "engine/Animator.h"
 #include "engine/Collider2D.h"
 #include "engine/GameObject.h"
+#include "engine/Mathf.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "game/CardID.h"
+#include "game/GameSettings.h"
 #include "towers/BulletController.h"
 #include "towers/BulletManager.h"
 #include "towers/BulletScript.h"
@@ -211,7 +212,7 @@ void TowerBase::Turn() {
         if (const CreepScript* creep = slot.get()) {
             const engine::Vector3 from = Position();
             const engine::Vector3 to = creep->Position();
-            const float degrees = std::atan2(to.y - from.y, to.x - from.x) * 57.29578f - 90.0f;
+            const float degrees = std::atan2(to.y - from.y, to.x - from.x) * engine::Mathf::Rad2Deg - 90.0f;
             towerTurning->SetLocalEulerAngles({0.0f, 0.0f, degrees});
             return;
         }

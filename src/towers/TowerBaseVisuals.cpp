@@ -1,5 +1,4 @@
 // The tower's looks: phases by level, labels, sorting, hyper mode, turret animation and modules.
-#include "app/ArtSettings.h"
 #include "app/GameController.h"
 #include "cards/CardData.h"
 #include "cards/CardState.h"
@@ -13,10 +12,11 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "game/ArtSettings.h"
+#include "game/TowerColor.h"
 #include "lib/DevLog.h"
 #include "lib/TextFormat.h"
 #include "towers/TowerBase.h"
-#include "towers/TowerColor.h"
 #include "towers/TowerLocationScript.h"
 #include "towers/TowerModuleCore.h"
 #include "towers/TowerSetup.h"

@@ -1,11 +1,11 @@
 #include "towers/TowerLocationScript.h"
 
-#include "app/ArtSettings.h"
 #include "app/GameController.h"
 #include "app/TopUI.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
+#include "game/ArtSettings.h"
 #include "towers/TowerBase.h"
 #include "towers/TowerSpotController.h"
 #include "tutorial/TutorialController.h"

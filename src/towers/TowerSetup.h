@@ -3,12 +3,12 @@
 #include "cards/CardSetup.h"
 #include "engine/Color.h"
 #include "engine/Ref.h"
-#include "services/CohortType.h"
+#include "game/CohortType.h"
+#include "game/TowerType.h"
 #include "towers/Attacher.h"
 #include "towers/AttackType.h"
 #include "towers/TargetingType.h"
 #include "towers/TowerStatistics.h"
-#include "towers/TowerType.h"
 #include "towers/TowerVisuals.h"
 
 #include <memory>

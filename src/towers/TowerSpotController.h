@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
+#include "game/GameBehaviour.h"
+#include "game/TowerType.h"
 #include "lib/SerializableDictionary.h"
 #include "towers/TowerBase.h"
-#include "towers/TowerType.h"
 
 #include <cstdint>
 #include <optional>

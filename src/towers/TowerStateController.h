@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
-#include "towers/TowerType.h"
+#include "game/GameBehaviour.h"
+#include "game/TowerType.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/CohortType.h"
 #include "lib/MinMaxFloat.h"
-#include "services/CohortType.h"
 #include "towers/DamageStatistic.h"
 
 namespace vyr {

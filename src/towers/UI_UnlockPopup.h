@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/InfoPopup.h"
-#include "battle/UnlockType.h"
 #include "engine/Ref.h"
+#include "game/InfoPopup.h"
+#include "game/UnlockType.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "tutorial/FocusScript.h"
 
-#include "app/ArtSettings.h"
-#include "app/Theme.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "game/ArtSettings.h"
+#include "game/Theme.h"
 
 #include <algorithm>
 

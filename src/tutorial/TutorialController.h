@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/PersistedGameBehaviour.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Vector2.h"
+#include "game/PersistedGameBehaviour.h"
 #include "tutorial/TutorialState.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/GameBehaviour.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
 #include "engine/Vector2.h"
+#include "game/GameBehaviour.h"
 
 #include <string>
 

@@ -1,4 +1,3 @@
-#include "app/ArtSettings.h"
 #include "app/GameFixture.h"
 #include "app/InfoScript.h"
 #include "app/LazyScreens.h"
@@ -6,6 +5,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "game/ArtSettings.h"
 #include "meta/BonusButtonScript.h"
 #include "meta/BonusUIController.h"
 #include "meta/BoostComboScript.h"

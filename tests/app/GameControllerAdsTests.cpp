@@ -1,4 +1,3 @@
-#include "app/ArtSettings.h"
 #include "app/InfoScript.h"
 #include "app/LazyScreens.h"
 #include "app/ScriptedAds.h"
@@ -9,14 +8,15 @@
 #include "economy/GlobalMoneyController.h"
 #include "economy/MediumCurrencyController.h"
 #include "engine/Time.h"
+#include "game/AdSettings.h"
+#include "game/ArtSettings.h"
+#include "game/CohortType.h"
 #include "lib/DevLog.h"
 #include "lib/EnumNames.h"
 #include "lib/ISaveController.h"
 #include "meta/PlayerController.h"
 #include "meta/TournamentController.h"
 #include "platform/AppAnalytics.h"
-#include "services/AdSettings.h"
-#include "services/CohortType.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

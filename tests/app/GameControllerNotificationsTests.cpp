@@ -1,7 +1,7 @@
 #include "app/GameFixture.h"
-#include "economy/IAPSettings.h"
 #include "economy/PremiumCurrencyController.h"
 #include "economy/TimelineIAP.h"
+#include "game/IAPSettings.h"
 #include "platform/LocalNotifications.h"
 #include "services/NotificationAndroid.h"
 #include "services/NotificationController.h"

@@ -2,10 +2,10 @@
 
 #include "app/AppTestSupport.h"
 #include "app/GameController.h"
-#include "app/GameSettings.h"
 #include "app/MainGameScene.h"
 #include "economy/PremiumCurrencyController.h"
 #include "engine/Application.h"
+#include "game/GameSettings.h"
 #include "platform/DeviceClock.h"
 #include "services/CheckForGDPR.h"
 #include "tutorial/TutorialController.h"

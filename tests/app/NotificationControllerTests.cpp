@@ -1,6 +1,6 @@
 #include "app/GameFixture.h"
+#include "game/BaseNotification.h"
 #include "platform/LocalNotifications.h"
-#include "services/BaseNotification.h"
 #include "services/NotificationAndroid.h"
 #include "services/NotificationController.h"
 

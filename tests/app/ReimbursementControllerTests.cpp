@@ -4,7 +4,7 @@
 #include "battle/StageController.h"
 #include "battle/StageScript.h"
 #include "economy/PremiumCurrencyController.h"
-#include "economy/PremiumShopData.h"
+#include "game/PremiumShopData.h"
 #include "meta/PlayerController.h"
 #include "meta/WorldMapSetup.h"
 

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "app/AppTestSupport.h"
-#include "app/ArtSettings.h"
-#include "app/GameSettings.h"
 #include "app/InGameMenu.h"
 #include "app/InfoPagesScript.h"
-#include "app/InfoPopup.h"
 #include "app/InfoScript.h"
 #include "app/UIController.h"
 #include "app/UIResourced.h"
@@ -15,6 +12,9 @@
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/RuntimeAnimatorController.h"
+#include "game/ArtSettings.h"
+#include "game/GameSettings.h"
+#include "game/InfoPopup.h"
 #include "tutorial/TutorialController.h"
 
 #include <functional>

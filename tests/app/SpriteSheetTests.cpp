@@ -1,6 +1,6 @@
-#include "app/SettingsLoadError.h"
 #include "app/SpriteSheet.h"
 #include "engine/SpriteRegistry.h"
+#include "game/SettingsLoadError.h"
 #include "support/TempFolder.h"
 
 #include <filesystem>

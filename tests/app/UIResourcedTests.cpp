@@ -1,8 +1,8 @@
 #include "app/ScreenTestSupport.h"
 #include "battle/EnemyInfoScript.h"
 #include "battle/RetryBossScript.h"
-#include "battle/WaveInfo.h"
 #include "engine/Resources.h"
+#include "game/WaveInfo.h"
 #include "support/LogCapture.h"
 #include "towers/TowerPickupUI.h"
 

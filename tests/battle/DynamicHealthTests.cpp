@@ -1,5 +1,5 @@
-#include "battle/DynamicHealth.h"
 #include "engine/Debug.h"
+#include "game/DynamicHealth.h"
 
 #include <functional>
 #include <gtest/gtest.h>

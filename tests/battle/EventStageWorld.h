@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/GameController.h"
-#include "app/GameSettings.h"
 #include "battle/BossAutoSpawnBalanceController.h"
 #include "battle/EventStageBossAutoSpawn.h"
 #include "cards/CardController.h"
 #include "engine/GameObject.h"
+#include "game/GameSettings.h"
 #include "meta/PlayerController.h"
 #include "meta/TournamentController.h"
 #include "platform/DeviceClock.h"

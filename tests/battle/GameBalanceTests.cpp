@@ -1,10 +1,10 @@
-#include "battle/GameBalance.h"
 #include "battle/StageController.h"
 #include "battle/StageScript.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "game/GameBalance.h"
+#include "game/IRemoteSettings.h"
 #include "lib/DevLog.h"
-#include "services/IRemoteSettings.h"
 
 #include <gtest/gtest.h>
 

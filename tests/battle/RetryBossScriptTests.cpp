@@ -1,10 +1,10 @@
 #include "app/AppController.h"
 #include "app/AppTestSupport.h"
 #include "app/GameController.h"
-#include "app/GameSettings.h"
 #include "battle/RetryBossScript.h"
 #include "battle/StageScript.h"
 #include "engine/GameObject.h"
+#include "game/GameSettings.h"
 #include "meta/PlayerController.h"
 
 #include <gtest/gtest.h>

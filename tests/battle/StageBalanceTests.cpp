@@ -1,10 +1,10 @@
 #include "battle/BossAutoSpawnBalanceController.h"
-#include "battle/BossReward.h"
 #include "battle/StageBalance.h"
 #include "battle/StageBalanceController.h"
-#include "battle/WaveInfo.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "game/BossReward.h"
+#include "game/WaveInfo.h"
 
 #include <gtest/gtest.h>
 

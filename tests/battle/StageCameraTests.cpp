@@ -1,6 +1,5 @@
 #include "app/AppController.h"
 #include "app/AppTestSupport.h"
-#include "app/ArtSettings.h"
 #include "app/GameController.h"
 #include "app/IphoneXCameraFix.h"
 #include "app/MainGameScene.h"
@@ -8,6 +7,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
+#include "game/ArtSettings.h"
 
 #include <gtest/gtest.h>
 

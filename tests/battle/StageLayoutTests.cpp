@@ -1,10 +1,10 @@
-#include "app/SettingsLoadError.h"
 #include "battle/BossAutoSpawnBalanceController.h"
 #include "battle/EventStageBossAutoSpawn.h"
 #include "battle/StageLayout.h"
 #include "battle/StageTemplate.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "game/SettingsLoadError.h"
 #include "lib/JsonRecordReader.h"
 #include "support/UnknownFields.h"
 

@@ -1,7 +1,7 @@
-#include "app/SettingsLoadError.h"
 #include "cards/CardCatalogue.h"
 #include "cards/CardWorld.h"
-#include "cards/LootBoxData.h"
+#include "game/LootBoxData.h"
+#include "game/SettingsLoadError.h"
 #include "lib/JsonRecordReader.h"
 #include "support/UnknownFields.h"
 

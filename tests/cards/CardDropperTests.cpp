@@ -1,5 +1,5 @@
-#include "cards/CardDropper.h"
 #include "cards/LootboxWorld.h"
+#include "game/CardDropper.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "cards/BaseLootboxDefinition.h"
 #include "cards/CardController.h"
-#include "cards/CardID.h"
 #include "cards/CardSetup.h"
-#include "cards/LootboxDefinition.h"
+#include "game/BaseLootboxDefinition.h"
+#include "game/CardID.h"
+#include "game/LootboxDefinition.h"
 #include "platform/Localization.h"
 #include "support/LogCapture.h"
 

@@ -1,6 +1,6 @@
-#include "cards/CardLevelUpRequirement.h"
 #include "cards/CardState.h"
 #include "cards/CardWorld.h"
+#include "game/CardLevelUpRequirement.h"
 #include "platform/AppAnalytics.h"
 
 #include <gtest/gtest.h>

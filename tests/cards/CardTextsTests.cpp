@@ -1,5 +1,5 @@
-#include "app/SettingsLoadError.h"
 #include "cards/CardTexts.h"
+#include "game/SettingsLoadError.h"
 #include "platform/Localization.h"
 #include "services/LocalizationChange.h"
 #include "support/TempFolder.h"

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/ArtSettings.h"
 #include "cards/CardUIScript.h"
 #include "cards/CardViewPrefab.h"
 #include "cards/CardWorld.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/World.h"
+#include "game/ArtSettings.h"
 
 namespace vyrtest {
 

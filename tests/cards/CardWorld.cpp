@@ -1,7 +1,7 @@
 #include "cards/CardWorld.h"
 
-#include "cards/CardLevelUpRequirement.h"
 #include "engine/Random.h"
+#include "game/CardLevelUpRequirement.h"
 
 namespace vyrtest {
 

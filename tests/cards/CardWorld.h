@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/AppTestSupport.h"
-#include "app/GameSettings.h"
 #include "cards/AllySetup.h"
 #include "cards/CardController.h"
 #include "economy/MediumCurrencyController.h"
+#include "game/GameSettings.h"
 #include "towers/TowerSetup.h"
 
 #include <memory>

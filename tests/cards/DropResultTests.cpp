@@ -1,4 +1,4 @@
-#include "cards/DropResult.h"
+#include "game/DropResult.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>

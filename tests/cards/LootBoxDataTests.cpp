@@ -1,5 +1,5 @@
-#include "cards/LootBoxData.h"
 #include "cards/LootboxWorld.h"
+#include "game/LootBoxData.h"
 #include "lib/JsonRecordReader.h"
 #include "services/RemoteController.h"
 #include "support/LogCapture.h"

@@ -1,5 +1,5 @@
-#include "cards/DropReplacer.h"
-#include "cards/LootBoxResult.h"
+#include "game/DropReplacer.h"
+#include "game/LootBoxResult.h"
 #include "lib/SerializationExtensions.h"
 #include "lib/XmlUtility.h"
 

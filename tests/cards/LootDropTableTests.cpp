@@ -1,5 +1,5 @@
-#include "cards/LootDropTable.h"
 #include "engine/Random.h"
+#include "game/LootDropTable.h"
 
 #include <gtest/gtest.h>
 #include <map>

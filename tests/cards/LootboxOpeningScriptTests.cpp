@@ -1,4 +1,3 @@
-#include "app/ArtSettings.h"
 #include "app/InfoPagesScript.h"
 #include "cards/CardLootboxScript.h"
 #include "cards/CardState.h"
@@ -13,6 +12,7 @@
 #include "engine/Random.h"
 #include "engine/RectTransform.h"
 #include "engine/World.h"
+#include "game/ArtSettings.h"
 #include "meta/PlayerController.h"
 #include "support/LogCapture.h"
 #include "support/RecordingText.h"

@@ -1,10 +1,10 @@
-#include "app/ArtSettings.h"
 #include "cards/LootboxShopOption.h"
 #include "cards/LootboxWorld.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Material.h"
 #include "engine/RectTransform.h"
+#include "game/ArtSettings.h"
 #include "platform/RichText.h"
 #include "support/RecordingText.h"
 

@@ -1,4 +1,3 @@
-#include "app/GameSettings.h"
 #include "app/MainGameScene.h"
 #include "app/ScreenTestSupport.h"
 #include "cards/LootboxShopSection.h"
@@ -7,6 +6,7 @@
 #include "economy/PremiumCurrencyController.h"
 #include "economy/UI_Shop.h"
 #include "engine/Resources.h"
+#include "game/GameSettings.h"
 #include "meta/PlayerController.h"
 #include "platform/AppAnalytics.h"
 #include "platform/DeviceClock.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cards/CardWorld.h"
-#include "cards/LootboxDefinition.h"
+#include "game/LootboxDefinition.h"
 
 namespace vyr {
 class InfoPagesScript;

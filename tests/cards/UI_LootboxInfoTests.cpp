@@ -1,4 +1,3 @@
-#include "app/ArtSettings.h"
 #include "cards/ItemRandomMinMaxCardSetup.h"
 #include "cards/LootboxWorld.h"
 #include "cards/UI_LootboxInfo.h"
@@ -6,6 +5,7 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
+#include "game/ArtSettings.h"
 #include "meta/PlayerController.h"
 #include "platform/DeviceClock.h"
 #include "support/RecordingText.h"

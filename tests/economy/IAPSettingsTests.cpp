@@ -1,5 +1,5 @@
-#include "economy/IAPSettings.h"
-#include "economy/PremiumShopData.h"
+#include "game/IAPSettings.h"
+#include "game/PremiumShopData.h"
 #include "lib/XmlUtility.h"
 
 #include <gtest/gtest.h>

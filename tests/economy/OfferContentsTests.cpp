@@ -1,5 +1,4 @@
 #include "app/GameController.h"
-#include "app/GameSettings.h"
 #include "cards/LootboxWorld.h"
 #include "cards/RemoteLootbox.h"
 #include "economy/IAPOfferPack.h"
@@ -7,6 +6,7 @@
 #include "economy/IOfferPackSection.h"
 #include "economy/PremiumCurrencyController.h"
 #include "engine/GameObject.h"
+#include "game/GameSettings.h"
 #include "support/WarningCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,4 @@
 #include "app/GameController.h"
-#include "app/GameSettings.h"
 #include "cards/LootboxWorld.h"
 #include "economy/IAP_Catalog.h"
 #include "economy/IAP_Pack.h"
@@ -8,6 +7,7 @@
 #include "economy/ProductStored.h"
 #include "economy/Purchaser.h"
 #include "engine/GameObject.h"
+#include "game/GameSettings.h"
 #include "lib/DevLog.h"
 #include "meta/PlayerController.h"
 #include "platform/AppAnalytics.h"

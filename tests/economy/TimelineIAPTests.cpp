@@ -1,5 +1,4 @@
 #include "app/GameController.h"
-#include "app/GameSettings.h"
 #include "cards/LootboxWorld.h"
 #include "cards/RemoteLootbox.h"
 #include "economy/IAP_Catalog.h"
@@ -8,6 +7,7 @@
 #include "economy/Purchaser.h"
 #include "economy/TimelineIAP.h"
 #include "engine/GameObject.h"
+#include "game/GameSettings.h"
 #include "meta/PlayerController.h"
 #include "platform/DeviceClock.h"
 #include "platform/InAppStore.h"

@@ -1,6 +1,6 @@
+#include "game/AchievementSettings.h"
+#include "game/TournamentSettings.h"
 #include "lib/XmlUtility.h"
-#include "meta/AchievementSettings.h"
-#include "meta/TournamentSettings.h"
 #include "meta/TournamentState.h"
 #include "support/LogCapture.h"
 #include "support/WarningCapture.h"

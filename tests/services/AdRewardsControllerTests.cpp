@@ -1,8 +1,8 @@
 #include "app/GameFixture.h"
 #include "economy/PremiumCurrencyController.h"
+#include "game/AdSettings.h"
 #include "lib/ISaveController.h"
 #include "services/AdRewardsController.h"
-#include "services/AdSettings.h"
 #include "services/BoosterRewardState.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,4 @@
 #include "app/AppTestSupport.h"
-#include "app/GameSettings.h"
 #include "engine/Application.h"
 #include "engine/Canvas.h"
 #include "engine/EventSystem.h"
@@ -9,6 +8,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "game/GameSettings.h"
 #include "lib/DateTime.h"
 #include "lib/OpenHyperlinks.h"
 #include "platform/AudioToolkit.h"

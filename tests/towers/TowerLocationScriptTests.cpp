@@ -1,8 +1,8 @@
-#include "app/ArtSettings.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/RuntimeAnimatorController.h"
 #include "engine/SpriteRenderer.h"
+#include "game/ArtSettings.h"
 #include "towers/TowerLocationScript.h"
 #include "towers/TowerWorld.h"
 

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "app/AppTestSupport.h"
-#include "app/ArtSettings.h"
-#include "app/GameSettings.h"
 #include "battle/CreepScript.h"
-#include "battle/GameBalance.h"
 #include "battle/LevelManagerScript.h"
 #include "cards/CardData.h"
 #include "cards/CardState.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
+#include "game/ArtSettings.h"
+#include "game/GameBalance.h"
+#include "game/GameSettings.h"
 #include "towers/AttacherManager.h"
 #include "towers/BulletController.h"
 #include "towers/BulletManager.h"

@@ -1,6 +1,6 @@
-#include "app/ArtSettings.h"
 #include "engine/Image.h"
 #include "engine/World.h"
+#include "game/ArtSettings.h"
 #include "tutorial/FocusScript.h"
 
 #include <gtest/gtest.h>

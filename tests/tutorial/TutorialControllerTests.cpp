@@ -1,6 +1,6 @@
 #include "battle/LevelManagerScript.h"
-#include "cards/CardID.h"
 #include "engine/World.h"
+#include "game/CardID.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialWorld.h"
 

@@ -1,0 +1,12 @@
+// The settings' level-up rule for a card definition; it lives with the card definitions.
+#include "cards/CardSetup.h"
+#include "game/GameSettings.h"
+
+namespace vyr {
+
+const CardLevelUpRequirement* GameSettings::GetCardLevelUpRequirement(const CardSetup& definition,
+                                                                      int level) const {
+    return GetCardLevelUpRequirement(GetCardType(definition.cardID), definition.Rarity(), level);
+}
+
+} // namespace vyr

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/MonoBehaviour.h"
+#include "game/AppContext.h"
+#include "game/ControllerRef.h"
+
+#include <concepts>
+
+namespace vyr {
+
+class AppController;
+class GameController;
+class GameSettings;
+class ISaveController;
+
+// Base of the components of the application scene. The application controller initialises them in
+// scene order; each stores itself in its own field of the controller first (SelfAssign).
+class AppBehaviour : public engine::MonoBehaviour {
+public:
+    // Stores the link, registers with the controller, then runs OnInitialize.
+    template <class Controller>
+    requires std::convertible_to<Controller*, AppController*>
+    void Initialize(Controller& controller) {
+        appController = controller;
+        SelfAssign(controller);
+        OnInitialize();
+    }
+    virtual void SelfAssign(AppController& appController) = 0;
+
+    // Each is null while the application controller is missing or destroyed.
+    vyr::GameController* GameController() const;
+    vyr::GameSettings* GameSettings() const;
+    ISaveController* Preferences() const;
+    ISaveController* SaveGame() const;
+
+protected:
+    virtual void OnInitialize() = 0;
+
+    ControllerRef<AppController, AppContext> appController;
+};
+
+} // namespace vyr

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "game/CardType.h"
+#include "lib/EnumNames.h"
+
+#include <cstdint>
+
+namespace vyr {
+
+// A card's identity: rarity digit x 100000 + kind part. Kind parts from 10000 are tower cards
+// (10000 + family x 1000 + variant), 1000..9999 allies, below 1000 currency, stash and roulette cards.
+enum class CardID : std::int32_t {
+    INVALID = -1,
+    _PREMIUM_LOCKED = 1,
+    C_Money = 100000,
+    C_Gems = 100100,
+    C_BossGems50 = 100105,
+    C_BossGems100 = 100110,
+    C_Stash = 100200,
+    C_Roulette = 100300,
+    C_MediumCurrency = 100400,
+    C_ALLY_1 = 101000,
+    C_ALLY_2 = 101001,
+    C_ALLY_3 = 101002,
+    C_ALLY_4 = 101003,
+    C_TowerFreeze = 110000,
+    C_TowerSTC = 111000,
+    C_TowerPoison = 112000,
+    C_TowerSplash = 113000,
+    C_TowerArmorBreaking = 114000,
+    C_TowerAntiAir = 115000,
+    R_Money = 200000,
+    R_Gems = 200100,
+    R_MediumCurrency = 200400,
+    R_TowerFreeze = 210000,
+    R_TowerFreeze_Shards = 210002,
+    R_TowerSTC = 211000,
+    R_TowerSTC_Cripple = 211001,
+    R_TowerPoison = 212000,
+    R_TowerPoison_Sniper = 212001,
+    R_TowerSplash = 213000,
+    R_TowerSplash_Giant = 213001,
+    R_TowerArmorBreaking = 214000,
+    R_TowerAntiAir = 215000,
+    E_Money = 300000,
+    E_Gems = 300100,
+    E_MediumCurrency = 300400,
+    E_TowerFreeze = 310000,
+    E_TowerFreeze_Confusion = 310001,
+    E_TowerSTC = 311000,
+    E_TowerSTC_Ricochet = 311002,
+    E_TowerPoison = 312000,
+    E_TowerPoison_Bomb = 312002,
+    E_TowerSplash = 313000,
+    E_TowerSplash_Gattling = 313002,
+    E_TowerArmorBreaking = 314000,
+    E_TowerAntiAir = 315000,
+    L_Money = 400000,
+    L_Gems = 400100,
+    L_MediumCurrency = 400400,
+    L_TowerFreeze_Frost = 410000,
+    L_TowerSTC_Multishot = 411000,
+    L_TowerPoison_Infect = 412000,
+    L_TowerSplash_Mortar = 413000,
+    L_TowerArmorBreaking = 414000,
+    L_TowerAntiAir = 415000,
+};
+
+template <>
+struct EnumNames<CardID> {
+    static constexpr const char* TypeName = "CardID";
+    static constexpr EnumName<CardID> Names[] = {
+        {CardID::INVALID, "INVALID"},
+        {CardID::_PREMIUM_LOCKED, "_PREMIUM_LOCKED"},
+        {CardID::C_Money, "C_Money"},
+        {CardID::C_Gems, "C_Gems"},
+        {CardID::C_BossGems50, "C_BossGems50"},
+        {CardID::C_BossGems100, "C_BossGems100"},
+        {CardID::C_Stash, "C_Stash"},
+        {CardID::C_Roulette, "C_Roulette"},
+        {CardID::C_MediumCurrency, "C_MediumCurrency"},
+        {CardID::C_ALLY_1, "C_ALLY_1"},
+        {CardID::C_ALLY_2, "C_ALLY_2"},
+        {CardID::C_ALLY_3, "C_ALLY_3"},
+        {CardID::C_ALLY_4, "C_ALLY_4"},
+        {CardID::C_TowerFreeze, "C_TowerFreeze"},
+        {CardID::C_TowerSTC, "C_TowerSTC"},
+        {CardID::C_TowerPoison, "C_TowerPoison"},
+        {CardID::C_TowerSplash, "C_TowerSplash"},
+        {CardID::C_TowerArmorBreaking, "C_TowerArmorBreaking"},
+        {CardID::C_TowerAntiAir, "C_TowerAntiAir"},
+        {CardID::R_Money, "R_Money"},
+        {CardID::R_Gems, "R_Gems"},
+        {CardID::R_MediumCurrency, "R_MediumCurrency"},
+        {CardID::R_TowerFreeze, "R_TowerFreeze"},
+        {CardID::R_TowerFreeze_Shards, "R_TowerFreeze_Shards"},
+        {CardID::R_TowerSTC, "R_TowerSTC"},
+        {CardID::R_TowerSTC_Cripple, "R_TowerSTC_Cripple"},
+        {CardID::R_TowerPoison, "R_TowerPoison"},
+        {CardID::R_TowerPoison_Sniper, "R_TowerPoison_Sniper"},
+        {CardID::R_TowerSplash, "R_TowerSplash"},
+        {CardID::R_TowerSplash_Giant, "R_TowerSplash_Giant"},
+        {CardID::R_TowerArmorBreaking, "R_TowerArmorBreaking"},
+        {CardID::R_TowerAntiAir, "R_TowerAntiAir"},
+        {CardID::E_Money, "E_Money"},
+        {CardID::E_Gems, "E_Gems"},
+        {CardID::E_MediumCurrency, "E_MediumCurrency"},
+        {CardID::E_TowerFreeze, "E_TowerFreeze"},
+        {CardID::E_TowerFreeze_Confusion, "E_TowerFreeze_Confusion"},
+        {CardID::E_TowerSTC, "E_TowerSTC"},
+        {CardID::E_TowerSTC_Ricochet, "E_TowerSTC_Ricochet"},
+        {CardID::E_TowerPoison, "E_TowerPoison"},
+        {CardID::E_TowerPoison_Bomb, "E_TowerPoison_Bomb"},
+        {CardID::E_TowerSplash, "E_TowerSplash"},
+        {CardID::E_TowerSplash_Gattling, "E_TowerSplash_Gattling"},
+        {CardID::E_TowerArmorBreaking, "E_TowerArmorBreaking"},
+        {CardID::E_TowerAntiAir, "E_TowerAntiAir"},
+        {CardID::L_Money, "L_Money"},
+        {CardID::L_Gems, "L_Gems"},
+        {CardID::L_MediumCurrency, "L_MediumCurrency"},
+        {CardID::L_TowerFreeze_Frost, "L_TowerFreeze_Frost"},
+        {CardID::L_TowerSTC_Multishot, "L_TowerSTC_Multishot"},
+        {CardID::L_TowerPoison_Infect, "L_TowerPoison_Infect"},
+        {CardID::L_TowerSplash_Mortar, "L_TowerSplash_Mortar"},
+        {CardID::L_TowerArmorBreaking, "L_TowerArmorBreaking"},
+        {CardID::L_TowerAntiAir, "L_TowerAntiAir"},
+    };
+};
+
+// The kind encoded in an identity (any number, also one the enumeration does not name).
+CardType GetCardType(CardID id);
+
+} // namespace vyr

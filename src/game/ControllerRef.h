@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/Ref.h"
+
+#include <concepts>
+#include <cstddef>
+
+namespace vyr {
+
+// A handle to a controller (it reads as null once the controller is gone) that also keeps the
+// controller's Context: what the floor's code may ask of it. The context is taken where the controller is
+// assigned, the one place whose code knows the controller's full type, so the floor names the controller
+// only by a forward declaration.
+template <class Controller, class Context>
+class ControllerRef : public engine::Ref<Controller> {
+public:
+    ControllerRef() = default;
+    ControllerRef(std::nullptr_t) {} // NOLINT: a null handle reads like a null pointer
+    template <class C>
+    requires std::convertible_to<C*, Controller*> ControllerRef(C* controller) // NOLINT
+        : engine::Ref<Controller>(controller), controller_(controller), context_(controller) {}
+    template <class C>
+    requires std::convertible_to<C*, Controller*> ControllerRef(C& controller) // NOLINT
+        : ControllerRef(&controller) {}
+    template <class C>
+    requires std::convertible_to<C*, Controller*> ControllerRef(const engine::Ref<C>& other) // NOLINT
+        : ControllerRef(other.get()) {}
+
+    // Null while the controller is missing or destroyed (or the handle was re-pointed as a plain Ref).
+    Context* context() const {
+        Controller* controller = this->get();
+        return controller != nullptr && controller == controller_ ? context_ : nullptr;
+    }
+
+private:
+    Controller* controller_ = nullptr;
+    Context* context_ = nullptr;
+};
+
+} // namespace vyr

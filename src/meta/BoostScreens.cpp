@@ -22,6 +22,7 @@
 #include "meta/DailyRewardUIController.h"
 #include "meta/MoneyBonusOverview.h"
 #include "meta/OfflineEarningsUIScript.h"
+#include "meta/PopupTemplate.h"
 #include "meta/TowerBonusOverview.h"
 #include "services/SetTextI2.h"
 
@@ -36,13 +37,6 @@ const engine::Color DarkInk(0.15f, 0.15f, 0.2f, 1.0f);
 constexpr float BarWidth = 800.0f;
 constexpr float BarHeight = 70.0f;
 
-// Centred on the parent's point at (x, y) from its centre, in canvas pixels.
-void Place(engine::GameObject& object, float x, float y, float width, float height) {
-    engine::RectTransform* rect = engine::RectTransform::Of(object);
-    rect->SetSizeDelta({width, height});
-    rect->SetAnchoredPosition({x, y});
-}
-
 engine::Text& Ink(engine::GameObject& object, int size, const engine::Color& colour) {
     auto& text = object.AddComponent<engine::Text>();
     text.fontSize = size;
@@ -56,7 +50,7 @@ engine::Ref<SetTextCore> Label(engine::GameObject& parent, const char* name, flo
                                int size = 60, const engine::Color& colour = DarkInk) {
     auto& label = ViewParts::Part<SetTextUI>(parent, name);
     label.textUI = Ink(label.gameObject(), size, colour);
-    Place(label.gameObject(), x, y, width, 100.0f);
+    PopupTemplate::Place(label.gameObject(), x, y, width, 100.0f);
     return engine::Ref<SetTextCore>(label);
 }
 
@@ -91,7 +85,7 @@ void Panel(engine::GameObject& root) {
 engine::Button& Button(engine::GameObject& parent, const char* name, std::function<void()> click, float x,
                        float y = -420.0f) {
     engine::GameObject& object = ViewParts::Node(parent, name);
-    Place(object, x, y, 400.0f, 150.0f);
+    PopupTemplate::Place(object, x, y, 400.0f, 150.0f);
     auto& image = object.AddComponent<engine::Image>();
     image.sprite = "RoundButton";
     image.type = engine::Image::Type::Sliced;
@@ -105,7 +99,7 @@ engine::Button& Button(engine::GameObject& parent, const char* name, std::functi
 // Stands where a video button stands while no video can be shown.
 engine::GameObject& NoVideo(engine::GameObject& parent, float x, float y = -420.0f) {
     engine::GameObject& object = ViewParts::Node(parent, "Offline");
-    Place(object, x, y, 400.0f, 150.0f);
+    PopupTemplate::Place(object, x, y, 400.0f, 150.0f);
     object.AddComponent<engine::Image>().SetColor(engine::Color(0.6f, 0.6f, 0.6f, 1.0f));
     Label(object, "Label", 0.0f, 0.0f, 380.0f, 44)->SetText("No video");
     return object;
@@ -119,7 +113,7 @@ engine::Ref<SetTextI2> LocalizedLabel(engine::GameObject& parent, const char* na
                                       float width) {
     auto& label = ViewParts::Part<SetTextI2>(parent, name);
     label.textUI = Ink(label.gameObject(), 50, DarkInk);
-    Place(label.gameObject(), x, y, width, 90.0f);
+    PopupTemplate::Place(label.gameObject(), x, y, width, 90.0f);
     return engine::Ref<SetTextI2>(label);
 }
 
@@ -137,15 +131,15 @@ engine::Prefab SegmentMarker() {
 // The reward-track bar: what the goal pays, the fill with one mark per video, and the reward.
 BoosterSectionReward& SectionReward(engine::GameObject& parent, float y) {
     engine::GameObject& section = ViewParts::Node(parent, "SectionReward");
-    Place(section, 0.0f, y, 860.0f, 300.0f);
+    PopupTemplate::Place(section, 0.0f, y, 860.0f, 300.0f);
     auto& bar = section.AddComponent<BoosterSectionReward>();
     bar.setRewardInfo = LocalizedLabel(section, "RewardInfo", 0.0f, 100.0f, 800.0f);
     engine::GameObject& track = ViewParts::Node(section, "Bar");
-    Place(track, 0.0f, 0.0f, BarWidth, BarHeight);
+    PopupTemplate::Place(track, 0.0f, 0.0f, BarWidth, BarHeight);
     track.AddComponent<engine::Image>().SetColor(engine::Color(0.78f, 0.75f, 0.68f, 1.0f));
     auto& fill = track.AddComponent<UIFillbar>();
     auto& fillImage = ViewParts::Part<engine::Image>(track, "Fill");
-    Place(fillImage.gameObject(), 0.0f, 0.0f, BarWidth, BarHeight);
+    PopupTemplate::Place(fillImage.gameObject(), 0.0f, 0.0f, BarWidth, BarHeight);
     fillImage.type = engine::Image::Type::Filled;
     fillImage.SetColor(engine::Color(0.35f, 0.72f, 0.38f, 1.0f));
     fillImage.raycastTarget = false;
@@ -153,7 +147,7 @@ BoosterSectionReward& SectionReward(engine::GameObject& parent, float y) {
     fill.animationSpeed = 4.0f;
     bar.fillReward = fill;
     engine::GameObject& line = ViewParts::Node(section, "Line");
-    Place(line, 0.0f, 0.0f, BarWidth, BarHeight);
+    PopupTemplate::Place(line, 0.0f, 0.0f, BarWidth, BarHeight);
     line.AddComponent<engine::HorizontalLayoutGroup>();
     bar.lineToSegment = engine::RectTransform::Of(line);
     engine::GameObject& marker = engine::Object::Instantiate(SegmentMarker(), &section.transform());
@@ -167,7 +161,7 @@ BoosterSectionReward& SectionReward(engine::GameObject& parent, float y) {
 // The gem and medium-currency counters over the page, without an exit button.
 UI_InfoTop& Header(engine::GameObject& parent) {
     auto& header = ViewParts::Part<UI_InfoTop>(parent, "InfoTop");
-    Place(header.gameObject(), 0.0f, 540.0f, 900.0f, 100.0f);
+    PopupTemplate::Place(header.gameObject(), 0.0f, 540.0f, 900.0f, 100.0f);
     header.setCurrencyHard = Label(header.gameObject(), "Gems", -220.0f, 0.0f, 400.0f, 50);
     header.setCurrencyHard->stringFormat = "Gems {0}";
     header.setCurrencyMedium = Label(header.gameObject(), "Medium", 220.0f, 0.0f, 400.0f, 50);
@@ -181,7 +175,7 @@ void Overview(engine::GameObject& root, BonusOverviewScript& page, const char* t
     page.topUI = Header(root);
     Label(root, "Title", 0.0f, 420.0f, 800.0f)->SetText(title);
     engine::GameObject& battery = ViewParts::Node(root, "BatteryTimer");
-    Place(battery, 0.0f, 300.0f, 800.0f, 100.0f);
+    PopupTemplate::Place(battery, 0.0f, 300.0f, 800.0f, 100.0f);
     BoundLabel(battery, "Time", page.onBatteryTimerChange, 0.0f, "Boost left {0}");
     page.batteryTimer = battery;
     page.timerText = BoundLabel(root, "Timer", page.onTimerChange, 180.0f, "Next video in {0}")->gameObject();
@@ -196,26 +190,8 @@ void Overview(engine::GameObject& root, BonusOverviewScript& page, const char* t
         root, "Close", [&page] { page.ClickClose(); }, 220.0f);
 }
 
-void Register(UIResourced& registry, LazyScreens screen, const char* path,
-              const BoostScreens::Animator& animator, float closeDelay,
-              const std::function<InfoPopup&(engine::GameObject&)>& parts,
-              std::unique_ptr<UIResourced::ILazyPopup> loader) {
-    engine::Resources::RegisterPrefab(path, {path,
-                                             [animator, closeDelay, parts](engine::GameObject& root) {
-                                                 InfoPopup& page = parts(root);
-                                                 page.animator = root.AddComponent<engine::Animator>();
-                                                 page.animator->SetRuntimeAnimatorController(animator);
-                                                 page.closeDelay = closeDelay;
-                                                 // Queued ahead of its opening, it stays out of sight.
-                                                 page.hiddenWhileWaiting =
-                                                     root.AddComponent<engine::CanvasGroup>();
-                                             },
-                                             [] { return std::make_unique<engine::RectTransform>(); }});
-    registry.SetLoader(screen, std::move(loader));
-}
-
 void RegisterOverviews(UIResourced& registry, const BoostScreens::Animator& animator, float closeDelay) {
-    Register(
+    PopupTemplate::Register(
         registry, LazyScreens::MoneyBoost, "UI/MoneyBoost", animator, closeDelay,
         [](engine::GameObject& root) -> InfoPopup& {
             Panel(root);
@@ -227,8 +203,8 @@ void RegisterOverviews(UIResourced& registry, const BoostScreens::Animator& anim
             page.buttonRVImage = watch.gameObject().GetComponent<engine::Image>();
             return page;
         },
-        std::make_unique<UIResourced::LazyPopup<MoneyBonusOverview>>("UI/MoneyBoost"));
-    Register(
+        std::make_unique<UIResourced::LazyPopup<MoneyBonusOverview>>("UI/MoneyBoost"), true);
+    PopupTemplate::Register(
         registry, LazyScreens::TowerBoost, "UI/TowerBoost", animator, closeDelay,
         [](engine::GameObject& root) -> InfoPopup& {
             Panel(root);
@@ -239,18 +215,18 @@ void RegisterOverviews(UIResourced& registry, const BoostScreens::Animator& anim
             page.buttonRV = watch;
             page.buttonRVImage = watch.gameObject().GetComponent<engine::Image>();
             auto& fill = ViewParts::Part<engine::Image>(root, "TutorialFill");
-            Place(fill.gameObject(), 0.0f, -250.0f, BarWidth, 30.0f);
+            PopupTemplate::Place(fill.gameObject(), 0.0f, -250.0f, BarWidth, 30.0f);
             fill.type = engine::Image::Type::Filled;
             fill.raycastTarget = false;
             fill.gameObject().SetActive(false);
             page.tutorialFill = fill;
             return page;
         },
-        std::make_unique<UIResourced::LazyPopup<TowerBonusOverview>>("UI/TowerBoost"));
+        std::make_unique<UIResourced::LazyPopup<TowerBonusOverview>>("UI/TowerBoost"), true);
 }
 
 void RegisterRewardPopups(UIResourced& registry, const BoostScreens::Animator& animator, float closeDelay) {
-    Register(
+    PopupTemplate::Register(
         registry, LazyScreens::OfflineEarningsUI, "UI/OfflineEarnings", animator, closeDelay,
         [](engine::GameObject& root) -> InfoPopup& {
             Panel(root);
@@ -270,8 +246,8 @@ void RegisterRewardPopups(UIResourced& registry, const BoostScreens::Animator& a
                 root, "Collect", [&page] { page.ClickClose(); }, 220.0f);
             return page;
         },
-        std::make_unique<UIResourced::LazyPopup<OfflineEarningsUIScript>>("UI/OfflineEarnings"));
-    Register(
+        std::make_unique<UIResourced::LazyPopup<OfflineEarningsUIScript>>("UI/OfflineEarnings"), true);
+    PopupTemplate::Register(
         registry, LazyScreens::DailyGems, "UI/DailyGems", animator, closeDelay,
         [](engine::GameObject& root) -> InfoPopup& {
             Panel(root);
@@ -287,7 +263,7 @@ void RegisterRewardPopups(UIResourced& registry, const BoostScreens::Animator& a
                 root, "Claim", [&page] { page.ReceiveDailyReward(); }, 0.0f);
             return page;
         },
-        std::make_unique<UIResourced::LazyPopup<DailyRewardUIController>>("UI/DailyGems"));
+        std::make_unique<UIResourced::LazyPopup<DailyRewardUIController>>("UI/DailyGems"), true);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "meta/GoalCompletedPage.h"
 #include "meta/MediumCurrencyBagUI.h"
 #include "meta/MoneyBagUI.h"
+#include "meta/PopupTemplate.h"
 #include "meta/RouletteBagUI.h"
 #include "meta/UI_AskName.h"
 
@@ -31,13 +32,6 @@ const engine::Color ButtonGreen(0.1f, 0.42f, 0.2f, 1.0f);
 
 engine::GameObject& Node(engine::GameObject& parent, const char* name) {
     return engine::RectTransform::Create(name, &parent.transform());
-}
-
-// Centred on the parent's point at (x, y) from its centre, in canvas pixels.
-void Place(engine::GameObject& object, float x, float y, float width, float height) {
-    engine::RectTransform* rect = engine::RectTransform::Of(object);
-    rect->SetSizeDelta({width, height});
-    rect->SetAnchoredPosition({x, y});
 }
 
 engine::Image& Plate(engine::GameObject& object, const engine::Color& colour) {
@@ -62,7 +56,7 @@ engine::Ref<SetTextCore> Label(engine::GameObject& parent, const char* name, flo
     engine::GameObject& object = Node(parent, name);
     auto& label = object.AddComponent<SetTextUI>();
     label.textUI = TextOf(object, colour);
-    Place(object, 0.0f, y, 800.0f, 100.0f);
+    PopupTemplate::Place(object, 0.0f, y, 800.0f, 100.0f);
     return engine::Ref<SetTextCore>(label);
 }
 
@@ -80,7 +74,7 @@ template <class Page>
 engine::Button& Button(engine::GameObject& parent, const char* name, const char* caption, Page* page,
                        void (Page::*click)(), float x) {
     engine::GameObject& object = Node(parent, name);
-    Place(object, x, -420.0f, 400.0f, 150.0f);
+    PopupTemplate::Place(object, x, -420.0f, 400.0f, 150.0f);
     Plate(object, ButtonGreen);
     auto& button = object.AddComponent<engine::Button>();
     button.onClick.AddListener(page, click);
@@ -92,17 +86,13 @@ void Register(UIResourced& registry, LazyScreens screen, const char* path,
               const MetaPopups::Animator& animator, float closeDelay,
               std::function<InfoPopup&(engine::GameObject&)> parts,
               std::unique_ptr<UIResourced::ILazyPopup> loader) {
-    engine::Resources::RegisterPrefab(
-        path, {path,
-               [animator, closeDelay, parts = std::move(parts)](engine::GameObject& root) {
-                   Panel(root);
-                   InfoPopup& page = parts(root);
-                   page.animator = root.AddComponent<engine::Animator>();
-                   page.animator->SetRuntimeAnimatorController(animator);
-                   page.closeDelay = closeDelay;
-               },
-               [] { return std::make_unique<engine::RectTransform>(); }});
-    registry.SetLoader(screen, std::move(loader));
+    PopupTemplate::Register(
+        registry, screen, path, animator, closeDelay,
+        [parts = std::move(parts)](engine::GameObject& root) -> InfoPopup& {
+            Panel(root);
+            return parts(root);
+        },
+        std::move(loader));
 }
 
 template <class Page>
@@ -130,11 +120,11 @@ void GoalCompletedParts(engine::GameObject& root, GoalCompletedPage& page) {
 void AskNameParts(engine::GameObject& root, UI_AskName& page) {
     Label(root, "Title", 300.0f)->SetText("Choose your name");
     engine::GameObject& field = Node(root, "Name");
-    Place(field, 0.0f, 120.0f, 800.0f, 130.0f);
+    PopupTemplate::Place(field, 0.0f, 120.0f, 800.0f, 130.0f);
     Plate(field, engine::Color::white());
     auto& input = field.AddComponent<engine::InputField>();
     engine::GameObject& shown = Node(field, "Text");
-    Place(shown, 0.0f, 0.0f, 760.0f, 110.0f);
+    PopupTemplate::Place(shown, 0.0f, 0.0f, 760.0f, 110.0f);
     input.textComponent = TextOf(shown, Ink);
     input.onValueChanged.AddListener([&page](const std::string& name) { page.UpdateName(name); });
     page.inputName = input;
@@ -148,7 +138,7 @@ template <class Page>
 void BagButtons(engine::GameObject& root, Page& page, void (Page::*accept)()) {
     page.activeButton = Button(root, "Accept", "Watch video", &page, accept, -220.0f);
     engine::GameObject& noVideo = Node(root, "NoVideo");
-    Place(noVideo, -220.0f, -420.0f, 400.0f, 150.0f);
+    PopupTemplate::Place(noVideo, -220.0f, -420.0f, 400.0f, 150.0f);
     Plate(noVideo, engine::Color(0.35f, 0.35f, 0.38f, 1.0f));
     Label(noVideo, "Label", 0.0f, engine::Color::white())->SetText("No video");
     noVideo.SetActive(false);

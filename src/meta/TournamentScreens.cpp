@@ -24,6 +24,7 @@
 #include "meta/EventAnnouncementScreen.h"
 #include "meta/EventsUnlockedScreen.h"
 #include "meta/LeaderboardButton.h"
+#include "meta/PopupTemplate.h"
 #include "meta/UI_Contestant.h"
 #include "meta/UI_Leaderboard.h"
 #include "meta/UI_MilestoneBox.h"
@@ -37,13 +38,6 @@ namespace vyr {
 
 namespace {
 
-// Centred on the parent's point at (x, y) from its centre, in canvas pixels.
-void Place(engine::GameObject& object, float x, float y, float width, float height) {
-    engine::RectTransform* rect = engine::RectTransform::Of(object);
-    rect->SetSizeDelta({width, height});
-    rect->SetAnchoredPosition({x, y});
-}
-
 engine::Ref<SetTextCore> Label(engine::GameObject& parent, const char* name, float y = 0.0f,
                                const engine::Color& colour = engine::Color(0.15f, 0.15f, 0.2f, 1.0f)) {
     auto& label = ViewParts::Part<SetTextUI>(parent, name);
@@ -53,7 +47,7 @@ engine::Ref<SetTextCore> Label(engine::GameObject& parent, const char* name, flo
     text.raycastTarget = false;
     text.SetColor(colour);
     label.textUI = text;
-    Place(label.gameObject(), 0.0f, y, 800.0f, 100.0f);
+    PopupTemplate::Place(label.gameObject(), 0.0f, y, 800.0f, 100.0f);
     return engine::Ref<SetTextCore>(label);
 }
 
@@ -87,7 +81,7 @@ template <class Page>
 engine::Button& Button(engine::GameObject& parent, const char* name, Page* page, void (Page::*click)(),
                        float x = 0.0f, float y = -400.0f) {
     engine::GameObject& object = ViewParts::Node(parent, name);
-    Place(object, x, y, 400.0f, 150.0f);
+    PopupTemplate::Place(object, x, y, 400.0f, 150.0f);
     auto& image = object.AddComponent<engine::Image>();
     image.sprite = "RoundButton";
     image.type = engine::Image::Type::Sliced;
@@ -101,22 +95,6 @@ engine::Button& Button(engine::GameObject& parent, const char* name, Page* page,
 engine::ParticleSystem& Particles(engine::GameObject& parent, const char* name) {
     return engine::GameObject::Create(name, &parent.transform()).AddComponent<engine::ParticleSystem>();
 }
-
-void Register(UIResourced& registry, LazyScreens screen, const char* path,
-              const TournamentScreens::Animator& animator, float closeDelay,
-              const std::function<InfoPopup&(engine::GameObject&)>& parts,
-              std::unique_ptr<UIResourced::ILazyPopup> loader) {
-    engine::Resources::RegisterPrefab(path, {path,
-                                             [animator, closeDelay, parts](engine::GameObject& root) {
-                                                 InfoPopup& page = parts(root);
-                                                 page.animator = root.AddComponent<engine::Animator>();
-                                                 page.animator->SetRuntimeAnimatorController(animator);
-                                                 page.closeDelay = closeDelay;
-                                             },
-                                             [] { return std::make_unique<engine::RectTransform>(); }});
-    registry.SetLoader(screen, std::move(loader));
-}
-
 // ---- the leaderboard ----
 
 const engine::Color Ink(0.12f, 0.12f, 0.18f, 1.0f);
@@ -147,7 +125,7 @@ engine::Ref<SetTextCore> SmallLabel(engine::GameObject& parent, const char* name
     engine::Text* text = label->gameObject().GetComponent<engine::Text>();
     text->fontSize = fontSize;
     text->alignment = alignment;
-    Place(label->gameObject(), x, y, width, static_cast<float>(fontSize) * 1.4f);
+    PopupTemplate::Place(label->gameObject(), x, y, width, static_cast<float>(fontSize) * 1.4f);
     return label;
 }
 
@@ -156,7 +134,7 @@ engine::Image& Picture(engine::GameObject& parent, const char* name, float x, fl
     auto& image = ViewParts::Part<engine::Image>(parent, name);
     image.raycastTarget = false;
     image.SetColor(colour);
-    Place(image.gameObject(), x, y, size.x, size.y);
+    PopupTemplate::Place(image.gameObject(), x, y, size.x, size.y);
     return image;
 }
 
@@ -174,14 +152,14 @@ void BuildContestant(engine::GameObject& root, bool withBackground = true) {
     row.txtPlayerName =
         SmallLabel(root, "Name", -80.0f, 0.0f, 520.0f, 38, Ink, engine::TextAnchor::MiddleLeft);
     engine::GameObject& boxes = ViewParts::Node(root, "Lootboxes");
-    Place(boxes, 230.0f, 0.0f, 140.0f, 80.0f);
+    PopupTemplate::Place(boxes, 230.0f, 0.0f, 140.0f, 80.0f);
     row.lootbox =
         Picture(boxes, "Lootbox", -35.0f, 0.0f, {60.0f, 60.0f}, engine::Color(0.75f, 0.5f, 0.25f, 1.0f));
     row.txtLootboxCount = SmallLabel(boxes, "Count", 35.0f, 0.0f, 70.0f, 34, Ink);
     row.txtLootboxCount->stringFormat = "x{0}";
     row.lootboxes = boxes;
     engine::GameObject& progress = ViewParts::Node(root, "Progress");
-    Place(progress, 380.0f, 0.0f, 140.0f, 80.0f);
+    PopupTemplate::Place(progress, 380.0f, 0.0f, 140.0f, 80.0f);
     row.txtProgress = SmallLabel(progress, "Value", 0.0f, 0.0f, 140.0f, 36, Ink);
     row.progress = progress;
 }
@@ -212,7 +190,7 @@ void BuildMilestone(engine::GameObject& root) {
         Picture(root, "Silhouette", 0.0f, 55.0f, {100.0f, 100.0f}, engine::Color(0.1f, 0.1f, 0.1f, 1.0f));
     box.onSetGems = SmallLabel(root, "Amount", 0.0f, -25.0f, 150.0f, 34, engine::Color::white());
     engine::GameObject& wave = ViewParts::Node(root, "Wave");
-    Place(wave, 0.0f, -85.0f, 150.0f, 50.0f);
+    PopupTemplate::Place(wave, 0.0f, -85.0f, 150.0f, 50.0f);
     box.onSetWave = SmallLabel(wave, "Number", 0.0f, 0.0f, 150.0f, 30, engine::Color::white());
     box.onSetWave->stringFormat = "Wave {0}";
     box.wave = wave;
@@ -230,7 +208,7 @@ void BuildMilestone(engine::GameObject& root) {
 engine::ScrollRect& ScrollView(engine::GameObject& panel, const char* name, float x, float y,
                                engine::Vector2 size, bool vertical) {
     engine::GameObject& view = ViewParts::Node(panel, name);
-    Place(view, x, y, size.x, size.y);
+    PopupTemplate::Place(view, x, y, size.x, size.y);
     view.AddComponent<engine::RectMask2D>();
     auto& scroll = view.AddComponent<engine::ScrollRect>();
     scroll.vertical = vertical;
@@ -286,7 +264,7 @@ UI_Leaderboard& BuildLeaderboard(engine::GameObject& root) {
 
     // Over the list and outside its mask, so the row can grow while it travels.
     engine::GameObject& tracker = ViewParts::Node(root, "PlayerTracker");
-    Place(tracker, 0.0f, 0.0f, RowSize.x, RowSize.y);
+    PopupTemplate::Place(tracker, 0.0f, 0.0f, RowSize.x, RowSize.y);
     page.playerTracker = *engine::RectTransform::Of(tracker);
     engine::GameObject& player = ViewParts::Node(tracker, "Player");
     BuildContestant(player);
@@ -318,7 +296,7 @@ UI_Leaderboard& BuildLeaderboard(engine::GameObject& root) {
 
 void TournamentScreens::RegisterLazyScreens(UIResourced& registry, const Animator& pageAnimator,
                                             float closeDelay) {
-    Register(
+    PopupTemplate::Register(
         registry, LazyScreens::EventsUnlocked, "UI/EventsUnlocked", pageAnimator, closeDelay,
         [](engine::GameObject& root) -> InfoPopup& {
             Panel(root);
@@ -328,7 +306,7 @@ void TournamentScreens::RegisterLazyScreens(UIResourced& registry, const Animato
             return page;
         },
         std::make_unique<UIResourced::LazyPopup<EventsUnlockedScreen>>("UI/EventsUnlocked"));
-    Register(
+    PopupTemplate::Register(
         registry, LazyScreens::EventAnnouncement, "UI/EventAnnouncement", pageAnimator, closeDelay,
         [](engine::GameObject& root) -> InfoPopup& {
             Panel(root);
@@ -342,7 +320,7 @@ void TournamentScreens::RegisterLazyScreens(UIResourced& registry, const Animato
             return page;
         },
         std::make_unique<UIResourced::LazyPopup<EventAnnouncementScreen>>("UI/EventAnnouncement"));
-    Register(
+    PopupTemplate::Register(
         registry, LazyScreens::TournamentReward, "UI/TournamentReward", pageAnimator, closeDelay,
         [](engine::GameObject& root) -> InfoPopup& {
             Panel(root);
@@ -350,11 +328,11 @@ void TournamentScreens::RegisterLazyScreens(UIResourced& registry, const Animato
             page.txtRank = Label(root, "Rank", 300.0f);
             page.txtRank->stringFormat = "Place {0}";
             page.lootboxIcon = ViewParts::Part<engine::Image>(root, "Lootbox");
-            Place(page.lootboxIcon->gameObject(), 0.0f, 80.0f, 250.0f, 250.0f);
+            PopupTemplate::Place(page.lootboxIcon->gameObject(), 0.0f, 80.0f, 250.0f, 250.0f);
             page.txtRewardCount = Label(root, "RewardCount", -120.0f);
             page.txtRewardCount->stringFormat = "x{0}";
             page.noRewardIcon = ViewParts::Part<engine::Image>(root, "NoReward");
-            Place(page.noRewardIcon->gameObject(), 0.0f, 80.0f, 250.0f, 250.0f);
+            PopupTemplate::Place(page.noRewardIcon->gameObject(), 0.0f, 80.0f, 250.0f, 250.0f);
             page.confettiParticle = Particles(root, "Confetti");
             page.starsParticle = Particles(root, "Stars");
             page.podiumParticleL = Particles(root, "PodiumL");
@@ -363,8 +341,9 @@ void TournamentScreens::RegisterLazyScreens(UIResourced& registry, const Animato
             return page;
         },
         std::make_unique<UIResourced::LazyPopup<UI_TournamentRewards>>("UI/TournamentReward"));
-    Register(registry, LazyScreens::Leaderboard, "UI/Leaderboard", pageAnimator, closeDelay, BuildLeaderboard,
-             std::make_unique<UIResourced::LazyPopup<UI_Leaderboard>>("UI/Leaderboard"));
+    PopupTemplate::Register(registry, LazyScreens::Leaderboard, "UI/Leaderboard", pageAnimator, closeDelay,
+                            BuildLeaderboard,
+                            std::make_unique<UIResourced::LazyPopup<UI_Leaderboard>>("UI/Leaderboard"));
 }
 
 void TournamentScreens::AddStartPage(InfoPagesScript& pages, const Animator& pageAnimator, float closeDelay) {
@@ -376,7 +355,7 @@ void TournamentScreens::AddStartPage(InfoPagesScript& pages, const Animator& pag
     page.closeDelay = closeDelay;
     page.txtObjective = Label(object, "Objective", 200.0f);
     auto& timer = ViewParts::Part<UI_Timer>(object, "Timer");
-    Place(timer.gameObject(), 0.0f, 0.0f, 800.0f, 200.0f);
+    PopupTemplate::Place(timer.gameObject(), 0.0f, 0.0f, 800.0f, 200.0f);
     timer.txtTitle = Label(timer.gameObject(), "Title", 50.0f);
     timer.txtTimer = Label(timer.gameObject(), "Time", -50.0f);
     page.timer = timer;
@@ -390,7 +369,7 @@ void TournamentScreens::AddLeaderboardButton(BottomGUIController& bar) {
     // At the bar's right end.
     engine::RectTransform::Of(object)->SetAnchorMin({1.0f, 0.5f});
     engine::RectTransform::Of(object)->SetAnchorMax({1.0f, 0.5f});
-    Place(object, -150.0f, 0.0f, 200.0f, 200.0f);
+    PopupTemplate::Place(object, -150.0f, 0.0f, 200.0f, 200.0f);
     auto& button = object.AddComponent<LeaderboardButton>();
     button.activeSprite = "RoundButton";
     button.inactiveSprite = "RoundButton";

@@ -477,6 +477,8 @@ void AddTopBar(InGameMenu& menu) {
     top.spawnNodeGroups = strip.transform();
     engine::GameObject& boss = engine::RectTransform::Create("FightBoss", &top.transform());
     top.fightBossButtonTransform = engine::RectTransform::Of(boss);
+    // The boss-retry hint points at the button itself.
+    top.tutorialBossRetry = top.fightBossButtonTransform;
     // A tap on it asks the level manager for the boss.
     boss.AddComponent<engine::Image>();
     boss.AddComponent<engine::Button>().onClick.AddListener(&top, &TopUI::OnFightBossButtonClick);
@@ -856,7 +858,8 @@ UI_Tutorial& AddTutorialOverlay(UIController& ui) {
     auto& overlay = AddUI<UI_Tutorial>(ui, "Tutorial");
     const auto focus = [&overlay]<class T>(std::type_identity<T>, const char* name) {
         auto& shape = AddUI<T>(overlay, name);
-        shape.gameObject().template AddComponent<engine::Image>();
+        // The shape marks the hole around the target, so a tap on the target must pass through it.
+        shape.gameObject().template AddComponent<engine::Image>().raycastTarget = false;
         shape.GetRequiredComponents();
         shape.gameObject().SetActive(false);
         return engine::Ref<T>(shape);
@@ -869,6 +872,8 @@ UI_Tutorial& AddTutorialOverlay(UIController& ui) {
     overlay.pressingHand = hand;
     auto& text = AddUI<SetTextUI>(overlay, "Text");
     text.textUI = text.gameObject().AddComponent<engine::Text>();
+    // The hint only reads; taps go to what it points at.
+    text.textUI->raycastTarget = false;
     overlay.setText = text;
     return overlay;
 }

@@ -327,6 +327,9 @@ void LevelManagerScript::RequestProgressToNextWave() {
     if (TopUI* topUI = FindTopUI()) {
         topUI->UpdateFightBossButtonVisibility();
     }
+    if (gameController && gameController->tutorialController) {
+        gameController->tutorialController->EndBossRetry();
+    }
 }
 
 void LevelManagerScript::MarkFailed(engine::Vector3 position) {

@@ -5,6 +5,7 @@
 #include "app/GameSettings.h"
 #include "app/InGameMenu.h"
 #include "app/InfoScript.h"
+#include "app/TopUI.h"
 #include "app/UIController.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageScript.h"
@@ -13,6 +14,7 @@
 #include "economy/UI_Shop.h"
 #include "engine/Animator.h"
 #include "engine/Debug.h"
+#include "engine/RectTransform.h"
 #include "meta/BonusButtonScript.h"
 #include "meta/BonusUIController.h"
 #include "meta/PlayerController.h"
@@ -443,6 +445,48 @@ void TutorialController::EndTrashcanTutorial() {
     }
     HideStageHand();
     TutorialToPrevious();
+}
+
+// ---- the boss-retry hint ----
+
+void TutorialController::CheckBossRetry() {
+    const auto& settings = GameSettings().tutorials;
+    const StageScript* stage = Stage();
+    if (state.hasRetriedBoss >= settings.bossRetryRemindCount || stage == nullptr ||
+        !stage->state.repeatCurrentWave) {
+        return;
+    }
+    TopUI* top = gameController ? gameController->TopBar() : nullptr;
+    if (top != nullptr && top->IsBossFightEasy()) {
+        ++state.retryBossWaveCounter;
+    }
+    // The first hint comes at once; each later one waits for enough easy repeated waves.
+    if (state.hasRetriedBoss > 0 && state.retryBossWaveCounter < settings.bossRetryRemindInterval) {
+        return;
+    }
+    state.retryBossWaveCounter = 0;
+    SetDirty();
+    if (!TutorialInjectStep(TutorialStage::BOSS_RETRY)) {
+        return;
+    }
+    UI_Tutorial* overlay = TutorialUI();
+    if (overlay != nullptr && top != nullptr && top->tutorialBossRetry) {
+        overlay->SetText(settings.textBossRetry);
+        overlay->BeginFocusCircle(*top->tutorialBossRetry, BossRetryFocusSize, true);
+    }
+}
+
+void TutorialController::EndBossRetry() {
+    // Only the hint that shows counts: a later fight-boss request must not use up the next hint.
+    if (currentInjectedTutorial != TutorialStage::BOSS_RETRY || !IsCurrent(TutorialStage::BOSS_RETRY)) {
+        return;
+    }
+    ++state.hasRetriedBoss;
+    state.retryBossWaveCounter = 0;
+    TutorialToPrevious();
+    if (UI_Tutorial* overlay = TutorialUI()) {
+        overlay->EndAll();
+    }
 }
 
 void TutorialController::ResetCollectionHandTarget() const {

@@ -249,6 +249,11 @@ public:
     void StartTrashcanTutorial();
     // At the trash-can step: hides the stage's hand and goes back to the step before it.
     void EndTrashcanTutorial();
+    // After a cleared repeated wave before a failed boss: counts the easy ones and, the first time at once
+    // and later every bossRetryRemindInterval easy waves, points at the fight-boss button.
+    void CheckBossRetry();
+    // The player asked for the boss while the hint shows: counts the hint and returns.
+    void EndBossRetry();
     // The bottom bar's focus frame and hand on the target; none hides both.
     void SetBottomUITutorialTarget(engine::Transform* target) const;
     void HideBottomUITutorial() const;
@@ -298,6 +303,7 @@ private:
     void RetryNextFrame(void (TutorialController::*operation)());
     engine::Routine _DelayedCall(void (TutorialController::*operation)(), TutorialStage expected);
     static constexpr float TowerBoost3Delay = 0.75f;
+    static constexpr float BossRetryFocusSize = 300.0f;
     engine::Routine _PointAtTowerBoost();
     engine::Routine _StartTowerBoost3Later(engine::Ref<TowerBonusOverview> page);
 

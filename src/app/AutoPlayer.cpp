@@ -291,7 +291,10 @@ AutoPlayer::Move AutoPlayer::CallBoss() const {
         !top->fightBossButtonTransform->gameObject().activeInHierarchy()) {
         return {};
     }
-    if (lastBossCall_ && lastBossCall_->invasion == stage.Invasion() &&
+    // The boss-retry hint holds the waves, so waiting would gain the board nothing.
+    const TutorialController* tutorial = game->tutorialController.get();
+    const bool hinted = tutorial != nullptr && tutorial->CurrentTutorial() == TutorialStage::BOSS_RETRY;
+    if (!hinted && lastBossCall_ && lastBossCall_->invasion == stage.Invasion() &&
         engine::Time::time() - lastBossCall_->time < bossRetrySeconds &&
         BoardPower() <= lastBossCall_->power) {
         return {};

@@ -25,11 +25,11 @@ class TowerLocationScript;
 // the tutorial's hand and buy hint, merges equal towers, moves stash towers onto free board spots or onto
 // weaker board towers, taps the buy button whenever a tower is affordable and the stash has room, calls the
 // boss while the stage repeats the wave before it (again after a lost boss once its board shoots harder
-// than at the last call or a while has passed), and with a full stash and nothing else to do throws the
-// weakest stash tower away to buy another. It waits while touches are blocked and never calls the board
-// directly. On the world map it taps the world-map button's newly-unlocked marks to get there, waits while
-// the map's input is locked, follows the tutorial pointer, taps the newly unlocked island (else the
-// current one) and presses "Play".
+// than at the last call, a while has passed or the boss-retry hint points at it), and with a full stash and
+// nothing else to do throws the weakest stash tower away to buy another. It waits while touches are blocked
+// and never calls the board directly. On the world map it taps the world-map button's newly-unlocked marks to
+// get there, waits while the map's input is locked, follows the tutorial pointer, taps the newly unlocked
+// island (else the current one) and presses "Play".
 class AutoPlayer : public engine::MonoBehaviour {
 public:
     struct Move {

@@ -563,6 +563,8 @@ void AddTopBar(InGameMenu& menu) {
     top.spawnNodeGroups = strip.transform();
     engine::GameObject& boss = engine::RectTransform::Create("FightBoss", &top.transform());
     top.fightBossButtonTransform = engine::RectTransform::Of(boss);
+    // The boss-retry hint points at the button itself.
+    top.tutorialBossRetry = top.fightBossButtonTransform;
     // A tap on it asks the level manager for the boss.
     boss.AddComponent<engine::Image>();
     boss.AddComponent<engine::Button>().onClick.AddListener(&top, &TopUI::OnFightBossButtonClick);
@@ -920,6 +922,8 @@ UI_Tutorial& AddTutorialOverlay(UIController& ui) {
     overlay.pressingHand = hand;
     auto& text = AddUI<SetTextUI>(overlay, "Text");
     text.textUI = text.gameObject().AddComponent<engine::Text>();
+    // The hint only reads; taps go to what it points at.
+    text.textUI->raycastTarget = false;
     overlay.setText = text;
     return overlay;
 }

@@ -330,6 +330,9 @@ void LevelManagerScript::RequestProgressToNextWave() {
     if (bonusPickupController) {
         bonusPickupController->CloseMoneyBag();
     }
+    if (gameController && gameController->tutorialController) {
+        gameController->tutorialController->EndBossRetry();
+    }
 }
 
 void LevelManagerScript::MarkFailed(engine::Vector3 position) {

@@ -16,6 +16,7 @@
 #include "services/Analytics.h"
 #include "towers/StashUIController.h"
 #include "towers/TowerSpotController.h"
+#include "tutorial/TutorialController.h"
 
 #include <algorithm>
 #include <climits>
@@ -123,7 +124,10 @@ int StageScript::GetNextBossWave(int waveZeroBased) const {
 
 void StageScript::ClearWave() {
     if (state.repeatCurrentWave) {
-        // The tutorial's boss-retry reminder hooks in here once the tutorial has one.
+        if (TutorialController* tutorial =
+                gameController ? gameController->tutorialController.get() : nullptr) {
+            tutorial->CheckBossRetry();
+        }
         return;
     }
     state.HandleWaveMinutes();

@@ -4,11 +4,15 @@
 #include "app/GameController.h"
 #include "app/InGameMenu.h"
 #include "app/InfoScript.h"
+#include "app/TopUI.h"
 #include "app/UIController.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageScript.h"
 #include "cards/CollectionUIController.h"
 #include "economy/UI_Shop.h"
+#include "engine/Animator.h"
+#include "engine/Debug.h"
+#include "engine/RectTransform.h"
 #include "game/CardID.h"
 #include "game/GameSettings.h"
 #include "meta/BonusButtonScript.h"
@@ -18,14 +22,17 @@
 #include "services/Analytics.h"
 #include "towers/StashUIController.h"
 #include "towers/TowerBase.h"
+#include "towers/TowerController.h"
 #include "towers/TowerLocationScript.h"
 #include "towers/TowerSpotController.h"
 #include "towers/TrashScript.h"
 #include "tutorial/DirectedPlacementScript.h"
+#include "tutorial/FocusScript.h"
 #include "tutorial/UI_Tutorial.h"
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 
 namespace vyr {
 
@@ -52,6 +59,14 @@ TutorialController::TutorialController() : selectedSwitchCard(CardID::INVALID) {
     RegisterDelayedStart("StartMerge6", TutorialStage::NEWMERGE5, &TutorialController::StartMerge6);
     RegisterDelayedStart("StartMerge7", TutorialStage::NEWMERGE6, &TutorialController::StartMerge7);
     RegisterInvokable("HideGreenTowerFocus", &TutorialController::HideGreenTowerFocus);
+    RegisterDelayedStart("StartRouletteUpgrade2", TutorialStage::ROULETTEUPGRADE2,
+                         &TutorialController::StartRouletteUpgrade2);
+    RegisterDelayedStart("PointAtSTCCard", TutorialStage::STCUPGRADE3,
+                         &TutorialController::PointCollectionAtCard);
+    RegisterDelayedStart("PointAtABCard", TutorialStage::ARMORBREAKING_SWITCH3,
+                         &TutorialController::PointCollectionAtCard);
+    RegisterDelayedStart("PointAtAACard", TutorialStage::AA_TOWER_SWITCH3,
+                         &TutorialController::PointCollectionAtCard);
 }
 
 bool TutorialController::LoadData() {
@@ -289,16 +304,21 @@ void TutorialController::ResumeStep() {
         SaveStep(S::PLAYING4);
     } else if (IsBetween(S::ROULETTEUPGRADE1, S::ROULETTEUPGRADE3)) {
         SetStep(S::PLAYING4);
+        StartRouletteUpgrade1();
+    } else if (IsBetween(S::BUYLOOTBOX1, S::BUYLOOTBOX2)) {
+        StartBuyLootbox1();
     } else if (step == S::ROULETTEUPGRADE4) {
         SetStep(S::PLAYING5);
     } else if (IsOneOf(step, {S::OPENINGLOOTBOX1, S::BUYLOOTBOX3, S::WORLDMAP_Deprecated})) {
         SetStep(S::PLAYING6);
     } else if (IsBetween(S::ARMORBREAKING_SWITCH1, S::ARMORBREAKING_SWITCH5)) {
         SetStep(S::PLAYING7);
+        CheckABSwitch();
     } else if (step == S::ARMORBREAKING_SWITCH6) {
         CompleteABSwitch();
     } else if (IsBetween(S::AA_TOWER_SWITCH1, S::AA_TOWER_SWITCH5)) {
         SetStep(S::PLAYING8);
+        CheckAASwitch();
     } else if (step == S::AA_TOWER_SWITCH6) {
         CompleteAASwitch();
     }
@@ -375,7 +395,11 @@ bool TutorialController::CheckCardSwitchBlock(CardID selectedCard) {
     if (static_cast<int>(selectedCard) != passingCard) {
         return true;
     }
-    EndStep(passingStep);
+    if (passingStep == TutorialStage::AA_TOWER_SWITCH3) {
+        EndAASwitch3();
+    } else {
+        EndABSwitch3();
+    }
     return false;
 }
 
@@ -399,20 +423,20 @@ void TutorialController::StartTrashcanTutorial() {
     }
     StageScript* stage = Stage();
     const LevelManagerScript* levelManager = gameController ? gameController->levelManager.get() : nullptr;
-    const StashUIController* stash = levelManager != nullptr ? levelManager->stashUI.get() : nullptr;
-    if (stage == nullptr || !stage->spots || stash == nullptr || !stash->trashcan) {
+    const TowerSpotController* spots = stage != nullptr ? stage->spots.get() : nullptr;
+    TrashScript* trash = spots != nullptr ? spots->spotTrash.get() : nullptr;
+    // The last placed tower, or a stash tower of a lower level.
+    TowerBase* target = levelManager != nullptr ? levelManager->lastTower.get() : nullptr;
+    const TowerController* towers = Towers();
+    if (TowerBase* lowest = towers != nullptr ? towers->GetLowestLevelTower(true) : nullptr;
+        lowest != nullptr && (target == nullptr || lowest->data.level < target->data.level)) {
+        target = lowest;
+    }
+    if (target == nullptr || trash == nullptr) {
         return;
     }
-    TowerBase* lowest = nullptr;
-    for (const engine::Ref<TowerLocationScript>& spot : stage->spots->unlockedSpotsAll) {
-        TowerBase* tower = spot ? spot->CurrentTower.get() : nullptr;
-        if (tower != nullptr && (lowest == nullptr || tower->data.level < lowest->data.level)) {
-            lowest = tower;
-        }
-    }
-    if (lowest != nullptr) {
-        stage->ShowTutorialHand(lowest->transform(), stash->trashcan->transform());
-    }
+    engine::Debug::Log("using " + std::to_string(target->ID()) + " " + trash->gameObject().Name(), this);
+    stage->ShowTutorialHand(target->transform(), trash->transform());
 }
 
 void TutorialController::EndTrashcanTutorial() {
@@ -423,134 +447,52 @@ void TutorialController::EndTrashcanTutorial() {
     TutorialToPrevious();
 }
 
+// ---- the boss-retry hint ----
+
+void TutorialController::CheckBossRetry() {
+    const auto& settings = GameSettings().tutorials;
+    const StageScript* stage = Stage();
+    if (state.hasRetriedBoss >= settings.bossRetryRemindCount || stage == nullptr ||
+        !stage->state.repeatCurrentWave) {
+        return;
+    }
+    TopUI* top = gameController ? gameController->TopBar() : nullptr;
+    if (top != nullptr && top->IsBossFightEasy()) {
+        ++state.retryBossWaveCounter;
+    }
+    // The first hint comes at once; each later one waits for enough easy repeated waves.
+    if (state.hasRetriedBoss > 0 && state.retryBossWaveCounter < settings.bossRetryRemindInterval) {
+        return;
+    }
+    state.retryBossWaveCounter = 0;
+    SetDirty();
+    if (!TutorialInjectStep(TutorialStage::BOSS_RETRY)) {
+        return;
+    }
+    UI_Tutorial* overlay = TutorialUI();
+    if (overlay != nullptr && top != nullptr && top->tutorialBossRetry) {
+        overlay->SetText(settings.textBossRetry);
+        overlay->BeginFocusCircle(*top->tutorialBossRetry, BossRetryFocusSize, true);
+    }
+}
+
+void TutorialController::EndBossRetry() {
+    // Only the hint that shows counts: a later fight-boss request must not use up the next hint.
+    if (currentInjectedTutorial != TutorialStage::BOSS_RETRY || !IsCurrent(TutorialStage::BOSS_RETRY)) {
+        return;
+    }
+    ++state.hasRetriedBoss;
+    state.retryBossWaveCounter = 0;
+    TutorialToPrevious();
+    if (UI_Tutorial* overlay = TutorialUI()) {
+        overlay->EndAll();
+    }
+}
+
 void TutorialController::ResetCollectionHandTarget() const {
     InfoScript* info = gameController ? gameController->infoBox.get() : nullptr;
     if (CollectionUIController* collection = info != nullptr ? info->collectionUI() : nullptr) {
         collection->ResetTutorialHandTarget(false);
-    }
-}
-
-void TutorialController::EndRouletteUpgrade2() {
-    if (EndStep(TutorialStage::ROULETTEUPGRADE2)) {
-        ResetCollectionHandTarget();
-    }
-}
-void TutorialController::EndRouletteUpgrade3() {
-    EndStep(TutorialStage::ROULETTEUPGRADE3);
-}
-void TutorialController::EndRouletteUpgrade4() {
-    EndStepTo(TutorialStage::ROULETTEUPGRADE4, TutorialStage::PLAYING5);
-}
-void TutorialController::EndSTCUpgrade3() {
-    if (EndStep(TutorialStage::STCUPGRADE3)) {
-        ResetCollectionHandTarget();
-    }
-}
-void TutorialController::EndSTCUpgrade4() {
-    EndStep(TutorialStage::STCUPGRADE4);
-}
-void TutorialController::EndSTCUpgrade5() {
-    EndStep(TutorialStage::STCUPGRADE5);
-}
-void TutorialController::EndSTCUpgrade6() {
-    EndStepTo(TutorialStage::STCUPGRADE6, TutorialStage::PLAYING6);
-}
-void TutorialController::EndSwitchTower3() {
-    if (EndStep(TutorialStage::SWITCHTOWER3)) {
-        ResetCollectionHandTarget();
-    }
-}
-void TutorialController::EndSwitchTower4() {
-    EndStep(TutorialStage::SWITCHTOWER4);
-}
-void TutorialController::EndSwitchTower5() {
-    // Back to the step the switch tutorial interrupted.
-    if (IsCurrent(TutorialStage::SWITCHTOWER5)) {
-        SetBottomUITutorialTarget(nullptr);
-        TutorialToPrevious();
-    }
-}
-void TutorialController::EndABSwitch6() {
-    if (IsCurrent(TutorialStage::ARMORBREAKING_SWITCH6)) {
-        SetBottomUITutorialTarget(nullptr);
-        CompleteABSwitch();
-    }
-}
-void TutorialController::EndAASwitch6() {
-    if (IsCurrent(TutorialStage::AA_TOWER_SWITCH6)) {
-        SetBottomUITutorialTarget(nullptr);
-        CompleteAASwitch();
-    }
-}
-void TutorialController::CompleteABSwitch() {
-    state.completedArmorBreakingSwitch = true;
-    SetStep(TutorialStage::PLAYING8);
-}
-void TutorialController::CompleteAASwitch() {
-    state.completedAASwitch = true;
-    SetStep(TutorialStage::PLAYING9);
-}
-void TutorialController::OnSwitchCardUIOpen() {
-    EndStep(TutorialStage::AA_TOWER_SWITCH4);
-    EndStep(TutorialStage::ARMORBREAKING_SWITCH4);
-}
-void TutorialController::OnSwitchCardUISwapped() {
-    EndStep(TutorialStage::AA_TOWER_SWITCH5);
-    EndStep(TutorialStage::ARMORBREAKING_SWITCH5);
-}
-
-void TutorialController::EndBuyLootbox1() {
-    EndStep(TutorialStage::BUYLOOTBOX1);
-}
-
-void TutorialController::EndBuyLootbox2() {
-    if (!IsCurrent(TutorialStage::BUYLOOTBOX2)) {
-        return;
-    }
-    Analytics::LogFtueBuyLootbox(true);
-    if (UI_Tutorial* overlay = TutorialUI()) {
-        overlay->EndAll();
-    }
-    EndStep(TutorialStage::BUYLOOTBOX2);
-    SaveData();
-    if (UI_Shop* shop =
-            gameController && gameController->infoBox ? gameController->infoBox->shopUI() : nullptr) {
-        shop->ForceClose();
-    }
-}
-
-void TutorialController::StartBuyLootbox3() {
-    const StageScript* stage = gameController ? gameController->stageActive.get() : nullptr;
-    if (stage == nullptr || stage->StageNumber() != 1 || !IsCurrent(TutorialStage::OPENINGLOOTBOX1)) {
-        return;
-    }
-    EndStep(TutorialStage::OPENINGLOOTBOX1);
-    SaveData();
-    EndStep(TutorialStage::BUYLOOTBOX3);
-    SaveData();
-}
-
-void TutorialController::EndRouletteUpgrade1() {
-    EndStep(TutorialStage::ROULETTEUPGRADE1);
-}
-
-void TutorialController::EndABSwitch2() {
-    EndStep(TutorialStage::ARMORBREAKING_SWITCH2);
-}
-
-void TutorialController::EndAASwitch2() {
-    EndStep(TutorialStage::AA_TOWER_SWITCH2);
-}
-
-void TutorialController::EndSTCUpgrade2() {
-    EndStep(TutorialStage::STCUPGRADE2);
-}
-
-void TutorialController::EndSwitchTower2() {
-    if (EndStep(TutorialStage::SWITCHTOWER2)) {
-        if (BottomGUIController* bottomGUI = BottomGUI()) {
-            bottomGUI->EnableCardCollection();
-        }
     }
 }
 
@@ -634,8 +576,34 @@ void TutorialController::EndTowerBoost3() {
 }
 
 void TutorialController::SetBottomUITutorialTarget(engine::Transform* target) const {
-    if (BottomGUIController* bottomGUI = BottomGUI()) {
-        bottomGUI->SetTutorialTarget(target);
+    BottomGUIController* bottomGUI = BottomGUI();
+    if (bottomGUI == nullptr) {
+        return;
+    }
+    if (target == nullptr) {
+        HideBottomUITutorial();
+        return;
+    }
+    bottomGUI->SetTutorialTarget(target);
+    if (bottomGUI->tutorialFocus) {
+        bottomGUI->tutorialFocus->ShowFocus();
+    }
+    if (bottomGUI->tutorialHand) {
+        bottomGUI->tutorialHand->gameObject().SetActive(true);
+    }
+}
+
+void TutorialController::HideBottomUITutorial() const {
+    BottomGUIController* bottomGUI = BottomGUI();
+    if (bottomGUI == nullptr) {
+        return;
+    }
+    bottomGUI->RemoveTutorialTarget();
+    if (bottomGUI->tutorialFocus) {
+        bottomGUI->tutorialFocus->HideFocus();
+    }
+    if (bottomGUI->tutorialHand) {
+        bottomGUI->tutorialHand->gameObject().SetActive(false);
     }
 }
 

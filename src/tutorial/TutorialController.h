@@ -4,6 +4,7 @@
 #include "engine/Routine.h"
 #include "engine/Vector2.h"
 #include "game/PersistedGameBehaviour.h"
+#include "game/TowerType.h"
 #include "tutorial/TutorialState.h"
 
 #include <cstdint>
@@ -17,6 +18,8 @@ class Transform;
 namespace vyr {
 
 class BottomGUIController;
+class CardController;
+class InfoScript;
 class StageScript;
 class TowerBase;
 class TowerBonusOverview;
@@ -150,40 +153,84 @@ public:
     // During AA_TOWER_SWITCH3 only card 115000 passes, during ARMORBREAKING_SWITCH3 only 114000, and
     // passing ends the step; outside these two steps nothing is blocked. True when blocked.
     bool CheckCardSwitchBlock(CardID selectedCard);
-    // Told of every tower card a drop list adds, before it is added; the card tutorials that start
-    // from it come with the feature tutorials.
-    void OnCardAdded(CardID card) { static_cast<void>(card); }
-    // The first stage's free-play check starts these chains; they come with the feature tutorials, so
-    // until then the main line rests where it is.
-    void StartRouletteUpgrade1() {}
-    // The first box-buying step after the free gems, and the medium-currency introduction's end.
-    void StartBuyLootbox1() {}
-    void EndSTCUpgrade1() {}
-    void StartSwitchTower2() {}
-    // Each acts only at its own step: hides the bottom-bar pointer and moves on to the next step.
-    void EndBuyLootbox1();
-    // The first box was bought: on to its opening, saved, and the shop closes.
-    void EndBuyLootbox2();
-    // The first lootbox was claimed: on the first stage the box-buying steps end (29, then 30).
-    void StartBuyLootbox3();
+    // Told of every tower card a drop list adds, before it is added: until the STC upgrade is done only
+    // its check runs; after the rarity switch the two tower-switch checks; in between a new Rare or Epic
+    // card other than its kind's active one starts the rarity switch.
+    void OnCardAdded(CardID card);
+    // The roulette card is owned, at level 0 and can level up with no card added.
+    bool CanUpgradeRoulette() const;
+
+    // The roulette-card upgrade (21-24, first stage): collection button, the card, upgrade, exit.
+    void StartRouletteUpgrade1();
+    void StartRouletteUpgrade2();
+    void StartRouletteUpgrade3();
+    void StartRouletteUpgrade4();
     void EndRouletteUpgrade1();
-    void EndABSwitch2();
-    void EndAASwitch2();
-    void EndSTCUpgrade2();
-    // Also unlocks the collection button.
-    void EndSwitchTower2();
-    // The card screens' steps: each ends only its own step.
     void EndRouletteUpgrade2();
     void EndRouletteUpgrade3();
     void EndRouletteUpgrade4();
+    // The first lootbox (26-29, first stage): shop button, the beginner box, its opening, done.
+    void StartBuyLootbox1();
+    void StartBuyLootbox2();
+    // The first lootbox was claimed: on the first stage the box-buying steps end (29, then 30).
+    void StartBuyLootbox3();
+    void EndBuyLootbox1();
+    // The first box was bought: on to its opening, saved, and the shop closes.
+    void EndBuyLootbox2();
+    void EndBuyLootbox3();
+    // The STC upgrade (600-605, injected): each End returns to the interrupted step before the next
+    // Start injects again.
+    void CheckSTCUpgrade();
+    void StartSTCUpgrade1();
+    void StartSTCUpgrade2();
+    void StartSTCUpgrade4();
+    void StartSTCUpgrade5();
+    void StartSTCUpgrade6();
+    void EndSTCUpgrade1();
+    void EndSTCUpgrade2();
     void EndSTCUpgrade3();
     void EndSTCUpgrade4();
     void EndSTCUpgrade5();
+    // Done for good; the rest step becomes PLAYING6 only when the restored one lies before it.
     void EndSTCUpgrade6();
+    // The rarity switch (700-704, injected, first stage), held while the first box is bought.
+    void StartSwitchTowerEntry(CardID card);
+    void StartSwitchTower1();
+    void StartSwitchTower2();
+    void StartSwitchTower3();
+    void StartSwitchTower4();
+    void StartSwitchTower5();
+    void EndSwitchTower1();
+    // Also unlocks the collection button.
+    void EndSwitchTower2();
     void EndSwitchTower3();
     void EndSwitchTower4();
+    // Back to the interrupted step; a roulette chain it interrupted starts again.
     void EndSwitchTower5();
+    // The armour-breaking (33-38) and anti-air (101-106) switches on the main line.
+    void CheckABSwitch();
+    void CheckAASwitch();
+    void StartABSwitch1();
+    void StartABSwitch2();
+    void StartABSwitch4();
+    void StartABSwitch5();
+    void StartABSwitch6();
+    void StartAASwitch1();
+    void StartAASwitch2();
+    void StartAASwitch4();
+    void StartAASwitch5();
+    void StartAASwitch6();
+    void EndABSwitch1();
+    void EndABSwitch2();
+    void EndABSwitch3();
+    void EndABSwitch4();
+    void EndABSwitch5();
     void EndABSwitch6();
+    void EndAASwitch1();
+    void EndAASwitch2();
+    void EndAASwitch3();
+    void EndAASwitch4();
+    void EndAASwitch5();
     void EndAASwitch6();
     // The switch chains are done: their flag, then the rest step after them.
     void CompleteABSwitch();
@@ -210,6 +257,7 @@ public:
     void StartMilestones(UI_MilestoneBox& milestoneBox);
     // At MILESTONE only: clears the pointers, marks the hint done and returns to the step before it.
     void EndMilestones();
+    // The bottom bar's focus frame and hand on the target; none hides both.
     void SetBottomUITutorialTarget(engine::Transform* target) const;
     // The events were unlocked: the world-map button's frame and hand point at it (shown even when
     // another injected step refuses this one), and on the first stage the button is usable meanwhile.
@@ -217,6 +265,12 @@ public:
     // At the events-unlocked step only: the frame and hand hide, the events count as unlocked, and the
     // step before returns.
     void EndEventsUnlocked();
+    // After a cleared repeated wave before a failed boss: counts the easy ones and, the first time at once
+    // and later every bossRetryRemindInterval easy waves, points at the fight-boss button.
+    void CheckBossRetry();
+    // The player asked for the boss while the hint shows: counts the hint and returns.
+    void EndBossRetry();
+    void HideBottomUITutorial() const;
 
 protected:
     std::string PersistedFieldName() const override { return SAVE_TutorialState; }
@@ -264,8 +318,47 @@ private:
     void RetryNextFrame(void (TutorialController::*operation)());
     engine::Routine _DelayedCall(void (TutorialController::*operation)(), TutorialStage expected);
     static constexpr float TowerBoost3Delay = 0.75f;
+    static constexpr float BossRetryFocusSize = 300.0f;
     engine::Routine _PointAtTowerBoost();
     engine::Routine _StartTowerBoost3Later(engine::Ref<TowerBonusOverview> page);
+
+    // One of the two tower-switch chains: its card, tower kind, first step, flag and rest step.
+    struct SwitchChain {
+        CardID card;
+        TowerType kind;
+        TutorialStage first;
+        bool TutorialState::*done;
+        TutorialStage rest;
+        const char* skipped;
+    };
+    static const SwitchChain& ABChain();
+    static const SwitchChain& AAChain();
+    static TutorialStage StepOf(const SwitchChain& chain, int number);
+    void CheckSwitch(const SwitchChain& chain);
+    void StartSwitch(const SwitchChain& chain, int number);
+    void EndSwitch(const SwitchChain& chain, int number);
+    void CompleteSwitch(const SwitchChain& chain);
+    engine::Routine _StartSwitchWhenClosed(SwitchChain chain);
+
+    CardController* Cards() const;
+    InfoScript* Info() const;
+    bool CanUpgradeCard(CardID card) const;
+    // An injected chain step ends: back to the step it interrupted.
+    void ReturnFromInjected();
+    // Returns to the interrupted step, then injects `step`; false when refused.
+    bool ReturnThenInject(TutorialStage step);
+    void PointWithHand(engine::Transform* target) const;
+    void PointWithCircle(engine::Transform* target) const;
+    void EndOverlay() const;
+    void ShowCollectionExitHand(bool shown) const;
+    void PointCollectionAtCard();
+    engine::Transform* BottomCollectionTarget() const;
+    // A chain that leads through the collection starts only where the bottom bar can point at its
+    // button: a held step with nothing to press would hold the waves for good.
+    bool CanPointAtCollection() const { return BottomCollectionTarget() != nullptr; }
+    engine::Transform* BottomShopTarget() const;
+    engine::Routine _PointAtShopWhenClosed();
+    engine::Routine _StartSwitchTower2WhenClosed(TutorialStage expected);
 
     TutorialStage currentInjectedTutorial = TutorialStage::NONE;
     CardID selectedSwitchCard;

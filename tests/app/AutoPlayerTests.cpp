@@ -263,6 +263,27 @@ TEST_F(AutoPlayerFixture, CallsALostBossAgainOnceTheBoardIsStrongerOrAWhileHasPa
     EXPECT_TRUE(calls()) << "the retry time has passed";
 }
 
+// The boss-retry hint holds the waves: waiting for a stronger board would wait for good, so the player
+// presses the button the hint points at.
+TEST_F(AutoPlayerFixture, CallsTheBossAtOnceWhenTheBossRetryHintPointsAtIt) {
+    StartPlaying();
+    Stage().state.money = vyr::BigValue(0.0);
+    game->tutorialController->SkipAll();
+    AskForTheBoss();
+    Play(0.6f);
+    ASSERT_TRUE(game->levelManager->progressToNextWaveRequested) << "the first call";
+
+    AskForTheBoss(); // lost: the same board would wait
+    EXPECT_NE(player->Decide().kind, Kind::FightBoss);
+    Stage().ClearWave(); // the first cleared repeated wave brings the hint
+    ASSERT_EQ(game->tutorialController->CurrentTutorial(), vyr::TutorialStage::BOSS_RETRY);
+    EXPECT_EQ(player->Decide().what, "call the boss");
+    Play(0.6f);
+    EXPECT_TRUE(game->levelManager->progressToNextWaveRequested);
+    EXPECT_EQ(game->tutorialController->CurrentTutorial(), vyr::TutorialStage::PLAYING9);
+    EXPECT_EQ(game->tutorialController->HasRetriedBoss(), 1);
+}
+
 TEST_F(AutoPlayerFixture, OpensTheWorldMapOnceItsButtonMarksANewIsland) {
     StartPlaying();
     ASSERT_TRUE(game->TopBar() && game->TopBar()->worldMapButton);

@@ -1,6 +1,7 @@
 #include "app/ScreenTestSupport.h"
 #include "app/TopUI.h"
 #include "app/TopUIGroupBar.h"
+#include "app/UIController.h"
 #include "battle/LevelManagerScript.h"
 #include "engine/HierarchySnapshot.h"
 #include "engine/SceneManager.h"
@@ -18,6 +19,8 @@
 #include "services/LocalizationChange.h"
 #include "services/UI_LoadingAd.h"
 #include "towers/TowerController.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/UI_Tutorial.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -454,3 +457,122 @@ TEST(TopUI, TheProgressionBarFillsToThePlayersWave) {
 }
 
 } // namespace
+
+// ---- the boss-retry hint ----
+
+// The bar on an active stage that repeats the wave before a failed boss, with the tutorial's overlay text.
+struct BossRetryWorld : TopWorld {
+    BossRetryWorld() {
+        settings->topUI.HitsHard = 4;
+        settings->topUI.HitsImpossible = 10;
+        settings->tutorials.bossRetryRemindInterval = 2;
+        settings->tutorials.bossRetryRemindCount = 2;
+        top->tutorialBossRetry = top->fightBossButtonTransform;
+        auto& overlayObject = engine::RectTransform::Create("Tutorial", &menu->transform());
+        auto& overlay = overlayObject.AddComponent<vyr::UI_Tutorial>();
+        auto& text = engine::RectTransform::Create("Text", &overlayObject.transform());
+        hint = text.AddComponent<vyr::SetTextUI>();
+        hint->textUI = text.AddComponent<engine::Text>();
+        overlay.setText = hint;
+        text.SetActive(false); // as the overlay starts
+        ui->tutorial = overlay;
+        platform::Localization::AddLanguage("English", "en");
+        platform::Localization::SetTranslation("English", "ftueBossRetry", "Try the boss again");
+        stage->gameController = game;
+        game->stageActive = *stage;
+        tutorial->Initialize(*game);
+        tutorial->SetStep(vyr::TutorialStage::PLAYING6);
+        towers->dps = vyr::BigValue(2.0);
+        stage->bossHealth = vyr::BigValue(9.0);
+        stage->state.repeatCurrentWave = true;
+        Start(0, 1);
+    }
+    // The boss was lost again: the button is back and the fight judged with the board's damage.
+    void LoseBossAgain(double dps) {
+        levelManager->progressToNextWaveRequested = false;
+        towers->dps = vyr::BigValue(dps);
+        top->UpdateFightBossButtonVisibility();
+    }
+    bool HintShown() const { return hint->gameObject().activeSelf(); }
+    engine::Ref<vyr::SetTextUI> hint;
+};
+
+TEST(BossRetryHint, TheFirstHintComesAtOnceAndEachLaterOneAfterTwoEasyRepeatedWaves) {
+    BossRetryWorld s;
+    using S = vyr::TutorialStage;
+    const auto step = [&s] { return s.tutorial->CurrentTutorial(); };
+    ASSERT_FALSE(s.top->IsBossFightEasy());
+
+    s.stage->ClearWave(); // a hard fight still brings the first hint
+    EXPECT_EQ(step(), S::BOSS_RETRY);
+    EXPECT_TRUE(s.tutorial->IsTutorial()) << "the hint holds the waves";
+    EXPECT_TRUE(s.HintShown());
+    EXPECT_EQ(s.hint->textUI->text(), "Try the boss again");
+
+    s.levelManager->RequestProgressToNextWave();
+    EXPECT_EQ(step(), S::PLAYING6);
+    EXPECT_EQ(s.tutorial->HasRetriedBoss(), 1);
+    EXPECT_FALSE(s.HintShown());
+
+    struct Wave {
+        double dps;
+        int counter;
+        bool hint;
+    };
+    // Hard waves count nothing; the second easy one brings the hint and starts the count again.
+    s.LoseBossAgain(2.0);
+    for (const Wave w :
+         {Wave{2.0, 0, false}, Wave{100.0, 1, false}, Wave{2.0, 1, false}, Wave{100.0, 0, true}}) {
+        s.towers->dps = vyr::BigValue(w.dps);
+        s.top->UpdateFightBossButtonVisibility();
+        s.stage->ClearWave();
+        EXPECT_EQ(s.tutorial->RetryBossWaveCounter(), w.counter) << w.dps;
+        EXPECT_EQ(step() == S::BOSS_RETRY, w.hint) << w.dps;
+    }
+    s.levelManager->RequestProgressToNextWave();
+    EXPECT_EQ(s.tutorial->HasRetriedBoss(), 2);
+
+    // Two hints shown: no more, however easy the fight.
+    s.LoseBossAgain(100.0);
+    for (int wave = 0; wave < 4; ++wave) {
+        s.stage->ClearWave();
+    }
+    EXPECT_EQ(step(), S::PLAYING6);
+    EXPECT_EQ(s.tutorial->RetryBossWaveCounter(), 0);
+}
+
+TEST(BossRetryHint, AFightBossRequestAfterTheHintEndedCountsNothing) {
+    BossRetryWorld s;
+    using S = vyr::TutorialStage;
+    s.stage->ClearWave();
+    s.levelManager->RequestProgressToNextWave();
+    ASSERT_EQ(s.tutorial->HasRetriedBoss(), 1);
+
+    // A second request with the hint gone, while another hint runs: neither counted nor ended.
+    s.LoseBossAgain(2.0);
+    s.tutorial->SetStep(S::TRASHCAN);
+    s.levelManager->RequestProgressToNextWave();
+    EXPECT_EQ(s.tutorial->HasRetriedBoss(), 1);
+    EXPECT_EQ(s.tutorial->CurrentTutorial(), S::TRASHCAN);
+
+    s.LoseBossAgain(2.0);
+    s.tutorial->SetStep(S::PLAYING6);
+    s.levelManager->RequestProgressToNextWave();
+    EXPECT_EQ(s.tutorial->HasRetriedBoss(), 1);
+    EXPECT_EQ(s.tutorial->CurrentTutorial(), S::PLAYING6);
+}
+
+TEST(BossRetryHint, OnlyTheRepeatedWaveOfAStageCountsAndARefusedHintShowsNothing) {
+    BossRetryWorld s;
+    using S = vyr::TutorialStage;
+    s.stage->state.repeatCurrentWave = false;
+    s.tutorial->CheckBossRetry();
+    EXPECT_EQ(s.tutorial->CurrentTutorial(), S::PLAYING6);
+
+    s.stage->state.repeatCurrentWave = true;
+    s.tutorial->SetStep(S::TRASHCAN);
+    s.stage->ClearWave();
+    EXPECT_EQ(s.tutorial->CurrentTutorial(), S::TRASHCAN) << "another hint runs";
+    EXPECT_FALSE(s.HintShown());
+    EXPECT_EQ(s.tutorial->HasRetriedBoss(), 0);
+}

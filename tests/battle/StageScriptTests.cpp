@@ -446,6 +446,13 @@ TEST_F(StageCoreFixture, TheTrashCanTutorialStartsWithoutAValidMoveAndEndsWithOn
     PlaceTower(stage, "Stash2", vyr::TowerType::SLOW, 1);
     stage.HandleTutorial();
     EXPECT_EQ(game->tutorialController->CurrentTutorial(), vyr::TutorialStage::TRASHCAN);
+    if (stage.directedPlacement) {
+        // From a stash tower (none was placed last) to the trash.
+        const engine::Transform* from = game->tutorialController->StageHandStart();
+        ASSERT_NE(from, nullptr);
+        EXPECT_NE(from->gameObject().GetComponent<vyr::TowerBase>(), nullptr);
+        EXPECT_EQ(game->tutorialController->StageHandEnd(), &stash->trashcan->transform());
+    }
 
     PlaceTower(stage, "Stash2", vyr::TowerType::SPLASH, 1);
     stage.HandleTutorial();

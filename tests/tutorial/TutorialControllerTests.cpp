@@ -1,3 +1,4 @@
+#include "app/BottomGUIController.h"
 #include "battle/LevelManagerScript.h"
 #include "engine/World.h"
 #include "game/CardID.h"
@@ -5,6 +6,7 @@
 #include "tutorial/TutorialWorld.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -65,10 +67,6 @@ TEST_F(TutorialFixture, EachStepEndActsOnlyAtItsOwnStep) {
          TutorialStage::ARMORBREAKING_SWITCH3},
         {[](vyr::TutorialController& t) { t.EndAASwitch2(); }, TutorialStage::AA_TOWER_SWITCH2,
          TutorialStage::AA_TOWER_SWITCH3},
-        {[](vyr::TutorialController& t) { t.EndSTCUpgrade2(); }, TutorialStage::STCUPGRADE2,
-         TutorialStage::STCUPGRADE3},
-        {[](vyr::TutorialController& t) { t.EndSwitchTower2(); }, TutorialStage::SWITCHTOWER2,
-         TutorialStage::SWITCHTOWER3},
     };
     for (const Case& c : cases) {
         At(TutorialStage::PLAYING7);
@@ -80,10 +78,150 @@ TEST_F(TutorialFixture, EachStepEndActsOnlyAtItsOwnStep) {
         tutorial.state.prevTutorial = TutorialStage::PLAYING5;
         c.end(tutorial);
         EXPECT_EQ(tutorial.CurrentTutorial(), c.next) << static_cast<int>(c.own);
-        EXPECT_EQ(tutorial.state.prevTutorial, TutorialStage::PLAYING5)
-            << "an injected chain keeps its return";
+        EXPECT_EQ(tutorial.state.prevTutorial, TutorialStage::PLAYING5) << "a main-line step keeps the mark";
         EXPECT_TRUE(tutorial.stateDirty) << "the moved step is saved";
     }
+}
+
+// The STC upgrade walked by its screens' reports: every step is injected over the rest step, which is
+// the return mark while it runs; the end comes back to PLAYING6, or stays on a later rest step.
+TEST_F(TutorialFixture, TheSTCUpgradeReturnsBeforeEachStepAndNeverMovesTheRestStepBack) {
+    using S = TutorialStage;
+    using Report = void (*)(vyr::TutorialController&);
+    const std::pair<Report, S> walk[] = {
+        {[](vyr::TutorialController& t) { t.EndSTCUpgrade1(); }, S::STCUPGRADE2},
+        {[](vyr::TutorialController& t) { t.EndSTCUpgrade2(); }, S::STCUPGRADE3},
+        {[](vyr::TutorialController& t) { t.EndSTCUpgrade3(); }, S::STCUPGRADE4},
+        {[](vyr::TutorialController& t) { t.EndSTCUpgrade4(); }, S::STCUPGRADE5},
+        {[](vyr::TutorialController& t) { t.EndSTCUpgrade5(); }, S::STCUPGRADE6},
+    };
+    for (const auto& [rest, after] :
+         {std::pair{S::PLAYING4, S::PLAYING6}, std::pair{S::PLAYING6, S::PLAYING6},
+          std::pair{S::PLAYING8, S::PLAYING8}}) {
+        At(rest);
+        tutorial.state.completededSTCUpgrade = false;
+        tutorial.state.prevTutorial = S::NONE;
+        tutorial.StartSTCUpgrade1();
+        ASSERT_EQ(tutorial.CurrentTutorial(), S::STCUPGRADE1);
+        for (const auto& [report, next] : walk) {
+            report(tutorial);
+            EXPECT_EQ(tutorial.CurrentTutorial(), next) << static_cast<int>(rest);
+            EXPECT_EQ(tutorial.PrevTutorial(), rest) << "the interrupted step is the return mark";
+        }
+        tutorial.EndSTCUpgrade4(); // a report out of its step changes nothing
+        EXPECT_EQ(tutorial.CurrentTutorial(), S::STCUPGRADE6);
+        tutorial.EndSTCUpgrade6();
+        EXPECT_EQ(tutorial.CurrentTutorial(), after) << static_cast<int>(rest);
+        EXPECT_EQ(tutorial.PrevTutorial(), S::NONE);
+        EXPECT_TRUE(tutorial.CompletededSTCUpgrade());
+    }
+}
+
+// The bottom bar with its collection and shop buttons' pointer targets.
+void GiveBottomBar(vyrtest::TutorialWorld& w) {
+    auto& bottom = w.app.world.CreateGameObject("BottomGUI").AddComponent<vyr::BottomGUIController>();
+    bottom.tutorialCollection = w.app.world.CreateGameObject("CollectionButton").transform();
+    bottom.tutorialShop = w.app.world.CreateGameObject("ShopButton").transform();
+    bottom.Initialize(w.game);
+    w.game.uiController->inGameMenu->bottomGUI = bottom;
+}
+
+// The tower switches on the main line, walked by their reports: the switch page's check, opening and
+// swap, then the collection's close completes the chain with its flag and rest step.
+TEST(TutorialFeatures, TheTowerSwitchesWalkToTheirRestSteps) {
+    using S = TutorialStage;
+    struct Chain {
+        void (vyr::TutorialController::*start)();
+        void (vyr::TutorialController::*openCollection)();
+        void (vyr::TutorialController::*closeCollection)();
+        S first;
+        vyr::CardID card;
+        S rest;
+        bool vyr::TutorialState::*done;
+    };
+    for (const Chain& c :
+         {Chain{&vyr::TutorialController::StartABSwitch1, &vyr::TutorialController::EndABSwitch2,
+                &vyr::TutorialController::EndABSwitch6, S::ARMORBREAKING_SWITCH1,
+                vyr::CardID::C_TowerArmorBreaking, S::PLAYING8,
+                &vyr::TutorialState::completedArmorBreakingSwitch},
+          Chain{&vyr::TutorialController::StartAASwitch1, &vyr::TutorialController::EndAASwitch2,
+                &vyr::TutorialController::EndAASwitch6, S::AA_TOWER_SWITCH1, vyr::CardID::C_TowerAntiAir,
+                S::PLAYING9, &vyr::TutorialState::completedAASwitch}}) {
+        vyrtest::TutorialWorld w;
+        GiveBottomBar(w);
+        w.Start();
+        w.tutorial->state.currentTutorial = S::PLAYING7;
+        (w.tutorial.get()->*c.start)();
+        w.Play(0.25f); // no page open: the shop's step passes at once
+        const auto step = [&c](int n) { return static_cast<S>(static_cast<int>(c.first) + n - 1); };
+        EXPECT_EQ(w.tutorial->CurrentTutorial(), step(2));
+        EXPECT_TRUE(w.tutorial->IsTutorial()) << "the waves are held";
+        (w.tutorial.get()->*c.openCollection)();
+        EXPECT_EQ(w.tutorial->CurrentTutorial(), step(3));
+        EXPECT_TRUE(w.tutorial->CheckCardSwitchBlock(vyr::CardID::C_TowerSTC)) << "another card is blocked";
+        EXPECT_FALSE(w.tutorial->CheckCardSwitchBlock(c.card));
+        EXPECT_EQ(w.tutorial->CurrentTutorial(), step(4));
+        w.tutorial->OnSwitchCardUIOpen();
+        EXPECT_EQ(w.tutorial->CurrentTutorial(), step(5));
+        EXPECT_TRUE(w.tutorial->IsCardSwitchTutorialBlocking());
+        w.tutorial->OnSwitchCardUISwapped();
+        EXPECT_EQ(w.tutorial->CurrentTutorial(), step(6));
+        (w.tutorial.get()->*c.closeCollection)();
+        EXPECT_EQ(w.tutorial->CurrentTutorial(), c.rest);
+        EXPECT_TRUE(w.tutorial->state.*c.done);
+    }
+}
+
+// The rarity switch on the first stage, started where the first stage's check starts it: injected over
+// the rest step, and back to it; over an interrupted roulette upgrade the roulette chain starts again.
+TEST(TutorialFeatures, TheRaritySwitchReturnsToTheStepItInterrupted) {
+    using S = TutorialStage;
+    for (const auto& [interrupted, after] :
+         {std::pair{S::PLAYING6, S::PLAYING6}, std::pair{S::ROULETTEUPGRADE2, S::PLAYING4}}) {
+        vyrtest::TutorialWorld w;
+        GiveBottomBar(w);
+        w.Start();
+        w.tutorial->state.currentTutorial = interrupted;
+        w.tutorial->StartSwitchTower2();
+        EXPECT_EQ(w.tutorial->CurrentTutorial(), S::SWITCHTOWER2);
+        EXPECT_TRUE(w.tutorial->CompletedSwitchTower()) << "not offered again after a load";
+        w.tutorial->EndSwitchTower2();
+        EXPECT_EQ(w.tutorial->CurrentTutorial(), S::SWITCHTOWER3);
+        EXPECT_EQ(w.tutorial->PrevTutorial(), interrupted);
+        w.tutorial->EndSwitchTower3();
+        w.tutorial->EndSwitchTower4();
+        EXPECT_EQ(w.tutorial->CurrentTutorial(), S::SWITCHTOWER5);
+        w.tutorial->EndSwitchTower5();
+        EXPECT_EQ(w.tutorial->CurrentTutorial(), after) << static_cast<int>(interrupted);
+        EXPECT_EQ(w.tutorial->PrevTutorial(), S::NONE);
+    }
+    // Off the first stage nothing starts.
+    vyrtest::TutorialWorld w;
+    GiveBottomBar(w);
+    w.stage->first = false;
+    w.Start();
+    w.tutorial->state.currentTutorial = S::PLAYING6;
+    w.tutorial->StartSwitchTower2();
+    EXPECT_EQ(w.tutorial->CurrentTutorial(), S::PLAYING6);
+}
+
+// The first box walked by its reports, from the shop button to the claimed box.
+TEST(TutorialFeatures, TheFirstBoxChainEndsOnPlaying6) {
+    using S = TutorialStage;
+    vyrtest::TutorialWorld w;
+    GiveBottomBar(w);
+    w.Start();
+    w.tutorial->state.currentTutorial = S::PLAYING5;
+    w.tutorial->StartBuyLootbox1();
+    EXPECT_EQ(w.tutorial->CurrentTutorial(), S::BUYLOOTBOX1);
+    EXPECT_TRUE(w.tutorial->IsPointingToShop());
+    w.tutorial->EndBuyLootbox1();
+    EXPECT_EQ(w.tutorial->CurrentTutorial(), S::BUYLOOTBOX2);
+    w.tutorial->EndBuyLootbox2();
+    EXPECT_EQ(w.tutorial->CurrentTutorial(), S::OPENINGLOOTBOX1);
+    w.tutorial->StartBuyLootbox3();
+    EXPECT_EQ(w.tutorial->CurrentTutorial(), S::PLAYING6);
+    EXPECT_FALSE(w.tutorial->IsTutorial());
 }
 
 TEST_F(TutorialFixture, GatesAtTheirDocumentedSteps) {
@@ -230,14 +368,11 @@ TEST_F(TutorialFixture, AReturnWithNothingPendingChangesNothing) {
     EXPECT_FALSE(tutorial.stateDirty);
 }
 
+// Off a first stage the rarity switch's next step does not start: its end only returns.
 TEST_F(TutorialFixture, AnInjectedChainReturnsToTheStepItInterrupted) {
     At(TutorialStage::PLAYING5);
     ASSERT_TRUE(tutorial.TutorialInjectStep(TutorialStage::SWITCHTOWER2));
     tutorial.EndSwitchTower2();
-    tutorial.EndSwitchTower3();
-    tutorial.EndSwitchTower4();
-    ASSERT_EQ(tutorial.CurrentTutorial(), TutorialStage::SWITCHTOWER5);
-    tutorial.EndSwitchTower5();
     EXPECT_EQ(tutorial.CurrentTutorial(), TutorialStage::PLAYING5);
     EXPECT_EQ(tutorial.PrevTutorial(), TutorialStage::NONE);
 }
@@ -299,6 +434,8 @@ TEST(TutorialResume, EachSavedStepResumesRewindsOrMovesOnByTheTable) {
         {"DOT placement", S::PLACEMENT3, S::NONE, 0, 0, 0, S::PLAYING4, false, false},
         {"roulette upgrade", S::ROULETTEUPGRADE2, S::NONE, 0, 0, 0, S::PLAYING4, false, false},
         {"last roulette step", S::ROULETTEUPGRADE4, S::NONE, 0, 0, 0, S::PLAYING5, false, false},
+        // Restarted through the first step where the bottom bar can point at the shop; not here.
+        {"buying the first box", S::BUYLOOTBOX2, S::NONE, 0, 0, 0, S::BUYLOOTBOX2, false, false},
         {"opening the first box", S::OPENINGLOOTBOX1, S::NONE, 0, 0, 0, S::PLAYING6, false, false},
         {"the old world-map step", S::WORLDMAP_Deprecated, S::NONE, 0, 0, 0, S::PLAYING6, false, false},
         {"armour-breaking switch", S::ARMORBREAKING_SWITCH3, S::NONE, 0, 0, 0, S::PLAYING7, false, false},
@@ -742,6 +879,7 @@ TEST(TutorialMainLine, TheDotPlacementPointsAtTheLatestTowerAndFadesTheFocusAfte
 
 TEST(TutorialMainLine, StartsActOnlyOnTheFirstStage) {
     vyrtest::TutorialWorld w;
+    GiveBottomBar(w);
     w.stage->first = false;
     w.Start();
     w.tutorial->state.currentTutorial = TutorialStage::PLAYING1;

@@ -4,7 +4,6 @@
 #include "game/ArtSettings.h"
 #ifdef VYR_DEVELOPER_TOOLS
 #include "app/CohortUI.h"
-#include "engine/Button.h"
 #include "platform/RemoteConfigService.h"
 #include "services/ABTestController.h"
 #endif
@@ -26,6 +25,7 @@
 #include "cards/CardController.h"
 #include "economy/PremiumCurrencyController.h"
 #include "engine/Application.h"
+#include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"

@@ -162,6 +162,12 @@ public:
     void EndBuyLootbox1();
     // The first box was bought: on to its opening, saved, and the shop closes.
     void EndBuyLootbox2();
+    // The shop's forced close ends these steps, each only at its own step; they come with the feature
+    // tutorials.
+    void EndBuyLootbox3() {}
+    void EndSwitchTower1() {}
+    void EndABSwitch1() {}
+    void EndAASwitch1() {}
     // The first lootbox was claimed: on the first stage the box-buying steps end (29, then 30).
     void StartBuyLootbox3();
     void EndRouletteUpgrade1();

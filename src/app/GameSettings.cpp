@@ -54,6 +54,25 @@ void CheckLadders(const AdSettings& ads) {
     check(ads.boostTimersUsed, "boostTimersUsed");
 }
 
+// A track pays through the game controller, which pays nothing for the medium currency: such a track
+// would celebrate a reward it never pays. A goal below one video would pay on every video.
+void CheckTrack(const AdSettings::AdReward& track, const std::string& field) {
+    if (track.CurrencyType == CurrencyType::Medium) {
+        throw SettingsLoadError(GameSettings::ContentFile,
+                                "field '" + field + ".CurrencyType': 'Medium' is not paid by a reward track");
+    }
+    if (track.rvsNeeded < 1) {
+        throw SettingsLoadError(GameSettings::ContentFile,
+                                "field '" + field + ".rvsNeeded': " + std::to_string(track.rvsNeeded) +
+                                    ", at least 1 video needed");
+    }
+}
+
+void CheckTracks(const AdSettings& ads) {
+    CheckTrack(ads.towerSpeedTrack, "adSettings.towerSpeedTrack");
+    CheckTrack(ads.moneyTrack, "adSettings.moneyTrack");
+}
+
 } // namespace
 
 GameSettingsData GameSettings::ReadContent(const std::filesystem::path& contentFolder) {
@@ -63,6 +82,7 @@ GameSettingsData GameSettings::ReadContent(const std::filesystem::path& contentF
         throw SettingsLoadError(ContentFile, *fault);
     }
     CheckLadders(data.adSettings);
+    CheckTracks(data.adSettings);
     return data;
 }
 

@@ -590,7 +590,7 @@ void AddBattleScreens(UIResourced& screens, const MainGameScene::PageAnimation& 
                       std::make_unique<UIResourced::LazyPopup<TowerBonusOverview>>("UI/TowerBoost"));
     popup("UI/OfflineEarnings", [](engine::GameObject& root) {
         auto& page = root.AddComponent<OfflineEarningsUIScript>();
-        page.doubleClaimParticles = engine::GameObject::Create("DoubleClaim", &root.transform())
+        page.doubleEarningsClaimParticle = engine::GameObject::Create("DoubleClaim", &root.transform())
                                         .AddComponent<engine::ParticleSystem>();
     });
     screens.SetLoader(

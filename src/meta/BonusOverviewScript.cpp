@@ -2,10 +2,13 @@
 
 #include "app/ArtSettings.h"
 #include "app/GameController.h"
+#include "app/UI_InfoTop.h"
+#include "app/UI_TargetedParticles.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
+#include "meta/BoosterSectionReward.h"
 #include "services/AudioController.h"
 #include "services/IAdController.h"
 #include "services/TimeFormatter.h"
@@ -31,7 +34,41 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 } // namespace
 
 void BonusOverviewScript::OnInitialize() {
+    if (topUI) {
+        topUI->SetShowExit(false);
+        topUI->Initialize(*this);
+    }
     FTUEPointerHide();
+    if (sectionReward) {
+        sectionReward->placement =
+            type == BonusButtonType::MONEY ? AdPlacement::MoneyStart : AdPlacement::TowerSpeedStart;
+        sectionReward->Initialize(static_cast<ICurrencyParticleTargets&>(*this));
+    }
+}
+
+void BonusOverviewScript::MarkRequested() {
+    ResetTriggers();
+    InfoPopup::MarkRequested();
+}
+
+void BonusOverviewScript::PlayCurrencyParticles(CurrencyType kind, engine::Vector3 position, int amount) {
+    if (!topUI) {
+        return;
+    }
+    switch (kind) {
+    case CurrencyType::Hard:
+        if (UI_TargetedParticles* gems = ParticlesHardCurrency()) {
+            gems->Fire(position, topUI->TargetCurrencyHard(), amount);
+        }
+        break;
+    case CurrencyType::Medium:
+        if (UI_TargetedParticles* medium = ParticlesMediumCurrency()) {
+            medium->Fire(position, topUI->TargetCurrencyMedium(), amount);
+        }
+        break;
+    case CurrencyType::Soft:
+        break;
+    }
 }
 
 void BonusOverviewScript::Start() {
@@ -43,7 +80,7 @@ void BonusOverviewScript::Start() {
 }
 
 float BonusOverviewScript::Limit() const {
-    const GameController* controller = gameController.get();
+    const vyr::GameController* controller = gameController.get();
     if (controller == nullptr) {
         return 0.0f;
     }
@@ -58,7 +95,7 @@ float BonusOverviewScript::Limit() const {
 }
 
 bool BonusOverviewScript::IsBoostActive() const {
-    const GameController* controller = gameController.get();
+    const vyr::GameController* controller = gameController.get();
     if (controller == nullptr) {
         return false;
     }
@@ -67,7 +104,7 @@ bool BonusOverviewScript::IsBoostActive() const {
 }
 
 void BonusOverviewScript::RequestPage() {
-    GameController* controller = gameController.get();
+    vyr::GameController* controller = gameController.get();
     if (controller == nullptr || controller->IsHyperModeActive()) {
         return;
     }
@@ -90,6 +127,11 @@ void BonusOverviewScript::Close() {
     if (!AllowedToClose()) {
         return;
     }
+    for (UI_TargetedParticles* particles : {ParticlesHardCurrency(), ParticlesMediumCurrency()}) {
+        if (particles != nullptr) {
+            particles->FreezeTarget();
+        }
+    }
     InfoPopup::Close();
     AudioController::StopChargedBatterySound();
     SetShown(titleParticles, false);
@@ -97,7 +139,7 @@ void BonusOverviewScript::Close() {
 
 void BonusOverviewScript::HandleUpdate() {
     InfoPopup::HandleUpdate();
-    const GameController* controller = gameController.get();
+    const vyr::GameController* controller = gameController.get();
     const IAdController* ads = controller != nullptr ? AdController() : nullptr;
     const bool videoReady = controller != nullptr && controller->HasInternet() && ads != nullptr &&
                             ads->IsIncentivizedAvailable();
@@ -106,6 +148,9 @@ void BonusOverviewScript::HandleUpdate() {
     SetShown(buttonOffline, !videoReady && !tutorial);
     if (addingBoost) {
         return;
+    }
+    if (topUI) {
+        topUI->HandleUpdate();
     }
     if (buttonRV) {
         buttonRV->gameObject().SetActive(videoReady || tutorial);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ICurrencyParticleTargets.h"
+#include "app/IUseInfoTopUI.h"
 #include "app/InfoPopup.h"
 #include "engine/DesignerEvent.h"
 #include "engine/Ref.h"
@@ -16,10 +18,15 @@ class ParticleSystem;
 
 namespace vyr {
 
+class BoosterSectionReward;
+class UI_InfoTop;
+
 // Base of the boost overview popups: the boost as a battery, fed by the bonus bar while loaded. It
 // computes no boost state of its own.
-class BonusOverviewScript : public InfoPopup {
+class BonusOverviewScript : public InfoPopup, public IUseInfoTopUI, public ICurrencyParticleTargets {
 public:
+    engine::Ref<BoosterSectionReward> sectionReward;
+    engine::Ref<UI_InfoTop> topUI;
     BonusButtonType type = BonusButtonType::NONE;
     engine::Ref<engine::Button> exit;
     engine::Ref<engine::ParticleSystem> batteryEnergy;
@@ -46,6 +53,13 @@ public:
     void RequestPage() override;
     void OpenPage() override;
     void Close() override;
+    void ClickClose() override { InfoPopup::ClickClose(); }
+    void UnhideFromUnder(InfoPopup& closed) override { InfoPopup::UnhideFromUnder(closed); }
+
+    vyr::GameController* GameController() const override { return gameController.get(); }
+    void PlayCurrencyParticles(CurrencyType kind, engine::Vector3 position, int amount) override;
+    // The placement a purchase from the page's header is reported with.
+    virtual std::string IAPPlacement() const = 0;
 
     // The controller's extension limit of this popup's boost: up to it another video may be taken.
     float Limit() const;
@@ -67,6 +81,7 @@ public:
 
 protected:
     void OnInitialize() override;
+    void MarkRequested() override;
     void Start() override;
     // The countdown, button state and battery timer of the current time.
     void ApplyTimerState();

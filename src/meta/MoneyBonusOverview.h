@@ -10,6 +10,7 @@ public:
     MoneyBonusOverview() { type = BonusButtonType::MONEY; }
 
     void OpenPage() override;
+    std::string IAPPlacement() const override { return "Money Bonus"; }
     // The video button: starts or extends the money boost unless the time is above the limit.
     void AcceptMoneyBonus();
 };

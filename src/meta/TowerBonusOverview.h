@@ -24,6 +24,7 @@ public:
     void RequestPage() override;
     bool BlockForTutorial() const override;
     void OpenPage() override;
+    std::string IAPPlacement() const override { return "Tower Speed"; }
     void HandleUpdate() override;
     bool AllowedToClose() const override;
     void Close() override;

@@ -11,10 +11,34 @@ void AdRewardsController::Awake() {
     }
 }
 
+void AdRewardsController::OnInitialize() {
+    towerSpeedTrack.Initialize(*this);
+    moneyTrack.Initialize(*this);
+}
+
+void AdRewardsController::Save() {
+    onSave.Invoke();
+    towerSpeedTrack.SaveData();
+    moneyTrack.SaveData();
+}
+
 void AdRewardsController::HandleReward(CurrencyType currencyType, int reward, ResourceItemType kind,
                                        const std::string& trackingName) const {
     if (vyr::GameController* controller = BaseGameController::gameController.get()) {
         controller->HandleReward(currencyType, reward, kind, trackingName);
+    }
+}
+
+BaseRewardTrack* AdRewardsController::GetReward(AdPlacement placement) {
+    switch (placement) {
+    case AdPlacement::TowerSpeedStart:
+    case AdPlacement::TowerSpeedExtend:
+        return &towerSpeedTrack;
+    case AdPlacement::MoneyStart:
+    case AdPlacement::MoneyExtend:
+        return &moneyTrack;
+    default:
+        return nullptr;
     }
 }
 

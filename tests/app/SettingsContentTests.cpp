@@ -150,6 +150,27 @@ TEST(SettingsContentTest, EveryBoostLadderReachesTheMostExtensions) {
               shipped.adSettings.countMaximumExtensionBonus + 1);
 }
 
+// The game controller pays nothing for the medium currency, so no track may promise it.
+TEST(SettingsContentTest, ARewardTrackMustPayAKindTheGamePaysAfterAtLeastOneVideo) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"adSettings": {"moneyTrack": {"CurrencyType": "Medium"}}})",
+         "field 'adSettings.moneyTrack.CurrencyType': 'Medium'"},
+        {R"({"adSettings": {"towerSpeedTrack": {"CurrencyType": "Medium"}}})",
+         "field 'adSettings.towerSpeedTrack.CurrencyType': 'Medium'"},
+        {R"({"adSettings": {"towerSpeedTrack": {"rvsNeeded": 0}}})",
+         "field 'adSettings.towerSpeedTrack.rvsNeeded': 0, at least 1"},
+        {R"({"adSettings": {"moneyTrack": {"CurrencyType": "Soft", "rvsNeeded": 1}}})", "no error"},
+    };
+    for (const Case& c : cases) {
+        const std::string error = LoadError(c.text);
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.text << ": " << error;
+    }
+}
+
 TEST(SettingsContentTest, AReweightedKickstartCopyLeavesTheSettingsAlone) {
     const vyr::GameSettingsData shipped = GameSettings::ReadContent(content);
     ASSERT_FALSE(shipped.adSettings.kickstartOffers.empty());

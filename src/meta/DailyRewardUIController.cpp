@@ -1,0 +1,52 @@
+#include "meta/DailyRewardUIController.h"
+
+#include "app/BottomGUIController.h"
+#include "app/GameController.h"
+#include "app/GameSettings.h"
+#include "app/InGameMenu.h"
+#include "app/particleAttractorMove.h"
+#include "economy/PremiumCurrencyController.h"
+#include "services/AudioController.h"
+
+namespace vyr {
+
+void DailyRewardUIController::OnInitialize() {
+    const InGameMenu* menu = gameController ? gameController->Menu() : nullptr;
+    if (particleAttractor && menu != nullptr && menu->bottomGUI) {
+        particleAttractor->target = menu->bottomGUI->currencyParticlesTarget;
+    }
+}
+
+void DailyRewardUIController::OpenPage() {
+    claimed_ = false;
+    InfoPopup::OpenPage();
+    UpdateReward();
+}
+
+void DailyRewardUIController::UpdateReward() {
+    if (gameController) {
+        onChangeRewardValue.Invoke(std::to_string(GameSettings().premiumCurrencyDailyReward));
+    }
+}
+
+void DailyRewardUIController::ReceiveDailyReward() {
+    // A second tap while the page closes pays nothing.
+    if (claimed_ || !AllowedToClose() || !gameController) {
+        return;
+    }
+    claimed_ = true;
+    if (gameController->premium) {
+        gameController->premium->ReceiveDailyPremiumReward();
+    }
+    onReceiveDailyReward.Invoke();
+    AudioController::PlayGemsEarnedSound();
+    Close();
+}
+
+void DailyRewardUIController::Close() {
+    if (AllowedToClose()) {
+        InfoPopup::Close();
+    }
+}
+
+} // namespace vyr

@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Random.h"
+#include "meta/BoosterSectionReward.h"
 #include "services/Analytics.h"
 #include "services/AudioController.h"
 #include "services/IAdController.h"
@@ -77,10 +78,23 @@ void KickstartUIController::OpenPage() {
     if (offerController) {
         offerController->ShowOffers(first, currentOffer2);
     }
+    ShowRewardTrack();
     if (const vyr::AudioController* audio = audioController()) {
         audio->PlayPopupSound(AudioController::PopUpSoundType::Positive);
     }
     ShowCardValues();
+}
+
+void KickstartUIController::ShowRewardTrack() {
+    if (!boosterSectionReward) {
+        return;
+    }
+    const bool towerSpeed = currentOffer2 == KickstartType::TOWERBOOST;
+    boosterSectionReward->gameObject().SetActive(towerSpeed);
+    if (towerSpeed) {
+        boosterSectionReward->placement = AdPlacement::TowerSpeedStart;
+        boosterSectionReward->Initialize(static_cast<ICurrencyParticleTargets&>(*this));
+    }
 }
 
 void KickstartUIController::ShowCardValues() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ICurrencyParticleTargets.h"
 #include "app/IUseInfoTopUI.h"
 #include "app/InfoPopup.h"
 #include "economy/CurrencyType.h"
@@ -20,12 +21,13 @@ class Transform;
 
 namespace vyr {
 
+class BoosterSectionReward;
 class KickstartOfferUIController;
 class UI_InfoTop;
 
 // The popup after a lost wave: a rewarded video for two rewards at once, a fixed first card and a second
 // one drawn by weight from the candidates the situation leaves (lazily loaded screen).
-class KickstartUIController : public InfoPopup, public IUseInfoTopUI {
+class KickstartUIController : public InfoPopup, public IUseInfoTopUI, public ICurrencyParticleTargets {
 public:
     // The placement of purchases from its header.
     static constexpr const char* IAPPlacement = "Kickstart";
@@ -37,6 +39,8 @@ public:
     engine::Ref<engine::Image> OfflineButton;
     engine::Event<> onReceiveKickstartBoosts;
     engine::Ref<UI_InfoTop> topUI;
+    // The tower-speed reward track's bar, shown only with a tower-speed card.
+    engine::Ref<BoosterSectionReward> boosterSectionReward;
 
     // Draws the second reward, shows the two cards and their values.
     void OpenPage() override;
@@ -50,7 +54,7 @@ public:
     void StopVisualizing();
     void ClosePopUp();
     // Gems and medium currency fly from the position to their counter; other kinds send nothing.
-    void PlayCurrencyParticles(CurrencyType kind, engine::Vector3 position, int amount);
+    void PlayCurrencyParticles(CurrencyType kind, engine::Vector3 position, int amount) override;
     engine::Transform* TargetMediumCurrency() const;
     engine::Transform* TargetHardCurrency() const;
 
@@ -79,6 +83,8 @@ protected:
 private:
     bool OnEventStage() const;
     void ShowCardValues();
+    // Shown and set up for the tower-speed track only with a tower-speed card.
+    void ShowRewardTrack();
 };
 
 } // namespace vyr

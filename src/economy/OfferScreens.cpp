@@ -20,6 +20,7 @@
 #include "engine/Text.h"
 #include "lib/EnumNames.h"
 #include "lib/SetTextUI.h"
+#include "meta/BoosterSectionReward.h"
 
 #include <string>
 #include <utility>
@@ -173,6 +174,10 @@ void FurnishKickstart(KickstartUIController& page) {
     header.setCurrencyMedium = Label(header.transform(), "Coins", {-220.0f, 0.0f}, {300.0f, 80.0f}, "0", 40);
     header.setCurrencyHard = Label(header.transform(), "Gems", {220.0f, 0.0f}, {300.0f, 80.0f}, "0", 40);
     page.topUI = header;
+    // Shown only with a tower-speed card, which permanent boosts never draw.
+    auto& track = Place(root, "TowerSpeedTrack", {0.0f, -90.0f}, {780.0f, 60.0f}).gameObject();
+    page.boosterSectionReward = track.AddComponent<BoosterSectionReward>();
+    track.SetActive(false);
 }
 
 } // namespace

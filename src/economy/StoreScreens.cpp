@@ -209,6 +209,29 @@ void RegisterPopup(const char* path, const std::shared_ptr<const engine::Runtime
                }});
 }
 
+// A popup on a panel over the middle of the screen, its parts laid out inside the panel.
+template <class Page>
+void RegisterPanelPopup(const char* path,
+                        const std::shared_ptr<const engine::RuntimeAnimatorController>& animator,
+                        float closeLength, std::function<void(Page&)> parts) {
+    engine::Prefab prefab{path, [animator, closeLength, parts = std::move(parts)](engine::GameObject& root) {
+                              engine::RectTransform& rect = *engine::RectTransform::Of(root);
+                              rect.SetAnchorMin({0.06f, 0.2f});
+                              rect.SetAnchorMax({0.94f, 0.8f});
+                              rect.SetSizeDelta({0.0f, 0.0f});
+                              auto& page = root.AddComponent<Page>();
+                              root.AddComponent<engine::Image>().SetColor(
+                                  engine::Color(0.08f, 0.1f, 0.18f, 0.97f));
+                              auto& pageAnimator = root.AddComponent<engine::Animator>();
+                              pageAnimator.SetRuntimeAnimatorController(animator);
+                              page.animator = pageAnimator;
+                              page.closeDelay = closeLength;
+                              parts(page);
+                          }};
+    prefab.makeTransform = [] { return std::make_unique<engine::RectTransform>(); };
+    engine::Resources::RegisterPrefab(path, std::move(prefab));
+}
+
 } // namespace
 
 void StoreScreens::Furnish(InfoPagesScript& pages, BottomGUIController& bottom,
@@ -279,7 +302,7 @@ void StoreScreens::Furnish(InfoPagesScript& pages, BottomGUIController& bottom,
             });
             page.continueButton = next;
         });
-    RegisterPopup<UI_InstantBuy>(InstantBuyTemplate, pageAnimator, closeLength, AddInstantBuy);
+    RegisterPanelPopup<UI_InstantBuy>(InstantBuyTemplate, pageAnimator, closeLength, AddInstantBuy);
     if (UIResourced* screens = pages.uIResourced.get()) {
         screens->SetLoader(
             LazyScreens::PremiumInfo,

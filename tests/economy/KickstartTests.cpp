@@ -28,8 +28,8 @@ using vyr::KickstartUIController;
 using vyr::WeightedKickstartOffer;
 
 std::vector<WeightedKickstartOffer> Weights(std::vector<float> weights) {
-    const KickstartType kinds[] = {KickstartType::MONEYBOOST, KickstartType::RETRYGROUP, KickstartType::TOWERS,
-                                   KickstartType::TOWERBOOST};
+    const KickstartType kinds[] = {KickstartType::MONEYBOOST, KickstartType::RETRYGROUP,
+                                   KickstartType::TOWERS, KickstartType::TOWERBOOST};
     std::vector<WeightedKickstartOffer> candidates;
     for (std::size_t i = 0; i < weights.size(); ++i) {
         WeightedKickstartOffer candidate;

@@ -11,9 +11,9 @@
 #include "economy/MediumCurrencyShopSection.h"
 #include "economy/PremiumCurrencyController.h"
 #include "economy/UI_Shop.h"
+#include "engine/ParticleSystem.h"
 #include "lib/UIDragHandler.h"
 #include "meta/PlayerController.h"
-#include "engine/ParticleSystem.h"
 #include "platform/DeviceClock.h"
 #include "support/RecordingText.h"
 
@@ -126,7 +126,8 @@ struct ShopSectionsFixture : ShopPageFixture {
         return emitter;
     }
     vyrtest::RecordingText* Label(const char* name) {
-        return &engine::RectTransform::Create(name, &option.transform()).AddComponent<vyrtest::RecordingText>();
+        return &engine::RectTransform::Create(name, &option.transform())
+                    .AddComponent<vyrtest::RecordingText>();
     }
     int Particles(bool gemParticles) const {
         const vyr::UI_TargetedParticles* emitter =
@@ -135,17 +136,18 @@ struct ShopSectionsFixture : ShopPageFixture {
     }
     float ColumnTop() const { return shop.content->anchoredPosition().y; }
 
-    vyr::MediumCurrencyShopSection& medium = engine::RectTransform::Create("Medium", &shop.content->transform())
-                                                 .AddComponent<vyr::MediumCurrencyShopSection>();
-    vyr::GemCurrencyShopSection& gems =
-        engine::RectTransform::Create("GemPacks", &shop.content->transform()).AddComponent<vyr::GemCurrencyShopSection>();
-    vyr::MediumCurrencyShopOption& option =
-        engine::RectTransform::Create("Small", &medium.transform()).AddComponent<vyr::MediumCurrencyShopOption>();
+    vyr::MediumCurrencyShopSection& medium =
+        engine::RectTransform::Create("Medium", &shop.content->transform())
+            .AddComponent<vyr::MediumCurrencyShopSection>();
+    vyr::GemCurrencyShopSection& gems = engine::RectTransform::Create("GemPacks", &shop.content->transform())
+                                            .AddComponent<vyr::GemCurrencyShopSection>();
+    vyr::MediumCurrencyShopOption& option = engine::RectTransform::Create("Small", &medium.transform())
+                                                .AddComponent<vyr::MediumCurrencyShopOption>();
 };
 
 TEST_F(ShopSectionsFixture, AFocusPinsItsSectionUntilTheColumnIsDragged) {
-    const std::pair<Focus, float> cases[] = {{Focus::Gems, 1800.0f}, {Focus::MediumCurrency, 1400.0f},
-                                             {Focus::Lootboxes, 800.0f}};
+    const std::pair<Focus, float> cases[] = {
+        {Focus::Gems, 1800.0f}, {Focus::MediumCurrency, 1400.0f}, {Focus::Lootboxes, 800.0f}};
     for (const auto& [focus, depth] : cases) {
         shop.ShowModal(false, focus);
         shop.HandleUpdate();
@@ -165,8 +167,9 @@ TEST_F(ShopSectionsFixture, AFocusPinsItsSectionUntilTheColumnIsDragged) {
 TEST_F(ShopSectionsFixture, CantAffordPlacesTheColumnOnceAtItsCurrencysSection) {
     shop.RequestPage();
     shop.OpenPage();
-    const std::pair<vyr::CurrencyType, float> cases[] = {
-        {vyr::CurrencyType::Hard, 1800.0f}, {vyr::CurrencyType::Medium, 1400.0f}, {vyr::CurrencyType::Soft, 1400.0f}};
+    const std::pair<vyr::CurrencyType, float> cases[] = {{vyr::CurrencyType::Hard, 1800.0f},
+                                                         {vyr::CurrencyType::Medium, 1400.0f},
+                                                         {vyr::CurrencyType::Soft, 1400.0f}};
     for (const auto& [currency, depth] : cases) {
         shop.CantAfford(currency);
         EXPECT_EQ(ColumnTop(), depth) << static_cast<int>(currency);
@@ -189,7 +192,8 @@ TEST_F(ShopSectionsFixture, ABoughtGemPackSendsOneParticlePerTwentyGemsAndRefres
 }
 
 TEST_F(ShopSectionsFixture, AMediumPackIsPaidWithGemsOrScrollsToTheGemPacks) {
-    const vyr::MediumCurrencyPackData& pack = *world.settings.MediumCurrency().TryGetPackData(option.packType);
+    const vyr::MediumCurrencyPackData& pack =
+        *world.settings.MediumCurrency().TryGetPackData(option.packType);
     const vyr::BigValue coins = world.currency.MediumCurrency();
     shop.RequestPage();
     shop.OpenPage();
@@ -201,8 +205,8 @@ TEST_F(ShopSectionsFixture, AMediumPackIsPaidWithGemsOrScrollsToTheGemPacks) {
     EXPECT_EQ(ColumnTop(), 1800.0f) << "the gem packs";
     EXPECT_EQ(Particles(false), 0);
 
-    premium.GainPremiumCurrency(pack.hardCurrencyPrice + vyr::BigValue(5.0), vyr::ResourceItemType::Loot, "Test",
-                                false);
+    premium.GainPremiumCurrency(pack.hardCurrencyPrice + vyr::BigValue(5.0), vyr::ResourceItemType::Loot,
+                                "Test", false);
     option.BuyMediumCurrency();
     EXPECT_EQ(premium.Balance(), vyr::BigValue(5.0));
     EXPECT_EQ(world.currency.MediumCurrency(), coins + pack.mediumCurrencyGain);

@@ -251,6 +251,8 @@ public:
     // A purchase holding a lootbox: the player gets it a second after the shop's gem-gain delay.
     void OnIapLootboxPurchase(LootBoxType lootbox);
     void OnIapLootboxPurchase(const std::string& lootboxName);
+    // A purchased box already in the saved queue: its opening waits the same delay as a queued one.
+    void HoldLootboxOpeningForPurchase();
 
     // Battle calls: a lost wave sets the stage back and the top bar follows; a killed boss pays its gems
     // where gems can be paid; the boss-retry popup opens with the boss's share of life left.
@@ -617,6 +619,8 @@ private:
 
     DelayedCalls onNextFrame_;
     std::deque<std::function<void(PlayerController&)>> purchasedLootboxes_;
+    // Engine time before which no box opens (a purchase's gem gain shows first).
+    double lootboxOpeningHeldUntil_ = 0.0;
     // Kickstart rewards earned but still waiting for the popup's animation.
     int kickstartMoneyOwed_ = 0;
     int kickstartTowersOwed_ = 0;

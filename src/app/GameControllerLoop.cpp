@@ -122,7 +122,7 @@ void GameController::UpdateTutorial() {
 }
 
 void GameController::UpdateLootUnboxing() {
-    if (HasLootboxToOpen()) {
+    if (HasLootboxToOpen() && engine::Time::time() >= lootboxOpeningHeldUntil_) {
         PushLootboxOpen();
     }
 }

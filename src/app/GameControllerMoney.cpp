@@ -8,6 +8,7 @@
 #include "economy/PremiumCurrencyController.h"
 #include "economy/ResourceItemType.h"
 #include "economy/UI_Shop.h"
+#include "engine/Time.h"
 #include "lib/ISaveController.h"
 #include "meta/PlayerController.h"
 #include "services/AudioController.h"
@@ -97,6 +98,10 @@ void GameController::OnIapLootboxPurchase(LootBoxType lootbox) {
 
 void GameController::OnIapLootboxPurchase(const std::string& lootboxName) {
     QueuePurchasedLootbox([lootboxName](PlayerController& player) { player.AddLootboxName(lootboxName); });
+}
+
+void GameController::HoldLootboxOpeningForPurchase() {
+    lootboxOpeningHeldUntil_ = engine::Time::time() + LootboxPurchaseDelay();
 }
 
 void GameController::QueuePurchasedLootbox(std::function<void(PlayerController&)> give) {

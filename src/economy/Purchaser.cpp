@@ -149,12 +149,40 @@ void Purchaser::BuyStarterPack(IAP_Pack* pack) {
     BuyProductID(IAP_ProductID::StarterIAP_1);
 }
 
-void Purchaser::BuyProductID(IAP_ProductID id) {
-    purchaserCore.BuyProduct(id);
+bool Purchaser::BuyProductID(IAP_ProductID id) {
+    const bool sent = purchaserCore.BuyProduct(id);
     vyr::GameController* gc = GameController();
     if (purchaserCore.BuyingItem() && gc != nullptr && gc->IsRunning() && waitForIAP) {
         waitForIAP->OpenPurchase();
     }
+    return sent;
+}
+
+void Purchaser::BuyOffer(IAP_Pack& card, IAP_ProductID product) {
+    TimelineIAP* timeline = appController ? appController->timelineIAP.get() : nullptr;
+    if (!purchaserCore.IsInitialized() || product == IAP_ProductID::INVALID || timeline == nullptr ||
+        !timeline->AddCurrentOfferToPending(product)) {
+        return;
+    }
+    packTrack = &card;
+    if (!BuyProductID(product)) {
+        // A busy store or a product it lacks never answers for this offer: it goes back on sale.
+        timeline->Cancel(EnumNameOrNumber(product), "not sent");
+        packTrack = nullptr;
+    }
+}
+
+void Purchaser::GrantOffer(const IAP_Payload& payload, const std::string& storeID) {
+    CurrencyAmounts amounts;
+    payload.Process(amounts, [this](CurrencyAmounts& sum, IAPOfferPackData::PackType type, int amount,
+                                    const std::string& data) { HandleOfferPart(sum, type, amount, data); });
+    if (PremiumCurrencyController* premium = Premium()) {
+        premium->GainPremiumCurrency(BigValue(amounts.gems), ResourceItemType::IAP, storeID, true);
+    }
+    if (MediumCurrencyController* medium = Medium()) {
+        medium->GainCurrency(BigValue(amounts.medium), MediumCurrencySource::IAPOfferPack, storeID);
+    }
+    SaveGrant(std::string());
 }
 
 bool Purchaser::BlockPurchaseHandling() const {
@@ -295,11 +323,16 @@ void Purchaser::HandleOfferPart(CurrencyAmounts& amounts, IAPOfferPackData::Pack
         if (player == nullptr) {
             break;
         }
-        // Into the saved queue at once, so the grant saved with the transaction holds the boxes.
+        // Into the saved queue at once, so the grant saved with the transaction holds the boxes; the
+        // opening still waits for the gem gain to show.
+        gc->HoldLootboxOpeningForPurchase();
         if (lootbox.size() > LootboxNameLimit) {
             std::istringstream lines(lootbox);
             for (std::string line; std::getline(lines, line, '\n');) {
-                player->AddLootboxName(line);
+                // An unknown box rolled to an empty line: nothing to queue.
+                if (!line.empty()) {
+                    player->AddLootboxName(line);
+                }
             }
         } else {
             for (int i = 0; i < amount; ++i) {
@@ -325,8 +358,8 @@ void Purchaser::HandleStarterPack(const platform::StoreProduct& product) {
 
 bool Purchaser::HandleTimelineIAP(const platform::StoreProduct& product) {
     TimelineIAP* timeline = appController ? appController->timelineIAP.get() : nullptr;
-    const std::optional<PendingPurchase> purchase =
-        timeline != nullptr ? timeline->Purchase(product.definition->id) : std::nullopt;
+    const PendingPurchasePtr purchase =
+        timeline != nullptr ? timeline->Purchase(product.definition->id) : nullptr;
     if (!purchase) {
         DevLog::LogWithTime(this, "[IAP] no pending purchase found for: {0}");
         return false;

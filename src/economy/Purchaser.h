@@ -2,7 +2,9 @@
 
 #include "app/AppBehaviour.h"
 #include "economy/CatalogProduct.h"
+#include "economy/CurrencyAmounts.h"
 #include "economy/IAPOfferPackData.h"
+#include "economy/IAP_Payload.h"
 #include "economy/IAP_ProductID.h"
 #include "economy/IPurchaserController.h"
 #include "economy/PurchaserCore.h"
@@ -26,10 +28,7 @@ class WaitForIAP;
 // saved, with its transaction id, before the store hears Complete, so a kill at any point grants it once.
 class Purchaser : public AppBehaviour, public IPurchaserController {
 public:
-    struct CurrencyAmounts {
-        int gems = 0;
-        int medium = 0;
-    };
+    using CurrencyAmounts = vyr::CurrencyAmounts;
 
     // Bought boosts of the automatic-spawn event stage, waiting for the stage to use them.
     struct IAPEventStats {
@@ -76,7 +75,16 @@ public:
 
     void Buy(IAP_Pack& pack);
     void BuyStarterPack(IAP_Pack* pack);
-    void BuyProductID(IAP_ProductID id);
+    // Buys the timeline's current offer through its card: the offer goes pending first, and back on
+    // sale when the request does not reach the store.
+    void BuyOffer(IAP_Pack& card, IAP_ProductID product);
+    // True when the request reached the store.
+    bool BuyProductID(IAP_ProductID id);
+    // Grants an offer's frozen contents: its boxes enter the saved queue at once, then the summed gems
+    // and medium currency; all of it, with whatever the caller changed, is saved in one write.
+    void GrantOffer(const IAP_Payload& payload, const std::string& storeID);
+    void HandleOfferPart(CurrencyAmounts& amounts, IAPOfferPackData::PackType type, int amount,
+                         const std::string& lootbox);
 
     std::string GetLocalizedPrice(IAP_ProductID id);
     std::string GetLocalizedPrice(CatalogProduct* product);
@@ -136,8 +144,6 @@ private:
                     int gems);
     void HandleOfferPack(const platform::StoreProduct& product, const std::string& id,
                          const std::optional<std::string>& size, const IAPOfferPackData& data);
-    void HandleOfferPart(CurrencyAmounts& amounts, IAPOfferPackData::PackType type, int amount,
-                         const std::string& lootbox);
     void HandleStarterPack(const platform::StoreProduct& product);
     bool HandleTimelineIAP(const platform::StoreProduct& product);
     void InformTrackedPack();

@@ -28,26 +28,27 @@ void PurchaserCore::Initialize(const platform::StoreConfiguration* given) {
     store_.Initialize(this, configuration_);
 }
 
-void PurchaserCore::BuyProduct(IAP_ProductID id) {
+bool PurchaserCore::BuyProduct(IAP_ProductID id) {
     if (!IsInitialized()) {
         controller_->OnPurchaseStoreFailure(nullptr,
                                             platform::StorePurchaseFailureReason::PurchasingUnavailable);
         buyingItem_ = false;
-        return;
+        return false;
     }
     if (buyingItem_) {
         controller_->OnPurchaseFailure(nullptr, PurchaserPurchaseFailureReason::BusyPurchasing);
-        return;
+        return false;
     }
     const platform::StoreProduct* product = store_.WithID(EnumNameOrNumber(id));
     if (product == nullptr || !product->availableToPurchase) {
         controller_->OnPurchaseStoreFailure(product,
                                             platform::StorePurchaseFailureReason::ProductUnavailable);
         buyingItem_ = false;
-        return;
+        return false;
     }
     buyingItem_ = true;
     store_.InitiatePurchase(product->definition->id);
+    return true;
 }
 
 void PurchaserCore::RedeliverPending() {

@@ -28,7 +28,8 @@ public:
 
     // The store answers a frame later; a second start, or no configuration, fails at once.
     void Initialize(const platform::StoreConfiguration* configuration);
-    void BuyProduct(IAP_ProductID id);
+    // True when the request reached the store (every refusal is reported to the controller first).
+    bool BuyProduct(IAP_ProductID id);
     // Asks the store to hand over the purchases still pending.
     void RedeliverPending();
     // By catalogue id, else by store-specific id.

@@ -8,6 +8,8 @@
 
 namespace vyr {
 
+struct LootBoxData;
+
 // One offer of a remote timeline: the product that sells it, its theme and its two parts.
 struct RemoteOffer {
     static constexpr const char* RecordName = "RemoteOffer";
@@ -18,7 +20,12 @@ struct RemoteOffer {
     OfferThemes theme = OfferThemes::INVALID;
     IAPOfferPackData offer;
 
-    bool SanityCheck() const;
+    // The products whose confirmations reach the timeline; an offer sold under another would be paid
+    // for and granted as something else.
+    static bool IsTimelineProduct(const std::string& storeID);
+    // Fails (logged) for another product, a duration that is not positive, or a lootbox part naming a
+    // box the catalogue does not know (not checked without a catalogue).
+    bool SanityCheck(const LootBoxData* boxes) const;
 
     template <class V>
     void Visit(V& v) {

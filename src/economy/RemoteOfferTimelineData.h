@@ -16,8 +16,8 @@ struct RemoteOfferTimelineData {
 
     // The offers' IDs rise strictly in array order.
     static bool CheckOrder(const std::vector<RemoteOffer>& offers);
-    // Every offer passes its own check.
-    bool SanityCheck() const;
+    // A positive gap, offers in order, and every offer passing its own check.
+    bool SanityCheck(const LootBoxData* boxes) const;
 
     template <class V>
     void Visit(V& v) {

@@ -14,8 +14,8 @@ struct Timeline {
     std::string name;
     std::optional<RemoteOfferTimelineData> timeline;
 
-    // Fails when any of its offers fails its check; a timeline without offers passes.
-    bool SanityCheck() const { return !timeline || timeline->SanityCheck(); }
+    // Fails when its offers fail their checks; a timeline without offers passes.
+    bool SanityCheck(const LootBoxData* boxes) const { return !timeline || timeline->SanityCheck(boxes); }
 
     template <class V>
     void Visit(V& v) {

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "economy/IAPOfferPackData.h"
+#include "economy/IAP_Payload.h"
+#include "economy/OfferThemes.h"
 #include "lib/DateTime.h"
 #include "lib/EnumNames.h"
 
+#include <memory>
 #include <optional>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
@@ -18,12 +23,13 @@ struct TimelineOfferID {
 
     bool IsValid() const { return id >= 0 && !name.empty(); }
     std::string ToString() const { return name + "_" + std::to_string(id); }
+    std::string AsString() const { return ToString(); }
+    bool operator==(const TimelineOfferID&) const = default;
 
-    template <class V>
-    void Visit(V& v) {
-        v.Attribute("name", name);
-        v.Attribute("id", id);
-    }
+    // Two attributes and no content. An element with attributes reads both, a missing or unreadable
+    // "id" as 0; one without attributes keeps the defaults.
+    void WriteXml(pugi::xml_node element) const;
+    void ReadXml(pugi::xml_node element);
 };
 
 enum class PackOfferAvailability : int {
@@ -48,18 +54,26 @@ struct EnumNames<PackOfferAvailability> {
     };
 };
 
-// One instance of an offer: the current offer, and an entry of the pending and bought lists.
+// One instance of an offer: the current offer, and an entry of the pending and bought lists. While the
+// application runs the current offer and its list entry are one shared object.
 struct PendingPurchase {
     static constexpr const char* RecordName = "PendingPurchase";
 
     TimelineOfferID timelineOfferID;
     std::string storeID;
     DateTime timestamp;
+    IAP_Payload payload;
+    IAPOfferPackData offer;
+    OfferThemes theme = OfferThemes::INVALID;
     PackOfferAvailability status = PackOfferAvailability::Available;
 
     bool IsActive() const {
         return status == PackOfferAvailability::Available || status == PackOfferAvailability::BonusTime ||
                status == PackOfferAvailability::PendingPurchase;
+    }
+    // The same offer instance: its identity and the moment it was made.
+    bool SameInstance(const PendingPurchase& other) const {
+        return timelineOfferID == other.timelineOfferID && timestamp == other.timestamp;
     }
 
     template <class V>
@@ -67,9 +81,14 @@ struct PendingPurchase {
         v("timelineOfferID", timelineOfferID);
         v("storeID", storeID);
         v("timestamp", timestamp);
+        v("payload", payload);
+        v("offer", offer);
+        v("theme", theme);
         v("status", status);
     }
 };
+
+using PendingPurchasePtr = std::shared_ptr<PendingPurchase>;
 
 // The offer timeline's saved record ("TimeLineIAP").
 struct TimelineIAPState {
@@ -78,10 +97,10 @@ struct TimelineIAPState {
     bool isDirty = false; // not saved
     std::optional<TimelineOfferID> lastShown;
     std::optional<TimelineOfferID> lastPending;
-    std::optional<PendingPurchase> currentOffer;
+    PendingPurchasePtr currentOffer;
     DateTime offerUntil;
-    std::vector<PendingPurchase> pending;
-    std::vector<PendingPurchase> bought;
+    std::vector<PendingPurchasePtr> pending;
+    std::vector<PendingPurchasePtr> bought;
 
     template <class V>
     void Visit(V& v) {

@@ -88,6 +88,8 @@ public:
             if (!value) {
                 if constexpr (requires { value.emplace(); }) {
                     value.emplace();
+                } else if constexpr (std::same_as<T, std::shared_ptr<typename IsNullable<T>::Inner>>) {
+                    value = std::make_shared<typename IsNullable<T>::Inner>();
                 } else {
                     value = std::make_unique<typename IsNullable<T>::Inner>();
                 }

@@ -60,6 +60,11 @@ template <class T>
 struct IsNullable<std::unique_ptr<T>> : std::true_type {
     using Inner = T;
 };
+// Shared entries: read as a new object each, so sharing after a load is the owner's job.
+template <class T>
+struct IsNullable<std::shared_ptr<T>> : std::true_type {
+    using Inner = T;
+};
 
 template <class T>
 concept Scalar = (std::is_arithmetic_v<T> && !std::same_as<T, char>) || NamedEnum<T> ||

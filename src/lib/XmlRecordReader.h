@@ -88,6 +88,12 @@ private:
             value = std::make_unique<T>();
         }
     }
+    template <class T>
+    static void Emplace(std::shared_ptr<T>& value) {
+        if (!value) {
+            value = std::make_shared<T>();
+        }
+    }
 
     // Members are usually in order, so the search starts after the last one found.
     pugi::xml_node FindChild(const char* name) {

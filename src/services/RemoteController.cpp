@@ -347,11 +347,12 @@ void RemoteController::ReadRemoteSettings() {
         ReadFromJSON(RC_CardValues, false, data_->cardValues);
         ReadFromJSON(RC_WaveRewards, true, data_->WaveRewards);
         ReadFromJSON(RC_ABTest, false, data_->abTest);
-        ReadFromJSON(RC_Timelines, false, data_->timelines);
+        // The catalogue is known before the timelines, whose boxes are checked against it.
         if (AppController* app = appController.get(); app != nullptr && app->GameSettings() != nullptr) {
             lootBoxData_ = &app->GameSettings()->lootboxes;
             lootBoxData_->assetRemoteData = this;
         }
+        ReadFromJSON(RC_Timelines, false, data_->timelines);
         if (ReadFromJSON(RC_Lootboxes, false, data_->boxes)) {
             // Rebuilt after the block was taken, so an accepted box is found by name at once.
             RebuildCatalogue();

@@ -148,6 +148,10 @@ private:
     engine::Routine TimeOutSequence();
     void ReadBlockedSystems();
     void RebuildCatalogue();
+    // What a block's check needs of this controller: the timelines' boxes must be in the catalogue.
+    template <class T>
+    void PrepareCandidate(T& /*block*/) const {}
+    void PrepareCandidate(remote::TimelineArray& block) const { block.lootboxes = lootBoxData_; }
 
     std::optional<RemoteData> data_;
     std::unique_ptr<IRemoteSystem> platform_;
@@ -173,6 +177,7 @@ bool RemoteController::ReadFromJSON(std::string_view key, bool allowNull, std::o
     try {
         // A copy of the block in force, so the JSON changes only the fields it names.
         std::optional<T> candidate = block ? block : std::optional<T>(T{});
+        PrepareCandidate(*candidate);
         JsonRecordReader::ReadValue(JsonRecordReader::Parse(text), candidate, {});
         if (candidate) {
             if (!candidate->SanityCheck(GameController())) {

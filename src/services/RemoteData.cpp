@@ -13,7 +13,7 @@ bool TimelineArray::SanityCheck(GameController* /*gameController*/) {
         throw std::invalid_argument("the Timelines block has no set");
     }
     return std::all_of(set->begin(), set->end(),
-                       [](const Timeline& timeline) { return timeline.SanityCheck(); });
+                       [this](const Timeline& timeline) { return timeline.SanityCheck(lootboxes); });
 }
 
 bool WaveRewards::SanityCheck(GameController* /*gameController*/) {

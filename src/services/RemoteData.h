@@ -38,10 +38,12 @@ public:
     static constexpr int DefaultAbandonAfterMinutes = 31 * 1440;
 
     TimeSpanSerializable abandonAfter = TimeSpanSerializable(DefaultAbandonAfterMinutes);
+    // Not read or stored: the catalogue the offers' boxes must be found in (none skips that check).
+    const LootBoxData* lootboxes = nullptr;
 
     std::string_view FieldName() const override { return "Timelines"; }
-    // Repairs an abandonAfter below one day to 31 days, then every timeline must pass; an absent set
-    // throws.
+    // Repairs an abandonAfter below one day to 31 days, then every timeline must pass (each rejection
+    // logged); an absent set throws.
     bool SanityCheck(GameController* gameController) override;
 
     template <class V>

@@ -1,5 +1,6 @@
 #include "app/AppTestSupport.h"
 #include "cards/LootBoxData.h"
+#include "cards/LootboxDefinition.h"
 #include "engine/MonoBehaviour.h"
 #include "lib/SerializationExtensions.h"
 #include "platform/RemoteConfigService.h"
@@ -11,6 +12,7 @@
 #include "services/RemoteController.h"
 #include "support/LogCapture.h"
 #include "support/UnknownFields.h"
+#include "support/WarningCapture.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -107,8 +109,19 @@ TEST(RemoteDefaultRecord, EveryFieldIsKnownAndTheDocumentedBlocksKeepTheirDefaul
     EXPECT_EQ(Form(*record.enabledSystems), Form(vyr::FirebaseCore::EnabledSystems{}));
     EXPECT_TRUE(record.WaveRewards->set->empty());
     EXPECT_TRUE(record.boxes->set->empty());
-    EXPECT_TRUE(record.timelines->set->empty());
     EXPECT_EQ(record.timelines->abandonAfter.Span(), std::chrono::hours(24 * 31));
+    ASSERT_EQ(record.timelines->set->size(), 1u) << "the authored Starter timeline";
+    const vyr::Timeline& starter = record.timelines->set->front();
+    EXPECT_EQ(starter.name, record.timelineID);
+    ASSERT_TRUE(starter.timeline);
+    EXPECT_EQ(starter.timeline->timeInBetween.Span(), std::chrono::hours(24));
+    std::vector<std::string> products;
+    for (const vyr::RemoteOffer& offer : starter.timeline->offers) {
+        products.push_back(offer.storeID);
+        EXPECT_EQ(offer.offer.hours, 24);
+    }
+    EXPECT_EQ(products, (std::vector<std::string>{"A_Offer_1", "B_Offer_1", "C_Offer_1", "D_Offer_1"}));
+    EXPECT_TRUE(starter.SanityCheck(nullptr));
     EXPECT_FALSE(record.waveEvents->CheckSendWaveComplete(1));
     EXPECT_TRUE(record.abTest->RunningTests().empty());
     EXPECT_EQ(record.abTest->percentageToTest.Percent(), 100);
@@ -388,9 +401,11 @@ TEST_F(RemoteFixture, TimelinesRepairAShortAbandonTimeAndFailAsAWhole) {
     const std::string twelveHours = std::to_string(12LL * 3600 * 10'000'000);
     service.SetServerValues({{"TimelineID", "Spring"},
                              {"Timelines", R"({"abandonAfter": {"ticks": )" + twelveHours + R"(}, "set": [
-            {"name": "Starter", "timeline": {"offers": [{"ID": 0, "storeID": "A_Offer_1"}]}},
+            {"name": "Starter", "timeline": {"offers": [{"ID": 0, "storeID": "A_Offer_1",
+                "offer": {"hours": 24, "valueTypeA": 0}}]}},
             {"name": "Spring", "timeline": {"offers": [{"ID": 0, "storeID": "B_Offer_1", "theme": 3,
-                "offer": {"hours": 24}}, {"ID": 1, "storeID": "C_Offer_1"}]}}]})"}});
+                "offer": {"hours": 24, "valueTypeA": 0}}, {"ID": 1, "storeID": "C_Offer_1",
+                "offer": {"hours": 12, "valueTypeA": 0}}]}}]})"}});
     Start();
     EXPECT_EQ(remote.AbandonAfter().Span(), std::chrono::hours(24 * 31)) << "12 hours is below a day";
     const vyr::Timeline* current = remote.CurrentTimeline();
@@ -422,6 +437,71 @@ TEST_F(RemoteFixture, TimelinesRepairAShortAbandonTimeAndFailAsAWhole) {
     remote.RequestForcedUpdate();
     Frames(1);
     EXPECT_EQ(remote.CurrentTimeline(), nullptr) << "no timeline of that name";
+}
+
+TEST_F(RemoteFixture, TimelinesOfferingWhatCannotBeGrantedOrTimedAreRejected) {
+    vyr::LootBoxData catalogue;
+    vyr::LootboxDefinition chest;
+    chest.name = "Chest";
+    catalogue.generic.push_back(chest);
+    catalogue.UpdateList();
+    remote.SetLootBoxData(&catalogue);
+    const auto block = [](const std::string& offers, const std::string& gap = "864000000000") {
+        return R"({"set": [{"name": "Spring", "timeline": {"timeInBetween": {"ticks": )" + gap +
+               R"(}, "offers": [)" + offers + "]}}]}";
+    };
+    const std::string good =
+        R"({"ID": 0, "storeID": "B_Offer_1", "offer": {"hours": 24, "lootboxA": {"lootbox": "Chest"}}})";
+    service.SetServerValues({{"TimelineID", "Spring"}, {"Timelines", block(good)}});
+    Start();
+    ASSERT_NE(remote.CurrentTimeline(), nullptr) << "a box the catalogue knows";
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* warning;
+    };
+    for (
+        const Case& c : {
+            Case{"a product whose confirmations never reach the timeline",
+                 block(R"({"ID": 1, "storeID": "B_Offer_2", "offer": {"hours": 24, "valueTypeA": 0}})"),
+                 "is sold under B_Offer_2"},
+            Case{"IDs that repeat",
+                 block(R"({"ID": 1, "storeID": "A_Offer_1", "offer": {"hours": 24, "valueTypeA": 0}},
+                           {"ID": 1, "storeID": "C_Offer_1", "offer": {"hours": 24, "valueTypeA": 0}})"),
+                 "offer IDs do not rise strictly"},
+            Case{"IDs that fall",
+                 block(R"({"ID": 2, "storeID": "A_Offer_1", "offer": {"hours": 24, "valueTypeA": 0}},
+                           {"ID": 1, "storeID": "C_Offer_1", "offer": {"hours": 24, "valueTypeA": 0}})"),
+                 "offer IDs do not rise strictly"},
+            Case{"no hours",
+                 block(R"({"ID": 1, "storeID": "A_Offer_1", "offer": {"hours": 0, "valueTypeA": 0}})"),
+                 "has no positive hours"},
+            Case{"negative hours",
+                 block(R"({"ID": 1, "storeID": "A_Offer_1", "offer": {"hours": -5, "valueTypeA": 0}})"),
+                 "has no positive hours"},
+            Case{"no gap", block(good, "0"), "timeInBetween is not positive"},
+            Case{"a negative gap", block(good, "-10"), "timeInBetween is not positive"},
+            Case{
+                "an unknown box of part A",
+                block(
+                    R"({"ID": 1, "storeID": "A_Offer_1", "offer": {"hours": 24, "lootboxA": {"lootbox": "Gone"}}})"),
+                "names the unknown box 'Gone'"},
+            Case{"an unknown box of part B",
+                 block(R"({"ID": 1, "storeID": "A_Offer_1", "offer": {"hours": 24, "valueTypeA": 0,
+                           "valueTypeB": 3, "lootboxB": {"lootbox": "Gone"}}})"),
+                 "names the unknown box 'Gone'"},
+        }) {
+        SCOPED_TRACE(c.name);
+        vyrtest::WarningCapture warnings;
+        service.SetServerValues({{"TimelineID", "Spring"}, {"Timelines", c.text}});
+        clock.Advance(3600.0);
+        remote.RequestForcedUpdate();
+        Frames(1);
+        ASSERT_NE(remote.CurrentTimeline(), nullptr);
+        EXPECT_EQ(remote.CurrentTimeline()->timeline->offers.front().storeID, "B_Offer_1")
+            << "the block stays";
+        EXPECT_TRUE(warnings.Contains(c.warning));
+    }
 }
 
 TEST_F(RemoteFixture, AnAcceptedRemoteBoxIsFoundByNameAtOnce) {

@@ -2,6 +2,7 @@
 
 #include "app/InGameMenu.h"
 #include "app/InfoPagesScript.h"
+#include "app/InfoScript.h"
 #include "app/LazyScreens.h"
 #include "app/UIResourced.h"
 #include "app/UI_InfoTop.h"
@@ -9,6 +10,12 @@
 #include "economy/KickstartOfferController.h"
 #include "economy/KickstartOfferUIController.h"
 #include "economy/KickstartUIController.h"
+#include "economy/OfferPackSection.h"
+#include "economy/PackOffer.h"
+#include "economy/QuickPackOffer.h"
+#include "economy/StarterPackButton.h"
+#include "economy/UI_OfferPart.h"
+#include "economy/UI_Shop.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -21,6 +28,7 @@
 #include "lib/EnumNames.h"
 #include "lib/SetTextUI.h"
 #include "meta/BoosterSectionReward.h"
+#include "services/SetTextI2.h"
 
 #include <string>
 #include <utility>
@@ -180,9 +188,102 @@ void FurnishKickstart(KickstartUIController& page) {
     track.SetActive(false);
 }
 
+// One part of the offer: its picture area, its amounts, its rarity banner and its sticker.
+engine::Ref<UI_OfferPart> AddPart(engine::Transform& parent, const char* name, float x) {
+    engine::RectTransform& rect = Place(parent, name, {x, 30.0f}, {300.0f, 220.0f});
+    auto& part = rect.gameObject().AddComponent<UI_OfferPart>();
+    part.background = rect.gameObject().AddComponent<engine::Image>();
+    part.background->SetColor(CardColour);
+    part.contentParent = Place(rect, "Content", {0.0f, 22.0f}, {270.0f, 150.0f});
+    part.setGemAmount = Label(rect, "Gems", {0.0f, -84.0f}, {280.0f, 44.0f}, "", 36);
+    part.setMediumAmount = Label(rect, "Coins", {0.0f, -84.0f}, {280.0f, 44.0f}, "", 36);
+    engine::RectTransform& sticker = Place(rect, "Sticker", {118.0f, 80.0f}, {60.0f, 56.0f});
+    sticker.gameObject().AddComponent<engine::Image>().SetColor(DeclineColour);
+    part.setSticker = Label(sticker, "Count", {0.0f, 0.0f}, {60.0f, 56.0f}, "", 34);
+    sticker.gameObject().SetActive(false);
+    return part;
+}
+
+// The offer section: its title, the pack's two parts and its buy button, whose price is its label.
+// The button carries the pack, so the automatic player never buys an offer.
+void FurnishOfferSection(OfferPackSection& section) {
+    engine::Transform& root = section.transform();
+    section.offerBanner = root.gameObject().AddComponent<engine::Image>();
+    section.offerBanner->SetColor(PanelColour);
+    section.textTitle = Label(root, "Title", {0.0f, 200.0f}, {800.0f, 70.0f}, "Special offer", 48).textUI;
+    engine::Button& buy = ButtonAt(root, "OfferPack", {0.0f, -170.0f}, {380.0f, 100.0f}, "", AcceptColour);
+    auto& pack = buy.gameObject().AddComponent<PackOffer>();
+    pack.button = buy;
+    pack.buttonImage = buy.gameObject().GetComponent<engine::Image>();
+    pack.setPrice = buy.transform().Find("Label")->gameObject().GetComponent<SetTextUI>();
+    pack.partA = AddPart(root, "PartA", -170.0f);
+    pack.partB = AddPart(root, "PartB", 170.0f);
+    SetTextUI& ends = Label(root, "EndsIn", {0.0f, 140.0f}, {600.0f, 50.0f}, "", 32);
+    pack.onChangePackTimer.AddListener([label = engine::Ref<SetTextCore>(ends)](const std::string& text) {
+        if (label) {
+            label->SetTextNoFormat(text);
+        }
+    });
+    section.packOffer = pack;
+}
+
+void FurnishOffers(QuickPackOffer& page) {
+    engine::Transform& root = page.transform();
+    auto& section = Place(root, "Offer", {0.0f, 40.0f}, {860.0f, 480.0f}).gameObject();
+    page.offerPackSection = section.AddComponent<OfferPackSection>();
+    FurnishOfferSection(*page.offerPackSection);
+    engine::Button& close =
+        ButtonAt(root, "Close", {0.0f, -320.0f}, {300.0f, 100.0f}, "Close", DeclineColour);
+    close.onClick.AddListener(static_cast<InfoPopup*>(&page), &InfoPopup::ClickClose);
+    page.buttonExit = close;
+}
+
+// The in-game menu's offer button under the top bar, with the offer's countdown.
+void AddOfferButton(InGameMenu& menu) {
+    engine::RectTransform& rect =
+        *engine::RectTransform::Of(engine::RectTransform::Create("OfferButton", &menu.transform()));
+    rect.SetAnchorMin({1.0f, 1.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetPivot({1.0f, 1.0f});
+    rect.SetSizeDelta({220.0f, 120.0f});
+    rect.SetAnchoredPosition({-20.0f, -260.0f});
+    auto& image = rect.gameObject().AddComponent<engine::Image>();
+    image.SetColor(AcceptColour);
+    auto& button = rect.gameObject().AddComponent<engine::Button>();
+    button.targetGraphic = image;
+    Label(rect, "Label", {0.0f, 22.0f}, {210.0f, 50.0f}, "Offer", 36);
+    SetTextUI& countdown = Label(rect, "Countdown", {0.0f, -28.0f}, {210.0f, 46.0f}, "", 30);
+    auto& offerButton = rect.gameObject().AddComponent<StarterPackButton>();
+    offerButton.onChangeStarterPackTimer.AddListener(
+        [label = engine::Ref<SetTextCore>(countdown)](const std::string& text) {
+            if (label) {
+                label->SetTextNoFormat(text);
+            }
+        });
+    button.onClick.AddListener(&offerButton, &StarterPackButton::OpenStarterPack);
+    rect.gameObject().SetActive(false);
+    menu.starterPackButton = offerButton;
+}
+
+// The shop's offer section, first in its column.
+void AddShopOffer(UI_Shop& shop) {
+    if (!shop.content) {
+        return;
+    }
+    engine::RectTransform& rect = Place(*shop.content, "Offer", {0.0f, 0.0f}, {920.0f, 480.0f});
+    rect.SetAnchorMin({0.5f, 1.0f});
+    rect.SetAnchorMax({0.5f, 1.0f});
+    rect.SetPivot({0.5f, 1.0f});
+    rect.SetAsFirstSibling();
+    auto& section = rect.gameObject().AddComponent<OfferPackSection>();
+    FurnishOfferSection(section);
+    rect.gameObject().SetActive(false);
+    shop.shopSectionOfferPack = section;
+}
+
 } // namespace
 
-void OfferScreens::Furnish(InGameMenu& /*menu*/, InfoPagesScript& pages,
+void OfferScreens::Furnish(InGameMenu& menu, InfoPagesScript& pages,
                            const std::shared_ptr<const engine::RuntimeAnimatorController>& pageAnimator,
                            float closeLength) {
     for (const KickstartType type :
@@ -192,6 +293,12 @@ void OfferScreens::Furnish(InGameMenu& /*menu*/, InfoPagesScript& pages,
     }
     RegisterPopup<KickstartUIController>(KickstartTemplate, pageAnimator, closeLength, {1000.0f, 980.0f},
                                          FurnishKickstart);
+    RegisterPopup<QuickPackOffer>(OffersTemplate, pageAnimator, closeLength, {1000.0f, 900.0f},
+                                  FurnishOffers);
+    AddOfferButton(menu);
+    if (UI_Shop* shop = pages.premiumCurrencyShopUI.get()) {
+        AddShopOffer(*shop);
+    }
     if (UIResourced* screens = pages.uIResourced.get()) {
         screens->SetLoader(
             LazyScreens::Kickstart,

@@ -1,5 +1,6 @@
 #include "economy/UI_InstantBuy.h"
 
+#include "app/AppController.h"
 #include "app/ArtSettings.h"
 #include "app/GameController.h"
 #include "app/GameSettings.h"
@@ -62,6 +63,11 @@ void UI_InstantBuy::RefreshUI() {
     Write(cardsRemainingText, std::to_string(cardsToGive));
     Write(brushRemainingText, std::to_string(brushesToGive));
     const CardRarity rarity = state ? state->GetRarity() : CardRarity::Common;
+    // Without settings nothing is priced, so nothing can be bought.
+    const AppController* app = BaseAppController::Instance();
+    if (app == nullptr || !app->gameSettings) {
+        return;
+    }
     gemsCost = GameSettings().ResourceConversion().GetConversionCost(cardsToGive, rarity, brushesToGive);
     if (gemsCostText) {
         gemsCostText->SetTextNoFormat(std::to_string(gemsCost));
@@ -83,7 +89,9 @@ void UI_InstantBuy::TryBuyWithGems() {
         return;
     }
     PremiumCurrencyController* premium = gameController->premium.get();
-    if (premium == nullptr) {
+    const AppController* app = BaseAppController::Instance();
+    // Unpriced without settings: nothing is given.
+    if (premium == nullptr || app == nullptr || !app->gameSettings) {
         return;
     }
     const BigValue cost(static_cast<double>(gemsCost));

@@ -303,6 +303,8 @@ void OfferScreens::Furnish(InGameMenu& menu, InfoPagesScript& pages,
         screens->SetLoader(
             LazyScreens::Kickstart,
             std::make_unique<UIResourced::LazyPopup<KickstartUIController>>(KickstartTemplate));
+        screens->SetLoader(LazyScreens::Offers,
+                           std::make_unique<UIResourced::LazyPopup<QuickPackOffer>>(OffersTemplate));
     }
 }
 

@@ -26,6 +26,7 @@
 #include "cards/LootboxShopOption.h"
 #include "cards/LootboxShopSection.h"
 #include "economy/PremiumCurrencyController.h"
+#include "economy/TimelineIAP.h"
 #include "economy/UI_Shop.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
@@ -169,6 +170,9 @@ protected:
             const bool onThePage = x >= pageLeft && x <= pageRight && y >= pageTop && y <= pageBottom;
             if (others.count(line) != 0 && !onThePage) {
                 return false; // the same text elsewhere in the interface, under the dim background
+            }
+            if (others.count(line) != 0 && std::find(own.begin(), own.end(), line) == own.end()) {
+                return false; // a label of the game under the page, matching only a part of a page's text
             }
             for (const std::string& text : own) {
                 if (!line.empty() && text.find(line) != std::string::npos) {
@@ -437,6 +441,16 @@ TEST_F(Legibility, EveryPageTheSceneRegistersIsLegible) {
         if (notYetChecked.count(vyr::ToString(screen)) != 0) {
             std::cout << "not yet checked: " << vyr::ToString(screen) << "\n";
             continue;
+        }
+        if (screen == vyr::LazyScreens::Offers) {
+            // Without an offer the popup closes at once: give it one, as the timeline would.
+            vyr::TimelineIAP* timeline = vyr::BaseAppController::Instance()->timelineIAP.get();
+            ASSERT_NE(timeline, nullptr);
+            auto offer = std::make_shared<vyr::PendingPurchase>();
+            offer->timelineOfferID = vyr::TimelineOfferID{"Legible", 1};
+            offer->storeID = "A_Offer_1";
+            offer->theme = vyr::OfferThemes::Starter;
+            timeline->SetCurrentOffer(offer);
         }
         vyr::InfoPopup* page = lazy.GetInstance(screen, true, true);
         ASSERT_NE(page, nullptr);

@@ -461,4 +461,22 @@ TEST_F(Legibility, EveryPageTheSceneRegistersIsLegible) {
     EXPECT_GT(opened, 0);
 }
 
+// Without an offer the popup has nothing to show: it closes at once and leaves nothing on the stack.
+TEST_F(Legibility, TheOfferPopupOpenedWithoutAnOfferClosesAtOnce) {
+    vyr::GameController& game = Started();
+    vyr::TimelineIAP* timeline = vyr::BaseAppController::Instance()->timelineIAP.get();
+    ASSERT_NE(timeline, nullptr);
+    ASSERT_FALSE(timeline->HasPurchase());
+    timeline->SetCurrentOffer(nullptr);
+    vyr::UIResourced& lazy = *game.Menu()->infoPages->uIResourced;
+    vyr::InfoPopup* popup = lazy.GetInstance(vyr::LazyScreens::Offers, true, true);
+    ASSERT_NE(popup, nullptr);
+    popup->ShowModal(false);
+    Frames(20);
+    EXPECT_FALSE(game.infoBox->IsScreenLoaded(vyr::LazyScreens::Offers))
+        << "the popup closed and was released";
+    const vyr::InfoPopup* top = game.infoBox->infoStack.get();
+    EXPECT_TRUE(top == nullptr || top->Name() != "Offers") << "nothing of it on the stack";
+}
+
 } // namespace

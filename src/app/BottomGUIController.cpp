@@ -128,6 +128,7 @@ void BottomGUIController::HandleUpdate() {
         const InfoScript* info = gameController->infoBox.get();
         const bool firstStage = info != nullptr && info->activeStage && info->activeStage->IsFirstStage();
         shopButton->gameObject().SetActive(!(firstStage && !Tutorial().HasUnlockedFreeGems()));
+        shopButton->HandleUpdate();
     }
     if (tutorialTarget) {
         const engine::Vector3 target = tutorialTarget->position();

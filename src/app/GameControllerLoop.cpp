@@ -101,13 +101,14 @@ void GameController::HandleDelayedCalls() {
 }
 
 void GameController::UpdateShopRetrieval() {
-    vyr::Purchaser* purchaser = PurchaserIAP();
-    if (purchaser == nullptr || !purchaser->IsInitialized()) {
-        return;
-    }
+    // A paid offer's grant needs no store: an offline player gets it too.
     vyr::TimelineIAP* timeline = TimelineIAP();
     if (timeline != nullptr && timeline->HasPurchase() && !IsShopShowing()) {
         PushPackOffer();
+        return;
+    }
+    vyr::Purchaser* purchaser = PurchaserIAP();
+    if (purchaser == nullptr || !purchaser->IsInitialized()) {
         return;
     }
     if (purchaser->HasRetrievedSomething() && purchaser->IsRetrieveTimerDone()) {

@@ -55,6 +55,7 @@
 #include "cards/SwitchCardUI.h"
 #include "economy/GlobalMoneyController.h"
 #include "economy/MediumCurrencyController.h"
+#include "economy/OfferScreens.h"
 #include "economy/OldOfferController.h"
 #include "economy/PremiumCurrencyController.h"
 #include "economy/StoreScreens.h"
@@ -999,6 +1000,8 @@ engine::GameObject& AddInterface(GameController& c, const MainGameScene::Descrip
     TournamentScreens::AddLeaderboardButton(*menu.bottomGUI);
     StoreScreens::Furnish(*menu.infoPages, *menu.bottomGUI,
                           MainGameScene::PageAnimator(description.pageAnimation),
+                          description.pageAnimation.closeLength);
+    OfferScreens::Furnish(menu, *menu.infoPages, MainGameScene::PageAnimator(description.pageAnimation),
                           description.pageAnimation.closeLength);
     AddFoldOutMenu(menu);
     AddBossOverlay(menu, description.pageAnimation);

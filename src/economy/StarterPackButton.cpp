@@ -1,6 +1,8 @@
 #include "economy/StarterPackButton.h"
 
 #include "app/AppController.h"
+#include "app/GameController.h"
+#include "app/InfoScript.h"
 #include "economy/TimelineIAP.h"
 #include "engine/GameObject.h"
 
@@ -11,9 +13,26 @@ void StarterPackButton::HandleUpdate() {
         return;
     }
     const AppController* app = BaseAppController::Instance();
-    const bool active = app != nullptr && app->timelineIAP && app->timelineIAP->IsOfferActive();
-    if (gameObject().activeSelf() != active) {
-        gameObject().SetActive(active);
+    const TimelineIAP* timeline = app != nullptr ? app->timelineIAP.get() : nullptr;
+    if (timeline != nullptr && timeline->IsOfferActive()) {
+        if (!isVisible) {
+            ShowButton();
+        }
+        onChangeStarterPackTimer.Invoke(timeline->GetRemainingOfferTime());
+    } else if (isVisible || gameObject().activeSelf()) {
+        isVisible = false;
+        gameObject().SetActive(false);
+    }
+}
+
+void StarterPackButton::ShowButton() {
+    isVisible = true;
+    gameObject().SetActive(true);
+}
+
+void StarterPackButton::OpenStarterPack() {
+    if (gameController && gameController->premium && gameController->infoBox) {
+        gameController->infoBox->PushPackOffer();
     }
 }
 

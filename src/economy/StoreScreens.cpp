@@ -1,13 +1,17 @@
 #include "economy/StoreScreens.h"
 
 #include "app/BottomGUIController.h"
+#include "app/ExclamationMarker.h"
 #include "app/InfoPagesScript.h"
 #include "app/LazyScreens.h"
 #include "app/RetreivedConsumablesUIScript.h"
 #include "app/UIResourced.h"
 #include "economy/GemCurrencyShopSection.h"
 #include "economy/IAP_Pack.h"
+#include "economy/MediumCurrencyShopOption.h"
+#include "economy/MediumCurrencyShopSection.h"
 #include "economy/PremiumCurrencyPopUp.h"
+#include "economy/UI_InstantBuy.h"
 #include "economy/UI_MediumCurrency.h"
 #include "economy/UI_QuickShop.h"
 #include "economy/UI_Shop.h"
@@ -19,7 +23,9 @@
 #include "engine/Prefab.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
+#include "engine/RuntimeAnimatorController.h"
 #include "engine/Text.h"
+#include "engine/VerticalLayoutGroup.h"
 #include "lib/SetTextUI.h"
 
 #include <string>
@@ -36,18 +42,6 @@ engine::RectTransform& Area(engine::Transform& parent, const std::string& name, 
     rect.SetAnchorMax(max);
     rect.SetSizeDelta({0.0f, 0.0f});
     rect.SetAnchoredPosition({0.0f, 0.0f}); // made at the parent's pivot, which need not be its centre
-    return rect;
-}
-
-// A section under the column's others, as wide as the column less a margin; the column grows by its
-// height.
-engine::RectTransform& ColumnSection(engine::RectTransform& column, const std::string& name, float height) {
-    const float top = column.sizeDelta().y;
-    engine::RectTransform& rect = Area(column, name, {0.0f, 1.0f}, {1.0f, 1.0f});
-    rect.SetPivot({0.5f, 1.0f});
-    rect.SetSizeDelta({-80.0f, height});
-    rect.SetAnchoredPosition({0.0f, -top});
-    column.SetSizeDelta({column.sizeDelta().x, top + height});
     return rect;
 }
 
@@ -102,6 +96,104 @@ void AddSection(GemCurrencyShopSection& section, int packs) {
     }
 }
 
+// The three medium-currency packs side by side, each with its gain over its gem price; named without a
+// buy word, so the automatic player never spends gems on one.
+void AddSection(MediumCurrencyShopSection& section) {
+    constexpr MediumCurrencyPackType types[] = {MediumCurrencyPackType::Small, MediumCurrencyPackType::Medium,
+                                                MediumCurrencyPackType::Large};
+    for (int i = 0; i < 3; ++i) {
+        const float column = static_cast<float>(i);
+        engine::Button& button =
+            ButtonAt(section.transform(), "CoinPack" + std::to_string(i + 1), {column / 3.0f + 0.02f, 0.06f},
+                     {(column + 1.0f) / 3.0f - 0.02f, 0.94f}, "");
+        auto& option = button.gameObject().AddComponent<MediumCurrencyShopOption>();
+        option.button = button;
+        option.packType = types[i];
+        option.mediumCurrencyGainText =
+            Label(button.transform(), "Gain", {0.0f, 0.5f}, {1.0f, 0.95f}, "", 44);
+        option.premiumCurrencyCostText =
+            Label(button.transform(), "Price", {0.0f, 0.05f}, {1.0f, 0.5f}, "", 40);
+        section.options.emplace_back(option);
+    }
+}
+
+// A section of the shop's column: its full width at a fixed height, hung from the top of the column so
+// the column's layout stacks it.
+engine::RectTransform& ColumnSection(engine::RectTransform& section, float height) {
+    section.SetAnchorMin({0.5f, 1.0f});
+    section.SetAnchorMax({0.5f, 1.0f});
+    section.SetPivot({0.5f, 1.0f});
+    section.SetSizeDelta({StoreScreens::ColumnWidth, height});
+    return section;
+}
+
+// Every section of the column at the column's width, stacked by the column's layout.
+void StackColumn(UI_Shop& shop) {
+    engine::RectTransform& column = *shop.content;
+    for (int i = 0; i < column.childCount(); ++i) {
+        if (auto* section = dynamic_cast<engine::RectTransform*>(column.GetChild(i))) {
+            ColumnSection(*section, section->rect().height);
+        }
+    }
+    auto& layout = column.gameObject().AddComponent<engine::VerticalLayoutGroup>();
+    layout.spacing = 20.0f;
+    layout.fitHeight = true;
+    layout.SetLayoutVertical();
+    layout.SetEnabled(false);
+    shop.contentSizeFitter = layout;
+}
+
+// The shop button's free-box marker and flair, and the medium-currency amount it shows when awarded.
+void FurnishShopButton(UI_ShopButton& button) {
+    engine::Transform& root = button.transform();
+    engine::GameObject& flair = Area(root, "Flair", {-0.05f, -0.05f}, {1.05f, 1.05f}).gameObject();
+    auto& glow = flair.AddComponent<engine::Image>();
+    glow.SetColor(engine::Color(1.0f, 0.85f, 0.2f, 0.35f));
+    glow.raycastTarget = false;
+    flair.transform().SetAsFirstSibling();
+    button.flair = flair;
+    engine::GameObject& marker = Area(root, "Marker", {0.82f, 0.7f}, {0.98f, 0.98f}).gameObject();
+    auto& markerImage = marker.AddComponent<engine::Image>();
+    markerImage.SetColor(engine::Color(0.9f, 0.15f, 0.15f, 1.0f));
+    markerImage.raycastTarget = false;
+    auto& state = marker.AddComponent<ExclamationMarker>();
+    engine::Ref<engine::Image> shown = markerImage;
+    state.onStateChange.AddListener([shown](bool on) {
+        if (shown) {
+            shown->SetEnabled(on);
+        }
+    });
+    button.marker = state;
+    engine::GameObject& added = Area(root, "CoinsAdded", {0.0f, 1.0f}, {1.0f, 1.6f}).gameObject();
+    auto controller = std::make_shared<engine::RuntimeAnimatorController>();
+    controller->name = "ShopButtonCoins";
+    controller->AddParameter(UI_ShopButton::ShowTrigger, engine::AnimatorControllerParameterType::Trigger);
+    controller->AddState({"Shown", {"Idle", 1.0f, true, {}}, 1.0f});
+    controller->defaultState = "Shown";
+    auto& animator = added.AddComponent<engine::Animator>();
+    animator.SetRuntimeAnimatorController(controller);
+    button.animMediumCurrency = animator;
+    button.setMediumCurrencyAmount = Label(added.transform(), "Amount", {0.0f, 0.0f}, {1.0f, 1.0f}, "", 40);
+    added.SetActive(false);
+}
+
+void AddInstantBuy(UI_InstantBuy& page) {
+    engine::Transform& root = page.transform();
+    Label(root, "Title", {0.1f, 0.82f}, {0.9f, 0.92f}, "Upgrade now", 52);
+    page.gemsText = Label(root, "Gems", {0.1f, 0.72f}, {0.9f, 0.8f}, "", 44);
+    page.towerImage =
+        Area(root, "Tower", {0.35f, 0.5f}, {0.65f, 0.7f}).gameObject().AddComponent<engine::Image>();
+    page.oldLevelText = Label(root, "OldLevel", {0.1f, 0.42f}, {0.45f, 0.5f}, "", 44);
+    page.newLevelText = Label(root, "NewLevel", {0.55f, 0.42f}, {0.9f, 0.5f}, "", 44);
+    page.cardsRemainingText = Label(root, "Cards", {0.1f, 0.34f}, {0.45f, 0.42f}, "", 40);
+    page.brushRemainingText = Label(root, "Coins", {0.55f, 0.34f}, {0.9f, 0.42f}, "", 40);
+    engine::Button& buy = ButtonAt(root, "Upgrade", {0.3f, 0.2f}, {0.7f, 0.32f}, "");
+    page.gemsCostText = Label(buy.transform(), "Cost", {0.0f, 0.0f}, {1.0f, 1.0f}, "", 44);
+    buy.onClick.AddListener(&page, &UI_InstantBuy::TryBuyWithGems);
+    ButtonAt(root, "Close", {0.3f, 0.06f}, {0.7f, 0.16f}, "Close")
+        .onClick.AddListener(static_cast<InfoPopup*>(&page), &InfoPopup::ClickClose);
+}
+
 template <class Page>
 void RegisterPopup(const char* path, const std::shared_ptr<const engine::RuntimeAnimatorController>& animator,
                    float closeLength, std::function<void(Page&)> parts) {
@@ -125,6 +217,29 @@ void RegisterPopup(const char* path, const std::shared_ptr<const engine::Runtime
                [] { return std::make_unique<engine::RectTransform>(); }});
 }
 
+// A popup on a panel over the middle of the screen, its parts laid out inside the panel.
+template <class Page>
+void RegisterPanelPopup(const char* path,
+                        const std::shared_ptr<const engine::RuntimeAnimatorController>& animator,
+                        float closeLength, std::function<void(Page&)> parts) {
+    engine::Prefab prefab{path, [animator, closeLength, parts = std::move(parts)](engine::GameObject& root) {
+                              engine::RectTransform& rect = *engine::RectTransform::Of(root);
+                              rect.SetAnchorMin({0.06f, 0.2f});
+                              rect.SetAnchorMax({0.94f, 0.8f});
+                              rect.SetSizeDelta({0.0f, 0.0f});
+                              auto& page = root.AddComponent<Page>();
+                              root.AddComponent<engine::Image>().SetColor(
+                                  engine::Color(0.08f, 0.1f, 0.18f, 0.97f));
+                              auto& pageAnimator = root.AddComponent<engine::Animator>();
+                              pageAnimator.SetRuntimeAnimatorController(animator);
+                              page.animator = pageAnimator;
+                              page.closeDelay = closeLength;
+                              parts(page);
+                          }};
+    prefab.makeTransform = [] { return std::make_unique<engine::RectTransform>(); };
+    engine::Resources::RegisterPrefab(path, std::move(prefab));
+}
+
 } // namespace
 
 void StoreScreens::Furnish(InfoPagesScript& pages, BottomGUIController& bottom,
@@ -134,13 +249,23 @@ void StoreScreens::Furnish(InfoPagesScript& pages, BottomGUIController& bottom,
         ButtonAt(bottom.transform(), "ShopButton", {0.02f, 0.1f}, {0.22f, 0.9f}, "Shop");
     shopButton.onClick.AddListener(&bottom, &BottomGUIController::OpenPremiumCurrencyShop);
     bottom.shopButton = shopButton.gameObject().AddComponent<UI_ShopButton>();
+    FurnishShopButton(*bottom.shopButton);
 
-    if (UI_Shop* shop = pages.premiumCurrencyShopUI.get(); shop != nullptr && shop->content) {
-        auto& section = ColumnSection(*shop->content, "Gems", ShopGemsHeight)
-                            .gameObject()
-                            .AddComponent<GemCurrencyShopSection>();
-        AddSection(section, ShopPacks);
-        shop->shopSectionGems = section;
+    if (UI_Shop* shop = pages.premiumCurrencyShopUI.get()) {
+        engine::Transform& column = shop->content ? shop->content->transform() : shop->transform();
+        auto& medium = ColumnSection(Area(column, "MediumCurrency", {0.0f, 0.0f}, {1.0f, 1.0f}), 300.0f)
+                           .gameObject()
+                           .AddComponent<MediumCurrencyShopSection>();
+        AddSection(medium);
+        shop->shopSectionMediumCurrency = medium;
+        auto& gems = ColumnSection(Area(column, "Gems", {0.0f, 0.0f}, {1.0f, 1.0f}), ShopGemsHeight)
+                         .gameObject()
+                         .AddComponent<GemCurrencyShopSection>();
+        AddSection(gems, ShopPacks);
+        shop->shopSectionGems = gems;
+        if (shop->content) {
+            StackColumn(*shop);
+        }
     }
     if (UI_QuickShop* quick = pages.getGems.get()) {
         auto& section = Area(quick->transform(), "Gems", {0.04f, 0.08f}, {0.96f, 0.34f})
@@ -148,6 +273,12 @@ void StoreScreens::Furnish(InfoPagesScript& pages, BottomGUIController& bottom,
                             .AddComponent<GemCurrencyShopSection>();
         AddSection(section, QuickShopPacks);
         quick->shopSectionGems = section;
+        auto& medium = Area(quick->transform(), "MediumCurrency", {0.04f, 0.36f}, {0.96f, 0.5f})
+                           .gameObject()
+                           .AddComponent<MediumCurrencyShopSection>();
+        AddSection(medium);
+        medium.gameObject().SetActive(false);
+        quick->sectionMediumCurrency = medium;
     }
 
     RegisterPopup<
@@ -179,6 +310,7 @@ void StoreScreens::Furnish(InfoPagesScript& pages, BottomGUIController& bottom,
             });
             page.continueButton = next;
         });
+    RegisterPanelPopup<UI_InstantBuy>(InstantBuyTemplate, pageAnimator, closeLength, AddInstantBuy);
     if (UIResourced* screens = pages.uIResourced.get()) {
         screens->SetLoader(
             LazyScreens::PremiumInfo,

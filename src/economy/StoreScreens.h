@@ -11,12 +11,16 @@ namespace vyr {
 class BottomGUIController;
 class InfoPagesScript;
 
-// The store's part of the game scene: the bottom bar's shop button, the gem sections of the shop and the
-// quick shop, and the lazily loaded gems-unlock, retrieved-purchases and medium-currency popups.
+// The store's part of the game scene: the bottom bar's shop button, the gem and medium-currency sections
+// of the shop and the quick shop, the shop's column, and the lazily loaded gems-unlock,
+// retrieved-purchases, medium-currency and instant-buy popups.
 struct StoreScreens {
     static constexpr const char* PremiumInfoTemplate = "UI/PremiumInfo";
     static constexpr const char* RetrievedTemplate = "UI/RetrievedIAP";
     static constexpr const char* MediumCurrencyTemplate = "UI/MediumCurrency";
+    static constexpr const char* InstantBuyTemplate = "UI/InstantBuy";
+    // The width of the shop's sections in canvas units.
+    static constexpr float ColumnWidth = 920.0f;
     static constexpr int ShopPacks = 6;
     static constexpr int QuickShopPacks = 3;
     // The shop's gem section, the last of its column (canvas units).

@@ -2,8 +2,13 @@
 
 #include "app/GameController.h"
 #include "app/UI_InfoTop.h"
+#include "app/UI_TargetedParticles.h"
 #include "economy/GemCurrencyShopSection.h"
+#include "economy/IAP_Pack.h"
+#include "economy/MediumCurrencyController.h"
+#include "economy/MediumCurrencyShopSection.h"
 #include "economy/PremiumCurrencyController.h"
+#include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Image.h"
@@ -25,8 +30,12 @@ void Write(const engine::Ref<SetTextCore>& text, const BigValue& value) {
 
 } // namespace
 
+engine::Transform* UI_QuickShop::TargetMediumCurrency() const {
+    return topUI ? topUI->TargetCurrencyMedium() : nullptr;
+}
+
 engine::Transform* UI_QuickShop::TargetHardCurrency() const {
-    return topUI ? &topUI->transform() : nullptr;
+    return topUI ? topUI->TargetCurrencyHard() : nullptr;
 }
 
 void UI_QuickShop::OnInitialize() {
@@ -36,6 +45,10 @@ void UI_QuickShop::OnInitialize() {
     }
     if (shopSectionGems) {
         shopSectionGems->Initialize(static_cast<IHandleIAP_Pack&>(*this));
+        shopSectionGems->InitializeSet(showThese);
+    }
+    if (sectionMediumCurrency) {
+        sectionMediumCurrency->Initialize(static_cast<IHandleIAP_Pack&>(*this));
     }
 }
 
@@ -45,6 +58,9 @@ void UI_QuickShop::ShowModal(CurrencyType type, const BigValue& amount, std::fun
     const bool medium = type == CurrencyType::Medium;
     if (topUI) {
         topUI->ShowMediumCurrency(medium);
+    }
+    if (sectionMediumCurrency) {
+        sectionMediumCurrency->gameObject().SetActive(medium);
     }
     ApplyTheme(medium ? themeMedium : themeHard);
     if (needMediumIcon) {
@@ -60,6 +76,12 @@ void UI_QuickShop::ShowModal(CurrencyType type, const BigValue& amount, std::fun
     requiredType = type;
     required = amount;
     UpdateNeedCount();
+    if (shopSectionGems) {
+        shopSectionGems->UpdatePacks();
+    }
+    if (window) {
+        StartCoroutine(_UpdateLayout(window.get()));
+    }
 }
 
 void UI_QuickShop::ApplyTheme(const Theme& theme) {
@@ -82,14 +104,52 @@ void UI_QuickShop::ApplyTheme(const Theme& theme) {
     }
 }
 
+BigValue UI_QuickShop::Available() const {
+    if (!gameController) {
+        return BigValue();
+    }
+    if (requiredType == CurrencyType::Medium) {
+        const MediumCurrencyController* medium = gameController->mediumCurrency.get();
+        return medium != nullptr ? medium->MediumCurrency() : BigValue();
+    }
+    const PremiumCurrencyController* premium = gameController->premium.get();
+    return premium != nullptr ? premium->Balance() : BigValue();
+}
+
 void UI_QuickShop::UpdateNeedCount() {
-    const PremiumCurrencyController* premium = gameController ? gameController->premium.get() : nullptr;
-    const BigValue available = premium != nullptr ? premium->Balance() : BigValue();
+    const BigValue available = Available();
     Write(setRequiredAmount, required);
     Write(setAvailableAmount, available);
-    // A requirement already covered shows nothing missing rather than a negative amount.
+    // A price already covered shows nothing missing rather than a negative amount.
     const BigValue missing = required - available;
     Write(setMissingAmount, missing > BigValue() ? missing : BigValue());
+}
+
+void UI_QuickShop::OnPurchase(IAP_Pack& pack) {
+    if (UI_TargetedParticles* particles = ParticlesHardCurrency(); particles != nullptr && pack.amount > 0) {
+        const engine::Transform& from = pack.button ? pack.button->transform() : pack.transform();
+        particles->Fire(from.position(), TargetHardCurrency(), pack.amount);
+    }
+    if (requiredType == CurrencyType::Hard) {
+        CloseIfCovered();
+    } else {
+        UpdateNeedCount();
+    }
+}
+
+void UI_QuickShop::OnPurchase(MediumCurrencyShopOption& /*option*/) {
+    if (requiredType == CurrencyType::Medium) {
+        CloseIfCovered();
+    } else {
+        UpdateNeedCount();
+    }
+}
+
+void UI_QuickShop::CloseIfCovered() {
+    UpdateNeedCount();
+    if (IsRequestedOrVisible() && Available() >= required) {
+        Close();
+    }
 }
 
 void UI_QuickShop::OpenPage() {
@@ -102,6 +162,11 @@ void UI_QuickShop::OpenPage() {
 void UI_QuickShop::Close() {
     if (!AllowedToClose()) {
         return;
+    }
+    for (UI_TargetedParticles* particles : {ParticlesMediumCurrency(), ParticlesHardCurrency()}) {
+        if (particles != nullptr) {
+            particles->FreezeTarget();
+        }
     }
     InfoPopup::Close();
     if (onClose) {

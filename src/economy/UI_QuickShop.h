@@ -5,6 +5,7 @@
 #include "engine/Color.h"
 #include "engine/Ref.h"
 #include "game/CurrencyType.h"
+#include "game/IAP_GemPackID.h"
 #include "game/InfoPopup.h"
 #include "lib/BigValue.h"
 
@@ -27,11 +28,13 @@ class RichText;
 namespace vyr {
 
 class GemCurrencyShopSection;
+class MediumCurrencyShopSection;
 class SetTextCore;
 class UI_InfoTop;
 
 // The quick gem shop (resident page): opened over the current page when currency is missing for a
-// price; it shows what is required, what the player has and what is missing.
+// price; it shows the price, what the player has and what is missing, and closes by itself once the
+// balance covers the price.
 class UI_QuickShop : public InfoPopup, public IUseInfoTopUI, public IHandleIAP_Pack {
 public:
     struct Theme {
@@ -62,9 +65,14 @@ public:
     engine::Ref<SetTextCore> setAvailableAmount;
     engine::Ref<SetTextCore> setMissingAmount;
     engine::Ref<GemCurrencyShopSection> shopSectionGems;
+    // Shown only for a medium-currency requirement.
+    engine::Ref<MediumCurrencyShopSection> sectionMediumCurrency;
+    // The gem packs offered, one per pack button.
+    std::vector<IAP_GemPackID> showThese = {IAP_GemPackID::Small, IAP_GemPackID::Large, IAP_GemPackID::Giga};
     engine::Ref<engine::GameObject> needMediumIcon;
     engine::Ref<engine::GameObject> needHardIcon;
     CurrencyType requiredType = CurrencyType::Hard;
+    // The full price to be covered, for every caller.
     BigValue required;
     // Runs once when the popup closes.
     std::function<void()> onClose;
@@ -78,16 +86,33 @@ public:
     void Close() override;
     void ClickClose() override { InfoPopup::ClickClose(); }
     vyr::GameController* GameController() const override { return gameController.get(); }
+    engine::Transform* TargetMediumCurrency() const override;
     engine::Transform* TargetHardCurrency() const override;
-    void OnPurchase(IAP_Pack&) override { UpdateNeedCount(); }
-    // Required, available (the gem balance) and missing.
+    void OnSectionVisibilityChanged(bool /*visible*/) override {}
+    // The pack's gem particles fly to the counter; closes once a gem price is covered.
+    void OnPurchase(IAP_Pack& pack) override;
+    // Closes once a medium-currency price is covered.
+    void OnPurchase(MediumCurrencyShopOption& option) override;
+    void CantAfford(CurrencyType /*currencyType*/) override {}
+    UI_TargetedParticles* ParticlesMediumCurrency() const override {
+        return InfoPopup::ParticlesMediumCurrency();
+    }
+    UI_TargetedParticles* ParticlesHardCurrency() const override {
+        return InfoPopup::ParticlesHardCurrency();
+    }
+    // Required (the price), available (the balance of the required currency) and missing (price -
+    // balance, never below 0).
     void UpdateNeedCount();
+    // The balance of the required currency.
+    BigValue Available() const;
 
 protected:
     void OnInitialize() override;
 
 private:
     void ApplyTheme(const Theme& theme);
+    // Closes when the balance covers the price; the amounts are refreshed either way.
+    void CloseIfCovered();
 };
 
 } // namespace vyr

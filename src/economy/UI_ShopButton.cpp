@@ -1,14 +1,44 @@
 #include "economy/UI_ShopButton.h"
 
+#include "app/ExclamationMarker.h"
+#include "app/GameController.h"
+#include "economy/PremiumCurrencyController.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "lib/SetTextCore.h"
 
 namespace vyr {
 
+namespace {
+
+constexpr const char* ShowBrushesName = "ShowBrushesAdded";
+
+} // namespace
+
 void UI_ShopButton::OnInitialize() {
+    RegisterInvokable(ShowBrushesName, &UI_ShopButton::ShowBrushesAdded);
+    if (marker) {
+        marker->ResetToFalse();
+    }
+    if (flair) {
+        flair->SetActive(false);
+    }
     if (animMediumCurrency) {
         animMediumCurrency->gameObject().SetActive(false);
+    }
+}
+
+void UI_ShopButton::HandleUpdate() {
+    if (!IsRunning()) {
+        return;
+    }
+    const PremiumCurrencyController* premium = gameController ? gameController->premium.get() : nullptr;
+    const bool freeBox = premium != nullptr && premium->CanReceiveFreeLootbox();
+    if (marker) {
+        marker->SetState(freeBox);
+    }
+    if (flair && flair->activeSelf() != freeBox) {
+        flair->SetActive(freeBox);
     }
 }
 
@@ -16,17 +46,17 @@ void UI_ShopButton::ShowDelayedBrushesAdded(int amount) {
     if (!gameObject().activeInHierarchy()) {
         return;
     }
-    StartCoroutine(_ShowBrushesAdded(amount));
+    pendingAmount_ = amount;
+    Invoke(ShowBrushesName, delayMediumCurrencyAmount);
 }
 
-engine::Routine UI_ShopButton::_ShowBrushesAdded(int amount) {
-    co_await engine::WaitForSeconds(delayMediumCurrencyAmount);
+void UI_ShopButton::ShowBrushesAdded() {
     if (setMediumCurrencyAmount) {
-        setMediumCurrencyAmount->SetText(amount);
+        setMediumCurrencyAmount->SetText(pendingAmount_);
     }
     if (animMediumCurrency) {
         animMediumCurrency->gameObject().SetActive(true);
-        animMediumCurrency->SetTrigger("Show");
+        animMediumCurrency->SetTrigger(ShowTrigger);
     }
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "economy/OfferThemes.h"
+#include "game/CardRarity.h"
+#include "game/IAPOfferPackData.h"
+#include "game/IAP_OfferID.h"
 #include "game/LootBoxType.h"
 #include "game/LootboxPrefabSelection.h"
 #include "game/OfferSettings.h"
@@ -59,6 +63,25 @@ struct OfferArtSettingsObject {
     std::string termRarityRare = "2xRare";
     std::string termRarityEpic = "3xEpic";
     std::string termRarityLegendary = "4xLegendary";
+
+    // The art of a timeline offer's theme: Small, Medium, Large, Huge and EventAutoSpawn their own, every
+    // other theme the starter art.
+    const OfferSettings* GetVisuals(OfferThemes theme) const;
+    // The art of a designer offer; none for an id without art.
+    const OfferSettings* GetVisuals(IAP_OfferID id) const;
+    // The icon of the first box entry of that type; empty without one.
+    std::string GetSprite(LootBoxType type) const;
+    // The picture of the greatest minimum not above the value (the first of equals), scanning in order up
+    // to the first minimum above it; none when the first entry already lies above.
+    static const OfferPartPrefab* GetOfferPrefab(const std::vector<OfferPartPrefab>& list, int value);
+    // The picture of a gem, medium-currency or boost part for its amount; none for other kinds.
+    const std::string* GetOfferPart(IAPOfferPackData::PackType type, int value) const;
+    // The box picture of a drawing style; none for a style without one.
+    const std::string* GetBoxPrefab(LootboxPrefabSelection::Style style) const {
+        return boxPrefabs.Get(style);
+    }
+    // The rarity banner's term: one per rarity with its new and duplicate codes; empty for any other code.
+    std::string GetTerm(CardRarity rarity) const;
 
     template <class V>
     void Visit(V& v) {

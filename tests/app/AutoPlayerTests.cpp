@@ -9,6 +9,7 @@
 #include "battle/RouletteButtonScript.h"
 #include "battle/StageScript.h"
 #include "cards/CardController.h"
+#include "economy/PackOffer.h"
 #include "economy/PremiumCurrencyController.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -160,6 +161,27 @@ TEST_P(AnswerFixture, AnswersAPageByItsPolicy) {
     EXPECT_EQ(declined, c.declineClicks);
     EXPECT_GE(player->MovesMade(), 1);
 }
+
+// The offer popup's buy button costs real money: under either policy the player closes the popup.
+struct OfferPopupFixture : AutoPlayerFixture, testing::WithParamInterface<bool> {};
+
+TEST_P(OfferPopupFixture, ClosesTheOfferPopupAndNeverBuysItsPack) {
+    StartPlaying(GetParam());
+    int bought = 0;
+    int closed = 0;
+    vyr::InfoPopup& page = OpenPage("Offers");
+    engine::Button& buy = CountingButton(page.transform(), "OfferPack", bought);
+    buy.gameObject().AddComponent<vyr::PackOffer>();
+    CountingButton(page.transform(), "Close", closed).transform().SetLocalPosition({0.0f, -300.0f, 0.0f});
+    const vyr::AutoPlayer::Move move = player->Decide();
+    EXPECT_EQ(move.kind, Kind::Answer);
+    EXPECT_NE(move.button, &buy.gameObject());
+    Frames(4);
+    EXPECT_EQ(bought, 0) << "a purchase for money is never the player's move";
+    EXPECT_TRUE(closed == 1 || move.button == nullptr) << "the close button or the back key answers";
+}
+
+INSTANTIATE_TEST_SUITE_P(Policies, OfferPopupFixture, testing::Bool());
 
 INSTANTIATE_TEST_SUITE_P(Policies, AnswerFixture,
                          testing::Values(AnswerCase{true, true, 1, 0}, AnswerCase{false, true, 0, 1},

@@ -25,6 +25,7 @@
 #include "cards/LootboxShopOption.h"
 #include "cards/LootboxShopSection.h"
 #include "economy/PremiumCurrencyController.h"
+#include "economy/TimelineIAP.h"
 #include "economy/UI_Shop.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
@@ -464,6 +465,16 @@ TEST_F(Legibility, EveryPageTheSceneRegistersIsLegible) {
             continue;
         }
         SCOPED_TRACE(vyr::ToString(screen));
+        if (screen == vyr::LazyScreens::Offers) {
+            // Without an offer the popup closes at once: give it one, as the timeline would.
+            vyr::TimelineIAP* timeline = vyr::BaseAppController::Instance()->timelineIAP.get();
+            ASSERT_NE(timeline, nullptr);
+            auto offer = std::make_shared<vyr::PendingPurchase>();
+            offer->timelineOfferID = vyr::TimelineOfferID{"Legible", 1};
+            offer->storeID = "A_Offer_1";
+            offer->theme = vyr::OfferThemes::Starter;
+            timeline->SetCurrentOffer(offer);
+        }
         vyr::InfoPopup* page = lazy.GetInstance(screen, true, true);
         ASSERT_NE(page, nullptr);
         page->ShowModal(false);
@@ -474,6 +485,24 @@ TEST_F(Legibility, EveryPageTheSceneRegistersIsLegible) {
     for (const char* prompt : {"GDPR", "RateUs", "RequestPermission"}) {
         EXPECT_EQ(opened.count(prompt), 1u) << prompt << " is checked";
     }
+}
+
+// Without an offer the popup has nothing to show: it closes at once and leaves nothing on the stack.
+TEST_F(Legibility, TheOfferPopupOpenedWithoutAnOfferClosesAtOnce) {
+    vyr::GameController& game = Started();
+    vyr::TimelineIAP* timeline = vyr::BaseAppController::Instance()->timelineIAP.get();
+    ASSERT_NE(timeline, nullptr);
+    ASSERT_FALSE(timeline->HasPurchase());
+    timeline->SetCurrentOffer(nullptr);
+    vyr::UIResourced& lazy = *game.Menu()->infoPages->uIResourced;
+    vyr::InfoPopup* popup = lazy.GetInstance(vyr::LazyScreens::Offers, true, true);
+    ASSERT_NE(popup, nullptr);
+    popup->ShowModal(false);
+    Frames(20);
+    EXPECT_FALSE(game.infoBox->IsScreenLoaded(vyr::LazyScreens::Offers))
+        << "the popup closed and was released";
+    const vyr::InfoPopup* top = game.infoBox->infoStack.get();
+    EXPECT_TRUE(top == nullptr || top->Name() != "Offers") << "nothing of it on the stack";
 }
 
 } // namespace

@@ -20,6 +20,8 @@
 #include "cards/LootboxOpeningScript.h"
 #include "cards/SwitchCardUI.h"
 #include "cards/UI_CardDetails.h"
+#include "economy/GemCurrencyShopSection.h"
+#include "economy/MediumCurrencyShopSection.h"
 #include "economy/UI_InstantBuy.h"
 #include "economy/UI_MediumCurrency.h"
 #include "economy/UI_QuickShop.h"
@@ -42,6 +44,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -332,10 +335,10 @@ TEST(InfoScriptOpeners, TypedScreensAreSetUpBeforeTheyOpen) {
     vyr::UI_InstantBuy* buy = s.registry->instantBuy.instance.get();
     ASSERT_NE(buy, nullptr);
     EXPECT_TRUE(buy->IsVisible()) << "stacked";
-    EXPECT_EQ(buy->cardID, vyr::CardID::C_Money);
-    EXPECT_EQ(buy->requiredCards, 3);
-    EXPECT_EQ(buy->requiredBrushes, 250);
-    buy->onSuccessCallback();
+    EXPECT_EQ(buy->cardIDToGive, vyr::CardID::C_Money);
+    EXPECT_EQ(buy->cardsToGive, 3);
+    EXPECT_EQ(buy->brushesToGive, 250);
+    buy->onResourcesBought();
     EXPECT_EQ(bought, 1);
     EXPECT_EQ(buy->gameController.get(), s.game.get());
 
@@ -511,6 +514,14 @@ TEST(UI_InfoTop, TheGemButtonStacksTheShopAtItsSectionOrMovesAnOpenShop) {
     PagesWorld s;
     auto& shop = s.AddResident<vyr::UI_Shop>("Shop");
     s.pages->premiumCurrencyShopUI = shop;
+    shop.content = engine::RectTransform::Of(engine::RectTransform::Create("Content", &shop.transform()));
+    const auto section = [&shop]<class Section>(std::type_identity<Section>, float y) -> Section& {
+        auto& object = engine::RectTransform::Create("Section", &shop.content->transform());
+        engine::RectTransform::Of(object)->SetLocalPosition({0.0f, y, 0.0f});
+        return object.AddComponent<Section>();
+    };
+    shop.shopSectionMediumCurrency = section(std::type_identity<vyr::MediumCurrencyShopSection>{}, -500.0f);
+    shop.shopSectionGems = section(std::type_identity<vyr::GemCurrencyShopSection>{}, -800.0f);
     auto& page = s.AddResident<ShopHeaderPage>("Collection");
     auto& header = engine::RectTransform::Create("Header", &page.transform()).AddComponent<vyr::UI_InfoTop>();
     header.Initialize(page);
@@ -523,7 +534,7 @@ TEST(UI_InfoTop, TheGemButtonStacksTheShopAtItsSectionOrMovesAnOpenShop) {
     header.OnHardCurrencyButtonClick();
     EXPECT_TRUE(shop.IsVisible());
     EXPECT_EQ(shop.focus, vyr::UI_Shop::FocusOn::Gems);
-    EXPECT_EQ(shop.scrolledTo, vyr::UI_Shop::FocusOn::Gems);
+    EXPECT_EQ(shop.content->anchoredPosition().y, 800.0f) << "the gem section at the column's top";
     s.Seconds(0.3f);
     EXPECT_FALSE(page.IsRequestedOrVisible()) << "the page with the header closed";
     EXPECT_TRUE(shop.IsVisible());
@@ -531,7 +542,7 @@ TEST(UI_InfoTop, TheGemButtonStacksTheShopAtItsSectionOrMovesAnOpenShop) {
 
     header.OpenShopForCurrency(vyr::CurrencyType::Medium);
     EXPECT_EQ(shop.focus, vyr::UI_Shop::FocusOn::Gems) << "an open shop is not reopened";
-    EXPECT_EQ(shop.scrolledTo, vyr::UI_Shop::FocusOn::MediumCurrency);
+    EXPECT_EQ(shop.content->anchoredPosition().y, 500.0f) << "placed once at the medium-currency section";
 }
 
 TEST(BottomGUIController, BarButtonsOpenTheirPagesAndEndTheTutorialStepsWaitingForThem) {

@@ -53,15 +53,15 @@ TEST_F(CardDetailsFixture, WhatIsMissingIsOfferedForGemsAndTheLevelFollowsThePur
     EXPECT_EQ(record.level, 2) << "nothing is paid yet";
     auto* offer = world.pages->uIResourced->instantBuy.GetInstance(false, nullptr);
     ASSERT_NE(offer, nullptr);
-    EXPECT_EQ(offer->cardID, CardID::C_TowerSTC);
-    EXPECT_EQ(offer->requiredCards, 3);
-    EXPECT_EQ(offer->requiredBrushes, 300);
+    EXPECT_EQ(offer->cardIDToGive, CardID::C_TowerSTC);
+    EXPECT_EQ(offer->cardsToGive, 3);
+    EXPECT_EQ(offer->brushesToGive, 300);
 
     // The purchase brings the missing copies and currency, then runs the success action.
     record.available += 3;
     world.GiveMediumCurrency(400.0);
-    ASSERT_TRUE(offer->onSuccessCallback);
-    offer->onSuccessCallback();
+    ASSERT_TRUE(offer->onResourcesBought);
+    offer->onResourcesBought();
     EXPECT_EQ(record.level, 3);
     EXPECT_TRUE(UpgradeScreen().IsRequestedOrVisible());
 }

@@ -72,6 +72,12 @@ TEST(SettingsContentTest, ShippedGameSettingsLoadWithEveryFieldKnown) {
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->mediumCurrencyNeeded.CoreExponent(), 3);
     EXPECT_EQ(top->mediumCurrencyNeeded.ToDouble(), 30000.0);
+    // The instant buy's prices grow with the rarity; 3 epic cards and 50 medium currency cost 170 gems.
+    const auto& costs = settings.ResourceConversion();
+    EXPECT_LT(costs.costCardCommon, costs.costCardRare);
+    EXPECT_LT(costs.costCardRare, costs.costCardEpic);
+    EXPECT_LT(costs.costCardEpic, costs.costCardLegendary);
+    EXPECT_EQ(costs.GetConversionCost(3, vyr::CardRarity::Epic, 50), 170);
 }
 
 TEST(SettingsContentTest, ShippedArtSettingsLoadWithEveryFieldKnown) {

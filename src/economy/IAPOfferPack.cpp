@@ -14,7 +14,7 @@ namespace vyr {
 namespace {
 
 // The counter a rarity code counts on; none for the codes AddTo passes over.
-int* CounterOf(IAPOfferPack::BoxMetaData& data, CardRarity rarity) {
+int* CounterOf(OfferBoxMetaData& data, CardRarity rarity) {
     switch (rarity) {
     case CardRarity::Common:
     case CardRarity::Common_New:
@@ -42,7 +42,7 @@ int* CounterOf(IAPOfferPack::BoxMetaData& data, CardRarity rarity) {
 
 // ---- BoxMetaData
 
-void IAPOfferPack::BoxMetaData::AddTo(CardRarity rarity, int amount) {
+void OfferBoxMetaData::AddTo(CardRarity rarity, int amount) {
     if (rarity == CardRarity::DropTable_Tower_Duplicate || rarity == CardRarity::DropTable) {
         return;
     }
@@ -55,8 +55,8 @@ void IAPOfferPack::BoxMetaData::AddTo(CardRarity rarity, int amount) {
     *counter += amount;
 }
 
-int IAPOfferPack::BoxMetaData::CountOf(CardRarity rarity) const {
-    const int* counter = CounterOf(const_cast<BoxMetaData&>(*this), rarity);
+int OfferBoxMetaData::CountOf(CardRarity rarity) const {
+    const int* counter = CounterOf(const_cast<OfferBoxMetaData&>(*this), rarity);
     if (counter == nullptr) {
         DevLog::LogWarning(nullptr, "BoxMetaData CountOf called with invalid rarity '" +
                                         EnumNameOrNumber(rarity) + "', returning common amount.");
@@ -65,7 +65,7 @@ int IAPOfferPack::BoxMetaData::CountOf(CardRarity rarity) const {
     return *counter;
 }
 
-CardRarity IAPOfferPack::BoxMetaData::Highest() const {
+CardRarity OfferBoxMetaData::Highest() const {
     if (countL > 0) {
         return CardRarity::Legendary;
     }

@@ -4,6 +4,7 @@
 #include "economy/TimelineIAPState.h"
 #include "engine/DesignerEvent.h"
 #include "game/CardRarity.h"
+#include "game/OfferBoxMetaData.h"
 
 #include <optional>
 #include <string>
@@ -16,17 +17,7 @@ class IOfferPackSection;
 // state of the offer its section shows.
 class IAPOfferPack : public IAP_Pack {
 public:
-    // The extra fixed-rarity cards one box definition adds, by rarity.
-    struct BoxMetaData {
-        int countC = 0;
-        int countR = 0;
-        int countE = 0;
-        int countL = 0;
-
-        void AddTo(CardRarity rarity, int amount);
-        int CountOf(CardRarity rarity) const;
-        CardRarity Highest() const;
-    };
+    using BoxMetaData = OfferBoxMetaData;
 
     engine::DesignerEvent<std::string> setTitle;
     engine::DesignerEvent<bool> setIsAvailable;

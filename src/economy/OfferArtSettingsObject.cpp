@@ -1,5 +1,12 @@
 #include "game/OfferArtSettingsObject.h"
 
+#include "app/GameController.h"
+#include "cards/LootboxPartPrefab.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "game/BaseLootboxDefinition.h"
+#include "game/GameSettings.h"
+
 #include <algorithm>
 
 namespace vyr {
@@ -86,6 +93,43 @@ const std::string* OfferArtSettingsObject::GetOfferPart(IAPOfferPackData::PackTy
         break;
     }
     return picture != nullptr ? &picture->prefab : nullptr;
+}
+
+OfferPartContent OfferArtSettingsObject::GetOfferPart(const GameController& gameController,
+                                                      const IAPOfferPackData& data,
+                                                      const std::optional<OfferBoxMetaData>& boxMetaData,
+                                                      OfferPartID part) const {
+    const bool a = part == OfferPartID::A;
+    const IAPOfferPackData::PackType type = a ? data.valueTypeA : data.valueTypeB;
+    OfferPartContent content;
+    if (type != IAPOfferPackData::PackType::Lootbox) {
+        if (const std::string* picture = GetOfferPart(type, a ? data.amountA : data.amountB)) {
+            content.asset = *picture;
+        }
+        return content;
+    }
+    const BaseLootboxDefinition* box =
+        gameController.GameSettings().lootboxes.FindBox(a ? data.lootboxA.lootbox : data.lootboxB.lootbox);
+    const std::string* picture = GetBoxPrefab(a ? data.styleA : data.styleB);
+    if (box == nullptr || picture == nullptr || picture->empty() ||
+        !engine::Resources::IsRegistered(*picture)) {
+        return content;
+    }
+    engine::GameObject* copy = engine::Resources::Instantiate(*picture);
+    if (copy == nullptr) {
+        return content;
+    }
+    // Hidden until the part takes it: the drawing applies its sprite and counts when it shows.
+    copy->SetActive(false);
+    if (auto* drawing = copy->GetComponentInChildren<LootboxPartPrefab>(true)) {
+        drawing->setOnAwake = GetSprite(box->BoxType());
+        if (boxMetaData) {
+            drawing->cardRarity = boxMetaData->Highest();
+            drawing->count = boxMetaData->CountOf(drawing->cardRarity);
+        }
+    }
+    content.made = *copy;
+    return content;
 }
 
 std::string OfferArtSettingsObject::GetTerm(CardRarity rarity) const {

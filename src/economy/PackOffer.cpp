@@ -11,6 +11,15 @@
 
 namespace vyr {
 
+void PackOffer::OnInitialize() {
+    IAPOfferPack::OnInitialize();
+    for (const engine::Ref<UI_OfferPart>& part : {partA, partB}) {
+        if (part) {
+            part->Initialize(static_cast<GameBehaviour&>(*this));
+        }
+    }
+}
+
 void PackOffer::ShowOffer(const std::string& activeOffer) {
     if (activeOffer.empty()) {
         return;

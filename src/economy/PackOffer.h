@@ -29,6 +29,10 @@ public:
     void ShowOffer(const std::string& activeOffer);
     // The base set-up, the value multiplier, the two parts and the button's look.
     void Setup() override;
+
+protected:
+    // The two parts read the art through the game as the pack does.
+    void OnInitialize() override;
 };
 
 } // namespace vyr

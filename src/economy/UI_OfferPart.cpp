@@ -1,11 +1,13 @@
 #include "economy/UI_OfferPart.h"
 
+#include "app/GameController.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "game/ArtSettings.h"
 #include "game/CardVisual.h"
+#include "game/OfferArtSettingsObject.h"
 #include "game/OfferSettings.h"
 #include "lib/SetTextCore.h"
 #include "services/SetTextI2.h"
@@ -32,25 +34,25 @@ void UI_OfferPart::Setup(const IAPOfferPackData& data, const OfferSettings& visu
                          const std::optional<IAPOfferPack::BoxMetaData>& boxMetaData, OfferPartID part) {
     const OfferPartSettings& settings = part == OfferPartID::A ? visuals.partA_A : visuals.partA_B;
     const bool banner = part == OfferPartID::A ? data.showBannerA : data.showBannerB;
-    const auto type = part == OfferPartID::A ? data.valueTypeA : data.valueTypeB;
-    const int amount = part == OfferPartID::A ? data.amountA : data.amountB;
-    const std::string* picture = ArtSettings().offers.GetOfferPart(type, amount);
-    if (type == IAPOfferPackData::PackType::Lootbox) {
-        const auto style = part == OfferPartID::A ? data.styleA : data.styleB;
-        picture = ArtSettings().offers.GetBoxPrefab(style);
+    // Without the game there is no art to read: the part keeps its settings' own picture.
+    OfferPartContent content{settings.prefab, {}};
+    const vyr::GameController* game = gameController.get();
+    const OfferArtSettingsObject* art = game != nullptr ? &ArtSettings().offers : nullptr;
+    if (art != nullptr) {
+        content = art->GetOfferPart(*game, data, boxMetaData, part);
     }
-    OfferPartSettings withContent = settings;
-    withContent.prefab = picture != nullptr ? *picture : std::string();
     std::string term = settings.termBannerRarity;
     int special = 0;
     if (boxMetaData) {
         const CardRarity highest = boxMetaData->Highest();
-        term = ArtSettings().offers.GetTerm(highest);
+        if (art != nullptr) {
+            term = art->GetTerm(highest);
+        }
         special = banner ? boxMetaData->CountOf(highest) : 0;
     }
-    SetupTheme(withContent);
-    SetupPart(withContent, data, term, special, part);
-    if (boxMetaData && special > 0 && setRarityBanner) {
+    SetupTheme(settings);
+    SetupPart(settings, content, data, term, special, part);
+    if (boxMetaData && special > 0 && setRarityBanner && game != nullptr) {
         if (const CardVisual* visual = ArtSettings().GetCardVisual(boxMetaData->Highest())) {
             setRarityBanner->SetColor(visual->colour);
         }
@@ -61,14 +63,14 @@ void UI_OfferPart::SetupA(const IAPOfferPackData& data, const OfferSettings& vis
                           int specialCards) {
     const OfferPartSettings& settings = type == OfferVisualType::Variant ? visuals.partB_A : visuals.partA_A;
     SetupTheme(settings);
-    SetupPart(settings, data, settings.termBannerRarity, specialCards, OfferPartID::A);
+    SetupPart(settings, {settings.prefab, {}}, data, settings.termBannerRarity, specialCards, OfferPartID::A);
 }
 
 void UI_OfferPart::SetupB(const IAPOfferPackData& data, const OfferSettings& visuals, OfferVisualType type,
                           int specialCards) {
     const OfferPartSettings& settings = type == OfferVisualType::Variant ? visuals.partB_B : visuals.partA_B;
     SetupTheme(settings);
-    SetupPart(settings, data, settings.termBannerRarity, specialCards, OfferPartID::B);
+    SetupPart(settings, {settings.prefab, {}}, data, settings.termBannerRarity, specialCards, OfferPartID::B);
 }
 
 void UI_OfferPart::SetupTheme(const OfferPartSettings& settings) {
@@ -90,12 +92,18 @@ void UI_OfferPart::SetupTheme(const OfferPartSettings& settings) {
     }
 }
 
-void UI_OfferPart::SetupPart(const OfferPartSettings& settings, const IAPOfferPackData& data,
-                             const std::string& bannerTerm, int specialCardAmount, OfferPartID part) {
+void UI_OfferPart::SetupPart(const OfferPartSettings& settings, const OfferPartContent& content,
+                             const IAPOfferPackData& data, const std::string& bannerTerm,
+                             int specialCardAmount, OfferPartID part) {
     using PackType = IAPOfferPackData::PackType;
     const PackType type = part == OfferPartID::A ? data.valueTypeA : data.valueTypeB;
     const int amount = part == OfferPartID::A ? data.amountA : data.amountB;
-    SetupContent(settings.prefab);
+    for (const engine::Ref<SetTextCore>& text : {setGemAmount, setMediumAmount}) {
+        if (text) {
+            text->showOnSet = true;
+        }
+    }
+    SetupContent(content);
     const bool banner = specialCardAmount > 0 && !bannerTerm.empty();
     if (rectRarityBanner) {
         rectRarityBanner->gameObject().SetActive(banner);
@@ -106,11 +114,11 @@ void UI_OfferPart::SetupPart(const OfferPartSettings& settings, const IAPOfferPa
         setSticker->transform().parent()->gameObject().SetActive(false);
     }
     if (type == PackType::Gems && amount > 0 && setGemAmount) {
-        Show(setGemAmount, true);
-        setGemAmount->SetTextNoFormat(std::to_string(amount));
+        setGemAmount->stringFormat = formatGems;
+        setGemAmount->SetText(amount);
     } else if (type == PackType::MediumCurrency && amount > 0 && setMediumAmount) {
-        Show(setMediumAmount, true);
-        setMediumAmount->SetTextNoFormat(std::to_string(amount));
+        setMediumAmount->stringFormat = formatMedium;
+        setMediumAmount->SetText(amount);
     } else if (type == PackType::Lootbox) {
         if (banner && rectRarityBanner) {
             rectRarityBanner->SetSizeDelta({0.0f, settings.bannerSize});
@@ -129,9 +137,11 @@ void UI_OfferPart::SetupPart(const OfferPartSettings& settings, const IAPOfferPa
     }
 }
 
-void UI_OfferPart::SetupContent(const std::string& prefab) {
-    content_ = prefab;
+void UI_OfferPart::SetupContent(const OfferPartContent& content) {
+    content_ = content.made ? content.made->Name() : content.asset;
     if (!contentParent) {
+        // Nowhere to show it: a copy made for the part is not left lying in the scene.
+        engine::Object::Destroy(content.made.get());
         return;
     }
     while (contentParent->childCount() > 0) {
@@ -139,16 +149,22 @@ void UI_OfferPart::SetupContent(const std::string& prefab) {
         child.transform().SetParent(nullptr);
         engine::Object::Destroy(&child);
     }
-    if (prefab.empty() || !engine::Resources::IsRegistered(prefab)) {
+    engine::GameObject* shown = nullptr;
+    if (content.made) {
+        shown = content.made.get();
+        shown->transform().SetParent(contentParent.get(), false);
+        shown->SetActive(true);
+    } else if (!content.asset.empty() && engine::Resources::IsRegistered(content.asset)) {
+        shown = engine::Resources::Instantiate(content.asset, contentParent.get());
+    }
+    if (shown == nullptr) {
         return;
     }
-    if (engine::GameObject* copy = engine::Resources::Instantiate(prefab, contentParent.get())) {
-        if (engine::RectTransform* rect = engine::RectTransform::Of(*copy)) {
-            rect->SetAnchoredPosition({0.0f, 0.0f});
-            rect->SetAnchorMin({0.0f, 0.0f});
-            rect->SetAnchorMax({1.0f, 1.0f});
-            rect->SetSizeDelta({0.0f, 0.0f});
-        }
+    if (engine::RectTransform* rect = engine::RectTransform::Of(*shown)) {
+        rect->SetAnchoredPosition({0.0f, 0.0f});
+        rect->SetAnchorMin({0.0f, 0.0f});
+        rect->SetAnchorMax({1.0f, 1.0f});
+        rect->SetSizeDelta({0.0f, 0.0f});
     }
 }
 

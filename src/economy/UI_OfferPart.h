@@ -18,6 +18,7 @@ namespace vyr {
 
 class SetTextCore;
 class SetTextI2;
+struct OfferPartContent;
 struct OfferPartSettings;
 struct OfferSettings;
 
@@ -25,7 +26,7 @@ struct OfferSettings;
 // theme's colours.
 class UI_OfferPart : public GameBehaviour {
 public:
-    enum class OfferPartID : int { A = 0, B = 1 };
+    using OfferPartID = vyr::OfferPartID;
     enum class OfferVisualType : int { Normal = 0, Variant = 1, Remote = 2 };
 
     engine::Ref<engine::Transform> contentParent;
@@ -49,7 +50,8 @@ public:
                 int specialCards);
     void SetupB(const IAPOfferPackData& data, const OfferSettings& visuals, OfferVisualType type,
                 int specialCards);
-    // The content picture shown, as a resource path; empty for none.
+    // The content shown: the picture's resource path, or the name of the box drawing made for it;
+    // empty for none.
     const std::string& Content() const { return content_; }
 
 protected:
@@ -57,9 +59,10 @@ protected:
 
 private:
     void SetupTheme(const OfferPartSettings& settings);
-    void SetupPart(const OfferPartSettings& settings, const IAPOfferPackData& data,
-                   const std::string& bannerTerm, int specialCardAmount, OfferPartID part);
-    void SetupContent(const std::string& prefab);
+    void SetupPart(const OfferPartSettings& settings, const OfferPartContent& content,
+                   const IAPOfferPackData& data, const std::string& bannerTerm, int specialCardAmount,
+                   OfferPartID part);
+    void SetupContent(const OfferPartContent& content);
     std::string content_;
 };
 

@@ -1,17 +1,26 @@
 #pragma once
 
 #include "economy/OfferThemes.h"
+#include "engine/Ref.h"
 #include "game/CardRarity.h"
 #include "game/IAPOfferPackData.h"
 #include "game/IAP_OfferID.h"
 #include "game/LootBoxType.h"
 #include "game/LootboxPrefabSelection.h"
+#include "game/OfferBoxMetaData.h"
 #include "game/OfferSettings.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
+namespace engine {
+class GameObject;
+} // namespace engine
+
 namespace vyr {
+
+class GameController;
 
 // The picture of a gem or medium-currency part from an amount on.
 struct OfferPartPrefab {
@@ -39,6 +48,15 @@ struct OfferPartLootbox {
         v("type", type);
         v("icon", icon);
     }
+};
+
+// What a part of an offer shows: a picture template made under the part, or a box picture already made
+// (hidden, its icon, count and rarity given) that the part takes over. Neither: nothing.
+struct OfferPartContent {
+    std::string asset;
+    engine::Ref<engine::GameObject> made;
+
+    bool Empty() const { return asset.empty() && !made; }
 };
 
 // The offer art asset.
@@ -76,6 +94,11 @@ struct OfferArtSettingsObject {
     static const OfferPartPrefab* GetOfferPrefab(const std::vector<OfferPartPrefab>& list, int value);
     // The picture of a gem, medium-currency or boost part for its amount; none for other kinds.
     const std::string* GetOfferPart(IAPOfferPackData::PackType type, int value) const;
+    // The content of a part of an offer: the picture for its kind and amount, or for a box part found by
+    // name a hidden copy of the style's box picture with the box type's icon and the highest extra
+    // rarity with its count. Nothing for a box the game does not know, or without a picture.
+    OfferPartContent GetOfferPart(const GameController& gameController, const IAPOfferPackData& data,
+                                  const std::optional<OfferBoxMetaData>& boxMetaData, OfferPartID part) const;
     // The box picture of a drawing style; none for a style without one.
     const std::string* GetBoxPrefab(LootboxPrefabSelection::Style style) const {
         return boxPrefabs.Get(style);

@@ -18,6 +18,7 @@
 #include "economy/UI_Shop.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/HorizontalLayoutGroup.h"
 #include "engine/Image.h"
@@ -90,6 +91,9 @@ void RegisterPopup(const char* path, const std::shared_ptr<const engine::Runtime
                               pageAnimator.SetRuntimeAnimatorController(animator);
                               page.animator = pageAnimator;
                               page.closeDelay = closeLength;
+                              // Queued behind the tutorial or another page it waits out of sight, and
+                              // lets taps through to the game.
+                              page.hiddenWhileWaiting = root.AddComponent<engine::CanvasGroup>();
                               parts(page);
                           }};
     prefab.makeTransform = [] { return std::make_unique<engine::RectTransform>(); };
@@ -197,6 +201,9 @@ engine::Ref<UI_OfferPart> AddPart(engine::Transform& parent, const char* name, f
     part.contentParent = Place(rect, "Content", {0.0f, 22.0f}, {270.0f, 150.0f});
     part.setGemAmount = Label(rect, "Gems", {0.0f, -84.0f}, {280.0f, 44.0f}, "", 36);
     part.setMediumAmount = Label(rect, "Coins", {0.0f, -84.0f}, {280.0f, 44.0f}, "", 36);
+    // Plain labels draw no inline currency sprite: the amount names its currency.
+    part.formatGems = "{0} gems";
+    part.formatMedium = "{0} coins";
     engine::RectTransform& sticker = Place(rect, "Sticker", {118.0f, 80.0f}, {60.0f, 56.0f});
     sticker.gameObject().AddComponent<engine::Image>().SetColor(DeclineColour);
     part.setSticker = Label(sticker, "Count", {0.0f, 0.0f}, {60.0f, 56.0f}, "", 34);

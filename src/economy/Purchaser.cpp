@@ -1,5 +1,7 @@
 #include "economy/Purchaser.h"
 
+#include "economy/PackOffer.h"
+
 #include "app/AppController.h"
 #include "app/BaseGameController.h"
 #include "app/GameController.h"
@@ -7,6 +9,7 @@
 #include "economy/IAP_Pack.h"
 #include "economy/MediumCurrencyController.h"
 #include "economy/OldOfferController.h"
+#include "economy/PackOffer.h"
 #include "economy/PremiumCurrencyController.h"
 #include "economy/TimelineIAP.h"
 #include "economy/WaitForIAP.h"
@@ -136,12 +139,21 @@ void Purchaser::InitializePurchasing() {
 }
 
 void Purchaser::Buy(IAP_Pack& pack) {
+    if (auto* card = dynamic_cast<PackOffer*>(&pack)) {
+        Buy(*card);
+        return;
+    }
     const IAP_ProductID product = IAP_Catalog::GetStoreID(pack.gemPackID());
     if (product == IAP_ProductID::INVALID) {
-        return; // offer cards buy through their own section
+        return;
     }
     packTrack = &pack;
     BuyProductID(product);
+}
+
+void Purchaser::Buy(PackOffer& card) {
+    // The card sells the timeline offer's product, named by its store id.
+    BuyOffer(card, IAP_Catalog::GetStoreID(card.offer));
 }
 
 void Purchaser::BuyStarterPack(IAP_Pack* pack) {

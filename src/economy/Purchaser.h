@@ -20,6 +20,7 @@
 namespace vyr {
 
 class IAP_Pack;
+class PackOffer;
 class MediumCurrencyController;
 class PremiumCurrencyController;
 class WaitForIAP;
@@ -73,7 +74,9 @@ public:
     bool TryInitializePurchasing();
     void InitializePurchasing();
 
+    // A gem pack's product, or for an offer card Buy(PackOffer).
     void Buy(IAP_Pack& pack);
+    void Buy(PackOffer& card);
     void BuyStarterPack(IAP_Pack* pack);
     // Buys the timeline's current offer through its card: the offer goes pending first, and back on
     // sale when the request does not reach the store.

@@ -57,7 +57,11 @@ void QuickPackOffer::OpenPage() {
     InfoPopup::OpenPage();
     offerPackSection->gameObject().SetActive(true);
     if (offerPackSection->IsInPurchasedMode()) {
+        // Shown until granted: the popup runs the grant, the section only shows it.
         ShowExit(false);
+        StartCoroutine(OfferPackSection::PurchasedSequence(*offerPackSection, offerPackSection->Offer(),
+                                                           offerController(),
+                                                           offerPackSection->purchasedAnimationTime));
     } else {
         ShowExit(true);
     }

@@ -51,10 +51,17 @@ void GemCurrencyShopSection::UpdatePacks() {
     Purchaser* purchaser = gameController ? gameController->PurchaserIAP() : nullptr;
     if (purchaser != nullptr) {
         UpdateShopData(*purchaser, GameSettings().iapSettings().packData);
+    } else {
+        // Without the purchase controller the amounts still show; the prices wait for the store.
+        RefreshVisiblePacks();
     }
 }
 
 void GemCurrencyShopSection::UpdateShopData(Purchaser&, const IAPPackData&) {
+    RefreshVisiblePacks();
+}
+
+void GemCurrencyShopSection::RefreshVisiblePacks() {
     for (const engine::Ref<IAP_Pack>& pack : buyGems) {
         if (pack && pack->gameObject().activeSelf()) {
             pack->UpdateShopdata();

@@ -35,6 +35,7 @@ protected:
     void OnInitialize() override {}
 
 private:
+    void RefreshVisiblePacks();
     IHandleIAP_Pack* shopController = nullptr;
 };
 

@@ -154,6 +154,10 @@ void UI_QuickShop::CloseIfCovered() {
 
 void UI_QuickShop::OpenPage() {
     InfoPopup::OpenPage();
+    // However it is opened, its packs show their amounts and prices.
+    if (shopSectionGems) {
+        shopSectionGems->UpdatePacks();
+    }
     if (const AudioController* audio = audioController()) {
         audio->PlayPopupSound(AudioController::PopUpSoundType::Default);
     }

@@ -158,6 +158,35 @@ TEST_F(StoreScene, TheQuickShopShowsThreePacksAndTheShopSixThatWakeWithTheStore)
     EXPECT_TRUE(pack.setPrice->gameObject().activeSelf());
 }
 
+// However the quick shop is opened its packs show their amounts and prices; without a purchase controller
+// the shop's packs still show their amounts, their prices waiting for the store.
+TEST_F(StoreScene, PacksShowTheirAmountsHoweverTheirPageOpens) {
+    Start();
+    EndTutorial();
+    Frames(3);
+    vyr::InfoPagesScript& pages = *game->inGameMenu->infoPages;
+    const auto text = [](const engine::Ref<vyr::SetTextCore>& label) {
+        return label->gameObject().GetComponent<engine::Text>()->text();
+    };
+    pages.getGems->ShowModal(false);
+    Frames(10);
+    ASSERT_TRUE(pages.getGems->IsVisible());
+    for (const engine::Ref<vyr::IAP_Pack>& pack : pages.getGems->shopSectionGems->buyGems) {
+        EXPECT_EQ(text(pack->setAmount), std::to_string(pack->GemValue()));
+        EXPECT_FALSE(text(pack->setPrice).empty());
+    }
+    pages.getGems->Close();
+    Frames(10);
+
+    appController.purchaser = engine::Ref<vyr::Purchaser>();
+    ASSERT_EQ(game->PurchaserIAP(), nullptr);
+    vyr::GemCurrencyShopSection& section = *pages.premiumCurrencyShopUI->shopSectionGems;
+    section.UpdatePacks();
+    for (const engine::Ref<vyr::IAP_Pack>& pack : section.buyGems) {
+        EXPECT_EQ(text(pack->setAmount), std::to_string(pack->GemValue())) << "no store needed";
+    }
+}
+
 TEST_F(StoreScene, DuringTheLastBoxBuyingStepAGemClickBuysNothing) {
     Start();
     Frames(3);

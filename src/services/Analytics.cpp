@@ -195,6 +195,9 @@ std::string Analytics::GetKickstartName(KickstartType reward) {
         return "PremiumSpot";
     case KickstartType::RETRYGROUP:
         return "RetryGroup";
+    case KickstartType::TOWERS:
+        // A reward the event stages draw: it is named like the others, never left blank.
+        return "Towers";
     default:
         return "";
     }

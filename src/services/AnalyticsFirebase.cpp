@@ -287,6 +287,9 @@ void AnalyticsFirebase::LogKickstart(RVLogType log, KickstartType reward) {
     case KickstartType::RETRYGROUP:
         rewardName = "Retry Group";
         break;
+    case KickstartType::TOWERS:
+        rewardName = "Towers";
+        break;
     default:
         break;
     }

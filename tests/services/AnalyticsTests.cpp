@@ -171,6 +171,10 @@ TEST_F(AnalyticsGame, AKickstartVideoIsReportedOnlyThroughItsOwnOperation) {
          "RV_Shown", "Tower Boost"},
         {RVLogType::Used, vyr::KickstartType::MONEYBOOST, "RewardedVideos:Used:Kickstart:MoneyGift",
          "RV_Used", "Money Boost"},
+        {RVLogType::Shown, vyr::KickstartType::TOWERS, "RewardedVideos:Shown:Kickstart:Towers", "RV_Shown",
+         "Towers"},
+        {RVLogType::Used, vyr::KickstartType::TOWERS, "RewardedVideos:Used:Kickstart:Towers", "RV_Used",
+         "Towers"},
         {RVLogType::Used, vyr::KickstartType::NONE, "RewardedVideos:Used:Kickstart:", "RV_Used", ""},
     };
     int expectedCount = 0;

@@ -11,6 +11,8 @@
 #include "app/StartScene.h"
 #include "app/UIResourced.h"
 #include "app/UI_LoadingScreen.h"
+#include "battle/LevelManagerScript.h"
+#include "battle/StageScript.h"
 #include "economy/IAP_Pack.h"
 #include "economy/KickstartUIController.h"
 #include "economy/OfferPackSection.h"
@@ -257,16 +259,22 @@ TEST_F(OfferPopupScene, APopupQueuedBehindTheTutorialWaitsOutOfSight) {
     EXPECT_TRUE(PopupShows()) << "shown once the tutorial lets it";
 }
 
-// The kickstart popup by the lost wave's request, answered by a click on its decline button.
-TEST_F(OfferPopupScene, TheKickstartPopupIsDeclinedByAClick) {
+// A lost wave brings the kickstart popup, answered by a click on its decline button.
+TEST_F(OfferPopupScene, ALostWaveBringsTheKickstartPopupDeclinedByAClick) {
     Started(false);
-    game->infoBox->PushKickstart();
-    Frames(20);
-    // Released once it closes.
-    const engine::Ref<vyr::KickstartUIController> kickstart = dynamic_cast<vyr::KickstartUIController*>(
-        game->Menu()->infoPages->uIResourced->GetInstance(vyr::LazyScreens::Kickstart, false, false));
-    ASSERT_TRUE(kickstart);
-    ASSERT_TRUE(kickstart->IsVisible());
+    game->cooldownKickstart = 0.0f;
+    game->stageActive->state.wave = 2;
+    Frames(1);
+    game->levelManager->FailWave({});
+    ASSERT_TRUE(game->levelManager->offerKickstart);
+    engine::Ref<vyr::KickstartUIController> kickstart;
+    for (int frame = 0; frame < 300 && !(kickstart && kickstart->IsVisible()); ++frame) {
+        Frames(1);
+        // Released once it closes.
+        kickstart = dynamic_cast<vyr::KickstartUIController*>(
+            game->Menu()->infoPages->uIResourced->GetInstance(vyr::LazyScreens::Kickstart, false, false));
+    }
+    ASSERT_TRUE(kickstart && kickstart->IsVisible()) << "after the lost wave's banners";
     EXPECT_NE(kickstart->currentOffer2, vyr::KickstartType::NONE) << "a second reward is drawn";
     engine::GameObject* decline = nullptr;
     for (engine::Button* button : kickstart->gameObject().GetComponentsInChildren<engine::Button>()) {
@@ -279,6 +287,7 @@ TEST_F(OfferPopupScene, TheKickstartPopupIsDeclinedByAClick) {
     Frames(20);
     EXPECT_TRUE(!kickstart || !kickstart->gameObject().activeInHierarchy()) << "declined and gone";
     EXPECT_FALSE(game->CanPushKickstartRV()) << "the decline starts the cooldown";
+    EXPECT_FALSE(game->levelManager->offerKickstart);
 }
 
 } // namespace

@@ -140,7 +140,15 @@ protected:
     }
 
 private:
-    static void Append(Bytes& out, std::string_view text) { out.insert(out.end(), text.begin(), text.end()); }
+    // resize and copy rather than a range insert: GCC 12 at -O3 misreads the insert's bounds.
+    static void Append(Bytes& out, std::string_view text) {
+        if (text.empty()) {
+            return;
+        }
+        const std::size_t at = out.size();
+        out.resize(at + text.size());
+        std::memcpy(out.data() + at, text.data(), text.size());
+    }
 
     static bool IsBlank(const char* text) { return text[std::strspn(text, " \t\r\n")] == '\0'; }
 

@@ -82,4 +82,18 @@ void BM_ShopFrameWithOfferTick(benchmark::State& state) {
 }
 BENCHMARK(BM_ShopFrameWithOfferTick);
 
+// A whole game frame with the shop open over the paused game, the clock moving on by the frame, so the
+// countdowns tick and the offer section's update comes once a second as in play.
+void BM_ShopGameFrame(benchmark::State& state) {
+    StartedGame game;
+    if (OpenShop(game) == nullptr) {
+        state.SkipWithError("the shop did not open with its five sections");
+        return;
+    }
+    for (auto _ : state) {
+        game.Step();
+    }
+}
+BENCHMARK(BM_ShopGameFrame);
+
 } // namespace

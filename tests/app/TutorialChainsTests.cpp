@@ -246,6 +246,31 @@ INSTANTIATE_TEST_SUITE_P(
                              CardID::C_TowerAntiAir, S::AA_TOWER_SWITCH2, CardID::INVALID}),
     [](const testing::TestParamInfo<DropCase>& drop) { return std::string(drop.param.name); });
 
+// An armour-breaking card owned but in no slot: the automatic player opens the collection under the bar's
+// hand, taps the card and its select button, swaps a slot on the switch page the tutorial keeps open, and
+// closes the collection under its exit hand; the card is then active.
+TEST_F(TutorialChains, TheAutomaticPlayerWalksTheArmourBreakingSwitch) {
+    StartAt(S::PLAYING6);
+    vyr::TutorialState state = Tutorial().State();
+    state.completededSTCUpgrade = true;
+    state.completedSwitchTower = true;
+    Tutorial().SetState(state);
+    Cards().AddCard(CardID::C_TowerArmorBreaking);
+    for (auto& slot : Cards().activeSlots) {
+        if (slot && slot->CardIDeither() == CardID::C_TowerArmorBreaking) {
+            slot.reset();
+        }
+    }
+    Tutorial().CheckABSwitch();
+    for (const S step : {S::ARMORBREAKING_SWITCH2, S::ARMORBREAKING_SWITCH3, S::ARMORBREAKING_SWITCH4,
+                         S::ARMORBREAKING_SWITCH5, S::ARMORBREAKING_SWITCH6, S::PLAYING8}) {
+        ASSERT_TRUE(PlayUntil(step, 20.0f)) << "stalled at " << static_cast<int>(Tutorial().CurrentTutorial())
+                                            << "; last move " << player->LastMove().what;
+    }
+    EXPECT_TRUE(Cards().HasActiveCard(vyr::TowerType::AB));
+    EXPECT_TRUE(Tutorial().CompletedArmorBreakingSwitch());
+}
+
 // With an armour-breaking card active in a slot, the next tower card completes that chain at once, from
 // PLAYING6 on to its rest step, and says why.
 TEST_F(TutorialChains, AnActiveArmourBreakingCardCompletesItsChainAtOnce) {

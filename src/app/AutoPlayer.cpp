@@ -1,13 +1,21 @@
 #include "app/AutoPlayer.h"
 
+#include "app/BottomGUIController.h"
 #include "app/GameController.h"
 #include "app/InGameMenu.h"
 #include "app/InfoScript.h"
 #include "app/TopUI.h"
+#include "app/UIController.h"
+#include "app/UI_InfoTop.h"
 #include "battle/FirstStageScript.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/RouletteButtonScript.h"
+#include "cards/CardState.h"
+#include "cards/CardUIScript.h"
+#include "cards/CollectionUIController.h"
+#include "cards/SwitchCardUI.h"
 #include "economy/IAP_Pack.h"
+#include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/EventSystem.h"
@@ -41,6 +49,8 @@
 #include "towers/TowerSpotController.h"
 #include "towers/TrashScript.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/TutorialHandPress.h"
+#include "tutorial/UI_Tutorial.h"
 
 #include <algorithm>
 #include <array>
@@ -183,6 +193,56 @@ const engine::GameObject* AutoPlayer::PromptAnswer(const InfoPopup& page) const 
     return nullptr;
 }
 
+// Whether `target` lies on the page.
+static bool IsOn(const engine::Transform& target, const InfoPopup& page) {
+    for (const engine::Transform* t = &target; t != nullptr; t = t->parent()) {
+        if (&t->gameObject() == &page.gameObject()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+static bool Shows(const engine::Component* part) {
+    return part != nullptr && part->gameObject().activeInHierarchy();
+}
+
+const engine::GameObject* AutoPlayer::TutorialPointer(const InfoPopup& page) const {
+    const UI_Tutorial* overlay = game->uiController ? game->uiController->tutorial.get() : nullptr;
+    const TutorialHandPress* hand = overlay != nullptr ? overlay->pressingHand.get() : nullptr;
+    // A hand on its way out has let go of its target.
+    if (Shows(hand) && hand->target && IsOn(*hand->target, page)) {
+        return &hand->target->gameObject();
+    }
+    const auto* collection = dynamic_cast<const CollectionUIController*>(&page);
+    if (collection == nullptr) {
+        return nullptr;
+    }
+    if (Shows(collection->tutorialHand.get()) && collection->tutorialHandTarget) {
+        return &collection->tutorialHandTarget->gameObject();
+    }
+    if (Shows(collection->tutorialHandExit.get()) && collection->topUI && collection->topUI->buttonClose) {
+        return &collection->topUI->buttonClose->gameObject();
+    }
+    return nullptr;
+}
+
+const engine::GameObject* AutoPlayer::SwapAnswer(const InfoPopup& page) const {
+    const auto* swap = dynamic_cast<const SwitchCardUI*>(&page);
+    if (swap == nullptr || Shows(swap->closeButton.get())) {
+        return nullptr;
+    }
+    // The lowest card makes way; the first of equal ones.
+    const CardUIScript* chosen = nullptr;
+    for (const engine::Ref<CardUIScript>& slot : swap->cards) {
+        if (Shows(slot.get()) && slot->card &&
+            (chosen == nullptr || slot->card->Level() < chosen->card->Level())) {
+            chosen = slot.get();
+        }
+    }
+    return chosen != nullptr ? &chosen->gameObject() : nullptr;
+}
+
 AutoPlayer::Move AutoPlayer::AbortAdWait() const {
     const IAdController* ads = game->AdController();
     const engine::Button* abort = ads != nullptr && ads->IsWaitingForAd() && ads->waitForAd
@@ -212,6 +272,14 @@ AutoPlayer::Move AutoPlayer::AnswerPage() const {
     if (const engine::GameObject* answer = PromptAnswer(*page)) {
         move.button = answer;
         return move;
+    }
+    // A tutorial step holds the page open until the player does what it shows.
+    for (const engine::GameObject* answer : {TutorialPointer(*page), SwapAnswer(*page)}) {
+        if (answer != nullptr) {
+            move.button = answer;
+            move.what = "tutorial: tap " + answer->Name() + " on " + page->Name();
+            return move;
+        }
     }
     const std::vector<engine::Button*> buttons = page->gameObject().GetComponentsInChildren<engine::Button>();
     const auto find = [&buttons](const auto& words) -> const engine::GameObject* {
@@ -258,8 +326,25 @@ AutoPlayer::Move AutoPlayer::TapBag() const {
     return {};
 }
 
-// The hand shows a move, the hint shows the buy button.
+AutoPlayer::Move AutoPlayer::FollowBottomBarPointer() const {
+    const InGameMenu* menu = game->Menu();
+    const BottomGUIController* bottom = menu != nullptr ? menu->bottomGUI.get() : nullptr;
+    if (bottom == nullptr || !Shows(bottom->tutorialHand.get()) || !bottom->tutorialTarget ||
+        !bottom->tutorialTarget->gameObject().activeInHierarchy()) {
+        return {};
+    }
+    Move move;
+    move.kind = Move::Kind::Answer;
+    move.button = &bottom->tutorialTarget->gameObject();
+    move.what = "tutorial: tap " + move.button->Name();
+    return move;
+}
+
+// The bottom bar's hand shows a button, the stage's hand a move, the hint the buy button.
 AutoPlayer::Move AutoPlayer::FollowTutorial() const {
+    if (Move move = FollowBottomBarPointer(); move.kind != Move::Kind::None) {
+        return move;
+    }
     const StageScript& stage = *game->stageActive;
     const TutorialController* tutorial = game->tutorialController.get();
     const engine::Transform* start = tutorial != nullptr ? tutorial->StageHandStart() : nullptr;

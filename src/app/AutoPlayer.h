@@ -21,15 +21,15 @@ class TowerBase;
 class WorldMapController;
 class TowerLocationScript;
 
-// A player that plays the game through the event system, as a finger would: it answers open pages, follows
-// the tutorial's hand and buy hint, merges equal towers, moves stash towers onto free board spots or onto
-// weaker board towers, taps the buy button whenever a tower is affordable and the stash has room, calls the
-// boss while the stage repeats the wave before it (again after a lost boss once its board shoots harder
-// than at the last call, a while has passed or the boss-retry hint points at it), and with a full stash and
-// nothing else to do throws the weakest stash tower away to buy another. It waits while touches are blocked
-// and never calls the board directly. On the world map it taps the world-map button's newly-unlocked marks to
-// get there, waits while the map's input is locked, follows the tutorial pointer, taps the newly unlocked
-// island (else the current one) and presses "Play".
+// A player that plays the game through the event system, as a finger would: it answers open pages (tapping
+// what the tutorial points at on them first), follows the tutorial's hands and buy hint, merges equal towers,
+// moves stash towers onto free board spots or onto weaker board towers, taps the buy button whenever a tower
+// is affordable and the stash has room, calls the boss while the stage repeats the wave before it (again
+// after a lost boss once its board shoots harder than at the last call, a while has passed or the boss-retry
+// hint points at it), and with a full stash and nothing else to do throws the weakest stash tower away to buy
+// another. It waits while touches are blocked and never calls the board directly. On the world map it taps
+// the world-map button's newly-unlocked marks to get there, waits while the map's input is locked, follows
+// the tutorial pointer, taps the newly unlocked island (else the current one) and presses "Play".
 class AutoPlayer : public engine::MonoBehaviour {
 public:
     struct Move {
@@ -70,6 +70,13 @@ private:
     Move AbortAdWait() const;
     // The answer of a player prompt; null for any other page.
     const engine::GameObject* PromptAnswer(const InfoPopup& page) const;
+    // The control of the page the tutorial points at: the pressing hand's target, the card under the
+    // collection's hand, the collection's close button under its exit hand; null when none is pointed at.
+    const engine::GameObject* TutorialPointer(const InfoPopup& page) const;
+    // On the switch-card page that the tutorial keeps open: the slot that takes the new card.
+    const engine::GameObject* SwapAnswer(const InfoPopup& page) const;
+    // The button under the bottom bar's tutorial hand; none while it hides.
+    Move FollowBottomBarPointer() const;
     Move FollowTutorial() const;
     Move CallBoss() const;
     Move MergeTowers() const;

@@ -1,6 +1,7 @@
 #include "app/MainGameScene.h"
 
 #include "app/BottomGUIController.h"
+#include "app/ExclamationMarker.h"
 #include "app/FoldOutMenuUIController.h"
 #include "app/GameController.h"
 #include "app/InGameMenu.h"
@@ -50,6 +51,7 @@
 #include "cards/CardScreens.h"
 #include "cards/CardTexts.h"
 #include "cards/CardUpgradeScreen.h"
+#include "cards/CollectionButtonUIController.h"
 #include "cards/CollectionUIController.h"
 #include "cards/LootboxOpeningScript.h"
 #include "cards/SwitchCardUI.h"
@@ -61,6 +63,7 @@
 #include "economy/StoreScreens.h"
 #include "economy/UI_QuickShop.h"
 #include "economy/UI_Shop.h"
+#include "economy/UI_ShopButton.h"
 #include "engine/Animator.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
@@ -982,6 +985,53 @@ void AddBoostButtons(BonusUIController& bar) {
     boostBar("TowerBoostBar", bar.onChangeTowerSpeedCombo, bar.onShowTowerSpeedTimeFill);
 }
 
+// The bottom bar's collection button (shown once the collection is unlocked) and the tutorial's pointer
+// over the bar: a focus frame of four borders and a hand, both moved to the target the tutorial sets. Neither
+// takes taps, so a tap where the hand points reaches the button under it.
+void AddBottomBarPointer(BottomGUIController& bottom) {
+    engine::Button& collection = AddLabelledButton(bottom.gameObject(), "CollectionButton");
+    collection.onClick.AddListener(&bottom, &BottomGUIController::OpenCardCollection);
+    auto& button = collection.gameObject().AddComponent<CollectionButtonUIController>();
+    // A glow behind the label and a mark in the corner while a card is new or can level up.
+    engine::GameObject& flair = engine::RectTransform::Create("Flair", &collection.transform());
+    flair.AddComponent<engine::Image>().raycastTarget = false;
+    flair.transform().SetAsFirstSibling();
+    flair.SetActive(false);
+    button.flair = flair;
+    engine::GameObject& mark = engine::RectTransform::Create("Marker", &collection.transform());
+    auto& markImage = mark.AddComponent<engine::Image>();
+    markImage.raycastTarget = false;
+    auto& marker = mark.AddComponent<ExclamationMarker>();
+    engine::Ref<engine::Image> shown = markImage;
+    marker.onStateChange.AddListener([shown](bool on) {
+        if (shown) {
+            shown->SetEnabled(on);
+        }
+    });
+    button.marker = marker;
+    bottom.collectionButton = button;
+    bottom.tutorialCollection = collection.transform();
+    if (bottom.shopButton) {
+        bottom.tutorialShop = bottom.shopButton->transform();
+    }
+    if (bottom.bonusUI && bottom.bonusUI->bonusTowerSpeed) {
+        bottom.tutorialTowerSpeed = bottom.bonusUI->bonusTowerSpeed->transform();
+    }
+    engine::GameObject& focus = engine::RectTransform::Create("TutorialFocus", &bottom.transform());
+    auto& frame = focus.AddComponent<FocusScript>();
+    for (const char* side : {"Top", "Bottom", "Left", "Right"}) {
+        auto& border = engine::RectTransform::Create(side, &focus.transform()).AddComponent<engine::Image>();
+        border.raycastTarget = false;
+        frame.borderList.emplace_back(border);
+    }
+    focus.SetActive(false);
+    bottom.tutorialFocus = frame;
+    engine::GameObject& hand = engine::RectTransform::Create("TutorialHand", &bottom.transform());
+    hand.AddComponent<engine::Image>().raycastTarget = false;
+    bottom.tutorialHand = hand.AddComponent<engine::Animator>();
+    hand.SetActive(false);
+}
+
 // The in-game canvas: the UI controller, the in-game menu and the bars, menus and pages beneath it.
 engine::GameObject& AddInterface(GameController& c, const MainGameScene::Description& description) {
     engine::GameObject& canvas = engine::RectTransform::Create("UI");
@@ -1003,6 +1053,7 @@ engine::GameObject& AddInterface(GameController& c, const MainGameScene::Descrip
                           description.pageAnimation.closeLength);
     OfferScreens::Furnish(menu, *menu.infoPages, MainGameScene::PageAnimator(description.pageAnimation),
                           description.pageAnimation.closeLength);
+    AddBottomBarPointer(*menu.bottomGUI);
     AddFoldOutMenu(menu);
     AddBossOverlay(menu, description.pageAnimation);
     engine::GameObject& mergeHint = engine::RectTransform::Create("TutorialMergeInfo", &menu.transform());

@@ -167,10 +167,14 @@ void LayOutCollection(CollectionUIController& page) {
         Place(*tab, tab == page.tabCards.get() ? -80.0f : 80.0f, 0.0f, 140.0f, 80.0f);
     }
     HangFromTop(*page.premiumSpaceOffset, top, rows * (CardViewPrefab::Height + 20.0f));
+    // The list scrolls under the header, which keeps its close button on top.
+    page.premiumSpaceOffset->SetAsFirstSibling();
     engine::RectTransform& view = *engine::RectTransform::Of(page.scrollRect->gameObject());
     HangFromTop(view, 0.0f, rows * (CardViewPrefab::Height + 20.0f));
     view.gameObject().AddComponent<engine::RectMask2D>();
+    // The content is as tall as the shown tab's list, so the view scrolls over all of it.
     HangFromTop(*page.content, 0.0f, 0.0f);
+    page.content->gameObject().AddComponent<engine::VerticalLayoutGroup>().fitHeight = true;
     for (engine::RectTransform* list : {page.contentCards.get(), page.contentAlly.get()}) {
         HangFromTop(*list, 0.0f, 0.0f);
         list->gameObject().AddComponent<engine::VerticalLayoutGroup>().fitHeight = true;
@@ -514,10 +518,19 @@ void CardScreens::Furnish(InfoPagesScript& pages) {
         overview->contentView = Rect(*overview, "Content");
         overview->mediumCurrencyText = Label(*overview, "MediumCurrency");
         overview->cardDetailsLeft = MakePanel(*overview->contentView, "Details", templates);
-        overview->tutorialExitButtonTarget = Node(*overview, "Exit").transform();
+        // The close button, which the tutorial's last steps of a card point at.
+        auto& exit = Part<engine::Button>(*overview, "Exit");
+        engine::Ref<CardOverviewUIController> self = *overview;
+        exit.onClick.AddListener([self] {
+            if (self) {
+                self->ClickClose();
+            }
+        });
+        overview->tutorialExitButtonTarget = exit.transform();
         Place(*overview->mediumCurrencyText, 0.0f, 560.0f, 400.0f, 50.0f);
         Ink(*overview->mediumCurrencyText, 30, DarkInk);
-        Place(*overview->tutorialExitButtonTarget, 420.0f, 560.0f, 90.0f, 90.0f);
+        Place(exit, 420.0f, 560.0f, 90.0f, 90.0f);
+        Backed(exit, {0.55f, 0.12f, 0.12f, 1.0f});
     }
     if (CardComparisonUIController* comparison = pages.cardComparisonUI.get()) {
         comparison->contentView = Rect(*comparison, "Content");

@@ -87,7 +87,11 @@ engine::Routine CardUpgradeScreen::_Sequence() {
         }
         bar->ShowBar();
         bar->SetSpeed(Speed());
-        co_await engine::WaitUntil([bar] { return !bar || bar->IsReady(); });
+        // Polled here rather than through a wait's condition: a handle captured by a condition in a
+        // co_await expression is released once too often by the compiler this is built with.
+        while (bar && !bar->IsReady()) {
+            co_await engine::NextFrame{};
+        }
     }
     co_await _Wait(levelUpDelay);
     if (const AudioController* audio = audioController()) {
@@ -101,7 +105,9 @@ engine::Routine CardUpgradeScreen::_Sequence() {
     for (const engine::Ref<UpgradeStatistic>& bar : stats) {
         if (bar && bar->IsUsed()) {
             bar->Upgrade();
-            co_await engine::WaitUntil([bar] { return !bar || bar->IsDone(); });
+            while (bar && !bar->IsDone()) {
+                co_await engine::NextFrame{};
+            }
         }
     }
     SetHurry(false);

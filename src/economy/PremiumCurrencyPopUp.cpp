@@ -84,7 +84,11 @@ void PremiumCurrencyPopUp::CloseAndStartTutorial() {
     if (gameController && gameController->infoBox) {
         gameController->infoBox->CloseInfoBox(false);
     }
-    Invoke("StartLootboxTutorial", delayClose);
+    // A lazily loaded popup is destroyed once closed, before the delay ends: the tutorial, which outlives
+    // it, keeps the timed start.
+    if (gameController && gameController->tutorialController) {
+        gameController->tutorialController->Invoke(TutorialController::StartBuyLootbox1Name, delayClose);
+    }
 }
 
 void PremiumCurrencyPopUp::StartLootboxTutorial() {

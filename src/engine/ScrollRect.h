@@ -20,11 +20,14 @@ public:
 
     Vector2 normalizedPosition() const { return position_; }
     float verticalNormalizedPosition() const { return position_.y; }
-    // Clamped to [0, 1]; raises onValueChanged when the position changes.
+    // Clamped to [0, 1]; moves the content (a child of the view) there and raises onValueChanged when the
+    // position changes.
     void SetVerticalNormalizedPosition(float value);
     void SetNormalizedPosition(Vector2 value);
 
 private:
+    void ShowPosition();
+
     Vector2 position_{0.0f, 1.0f};
 };
 

@@ -59,6 +59,7 @@ TutorialController::TutorialController() : selectedSwitchCard(CardID::INVALID) {
     RegisterDelayedStart("StartMerge6", TutorialStage::NEWMERGE5, &TutorialController::StartMerge6);
     RegisterDelayedStart("StartMerge7", TutorialStage::NEWMERGE6, &TutorialController::StartMerge7);
     RegisterInvokable("HideGreenTowerFocus", &TutorialController::HideGreenTowerFocus);
+    RegisterInvokable(StartBuyLootbox1Name, &TutorialController::StartBuyLootbox1);
     RegisterDelayedStart("StartRouletteUpgrade2", TutorialStage::ROULETTEUPGRADE2,
                          &TutorialController::StartRouletteUpgrade2);
     RegisterDelayedStart("PointAtSTCCard", TutorialStage::STCUPGRADE3,

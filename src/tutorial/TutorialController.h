@@ -171,6 +171,8 @@ public:
     void EndRouletteUpgrade4();
     // The first lootbox (26-29, first stage): shop button, the beginner box, its opening, done.
     void StartBuyLootbox1();
+    // Its name for a timed invocation.
+    static constexpr const char* StartBuyLootbox1Name = "StartBuyLootbox1";
     void StartBuyLootbox2();
     // The first lootbox was claimed: on the first stage the box-buying steps end (29, then 30).
     void StartBuyLootbox3();
@@ -353,9 +355,6 @@ private:
     void ShowCollectionExitHand(bool shown) const;
     void PointCollectionAtCard();
     engine::Transform* BottomCollectionTarget() const;
-    // A chain that leads through the collection starts only where the bottom bar can point at its
-    // button: a held step with nothing to press would hold the waves for good.
-    bool CanPointAtCollection() const { return BottomCollectionTarget() != nullptr; }
     engine::Transform* BottomShopTarget() const;
     engine::Routine _PointAtShopWhenClosed();
     engine::Routine _StartSwitchTower2WhenClosed(TutorialStage expected);

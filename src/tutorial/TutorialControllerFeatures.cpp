@@ -144,8 +144,7 @@ void TutorialController::OnCardAdded(CardID card) {
 // ---- the roulette-card upgrade ----
 
 void TutorialController::StartRouletteUpgrade1() {
-    if (FirstStage() == nullptr || !AreAllUIWindowsClosed() || IsTutorial() || !CanUpgradeRoulette() ||
-        !CanPointAtCollection()) {
+    if (FirstStage() == nullptr || !AreAllUIWindowsClosed() || IsTutorial() || !CanUpgradeRoulette()) {
         return;
     }
     SaveStep(TutorialStage::ROULETTEUPGRADE1);
@@ -212,8 +211,7 @@ void TutorialController::EndRouletteUpgrade4() {
 // ---- the first lootbox ----
 
 void TutorialController::StartBuyLootbox1() {
-    // Without the shop button's pointer the step would hold the waves with nothing to press.
-    if (FirstStage() == nullptr || BottomShopTarget() == nullptr) {
+    if (FirstStage() == nullptr) {
         return;
     }
     SetStep(TutorialStage::BUYLOOTBOX1);
@@ -280,8 +278,7 @@ void TutorialController::EndBuyLootbox3() {
 // ---- the STC upgrade (injected) ----
 
 void TutorialController::CheckSTCUpgrade() {
-    if (state.completededSTCUpgrade || IsTutorial() || !CanUpgradeCard(CardID::C_TowerSTC) ||
-        !CanPointAtCollection()) {
+    if (state.completededSTCUpgrade || IsTutorial() || !CanUpgradeCard(CardID::C_TowerSTC)) {
         return;
     }
     StartSTCUpgrade1();
@@ -395,7 +392,7 @@ void TutorialController::StartSwitchTowerEntry(CardID card) {
     // The lootbox steps only hold the chain back; the first stage's check starts it afterwards.
     const bool held = InLootboxSteps(state.currentTutorial);
     if ((IsTutorial() && !held) || state.completedSwitchTower || FirstStage() == nullptr ||
-        selectedSwitchCard != CardID::INVALID || !CanPointAtCollection()) {
+        selectedSwitchCard != CardID::INVALID) {
         return;
     }
     selectedSwitchCard = card;
@@ -446,8 +443,7 @@ engine::Routine TutorialController::_StartSwitchTower2WhenClosed(TutorialStage e
 
 void TutorialController::StartSwitchTower2() {
     // A refused injection shows nothing; the first stage's check asks again while the card waits.
-    if (FirstStage() == nullptr || !CanPointAtCollection() ||
-        !TutorialInjectStep(TutorialStage::SWITCHTOWER2)) {
+    if (FirstStage() == nullptr || !TutorialInjectStep(TutorialStage::SWITCHTOWER2)) {
         return;
     }
     state.completedSwitchTower = true;
@@ -558,7 +554,7 @@ void TutorialController::CheckSwitch(const SwitchChain& chain) {
         CompleteSwitch(chain);
         return;
     }
-    if (!IsTutorial() && CanPointAtCollection()) {
+    if (!IsTutorial()) {
         StartSwitch(chain, 1);
     }
 }

@@ -434,8 +434,8 @@ TEST(TutorialResume, EachSavedStepResumesRewindsOrMovesOnByTheTable) {
         {"DOT placement", S::PLACEMENT3, S::NONE, 0, 0, 0, S::PLAYING4, false, false},
         {"roulette upgrade", S::ROULETTEUPGRADE2, S::NONE, 0, 0, 0, S::PLAYING4, false, false},
         {"last roulette step", S::ROULETTEUPGRADE4, S::NONE, 0, 0, 0, S::PLAYING5, false, false},
-        // Restarted through the first step where the bottom bar can point at the shop; not here.
-        {"buying the first box", S::BUYLOOTBOX2, S::NONE, 0, 0, 0, S::BUYLOOTBOX2, false, false},
+        // Restarted through its first step.
+        {"buying the first box", S::BUYLOOTBOX2, S::NONE, 0, 0, 0, S::BUYLOOTBOX1, false, false},
         {"opening the first box", S::OPENINGLOOTBOX1, S::NONE, 0, 0, 0, S::PLAYING6, false, false},
         {"the old world-map step", S::WORLDMAP_Deprecated, S::NONE, 0, 0, 0, S::PLAYING6, false, false},
         {"armour-breaking switch", S::ARMORBREAKING_SWITCH3, S::NONE, 0, 0, 0, S::PLAYING7, false, false},

@@ -68,6 +68,12 @@ TEST(CardCatalogueTest, TheShippedCardsLoadWithEveryFieldKnown) {
         const int maxLevel = tower->Rarity() == CardRarity::Legendary ? 8 : 10;
         EXPECT_LE(tower->stats.damage.GetMaxDamage(maxLevel), maxima.GetDamage(tower->Rarity()))
             << vyr::EnumNameOrNumber(tower->cardID) << " stays within its gauge";
+        // A slow is a share of the creep's speed: one of 1 or more stops it or walks it backwards.
+        for (const float slow : {tower->stats.slow.min, tower->stats.slow.max}) {
+            EXPECT_TRUE(slow >= 0.0f && slow < 1.0f)
+                << vyr::EnumNameOrNumber(tower->cardID) << " slow " << slow;
+        }
+        EXPECT_LE(tower->stats.slow.max, maxima.slow) << vyr::EnumNameOrNumber(tower->cardID);
     }
 
     world.Initialize();

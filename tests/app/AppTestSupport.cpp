@@ -1,7 +1,15 @@
 #include "app/AppTestSupport.h"
 
+#include "app/AppControllerScene.h"
+#include "app/MainGameScene.h"
+#include "app/StartScene.h"
+#include "app/UI_LoadingScreen.h"
+#include "economy/PremiumCurrencyController.h"
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/SceneManager.h"
+#include "engine/Screen.h"
+#include "lib/RecordText.h"
 #include "platform/AdMediation.h"
 #include "platform/AppAnalytics.h"
 #include "platform/Attribution.h"
@@ -14,6 +22,7 @@
 #include "platform/RemoteConfigService.h"
 #include "platform/ServicePlatform.h"
 #include "services/AnalyticsTenjin.h"
+#include "services/CheckForGDPR.h"
 #include "services/FirebaseCore.h"
 
 namespace vyrtest {
@@ -70,6 +79,37 @@ vyr::GameController& AppWorld::MakeGameController() {
         app->Initialized = initialized;
     }
     return controller;
+}
+
+ProgramScenes::ProgramScenes(const std::filesystem::path& dataFolder, int width, int height) {
+    AppWorld::ResetServices();
+    engine::Application::SetPersistentDataPath(dataFolder.string());
+    engine::PlayerPrefs::Open(dataFolder.string());
+    engine::PlayerPrefs::SetInt(vyr::CheckForGDPR::SAVE_Gdpr, 1);
+    engine::PlayerPrefs::SetString(
+        vyr::PremiumCurrencyController::SAVE_OldLastDailyReward,
+        vyr::RecordText::ToText(vyr::BaseGameController::CurrentTime().ToBinary()));
+    engine::Screen::SetResolution(width, height);
+    world = std::make_unique<engine::World>();
+    vyr::StartScene::Register(world->Scenes(), 0);
+    vyr::MainGameScene::Register(world->Scenes(), 1);
+    vyr::AppControllerScene::Register(world->Scenes(), 2);
+    world->Scenes().LoadScene(0);
+}
+
+ProgramScenes::~ProgramScenes() {
+    world->SendApplicationQuit();
+    world.reset();
+    engine::PlayerPrefs::Close();
+    AppWorld::ResetServices();
+    engine::Screen::Reset();
+}
+
+bool ProgramScenes::Ready() {
+    const vyr::GameController* game = vyr::BaseGameController::gameController.get();
+    const vyr::AppController* app = vyr::BaseAppController::Instance();
+    return game != nullptr && game->IsStarted() && app != nullptr && app->loadingScreen &&
+           !app->loadingScreen->gameObject().activeSelf();
 }
 
 } // namespace vyrtest

@@ -8,7 +8,9 @@
 #include "lib/ISaveController.h"
 #include "support/MemoryStore.h"
 
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <variant>
 
@@ -41,6 +43,21 @@ struct AppWorld {
     engine::World world;
     MemoryStore* preferences = nullptr;
     MemoryStore* saveGame = nullptr;
+};
+
+// The three scenes as the program registers them, on a fresh data folder at a screen size, for a player
+// who has consented (a machine on UTC would ask first) and has taken today's gems (a new player is
+// offered them at once). The start scene is loaded; the program's quit ends it.
+struct ProgramScenes {
+    ProgramScenes(const std::filesystem::path& dataFolder, int width, int height);
+    ~ProgramScenes();
+    ProgramScenes(const ProgramScenes&) = delete;
+    ProgramScenes& operator=(const ProgramScenes&) = delete;
+
+    // The game has started and the loading screen has gone.
+    static bool Ready();
+
+    std::unique_ptr<engine::World> world;
 };
 
 } // namespace vyrtest

@@ -76,28 +76,12 @@ constexpr float minimumContrast = 3.0f;
 class Legibility : public ::testing::Test {
 protected:
     void SetUp() override {
-        vyrtest::AppWorld::ResetServices();
-        engine::Application::SetPersistentDataPath(folder.Path().string());
-        engine::PlayerPrefs::Open(folder.Path().string());
-        // A player who has consented: a machine on UTC would ask first.
-        engine::PlayerPrefs::SetInt(vyr::CheckForGDPR::SAVE_Gdpr, 1);
-        // ... and has taken today's gems: a new player is offered them at once.
-        engine::PlayerPrefs::SetString(
-            vyr::PremiumCurrencyController::SAVE_OldLastDailyReward,
-            vyr::RecordText::ToText(vyr::BaseGameController::CurrentTime().ToBinary()));
-        engine::Screen::SetResolution(width, height);
-        world = std::make_unique<engine::World>();
-        vyr::StartScene::Register(world->Scenes(), 0);
-        vyr::MainGameScene::Register(world->Scenes(), 1);
-        vyr::AppControllerScene::Register(world->Scenes(), 2);
-        world->Scenes().LoadScene(0);
+        scenes = std::make_unique<vyrtest::ProgramScenes>(folder.Path(), width, height);
+        world = scenes->world.get();
     }
     void TearDown() override {
-        world->SendApplicationQuit();
-        world.reset();
-        engine::PlayerPrefs::Close();
-        vyrtest::AppWorld::ResetServices();
-        engine::Screen::Reset();
+        world = nullptr;
+        scenes.reset();
     }
 
     void Frames(int count) {
@@ -113,12 +97,7 @@ protected:
         EXPECT_TRUE(Ready());
         return *vyr::BaseGameController::gameController.get();
     }
-    bool Ready() const {
-        const vyr::GameController* game = vyr::BaseGameController::gameController.get();
-        const vyr::AppController* app = vyr::BaseAppController::Instance();
-        return game != nullptr && game->IsStarted() && app != nullptr && app->loadingScreen &&
-               !app->loadingScreen->gameObject().activeSelf();
-    }
+    static bool Ready() { return vyrtest::ProgramScenes::Ready(); }
 
     // A rectangle in screen pixels, y down.
     struct ScreenRect {
@@ -268,7 +247,8 @@ protected:
     }
 
     vyrtest::TempFolder folder;
-    std::unique_ptr<engine::World> world;
+    std::unique_ptr<vyrtest::ProgramScenes> scenes;
+    engine::World* world = nullptr;
     render::SceneRenderer renderer;
     vyrtest::LegibilityProbe probe{width, height};
 };

@@ -52,26 +52,12 @@ constexpr float frameTime = 1.0f / 30.0f;
 class OfferPopupScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        vyrtest::AppWorld::ResetServices();
-        engine::Application::SetPersistentDataPath(folder.Path().string());
-        engine::PlayerPrefs::Open(folder.Path().string());
-        engine::PlayerPrefs::SetInt(vyr::CheckForGDPR::SAVE_Gdpr, 1);
-        engine::PlayerPrefs::SetString(
-            vyr::PremiumCurrencyController::SAVE_OldLastDailyReward,
-            vyr::RecordText::ToText(vyr::BaseGameController::CurrentTime().ToBinary()));
-        engine::Screen::SetResolution(540, 960);
-        world = std::make_unique<engine::World>();
-        vyr::StartScene::Register(world->Scenes(), 0);
-        vyr::MainGameScene::Register(world->Scenes(), 1);
-        vyr::AppControllerScene::Register(world->Scenes(), 2);
-        world->Scenes().LoadScene(0);
+        scenes = std::make_unique<vyrtest::ProgramScenes>(folder.Path(), 540, 960);
+        world = scenes->world.get();
     }
     void TearDown() override {
-        world->SendApplicationQuit();
-        world.reset();
-        engine::PlayerPrefs::Close();
-        vyrtest::AppWorld::ResetServices();
-        engine::Screen::Reset();
+        world = nullptr;
+        scenes.reset();
     }
 
     void Frames(int count) {
@@ -80,12 +66,7 @@ protected:
         }
     }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds / frameTime + 0.5f)); }
-    bool Ready() const {
-        const vyr::GameController* started = vyr::BaseGameController::gameController.get();
-        const vyr::AppController* app = vyr::BaseAppController::Instance();
-        return started != nullptr && started->IsStarted() && app != nullptr && app->loadingScreen &&
-               !app->loadingScreen->gameObject().activeSelf();
-    }
+    static bool Ready() { return vyrtest::ProgramScenes::Ready(); }
     // Started, past the tutorial, with the timeline's first offer on sale.
     vyr::GameController& Started(bool withOffer = true) {
         for (int frame = 0; frame < 900 && !Ready(); ++frame) {
@@ -151,7 +132,8 @@ protected:
     static void Click(const engine::GameObject& target) { engine::EventSystem::current()->Click(target); }
 
     vyrtest::TempFolder folder;
-    std::unique_ptr<engine::World> world;
+    std::unique_ptr<vyrtest::ProgramScenes> scenes;
+    engine::World* world = nullptr;
     vyr::GameController* game = nullptr;
     vyr::TimelineIAP* timeline = nullptr;
 };

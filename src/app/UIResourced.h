@@ -67,7 +67,8 @@ public:
     InfoPopup* GetInstance(LazyScreens get, bool load, bool initialize);
     template <class T>
     T* GetInstance(ILazyPopup& screenLoader, bool load, bool initialize) {
-        InfoPopup* screen = screenLoader.GetInstance(load, ResourceParentTransform());
+        // The parent is only asked for when a screen is made: a look-up of a loaded one runs every frame.
+        InfoPopup* screen = screenLoader.GetInstance(load, load ? ResourceParentTransform() : nullptr);
         if (screen != nullptr && initialize && screen->IsNotRunning()) {
             screen->Initialize(*this);
         }
@@ -75,7 +76,7 @@ public:
     }
     template <class T>
     T* GetInstance(LazyPopup<T>& screenLoader, bool load, bool initialize) {
-        T* screen = screenLoader.GetInstance(load, ResourceParentTransform());
+        T* screen = screenLoader.GetInstance(load, load ? ResourceParentTransform() : nullptr);
         if (screen != nullptr && initialize) {
             screen->Initialize(*this);
         }

@@ -40,6 +40,10 @@ struct PhysicsScene {
         float radius = 0.0f;
         bool trigger = false;
         int layer = 0;
+        // The layers this one does not touch, and its own layer's bit (none for a layer out of range,
+        // which touches every other).
+        std::uint32_t ignores = 0;
+        std::uint32_t layerBit = 0;
     };
 
     // A box around a shape, a little larger than it, for the broad phase.
@@ -50,6 +54,7 @@ struct PhysicsScene {
         float highAcross;
         std::uint32_t index;
         bool bounded;
+        bool trigger;
     };
 
     World* world = nullptr;
@@ -157,8 +162,8 @@ bool BoxTouchesCircle(const PhysicsScene::Shape& box, const PhysicsScene::Shape&
 }
 
 // What a.Overlaps(b) answers, from the step's shapes.
-bool ShapesOverlap(const PhysicsScene::Shape& a, const PhysicsScene::Shape& b, const Collider2D& colliderA,
-                   const Collider2D& colliderB) {
+inline bool ShapesOverlap(const PhysicsScene::Shape& a, const PhysicsScene::Shape& b,
+                          const Collider2D& colliderA, const Collider2D& colliderB) {
     using Kind = PhysicsScene::Shape::Kind;
     if (a.kind == Kind::Other || b.kind == Kind::Other) {
         return colliderA.Overlaps(colliderB);
@@ -218,7 +223,7 @@ void PhysicsScene::Remove(Collider2D& collider) {
 inline void PhysicsScene::TestPair(std::size_t i, std::size_t j) {
     const Shape& first = shapes[i];
     const Shape& second = shapes[j];
-    if ((first.trigger || second.trigger) && LayersTouch(first.layer, second.layer) &&
+    if ((first.trigger || second.trigger) && (first.ignores & second.layerBit) == 0 &&
         ShapesOverlap(first, second, *colliders[i], *colliders[j])) {
         found.push_back(Ordered(colliders[i], colliders[j]));
     }
@@ -250,7 +255,7 @@ void PhysicsScene::FindContacts() {
             const Vector2 to = shape.centre + reach + pad;
             if (std::isfinite(from.x) && std::isfinite(from.y) && std::isfinite(to.x) &&
                 std::isfinite(to.y)) {
-                boxes.push_back({from.x, to.x, from.y, to.y, index, true});
+                boxes.push_back({from.x, to.x, from.y, to.y, index, true, shape.trigger});
                 low[0] = std::min(low[0], shape.centre.x);
                 high[0] = std::max(high[0], shape.centre.x);
                 low[1] = std::min(low[1], shape.centre.y);
@@ -258,7 +263,7 @@ void PhysicsScene::FindContacts() {
                 continue;
             }
         }
-        boxes.push_back({0.0f, 0.0f, 0.0f, 0.0f, index, false});
+        boxes.push_back({0.0f, 0.0f, 0.0f, 0.0f, index, false, shape.trigger});
         unbounded.push_back(index);
     }
     const auto meet = [](const Extent& x, const Extent& y) {
@@ -269,33 +274,39 @@ void PhysicsScene::FindContacts() {
     // Only pairs with a trigger count: with few colliders, testing the boxes directly is cheaper than
     // sorting. When most colliders are triggers, every pair once; otherwise each trigger against every
     // other collider.
-    if (triggers.size() * shapes.size() <= 32768) {
-        if (2 * triggers.size() >= shapes.size()) {
-            for (std::size_t i = 0; i < shapes.size(); ++i) {
-                const Extent& first = boxes[i];
-                const bool trigger = shapes[i].trigger;
-                for (std::size_t j = i + 1; j < shapes.size(); ++j) {
-                    if ((trigger || shapes[j].trigger) && meet(first, boxes[j])) {
+    // The loops read the boxes through local pointers: the contacts they add cannot move them.
+    const Extent* const box = boxes.data();
+    const std::size_t count = boxes.size();
+    if (triggers.size() * count <= 32768) {
+        if (2 * triggers.size() >= count) {
+            for (std::size_t i = 0; i < count; ++i) {
+                const Extent first = box[i];
+                for (std::size_t j = i + 1; j < count; ++j) {
+                    if ((first.trigger || box[j].trigger) && meet(first, box[j])) {
                         TestPair(i, j);
                     }
                 }
             }
             return;
         }
-        for (const std::uint32_t t : triggers) {
-            for (std::size_t j = 0; j < shapes.size(); ++j) {
+        const std::uint32_t* const trigger = triggers.data();
+        const std::size_t triggerCount = triggers.size();
+        for (std::size_t k = 0; k < triggerCount; ++k) {
+            const std::size_t t = trigger[k];
+            const Extent first = box[t];
+            for (std::size_t j = 0; j < count; ++j) {
                 // A pair of two triggers is tested once, from the first of them.
-                if (j != t && !(shapes[j].trigger && j < t) && meet(boxes[t], boxes[j])) {
-                    TestPair(std::min<std::size_t>(t, j), std::max<std::size_t>(t, j));
+                if (j != t && !(box[j].trigger && j < t) && meet(first, box[j])) {
+                    TestPair(std::min(t, j), std::max(t, j));
                 }
             }
         }
         return;
     }
     extents.clear();
-    for (const Extent& box : boxes) {
-        if (box.bounded) {
-            extents.push_back(box);
+    for (const Extent& each : boxes) {
+        if (each.bounded) {
+            extents.push_back(each);
         }
     }
     // Sweep along the axis the shapes spread more on.
@@ -337,10 +348,20 @@ void PhysicsScene::Step() {
         Shape& shape = shapes.emplace_back(ShapeOf(*collider));
         shape.trigger = collider->isTrigger;
         shape.layer = collider->gameObject().layer();
+        if (shape.layer >= 0 && shape.layer <= 31) {
+            shape.ignores = Config().ignored[static_cast<std::size_t>(shape.layer)];
+            shape.layerBit = 1u << shape.layer;
+        }
     }
     FindContacts();
     std::sort(found.begin(), found.end(), Less);
     changes.clear();
+    // Most steps find the contacts of the last one.
+    const auto same = [](const Contact& x, const Contact& y) { return x.a == y.a && x.b == y.b; };
+    if (std::equal(contacts.begin(), contacts.end(), found.begin(), found.end(), same)) {
+        contacts.swap(found);
+        return;
+    }
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < contacts.size() || j < found.size()) {

@@ -4,6 +4,7 @@
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
 
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -39,19 +40,26 @@ public:
     void SetAsLastSibling();
 
     Vector3 localPosition() const { return localPosition_; }
+    // Setting the very bits a value has keeps the world values below it: they would come out the same.
     void SetLocalPosition(Vector3 position) {
-        localPosition_ = position;
-        Moved();
+        if (!SameBits(localPosition_, position)) {
+            localPosition_ = position;
+            Moved();
+        }
     }
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& rotation) {
-        localRotation_ = rotation;
-        Moved();
+        if (!SameBits(localRotation_, rotation)) {
+            localRotation_ = rotation;
+            Moved();
+        }
     }
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 scale) {
-        localScale_ = scale;
-        Moved();
+        if (!SameBits(localScale_, scale)) {
+            localScale_ = scale;
+            Moved();
+        }
     }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
@@ -88,6 +96,10 @@ private:
     friend class World;
 
     void RemoveChild(const Transform& child);
+    template <class T>
+    static bool SameBits(const T& a, const T& b) {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
     // The world values are kept until the placement of this transform or of one above it changes. A
     // transform whose values are out of date has every transform below it out of date too, so a change
     // stops at the first one that already is.

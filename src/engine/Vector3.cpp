@@ -5,14 +5,6 @@
 
 namespace engine {
 
-Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) {
-    return LerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f));
-}
-
-Vector3 Vector3::LerpUnclamped(Vector3 a, Vector3 b, float t) {
-    return a + (b - a) * t;
-}
-
 Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
     const Vector3 delta = target - current;
     const float distance = delta.magnitude();

@@ -2,6 +2,7 @@
 
 #include "engine/Vector2.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -84,6 +85,14 @@ inline bool operator==(Vector3 a, Vector3 b) {
 inline Vector3 Vector3::normalized() const {
     const float length = magnitude();
     return length > 1e-5f ? *this / length : zero();
+}
+
+inline Vector3 Vector3::LerpUnclamped(Vector3 a, Vector3 b, float t) {
+    return a + (b - a) * t;
+}
+
+inline Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) {
+    return LerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f));
 }
 
 inline float Vector3::Distance(Vector3 a, Vector3 b) {

@@ -14,6 +14,7 @@
 #include "services/TimeFormatter.h"
 #include "tutorial/TutorialController.h"
 
+#include <bit>
 #include <chrono>
 #include <cmath>
 
@@ -47,6 +48,17 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 std::string BonusUIController::TimeText(float seconds) {
     return TimeFormatter::ToTimeFormat(seconds, seconds >= 3600.0f ? "hh:MM:SS" : "mm:SS", false);
+}
+
+const std::string& BonusUIController::MemoTimeText(TimeTextMemo& memo, float seconds) {
+    // Compared by bits: the text is a function of the value alone, NaN included.
+    const auto bits = std::bit_cast<std::uint32_t>(seconds);
+    if (!memo.set || memo.bits != bits) {
+        memo.text = TimeText(seconds);
+        memo.bits = bits;
+        memo.set = true;
+    }
+    return memo.text;
 }
 
 void BonusUIController::OnInitialize() {
@@ -126,7 +138,7 @@ void BonusUIController::UseTowerSpeedBonus() {
 // ---- money ----
 
 void BonusUIController::StartMoneyBonus(float seconds) {
-    onStartMoneyBonus.Invoke(TimeText(seconds));
+    onStartMoneyBonus.Invoke(MemoTimeText(startMoneyText_, seconds));
     moneyBonusScreenOpened = false;
     UpdateBoostIndicators();
 }
@@ -142,7 +154,7 @@ void BonusUIController::ExtendMoneyBonus(float seconds) {
 }
 
 void BonusUIController::UpdateMoneyBonusTimer(float seconds) {
-    const std::string text = TimeText(seconds);
+    const std::string text = MemoTimeText(moneyTimerText_, seconds);
     onChangeMoneyBonusTimer.Invoke(text);
     if (seconds > 0.0f) {
         if (MoneyBonusOverview* overview = MoneyOverview()) {
@@ -211,7 +223,7 @@ void BonusUIController::VisualizeAddedMoneyBonus(const std::string& text) {
 // ---- tower speed ----
 
 void BonusUIController::StartTowerSpeedBonus(float seconds) {
-    onStartTowerSpeedBonus.Invoke(TimeText(seconds));
+    onStartTowerSpeedBonus.Invoke(MemoTimeText(startTowerText_, seconds));
     towerBonusScreenOpened = false;
     UpdateBoostIndicators();
 }
@@ -227,7 +239,7 @@ void BonusUIController::ExtendTowerSpeedBonus(float seconds) {
 }
 
 void BonusUIController::UpdateTowerSpeedBonusTimer(float seconds) {
-    const std::string text = TimeText(seconds);
+    const std::string text = MemoTimeText(towerTimerText_, seconds);
     onChangeTowerSpeedBonusTimer.Invoke(text);
     if (seconds > 0.0f) {
         if (TowerBonusOverview* overview = TowerOverview()) {

@@ -5,6 +5,7 @@
 #include "engine/Ref.h"
 #include "game/GameBehaviour.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -112,6 +113,20 @@ public:
 
 protected:
     void OnInitialize() override;
+
+private:
+    // The last text of one timer: the controller reports the same seconds on most frames.
+    struct TimeTextMemo {
+        std::uint32_t bits = 0;
+        bool set = false;
+        std::string text;
+    };
+    static const std::string& MemoTimeText(TimeTextMemo& memo, float seconds);
+
+    TimeTextMemo startMoneyText_;
+    TimeTextMemo moneyTimerText_;
+    TimeTextMemo startTowerText_;
+    TimeTextMemo towerTimerText_;
 };
 
 } // namespace vyr

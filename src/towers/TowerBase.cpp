@@ -106,8 +106,26 @@ BigValue TowerBase::GrowByLevel(float cardValue) const {
                            ? gameController->boonController->GetTowerDamageMultiplier(Type())
                            : 1.0f;
     const float growth = gameController ? GameSettings().multiplierDamageTower() : 1.0f;
-    return BigValue(static_cast<double>(cardValue) * static_cast<double>(boon)) *
-           CachedGrowth(growth, Level());
+    const int level = Level();
+    const auto card = std::bit_cast<std::uint32_t>(cardValue);
+    const auto boonBits = std::bit_cast<std::uint32_t>(boon);
+    const auto growthBits = std::bit_cast<std::uint32_t>(growth);
+    for (const GrownValue& entry : grown_) {
+        if (entry.set && entry.card == card && entry.boon == boonBits && entry.multiplier == growthBits &&
+            entry.level == level) {
+            return entry.value;
+        }
+    }
+    GrownValue& entry = grown_[nextGrown_];
+    nextGrown_ = (nextGrown_ + 1) % grown_.size();
+    entry = {card,
+             boonBits,
+             growthBits,
+             level,
+             true,
+             BigValue(static_cast<double>(cardValue) * static_cast<double>(boon)) *
+                 CachedGrowth(growth, level)};
+    return entry.value;
 }
 
 const BigValue& TowerBase::CachedGrowth(float multiplier, int level) const {

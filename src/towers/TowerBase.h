@@ -10,6 +10,7 @@
 #include "towers/TowerFireState.h"
 #include "towers/TowerVisuals.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -252,6 +253,17 @@ private:
     mutable float growthMultiplier_ = 0.0f;
     mutable int growthLevel_ = -1;
     mutable BigValue growth_;
+    // The last grown values (damage and damage over time take turns), by the bits of what they came from.
+    struct GrownValue {
+        std::uint32_t card = 0;
+        std::uint32_t boon = 0;
+        std::uint32_t multiplier = 0;
+        int level = 0;
+        bool set = false;
+        BigValue value;
+    };
+    mutable std::array<GrownValue, 2> grown_{};
+    mutable std::size_t nextGrown_ = 0;
 };
 
 } // namespace vyr

@@ -21,6 +21,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <utility>
+#include <vector>
 
 namespace vyr {
 
@@ -31,15 +34,43 @@ bool TowerBase::CreepScriptPriorityComparer::operator()(const CreepScript* a, co
 namespace {
 
 // Orderings made once; each sorts ascending by its key.
-const auto sortDistanceDesc =
-    LambdaComparer<CreepScript*>::From([](CreepScript* c) { return -c->state.totalDistanceTraveled(); });
-const auto sortDistanceAsc =
-    LambdaComparer<CreepScript*>::From([](CreepScript* c) { return c->state.totalDistanceTraveled(); });
-const auto sortWeakest =
-    LambdaComparer<CreepScript*>::From([](CreepScript* c) { return c->state.GetLifePercentage(); });
 const auto sortStrongest =
     LambdaComparer<CreepScript*>::From([](CreepScript* c) { return -c->state.GetLifePercentage(); });
 TowerBase::CreepScriptPriorityComparer sortPriority;
+
+// A candidate with its sort key, worked out once rather than at every comparison.
+using KeyedCreep = std::pair<float, CreepScript*>;
+
+std::vector<KeyedCreep>& KeyedBuffer() {
+    static std::vector<KeyedCreep> buffer;
+    return buffer;
+}
+
+// The order of LambdaComparer's float keys: a NaN before every number, two NaNs equal.
+bool KeyBefore(const KeyedCreep& a, const KeyedCreep& b) {
+    if (std::isnan(a.first) || std::isnan(b.first)) {
+        return std::isnan(a.first) && !std::isnan(b.first);
+    }
+    return a.first < b.first;
+}
+
+// Sorts the candidates ascending by key. std::sort's moves follow its comparisons only, so sorting the
+// keyed pairs puts the creeps in the very order that sorting them with the key in the comparer does.
+template <class Key>
+void SortByKey(std::span<CreepScript*> candidates, Key key) {
+    std::vector<KeyedCreep>& keyed = KeyedBuffer();
+    if (keyed.size() < candidates.size()) {
+        keyed.resize(candidates.size());
+    }
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        keyed[i] = {key(*candidates[i]), candidates[i]};
+    }
+    const auto last = keyed.begin() + static_cast<std::ptrdiff_t>(candidates.size());
+    std::sort(keyed.begin(), last, KeyBefore);
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        candidates[i] = keyed[i].second;
+    }
+}
 
 float SqrDistance(engine::Vector3 a, engine::Vector3 b) {
     const float dx = a.x - b.x;
@@ -166,21 +197,20 @@ void TowerBase::FillFreeSlots(int need) {
         }
         buffer[count++] = creep;
     }
-    const auto first = buffer.begin();
-    const auto last = buffer.begin() + static_cast<std::ptrdiff_t>(count);
+    const std::span<CreepScript*> found(buffer.data(), count);
     switch (rule) {
     case TargetingType::AttackWeakest:
-        std::sort(first, last, sortWeakest);
+        SortByKey(found, [](const CreepScript& c) { return c.state.GetLifePercentage(); });
         break;
     case TargetingType::AttackLast:
-        std::sort(first, last, sortDistanceAsc);
+        SortByKey(found, [](const CreepScript& c) { return c.state.totalDistanceTraveled(); });
         break;
     case TargetingType::TargetsAsPriority:
         sortPriority.towerSetup = setup;
-        std::sort(first, last, sortPriority);
+        std::sort(found.begin(), found.end(), sortPriority);
         break;
     default:
-        std::sort(first, last, sortDistanceDesc);
+        SortByKey(found, [](const CreepScript& c) { return -c.state.totalDistanceTraveled(); });
         break;
     }
     PackLockedTargets();

@@ -8,8 +8,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -270,6 +273,89 @@ TEST_F(PhysicsFixture, TriggerContactsAreExactlyThePairsTheShapesOverlapIn) {
             const engine::Vector3 at = moved.position();
             moved.SetPosition({at.x + random.Range(-1.0f, 1.0f), at.y + random.Range(-1.0f, 1.0f), 0.0f});
         }
+    }
+}
+
+// A collider without an offset reads its centre from the kept world position: every bit must match the
+// full sums through the parents, including the sign of a zero and the NaN of an infinite scale.
+TEST_F(PhysicsFixture, ACentreWithoutOffsetHasTheBitsOfTheFullSums) {
+    struct Case {
+        const char* name;
+        engine::Vector3 parentPosition;
+        engine::Vector3 parentScale;
+        float parentDegrees;
+        engine::Vector3 localPosition;
+        engine::Vector3 localScale;
+        float localDegrees;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::array<Case, 7> cases{{
+        {"plain",
+         {1.5f, -2.25f, 0.0f},
+         {1.0f, 1.0f, 1.0f},
+         0.0f,
+         {0.3f, 0.7f, 0.0f},
+         {1.0f, 1.0f, 1.0f},
+         0.0f},
+        {"turned and scaled",
+         {3.0f, 4.0f, 1.0f},
+         {2.0f, 0.5f, 1.0f},
+         33.0f,
+         {-1.1f, 0.9f, 0.2f},
+         {1.5f, 1.5f, 1.0f},
+         71.0f},
+        {"mirrored",
+         {0.1f, 0.2f, 0.0f},
+         {-1.0f, 1.0f, 1.0f},
+         180.0f,
+         {0.25f, -0.5f, 0.0f},
+         {1.0f, -2.0f, 1.0f},
+         -90.0f},
+        {"on an axis",
+         {0.0f, 5.0f, 0.0f},
+         {1.0f, 1.0f, 1.0f},
+         0.0f,
+         {0.0f, 0.0f, 0.0f},
+         {-1.0f, -1.0f, 1.0f},
+         45.0f},
+        {"at a negative zero",
+         {-0.0f, -0.0f, 0.0f},
+         {-1.0f, 1.0f, 1.0f},
+         0.0f,
+         {-0.0f, 0.0f, 0.0f},
+         {1.0f, -1.0f, 1.0f},
+         0.0f},
+        {"infinitely scaled",
+         {1.0f, 1.0f, 0.0f},
+         {inf, 1.0f, 1.0f},
+         0.0f,
+         {2.0f, 3.0f, 0.0f},
+         {1.0f, 1.0f, 1.0f},
+         0.0f},
+        {"far away",
+         {1e30f, -1e30f, 0.0f},
+         {1e10f, 1e10f, 1.0f},
+         10.0f,
+         {1e20f, 1e20f, 0.0f},
+         {1e10f, 1e10f, 1.0f},
+         20.0f},
+    }};
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& parent = GameObject::Create("Parent");
+        parent.transform().SetLocalPosition(c.parentPosition);
+        parent.transform().SetLocalScale(c.parentScale);
+        parent.transform().SetLocalEulerAngles({0.0f, 0.0f, c.parentDegrees});
+        GameObject& child = GameObject::Create("Child", &parent.transform());
+        child.transform().SetLocalPosition(c.localPosition);
+        child.transform().SetLocalScale(c.localScale);
+        child.transform().SetLocalEulerAngles({0.0f, 0.0f, c.localDegrees});
+        auto& circle = child.AddComponent<engine::CircleCollider2D>();
+        const engine::Vector3 sums = child.transform().TransformPoint({0.0f, 0.0f, 0.0f});
+        const Vector2 centre = circle.worldCenter();
+        EXPECT_EQ(bits(centre.x), bits(sums.x));
+        EXPECT_EQ(bits(centre.y), bits(sums.y));
     }
 }
 

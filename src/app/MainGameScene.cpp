@@ -621,15 +621,13 @@ void RegisterPopup(const char* path, const MainGameScene::PageAnimation& lengths
     engine::Resources::RegisterPrefab(path, std::move(prefab));
 }
 
+void AddRetryBossParts(engine::GameObject& root);
+
 void AddBattleScreens(UIResourced& screens, const MainGameScene::PageAnimation& lengths) {
     const auto popup = [lengths](const char* path, std::function<void(engine::GameObject&)> parts) {
         RegisterPopup(path, lengths, std::move(parts));
     };
-    popup("UI/RetryBoss", [](engine::GameObject& root) {
-        auto& page = root.AddComponent<RetryBossScript>();
-        page.buttonActive = engine::RectTransform::Create("Accept", &root.transform());
-        page.buttonOffline = engine::RectTransform::Create("Offline", &root.transform());
-    });
+    RegisterPopup("UI/RetryBoss", lengths, AddRetryBossParts, true);
     popup("UI/EnemyInfo", [](engine::GameObject& root) {
         auto& page = root.AddComponent<EnemyInfoScript>();
         page.CreepSprite =
@@ -718,6 +716,45 @@ engine::Button& AddPromptButton(engine::GameObject& page, const char* name, cons
     button.onClick.AddListener(std::move(action));
     AddLabel(object, "Label")->SetText(LocalizationChange::Translate(term));
     return button;
+}
+
+// A group of the page's parts over the whole panel, shown or hidden together.
+engine::GameObject& AddPanelGroup(engine::GameObject& page, const char* name) {
+    engine::GameObject& group = engine::RectTransform::Create(name, &page.transform());
+    engine::RectTransform& rect = *engine::RectTransform::Of(group);
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    return group;
+}
+
+// The boss-retry popup: the share of life the boss comes back with, then the video and "No thanks" while a
+// video can be watched, or a notice and "No thanks" without one.
+void AddRetryBossParts(engine::GameObject& root) {
+    AddPromptPanel(root);
+    auto& page = root.AddComponent<RetryBossScript>();
+    // Queued behind another page it waits out of sight, its buttons out of reach.
+    page.hiddenWhileWaiting = root.AddComponent<engine::CanvasGroup>();
+    AddPromptLabel(root, "Title", "retryBossTitle", {0.0f, 260.0f});
+    engine::Ref<SetTextCore> health = AddPromptLabel(root, "BossHealth", nullptr, {0.0f, 130.0f});
+    health->stringFormat = LocalizationChange::Translate("retryBossHealth");
+    health->ValidateStringFormat();
+    // Hidden until the first request writes it: never an empty label.
+    health->gameObject().SetActive(false);
+    page.onPushBossHealthRemaining.AddListener([health](const std::string& share) {
+        if (health) {
+            health->SetText(share);
+        }
+    });
+    engine::GameObject& active = AddPanelGroup(root, "Active");
+    AddPromptButton(active, "Watch", "retryBossWatch", -160.0f, [&page] { page.Accept(); });
+    AddPromptButton(active, "Decline", "retryBossNoThanks", 160.0f, [&page] { page.Decline(); });
+    page.buttonActive = active;
+    engine::GameObject& offline = AddPanelGroup(root, "Offline");
+    AddPromptLabel(offline, "Info", "retryBossOffline", {0.0f, -90.0f});
+    AddPromptButton(offline, "Decline", "retryBossNoThanks", 0.0f, [&page] { page.Decline(); });
+    offline.SetActive(false);
+    page.buttonOffline = offline;
 }
 
 // The player prompts, loaded when they are first asked for: the rate-us stars, the consent popup and

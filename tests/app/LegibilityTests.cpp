@@ -17,6 +17,7 @@
 #include "app/UIResourced.h"
 #include "app/UI_LoadingScreen.h"
 #include "battle/LevelManagerScript.h"
+#include "battle/RetryBossScript.h"
 #include "battle/RouletteButtonScript.h"
 #include "battle/StageController.h"
 #include "battle/StageScript.h"
@@ -457,6 +458,11 @@ TEST_F(Legibility, EveryPageTheSceneRegistersIsLegible) {
         }
         vyr::InfoPopup* page = lazy.GetInstance(screen, true, true);
         ASSERT_NE(page, nullptr);
+        if (auto* retry = dynamic_cast<vyr::RetryBossScript*>(page)) {
+            // With the boss's share of life a lost boss's request writes (its queued opening would wait
+            // for the tutorial).
+            retry->onPushBossHealthRemaining.Invoke("25");
+        }
         page->ShowModal(false);
         check(*page, vyr::ToString(screen));
         opened.insert(vyr::ToString(screen));

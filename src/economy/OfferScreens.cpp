@@ -14,6 +14,7 @@
 #include "economy/PackOffer.h"
 #include "economy/QuickPackOffer.h"
 #include "economy/StarterPackButton.h"
+#include "economy/StoreScreens.h"
 #include "economy/UI_OfferPart.h"
 #include "economy/UI_Shop.h"
 #include "engine/Animator.h"
@@ -55,15 +56,7 @@ engine::RectTransform& Place(engine::Transform& parent, const std::string& name,
 SetTextUI& Label(engine::Transform& parent, const std::string& name, engine::Vector2 centre,
                  engine::Vector2 size, const std::string& text, int fontSize) {
     engine::RectTransform& rect = Place(parent, name, centre, size);
-    auto& label = rect.gameObject().AddComponent<engine::Text>();
-    label.SetText(text);
-    label.fontSize = fontSize;
-    label.alignment = engine::TextAnchor::MiddleCenter;
-    label.raycastTarget = false;
-    auto& setter = rect.gameObject().AddComponent<SetTextUI>();
-    setter.textUI = label;
-    setter.showOnSet = false;
-    return setter;
+    return StoreScreens::TextLabel(rect, text, fontSize);
 }
 
 engine::Button& ButtonAt(engine::Transform& parent, const std::string& name, engine::Vector2 centre,

@@ -48,15 +48,7 @@ engine::RectTransform& Area(engine::Transform& parent, const std::string& name, 
 SetTextUI& Label(engine::Transform& parent, const std::string& name, engine::Vector2 min, engine::Vector2 max,
                  const std::string& text, int size) {
     engine::RectTransform& rect = Area(parent, name, min, max);
-    auto& label = rect.gameObject().AddComponent<engine::Text>();
-    label.SetText(text);
-    label.fontSize = size;
-    label.alignment = engine::TextAnchor::MiddleCenter;
-    label.raycastTarget = false;
-    auto& setter = rect.gameObject().AddComponent<SetTextUI>();
-    setter.textUI = label;
-    setter.showOnSet = false;
-    return setter;
+    return StoreScreens::TextLabel(rect, text, size);
 }
 
 engine::Button& ButtonAt(engine::Transform& parent, const std::string& name, engine::Vector2 min,
@@ -319,6 +311,18 @@ void StoreScreens::Furnish(InfoPagesScript& pages, BottomGUIController& bottom,
             LazyScreens::RetrievedIAP,
             std::make_unique<UIResourced::LazyPopup<RetreivedConsumablesUIScript>>(RetrievedTemplate));
     }
+}
+
+SetTextUI& StoreScreens::TextLabel(engine::RectTransform& rect, const std::string& text, int size) {
+    auto& label = rect.gameObject().AddComponent<engine::Text>();
+    label.SetText(text);
+    label.fontSize = size;
+    label.alignment = engine::TextAnchor::MiddleCenter;
+    label.raycastTarget = false;
+    auto& setter = rect.gameObject().AddComponent<SetTextUI>();
+    setter.textUI = label;
+    setter.showOnSet = false;
+    return setter;
 }
 
 } // namespace vyr

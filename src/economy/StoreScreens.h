@@ -1,15 +1,18 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace engine {
+class RectTransform;
 class RuntimeAnimatorController;
-}
+} // namespace engine
 
 namespace vyr {
 
 class BottomGUIController;
 class InfoPagesScript;
+class SetTextUI;
 
 // The store's part of the game scene: the bottom bar's shop button, the gem and medium-currency sections
 // of the shop and the quick shop, the shop's column, and the lazily loaded gems-unlock,
@@ -29,6 +32,8 @@ struct StoreScreens {
     static void Furnish(InfoPagesScript& pages, BottomGUIController& bottom,
                         const std::shared_ptr<const engine::RuntimeAnimatorController>& pageAnimator,
                         float closeLength);
+    // A centred, untappable text on the rectangle and its setter, which leaves showing to the page.
+    static SetTextUI& TextLabel(engine::RectTransform& rect, const std::string& text, int size);
 };
 
 } // namespace vyr

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "lib/ISaveController.h"
+#include "platform/SteppedDeviceClock.h"
 #include "support/MemoryStore.h"
 
 #include <filesystem>
@@ -54,9 +55,17 @@ struct ProgramScenes {
     ProgramScenes(const ProgramScenes&) = delete;
     ProgramScenes& operator=(const ProgramScenes&) = delete;
 
+    // One frame; the device clock follows it, so blocks and timers last their game time whatever the
+    // build's speed.
+    void Step(float seconds) {
+        clock.Advance(seconds);
+        world->Step(seconds);
+    }
     // The game has started and the loading screen has gone.
     static bool Ready();
 
+    // Declared before the world: the world goes first, while the clock still follows the frames.
+    platform::SteppedDeviceClock clock;
     std::unique_ptr<engine::World> world;
 };
 

@@ -61,11 +61,9 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -87,18 +85,9 @@ protected:
         scenes.reset();
     }
 
-    // A bought box blocks taps for a while of the device clock, which is the wall clock here: frames
-    // alone may end before it does on a fast build.
-    void WaitOutInteractionBlock(const vyr::GameController& game) {
-        for (int i = 0; i < 400 && game.interactionBlocker.Blocked(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            Frames(1);
-        }
-        ASSERT_FALSE(game.interactionBlocker.Blocked()) << "taps are let through again";
-    }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
-            world->Step(1.0f / 30.0f);
+            scenes->Step(1.0f / 30.0f);
         }
     }
     // Frames until the game has started and the loading screen has gone.
@@ -398,7 +387,6 @@ TEST_F(Legibility, EveryPageTheSceneRegistersIsLegible) {
         // Closed as a player closes it, so that it is not drawn under the next page.
         const engine::Ref<vyr::InfoPopup> closing = page;
         if (auto* opening = dynamic_cast<vyr::LootboxOpeningScript*>(&page)) {
-            WaitOutInteractionBlock(game);
             engine::EventSystem::current()->Click(opening->claimButton->gameObject());
         } else {
             page.Close();
@@ -429,7 +417,6 @@ TEST_F(Legibility, EveryPageTheSceneRegistersIsLegible) {
             ASSERT_TRUE(opening->IsVisible() && opening->claimButton);
             ExpectEveryLabelLegible("LootboxOpening the box", &opening->gameObject());
             ExpectButtonsTappable(opening->gameObject(), "LootboxOpening the box");
-            WaitOutInteractionBlock(game);
             engine::EventSystem::current()->Click(opening->claimButton->gameObject());
             Frames(20);
             EXPECT_FALSE(opening->overviewCards.empty()) << "the box's cards are shown";

@@ -62,7 +62,7 @@ protected:
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
-            world->Step(frameTime);
+            scenes->Step(frameTime);
         }
     }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds / frameTime + 0.5f)); }

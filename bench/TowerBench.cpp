@@ -1,6 +1,7 @@
 #include "battle/PathListScript.h"
 #include "battle/PathPointScript.h"
 #include "battle/StageScript.h"
+#include "engine/Time.h"
 #include "towers/BulletSTCScript.h"
 #include "towers/BulletSplashScript.h"
 #include "towers/DOTAttacherScript.h"
@@ -13,6 +14,9 @@
 #include <vector>
 
 namespace {
+
+// Frames after the timed ones over which the bullets fired are counted.
+constexpr int kCountedFrames = 600;
 
 // One frame of a stage: creeps walking a long path back and forth past towers on a ring that lock on two
 // creeps each and fire, a volley every 0.2 s (boosted), half of them area hits, with the damage over time
@@ -67,8 +71,9 @@ void BM_TowerFrame(benchmark::State& state) {
             tower.AddCandidate(*creep);
         }
     }
+    // The game controller moves the game time on with the frame, as in the game.
     const auto frame = [&] {
-        w.Frame(0.016f);
+        w.app.world.Step(0.016f);
         for (vyr::CreepScript* creep : creeps) {
             creep->UpdateMovement();
             // They walk back and forth through the towers' ranges instead of leaving.
@@ -88,6 +93,19 @@ void BM_TowerFrame(benchmark::State& state) {
     // The creeps walked (a frame moves them 0.016 units): the frame measures moving targets.
     state.counters["creep_moved"] = std::fabs(creeps.front()->Position().x - firstX) > 0.0f ? 1.0 : 0.0;
     state.counters["bullets"] = static_cast<double>(stc.ActiveCount() + splash.ActiveCount());
+    // Bullets fired a frame, counted after the timed frames: the floor reports the same figure, so the
+    // two can be seen to do the same work. A bullet's start time is the engine time of the frame it left.
+    int fired = 0;
+    for (int i = 0; i < kCountedFrames; ++i) {
+        const auto before = static_cast<float>(engine::Time::time());
+        frame();
+        for (const vyr::BulletController* pool : {&stc, &splash}) {
+            fired += static_cast<int>(
+                std::count_if(pool->ActiveItems().begin(), pool->ActiveItems().end(),
+                              [&](const auto& bullet) { return bullet->startTime > before; }));
+        }
+    }
+    state.counters["fired_per_frame"] = static_cast<double>(fired) / kCountedFrames;
 }
 BENCHMARK(BM_TowerFrame)
     ->ArgsProduct({{1, 10, 30, 100, 300, 1000}, {1, 10, 20, 50}})
@@ -145,6 +163,7 @@ void BM_BattleFloor(benchmark::State& state) {
     bullets.reserve(4096);
     std::vector<int> candidates;
     candidates.reserve(creepCount);
+    std::size_t fired = 0;
     const auto sqr = [](float dx, float dy) { return dx * dx + dy * dy; };
     const auto frame = [&] {
         for (FloorCreep& creep : creeps) {
@@ -196,6 +215,7 @@ void BM_BattleFloor(benchmark::State& state) {
                 for (const int target : tower.targets) {
                     if (target >= 0) {
                         bullets.push_back({tower.x, tower.y, target, tower.area});
+                        ++fired;
                     }
                 }
             }
@@ -234,6 +254,11 @@ void BM_BattleFloor(benchmark::State& state) {
         benchmark::DoNotOptimize(creeps.data());
     }
     state.counters["bullets"] = static_cast<double>(bullets.size());
+    const std::size_t firedBefore = fired;
+    for (int i = 0; i < kCountedFrames; ++i) {
+        frame();
+    }
+    state.counters["fired_per_frame"] = static_cast<double>(fired - firedBefore) / kCountedFrames;
 }
 BENCHMARK(BM_BattleFloor)
     ->ArgsProduct({{1, 10, 30, 100, 300, 1000}, {1, 10, 20, 50}})

@@ -71,7 +71,8 @@ void GameController::InitializeInfoBox() {
 }
 
 InGameMenu* GameController::Menu() const {
-    return uiController ? uiController->inGameMenu.get() : nullptr;
+    const UIController* ui = uiController.get();
+    return ui != nullptr ? ui->inGameMenu.get() : nullptr;
 }
 
 TopUI* GameController::TopBar() const {

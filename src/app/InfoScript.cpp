@@ -123,7 +123,8 @@ void InfoScript::OnInitialize() {
 }
 
 InfoPagesScript* InfoScript::Pages() const {
-    const InGameMenu* menu = gameController ? gameController->Menu() : nullptr;
+    const GameController* controller = gameController.get();
+    const InGameMenu* menu = controller != nullptr ? controller->Menu() : nullptr;
     return menu != nullptr ? menu->infoPages.get() : nullptr;
 }
 

@@ -79,12 +79,12 @@ void UIResourced::SetLoader(LazyScreens id, std::unique_ptr<ILazyPopup> loader) 
     if (id == LazyScreens::TowerUpgrade || ToString(id) == std::to_string(static_cast<std::int32_t>(id))) {
         throw std::invalid_argument("LazyScreens " + ToString(id) + " has no screen");
     }
-    loaders_[id] = std::move(loader);
+    loaders_[static_cast<std::size_t>(id)] = std::move(loader);
 }
 
 UIResourced::ILazyPopup* UIResourced::GetLoader(LazyScreens get) const {
-    const auto it = loaders_.find(get);
-    return it != loaders_.end() ? it->second.get() : nullptr;
+    const auto slot = static_cast<std::size_t>(get); // a negative value wraps past the end
+    return slot < loaders_.size() ? loaders_[slot].get() : nullptr;
 }
 
 InfoPopup* UIResourced::GetInstance(LazyScreens get, bool load, bool initialize) {
@@ -94,6 +94,20 @@ InfoPopup* UIResourced::GetInstance(LazyScreens get, bool load, bool initialize)
             throw std::runtime_error("No loader for this screen.");
         }
         return GetInstance<InfoPopup>(*loader, load, initialize);
+    } catch (const std::exception& failure) {
+        LogLoadError(ToString(get), failure.what());
+    }
+    return nullptr;
+}
+
+InfoPopup* UIResourced::LoadedInstance(LazyScreens get) {
+    ILazyPopup* loader = GetLoader(get);
+    if (loader == nullptr) {
+        return GetInstance(get, false, false); // logs the missing loader
+    }
+    // Without loading no parent is needed, and nothing is initialised.
+    try {
+        return loader->GetInstance(false, nullptr);
     } catch (const std::exception& failure) {
         LogLoadError(ToString(get), failure.what());
     }

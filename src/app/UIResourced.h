@@ -10,8 +10,8 @@
 #include "lib/LazyInstance.h"
 #include "towers/UI_StatDetails.h"
 
+#include <array>
 #include <exception>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -65,6 +65,9 @@ public:
 
     // The screen of an id; nothing (after a logged error) when it has no loader or cannot be made.
     InfoPopup* GetInstance(LazyScreens get, bool load, bool initialize);
+    // The screen of an id if it is loaded, as GetInstance(get, false, false) gives it; looked up every
+    // frame, so it skips the general path where it cannot fail.
+    InfoPopup* LoadedInstance(LazyScreens get);
     template <class T>
     T* GetInstance(ILazyPopup& screenLoader, bool load, bool initialize) {
         // The parent is only asked for when a screen is made: a look-up of a loaded one runs every frame.
@@ -107,7 +110,9 @@ protected:
 private:
     void LogLoadError(const std::string& screen, const std::string& failure);
 
-    std::map<LazyScreens, std::unique_ptr<ILazyPopup>> loaders_;
+    // One slot per LazyScreens value (the values are small and fixed): found by index, not searched.
+    static constexpr std::size_t screenSlots = static_cast<std::size_t>(LazyScreens::MediumCurrencyBagUI) + 1;
+    std::array<std::unique_ptr<ILazyPopup>, screenSlots> loaders_;
 };
 
 } // namespace vyr

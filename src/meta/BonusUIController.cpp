@@ -24,9 +24,10 @@ namespace {
 
 template <class T>
 T* Overview(const GameController* controller, LazyScreens screen) {
-    UIResourced* screens =
-        controller != nullptr && controller->infoBox ? controller->infoBox->ResourcedUI() : nullptr;
-    return screens != nullptr ? dynamic_cast<T*>(screens->GetInstance(screen, false, false)) : nullptr;
+    const InfoScript* info = controller != nullptr ? controller->infoBox.get() : nullptr;
+    UIResourced* screens = info != nullptr ? info->ResourcedUI() : nullptr;
+    InfoPopup* loaded = screens != nullptr ? screens->LoadedInstance(screen) : nullptr;
+    return loaded != nullptr ? dynamic_cast<T*>(loaded) : nullptr;
 }
 
 std::string SpanText(float seconds) {

@@ -4,6 +4,8 @@
 #include "engine/MonoBehaviour.h"
 #include "engine/Vector2.h"
 
+#include <cstdint>
+
 namespace engine {
 
 namespace detail {
@@ -41,7 +43,25 @@ protected:
 
 private:
     friend struct detail::PhysicsScene;
+    // The centre and scale worked out for one version of the transform's world values and one offset;
+    // a copied collider works them out again.
+    struct Placement {
+        std::uint64_t version = 0; // the transform's versions start at 1
+        Vector2 offset;
+        Vector2 centre;
+        Vector2 axisScale;
+        Placement() = default;
+        Placement(const Placement& /*other*/) {}
+        Placement& operator=(const Placement& /*other*/) {
+            version = 0;
+            return *this;
+        }
+    };
+    const Placement& Placed() const;
+    Vector2 CentreFor(const Transform& placed) const;
+
     detail::PhysicsScene* scene_ = nullptr;
+    mutable Placement placement_;
 };
 
 } // namespace engine

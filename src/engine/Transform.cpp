@@ -146,6 +146,7 @@ void Transform::RefreshWorld() const {
         worldScale_ = localScale_;
     }
     worldDirty_ = false;
+    ++worldVersion_;
 }
 
 void Transform::SetPosition(Vector3 position) {

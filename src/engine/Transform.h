@@ -4,6 +4,7 @@
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -82,6 +83,13 @@ public:
         return worldScale_;
     }
 
+    // A number that changes whenever the world values are worked out again, so a value made from this
+    // transform's placement (or its parents') may be kept while it stays the same.
+    std::uint64_t worldVersion() const {
+        Refresh();
+        return worldVersion_;
+    }
+
     Vector3 right() const { return rotation() * Vector3::right(); }
     Vector3 up() const { return rotation() * Vector3::up(); }
     Vector3 forward() const { return rotation() * Vector3::forward(); }
@@ -123,6 +131,7 @@ private:
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     mutable bool worldDirty_ = true;
+    mutable std::uint64_t worldVersion_ = 0;
     mutable Vector3 worldPosition_;
     mutable Quaternion worldRotation_;
     mutable Vector3 worldScale_ = Vector3::one();

@@ -359,4 +359,63 @@ TEST_F(PhysicsFixture, ACentreWithoutOffsetHasTheBitsOfTheFullSums) {
     }
 }
 
+// A collider keeps its centre and scale between reads: every change above it, of its offset and of its
+// size must show in the next read and the next query, with the bits of the full sums.
+TEST_F(PhysicsFixture, AKeptCentreFollowsEveryChangeAboveItAndOfItsOwnShape) {
+    GameObject& top = GameObject::Create("Top");
+    GameObject& middle = GameObject::Create("Middle", &top.transform());
+    GameObject& other = GameObject::Create("Other");
+    other.transform().SetPosition({-4.0f, 6.0f, 0.0f});
+    GameObject& child = GameObject::Create("Child", &middle.transform());
+    child.transform().SetLocalPosition({1.0f, 2.0f, 0.0f});
+    auto& circle = child.AddComponent<engine::CircleCollider2D>();
+    auto& box = child.AddComponent<engine::BoxCollider2D>();
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    const auto expectSums = [&](const char* change) {
+        SCOPED_TRACE(change);
+        for (const Collider2D* collider :
+             {static_cast<const Collider2D*>(&circle), static_cast<const Collider2D*>(&box)}) {
+            const engine::Vector3 sums =
+                child.transform().TransformPoint({collider->offset.x, collider->offset.y, 0.0f});
+            const Vector2 centre = collider->worldCenter();
+            EXPECT_EQ(bits(centre.x), bits(sums.x));
+            EXPECT_EQ(bits(centre.y), bits(sums.y));
+        }
+        const engine::Vector3 scale = child.transform().lossyScale();
+        const float stretch = std::max(std::fabs(scale.x), std::fabs(scale.y));
+        EXPECT_EQ(bits(circle.worldRadius()), bits(circle.radius * stretch));
+        EXPECT_EQ(bits(box.worldHalfSize().x), bits(box.size.x * std::fabs(scale.x) * 0.5f));
+        EXPECT_EQ(bits(box.worldHalfSize().y), bits(box.size.y * std::fabs(scale.y) * 0.5f));
+        // The area query sees the same place at once, without a physics step in between.
+        const Vector2 centre = circle.worldCenter();
+        EXPECT_EQ(Physics2D::OverlapCircle(centre, 0.0f), &circle);
+        EXPECT_EQ(Physics2D::OverlapCircle(centre + Vector2(circle.worldRadius() * 4.0f + 50.0f, 0.0f), 0.0f),
+                  nullptr);
+    };
+    expectSums("at first");
+    top.transform().SetPosition({3.0f, -1.5f, 0.0f});
+    expectSums("the top moved");
+    middle.transform().SetLocalScale({2.0f, -0.5f, 1.0f});
+    expectSums("the middle scaled");
+    top.transform().SetLocalEulerAngles({0.0f, 0.0f, 30.0f});
+    expectSums("the top turned");
+    circle.offset = {0.25f, -0.75f};
+    box.offset = {-1.0f, 0.5f};
+    expectSums("new offsets");
+    circle.radius = 1.25f;
+    box.size = {0.5f, 3.0f};
+    expectSums("new sizes");
+    child.transform().SetParent(&other.transform(), false);
+    expectSums("moved under another parent, keeping its local values");
+    child.transform().SetParent(&middle.transform());
+    expectSums("moved back, keeping its world place");
+    other.transform().SetPosition({100.0f, 0.0f, 0.0f});
+    expectSums("the former parent moved");
+    middle.transform().SetLocalPosition({0.0f, -0.0f, 0.0f});
+    child.transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    circle.offset = {};
+    box.offset = {-0.0f, 0.0f};
+    expectSums("on the axes");
+}
+
 } // namespace

@@ -111,8 +111,4 @@ void AppController::ShowLoadingScreen(std::function<void()> callback) {
     loadingScreen->Open(std::move(callback));
 }
 
-IAdController* AppController::AdController() const {
-    return ironSource.get();
-}
-
 } // namespace vyr

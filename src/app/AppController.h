@@ -61,8 +61,8 @@ public:
     void SetKeepLoadingScreenUp(bool keep) { keepLoadingScreenUp = keep; }
     // A scene change that cannot happen: the loading screen goes down over the scene that stays.
     void CancelSceneChange();
-    IAdController* AdController() const;
-    vyr::GameSettings* GameSettings() const override { return gameSettings.get(); }
+    IAdController* AdController() const { return ironSource.get(); }
+    vyr::GameSettings* GameSettings() const final { return gameSettings.get(); }
     vyr::GameController* CurrentGameController() const override { return gameController.get(); }
     ISaveController* PreferencesStore() const override { return preferences.get(); }
     ISaveController* SaveGameStore() const override { return saveGame.get(); }

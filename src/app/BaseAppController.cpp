@@ -9,10 +9,6 @@
 
 namespace vyr {
 
-AppController* BaseAppController::Instance() {
-    return instance.get();
-}
-
 void BaseAppController::LoadAppController() {
     if (HasInstance()) {
         return;

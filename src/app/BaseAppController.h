@@ -38,7 +38,7 @@ public:
     engine::Ref<InternetCheckScript> internetCheck;
 
     // The live application controller; null before one exists.
-    static AppController* Instance();
+    static AppController* Instance() { return instance.get(); }
     static bool HasInstance() { return Instance() != nullptr; }
     // Loads "AppController" additively unless a controller exists or that scene is already loaded.
     static void LoadAppController();

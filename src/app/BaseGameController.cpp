@@ -164,10 +164,6 @@ void BaseGameController::OnCohortChanged(CohortType cohort) {
     Analytics::LogCohort(cohort);
 }
 
-vyr::AppController* BaseGameController::AppController() {
-    return BaseAppController::Instance();
-}
-
 ISaveController& BaseGameController::Preferences() const {
     vyr::AppController* controller = AppController();
     if (controller == nullptr || !controller->preferences) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/BaseAppController.h"
 #include "app/IGameClock.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
@@ -81,8 +82,8 @@ public:
     float GameTime() const override { return gameState ? gameState->gameTime : 0.0f; }
     void SetGameTime(float seconds) override;
     // True without a game state, before it has started, and while it is paused.
-    bool IsNotRunning() const override { return !gameState || !gameState->isStarted || gameState->isPaused; }
-    bool IsRunning() const override { return !IsNotRunning(); }
+    bool IsNotRunning() const final { return !gameState || !gameState->isStarted || gameState->isPaused; }
+    bool IsRunning() const final { return !IsNotRunning(); }
 
     virtual void StartGame();
     virtual void UnpauseGame();
@@ -120,7 +121,7 @@ public:
     ISaveController& Preferences() const override;
     ISaveController& SaveGame() const override;
     vyr::GameSettings& GameSettings() const override;
-    static vyr::AppController* AppController();
+    static vyr::AppController* AppController() { return BaseAppController::Instance(); }
 
     // The device clock, in UTC: every timestamp of the game comes from it.
     static DateTime CurrentTime();

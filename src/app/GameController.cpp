@@ -1,6 +1,8 @@
 #include "app/GameController.h"
 
 #include "app/AppController.h"
+#include "app/FoldOutMenuUIController.h"
+#include "app/InGameMenu.h"
 #include "app/InfoScript.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/RouletteUpgradeSource.h"
@@ -203,6 +205,10 @@ bool GameController::IsWaitingForAd() const {
 bool GameController::IsWaitingForIAP() const {
     const vyr::Purchaser* purchaser = PurchaserIAP();
     return purchaser != nullptr && purchaser->IsWaitingForIAP();
+}
+
+bool GameController::IsFoldOutOpened() const {
+    return inGameMenu && inGameMenu->foldOutMenu && inGameMenu->foldOutMenu->IsVisible();
 }
 
 bool GameController::GameOnHold() const {

@@ -416,7 +416,7 @@ public:
     vyr::OldOfferController* OldOfferController() const { return offerController.get(); }
 
     // The application controller's components; null while they are missing.
-    IAdController* AdController() const override;
+    IAdController* AdController() const final;
     vyr::AudioController* AudioController() const override;
     RemoteController* RemoteSettings() const override;
     vyr::Purchaser* PurchaserIAP() const;

@@ -90,10 +90,6 @@ void GameController::AdvanceStarterPackButton() {
     }
 }
 
-bool GameController::IsFoldOutOpened() const {
-    return inGameMenu && inGameMenu->foldOutMenu && inGameMenu->foldOutMenu->IsVisible();
-}
-
 bool GameController::TopPageConsumesBackButton() {
     return infoBox && infoBox->infoStack && infoBox->infoStack->ProcessBackButtonPress();
 }

@@ -108,13 +108,6 @@ bool TutorialController::LoadTutorialState(const ISaveController& saveGame, cons
 
 // ---- gates ----
 
-bool TutorialController::IsTutorial() const {
-    using S = TutorialStage;
-    return !IsOneOf(state.currentTutorial,
-                    {S::NONE, S::PLAYING1, S::PLAYING2, S::PLAYING3, S::PLAYING4, S::PLAYING5, S::PLAYING6,
-                     S::PLAYING7, S::PLAYING8, S::PLAYING9, S::COMPLETED});
-}
-
 bool TutorialController::IsInTutorial(std::initializer_list<TutorialStage> steps) const {
     return IsOneOf(state.currentTutorial, steps);
 }

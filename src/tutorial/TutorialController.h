@@ -44,7 +44,26 @@ public:
                                   TutorialState& state);
 
     // ---- gates ----
-    bool IsTutorial() const;
+    // Asked by every tower and bullet each frame, so a switch rather than a search of the rest steps.
+    bool IsTutorial() const {
+        using S = TutorialStage;
+        switch (state.currentTutorial) {
+        case S::NONE:
+        case S::PLAYING1:
+        case S::PLAYING2:
+        case S::PLAYING3:
+        case S::PLAYING4:
+        case S::PLAYING5:
+        case S::PLAYING6:
+        case S::PLAYING7:
+        case S::PLAYING8:
+        case S::PLAYING9:
+        case S::COMPLETED:
+            return false;
+        default:
+            return true;
+        }
+    }
     bool IsInTutorial(std::initializer_list<TutorialStage> steps) const;
     bool IsBetweenTutorial(TutorialStage first, TutorialStage last) const { return IsBetween(first, last); }
     bool IsFirstStage() const;

@@ -335,7 +335,8 @@ bool StageScript::StageState::SpendMoney(BigValue& amount, bool crowdFunding) {
 }
 
 bool StageScript::CanAfford(const BigValue& amount) const {
-    return amount >= BigValue(0.0) && state.money >= amount;
+    // BigValue() holds the very fields BigValue(0.0) normalises to.
+    return amount >= BigValue() && state.money >= amount;
 }
 
 bool StageScript::SpendMoney(const BigValue& amount, bool crowdFunding) {

@@ -108,11 +108,25 @@ bool TutorialController::LoadTutorialState(const ISaveController& saveGame, cons
 
 // ---- gates ----
 
+// Asked by every tower and bullet each frame: a switch rather than a walk through the list.
 bool TutorialController::IsTutorial() const {
     using S = TutorialStage;
-    return !IsOneOf(state.currentTutorial,
-                    {S::NONE, S::PLAYING1, S::PLAYING2, S::PLAYING3, S::PLAYING4, S::PLAYING5, S::PLAYING6,
-                     S::PLAYING7, S::PLAYING8, S::PLAYING9, S::COMPLETED});
+    switch (state.currentTutorial) {
+    case S::NONE:
+    case S::PLAYING1:
+    case S::PLAYING2:
+    case S::PLAYING3:
+    case S::PLAYING4:
+    case S::PLAYING5:
+    case S::PLAYING6:
+    case S::PLAYING7:
+    case S::PLAYING8:
+    case S::PLAYING9:
+    case S::COMPLETED:
+        return false;
+    default:
+        return true;
+    }
 }
 
 bool TutorialController::IsInTutorial(std::initializer_list<TutorialStage> steps) const {

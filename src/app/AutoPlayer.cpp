@@ -54,7 +54,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cctype>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -85,23 +87,19 @@ bool IsFree(const TowerBase& tower) {
     return tower.CanAutoMerge() && tower.gameObject().activeInHierarchy();
 }
 
-// The free tower on those spots with the least (weakest) or the most damage per second; ties go to the later
-// spot for the weakest and to the earlier one for the strongest.
-const TowerBase* Extreme(const std::vector<engine::Ref<TowerLocationScript>>& spots, bool weakest) {
-    const TowerBase* found = nullptr;
-    BigValue foundPower;
-    for (const engine::Ref<TowerLocationScript>& spot : spots) {
-        const TowerBase* tower = spot ? spot->CurrentTower.get() : nullptr;
-        if (tower == nullptr || !IsFree(*tower)) {
-            continue;
-        }
-        const BigValue power = AutoPlayer::DamagePerSecond(*tower);
-        if (found == nullptr || (weakest ? power <= foundPower : power > foundPower)) {
-            found = tower;
-            foundPower = power;
-        }
+// Whether dividing this damage by this interval stays far below BigValue's step limit: damage in normal
+// form (any value at exponent 0 below a million, else a mantissa from a thousandth to a million) over a
+// finite interval takes a few dozen normalising steps at most, so it warns of nothing and working it out
+// again could only give the same bits.
+bool QuietDivision(const BigValue& damage, float interval) {
+    const double mantissa = damage.CoreValue();
+    if (!std::isfinite(interval) || !std::isfinite(mantissa) || damage.CoreExponent() < 0) {
+        return false;
     }
-    return found;
+    if (damage.CoreExponent() == 0) {
+        return std::abs(mantissa) < 1e6;
+    }
+    return mantissa >= 1e-3 && mantissa < 1e6;
 }
 
 } // namespace
@@ -123,17 +121,78 @@ BigValue AutoPlayer::DamagePerSecond(const TowerBase& tower) {
     return tower.Damage() / BigValue(static_cast<double>(interval));
 }
 
+BigValue AutoPlayer::PowerOf(const TowerBase& tower) const {
+    // A tower without its card reports that on every read, as DamagePerSecond does.
+    if (!tower.card()) {
+        return DamagePerSecond(tower);
+    }
+    auto known = std::find_if(powers_.begin(), powers_.end(),
+                              [&tower](const Power& power) { return power.tower == &tower; });
+    // Nothing changes a tower while a decision is made.
+    if (known != powers_.end() && known->decision == decision_) {
+        return known->perSecond;
+    }
+    const float interval = std::max(tower.AttackInterval(), 0.1f);
+    const BigValue damage = tower.Damage();
+    const auto damageBits = std::bit_cast<std::uint64_t>(damage.CoreValue());
+    const auto intervalBits = std::bit_cast<std::uint32_t>(interval);
+    if (known != powers_.end() && known->damageBits == damageBits &&
+        known->damageExponent == damage.CoreExponent() && known->intervalBits == intervalBits) {
+        known->decision = decision_;
+        return known->perSecond;
+    }
+    BigValue perSecond = damage / BigValue(static_cast<double>(interval));
+    if (!QuietDivision(damage, interval)) {
+        return perSecond;
+    }
+    if (known == powers_.end()) {
+        // Towers come and go: forget those the last decisions did not read before the list grows.
+        if (powers_.size() >= 64) {
+            std::erase_if(powers_, [this](const Power& power) { return decision_ - power.decision > 2; });
+        }
+        known = powers_.insert(powers_.end(), Power{});
+    }
+    *known = {&tower, damageBits, damage.CoreExponent(), intervalBits, perSecond, decision_};
+    return perSecond;
+}
+
+// Ties go to the later spot for the weakest and to the earlier one for the strongest.
+const TowerBase* AutoPlayer::Extreme(const std::vector<engine::Ref<TowerLocationScript>>& spots,
+                                     bool weakest) const {
+    const TowerBase* found = nullptr;
+    BigValue foundPower;
+    for (const engine::Ref<TowerLocationScript>& spot : spots) {
+        const TowerBase* tower = spot ? spot->CurrentTower.get() : nullptr;
+        if (tower == nullptr || !IsFree(*tower)) {
+            continue;
+        }
+        const BigValue power = PowerOf(*tower);
+        if (found == nullptr || (weakest ? power <= foundPower : power > foundPower)) {
+            found = tower;
+            foundPower = power;
+        }
+    }
+    return found;
+}
+
 BigValue AutoPlayer::BoardPower() const {
     BigValue power;
     for (const engine::Ref<TowerLocationScript>& spot : game->stageActive->spots->unlockedSpotsTowers) {
         if (spot && spot->CurrentTower) {
-            power = power + DamagePerSecond(*spot->CurrentTower);
+            power = power + PowerOf(*spot->CurrentTower);
         }
     }
     return power;
 }
 
 AutoPlayer::Move AutoPlayer::Decide() const {
+    ++decision_;
+    Move move = DecideNow();
+    ++decision_;
+    return move;
+}
+
+AutoPlayer::Move AutoPlayer::DecideNow() const {
     if (worldMap) {
         return PlayMap();
     }
@@ -399,33 +458,23 @@ AutoPlayer::Move AutoPlayer::MergeTowers() const {
     }
     const auto& spots = board->unlockedSpotsAll;
     // Each spot's free tower read once, instead of once per pair.
-    struct Free {
-        const TowerBase* tower;
-        TowerType type;
-        int level;
-    };
-    std::vector<Free> free(spots.size(), Free{nullptr, TowerType::NONE, 0});
+    freeTowers_.clear();
     for (std::size_t i = 0; i < spots.size(); ++i) {
         const TowerBase* tower = spots[i] ? spots[i]->CurrentTower.get() : nullptr;
         if (tower != nullptr && IsFree(*tower)) {
-            free[i] = {tower, tower->Type(), tower->data.level};
+            freeTowers_.push_back({i, tower, tower->Type(), tower->data.level});
         }
     }
-    for (std::size_t i = 0; i < spots.size(); ++i) {
-        const TowerBase* first = free[i].tower;
-        if (first == nullptr) {
-            continue;
-        }
-        for (std::size_t j = i + 1; j < spots.size(); ++j) {
-            const TowerBase* second = free[j].tower;
-            if (second != nullptr && free[j].type == free[i].type && free[j].level == free[i].level) {
+    for (auto first = freeTowers_.begin(); first != freeTowers_.end(); ++first) {
+        for (auto second = first + 1; second != freeTowers_.end(); ++second) {
+            if (second->type == first->type && second->level == first->level) {
                 Move move;
                 move.kind = Move::Kind::Drag;
                 // Board towers stay where they shoot; a stash tower moves onto them.
-                const bool firstOnBoard = !spots[i]->isStash;
-                move.from = firstOnBoard ? &second->transform() : &first->transform();
-                move.to = firstOnBoard ? &spots[i]->transform() : &spots[j]->transform();
-                move.what = "merge two level " + std::to_string(first->data.level) + " towers";
+                const bool firstOnBoard = !spots[first->spot]->isStash;
+                move.from = firstOnBoard ? &second->tower->transform() : &first->tower->transform();
+                move.to = firstOnBoard ? &spots[first->spot]->transform() : &spots[second->spot]->transform();
+                move.what = "merge two level " + std::to_string(first->tower->data.level) + " towers";
                 return move;
             }
         }
@@ -468,8 +517,7 @@ AutoPlayer::Move AutoPlayer::UpgradeBoard() const {
     const TowerSpotController& board = *game->stageActive->spots;
     const TowerBase* strongest = Extreme(board.unlockedSpotsStash, false);
     const TowerBase* weakest = Extreme(board.unlockedSpotsTowers, true);
-    if (strongest == nullptr || weakest == nullptr ||
-        DamagePerSecond(*strongest) <= DamagePerSecond(*weakest)) {
+    if (strongest == nullptr || weakest == nullptr || PowerOf(*strongest) <= PowerOf(*weakest)) {
         return {};
     }
     Move move;
@@ -517,7 +565,7 @@ AutoPlayer::Move AutoPlayer::SellTower() const {
             continue;
         }
         const int towerRank = rank(*tower);
-        const BigValue power = DamagePerSecond(*tower);
+        const BigValue power = PowerOf(*tower);
         if (chosen == nullptr || towerRank < chosenRank ||
             (towerRank == chosenRank && power <= chosenPower)) {
             chosen = tower;

@@ -3,10 +3,13 @@
 #include "engine/MonoBehaviour.h"
 #include "engine/Ref.h"
 #include "engine/Vector2.h"
+#include "game/TowerType.h"
 #include "lib/BigValue.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -87,6 +90,12 @@ private:
     Move OpenWorldMap() const;
     Move TapBag() const;
     Move PlayMap() const;
+    Move DecideNow() const;
+    // DamagePerSecond, worked out once per decision and again only when the tower's damage or interval
+    // changed.
+    BigValue PowerOf(const TowerBase& tower) const;
+    // The free tower on those spots with the least (weakest) or the most damage per second.
+    const TowerBase* Extreme(const std::vector<engine::Ref<TowerLocationScript>>& spots, bool weakest) const;
     // What the board's towers deal per second together.
     BigValue BoardPower() const;
     void Make(const Move& move);
@@ -110,6 +119,28 @@ private:
     // The bag tapped last and when: one tap per bag while it stays out.
     const engine::Transform* tappedBag_ = nullptr;
     double tappedBagTime_ = 0.0;
+    // A tower's damage per second with the damage and interval it came from (as bits) and the decision
+    // that last read it.
+    struct Power {
+        const TowerBase* tower = nullptr;
+        std::uint64_t damageBits = 0;
+        std::int64_t damageExponent = 0;
+        std::uint32_t intervalBits = 0;
+        BigValue perSecond;
+        unsigned decision = 0;
+    };
+    mutable std::vector<Power> powers_;
+    // Counts up on entering and on leaving Decide, so a value read in one decision is never taken for
+    // read in the next.
+    mutable unsigned decision_ = 0;
+    // The board's free towers in spot order, for the merge search (kept to save allocating it each time).
+    struct FreeTower {
+        std::size_t spot;
+        const TowerBase* tower;
+        TowerType type;
+        int level;
+    };
+    mutable std::vector<FreeTower> freeTowers_;
 };
 
 } // namespace vyr

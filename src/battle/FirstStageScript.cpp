@@ -285,8 +285,8 @@ void FirstStageScript::StartRouletteUpgrade() {
     if (cards == nullptr || !cards->HasCard(CardID::C_Roulette)) {
         return;
     }
-    const std::shared_ptr<CardState> roulette = cards->GetCardState(CardID::C_Roulette);
-    if (!roulette || roulette->Level() != 0 || !roulette->CanLevelUp(0)) {
+    const CardState roulette = cards->GetOtherCardState(CardID::C_Roulette);
+    if (roulette.Level() != 0 || !roulette.CanLevelUp(0)) {
         return;
     }
     if (IsOutside(tutorial.CurrentTutorial(), {{1, 15}, {21, 24}, {600, 605}, {700, 704}})) {

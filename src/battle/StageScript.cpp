@@ -27,6 +27,7 @@
 #include "tutorial/TutorialController.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -334,7 +335,8 @@ bool StageScript::StageState::SpendMoney(BigValue& amount, bool crowdFunding) {
 }
 
 bool StageScript::CanAfford(const BigValue& amount) const {
-    return amount >= BigValue(0.0) && state.money >= amount;
+    // BigValue() holds the very fields BigValue(0.0) normalises to.
+    return amount >= BigValue() && state.money >= amount;
 }
 
 bool StageScript::SpendMoney(const BigValue& amount, bool crowdFunding) {
@@ -363,10 +365,20 @@ void StageScript::GainMoney(const BigValue& amount) {
 
 namespace {
 
-BigValue PriceAt(const StageBalance& balance, int level) {
-    BigValue price(std::pow(static_cast<double>(balance.exponentCostRoulette), level));
+BigValue PriceFrom(double growth, const StageBalance& balance) {
+    BigValue price(growth);
     price.MultiplyValue(BigValue(static_cast<double>(balance.costRouletteBase)));
     return price;
+}
+
+BigValue PriceAt(const StageBalance& balance, int level) {
+    return PriceFrom(std::pow(static_cast<double>(balance.exponentCostRoulette), level), balance);
+}
+
+// Well below BigValue's step limit, so working the price out again could only give the same bits and no
+// warning: a finite growth under 1e200 normalises in under seventy steps, and so does the product.
+bool QuietGrowth(double growth) {
+    return std::isfinite(growth) && std::abs(growth) < 1e200;
 }
 
 } // namespace
@@ -378,8 +390,17 @@ BigValue StageScript::GetRoulettePrice(int level) const {
     if (!currentBalance) {
         return BigValue();
     }
-    BigValue price = PriceAt(*currentBalance, level);
+    const auto exponentBits = std::bit_cast<std::uint32_t>(currentBalance->exponentCostRoulette);
+    if (priceMemo_ && priceMemo_->level == level && priceMemo_->exponentBits == exponentBits &&
+        priceMemo_->base == currentBalance->costRouletteBase) {
+        return priceMemo_->price;
+    }
+    const double growth = std::pow(static_cast<double>(currentBalance->exponentCostRoulette), level);
+    BigValue price = PriceFrom(growth, *currentBalance);
     KeepWhole(price);
+    if (QuietGrowth(growth)) {
+        priceMemo_ = PriceMemo{exponentBits, currentBalance->costRouletteBase, level, price};
+    }
     return price;
 }
 

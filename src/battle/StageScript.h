@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -423,6 +424,15 @@ private:
     void RefreshFightBossButton() const;
 
     int stageNumber_ = 0;
+    // The last price worked out from the balance, with what it came from: the board asks for it several
+    // times a frame.
+    struct PriceMemo {
+        std::uint32_t exponentBits = 0;
+        std::int32_t base = 0;
+        int level = 0;
+        BigValue price;
+    };
+    mutable std::optional<PriceMemo> priceMemo_;
 };
 
 } // namespace vyr

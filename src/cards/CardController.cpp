@@ -411,8 +411,13 @@ std::shared_ptr<CardState> CardController::GetCardState(CardID id) {
     if (type == CardType::TOWER) {
         return GetTowerCardSetup(id);
     }
-    auto state = std::make_shared<CardState>(type, GetCard(id), FindDefinition(id), MaxLevelFor(type, id));
-    state->collection = this;
+    return std::make_shared<CardState>(GetOtherCardState(id));
+}
+
+CardState CardController::GetOtherCardState(CardID id) {
+    const CardType type = GetCardType(id);
+    CardState state(type, GetCard(id), FindDefinition(id), MaxLevelFor(type, id));
+    state.collection = this;
     return state;
 }
 

@@ -134,6 +134,9 @@ public:
     CardData* GetCard(CardID id);
     // Always a state for an identity that is not a tower card (without a saved record when not owned).
     std::shared_ptr<CardState> GetCardState(CardID id);
+    // The same state by value, for an identity that is not a tower card (a per-frame check needs no
+    // allocation).
+    CardState GetOtherCardState(CardID id);
     // None when the identity names no tower family.
     TowerCardStatePtr GetTowerCardSetup(CardID id);
     // Only for an owned tower card that has a definition.

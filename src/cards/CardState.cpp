@@ -108,7 +108,14 @@ bool CardState::CanAffordLevelUp() const {
 }
 
 bool CardState::CanLevelUp(std::uint32_t added) const {
-    return data != nullptr && GetHasEnoughDuplicates(added) && CanAffordLevelUp();
+    // Both checks on one look-up of the row.
+    const CardLevelUpRequirement* row = data != nullptr ? GetLevelUpRequirement() : nullptr;
+    if (row == nullptr || static_cast<std::uint32_t>(data->available + added) < row->duplicatesNeeded) {
+        return false;
+    }
+    return collection != nullptr && collection->gameController &&
+           collection->gameController->mediumCurrency &&
+           collection->gameController->mediumCurrency->CanAfford(row->mediumCurrencyNeeded);
 }
 
 bool CardState::IsMaxLevel() const {

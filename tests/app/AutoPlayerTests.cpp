@@ -353,6 +353,35 @@ TEST_F(AutoPlayerFixture, SwapsAStrongerStashTowerForTheWeakestBoardTower) {
     EXPECT_EQ(stash.front()->CurrentTower.get(), &weakest) << "the weak one waits in the stash";
 }
 
+// The player keeps what it worked out about a tower's strength between looks: a change of level must show
+// in the very next decision, whichever side it is on.
+TEST_F(AutoPlayerFixture, SwapsFollowEachChangeOfStrengthFromOneDecisionToTheNext) {
+    StartPlaying();
+    Stage().state.money = vyr::BigValue(0.0);
+    vyr::TowerBase& weakest = FillBoard(2);
+    const std::vector<vyr::TowerLocationScript*> stash = StashSpots();
+    ASSERT_FALSE(stash.empty());
+    ASSERT_GE(Stage().spots->unlockedSpotsTowers.size(), 2u) << "a next weakest on the board";
+    vyr::TowerBase& nextWeakest = *Stage().spots->unlockedSpotsTowers[1]->CurrentTower;
+    vyr::TowerBase& candidate = Tower(*stash.front(), 1);
+    Frames(1);
+    EXPECT_NE(player->Decide().kind, Kind::Drag) << "weaker than every board tower";
+
+    candidate.data.level = 40;
+    vyr::AutoPlayer::Move move = player->Decide();
+    ASSERT_EQ(move.kind, Kind::Drag) << move.what;
+    EXPECT_EQ(move.from, &candidate.transform());
+    EXPECT_EQ(move.to, &weakest.transform());
+
+    weakest.data.level = 50;
+    move = player->Decide();
+    ASSERT_EQ(move.kind, Kind::Drag) << move.what;
+    EXPECT_EQ(move.to, &nextWeakest.transform()) << "the board's weakest is the next one now";
+
+    candidate.data.level = 1;
+    EXPECT_NE(player->Decide().kind, Kind::Drag) << "weaker again";
+}
+
 // A full stash with nothing to merge, place or swap: a stash tower goes into the scene's trash to make
 // room for a new one; first the one stuck above the bought level with no board partner.
 TEST_F(AutoPlayerFixture, ThrowsAStashTowerIntoTheTrashWhenTheStashIsFullAndNothingElseHelps) {

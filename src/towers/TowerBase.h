@@ -226,8 +226,8 @@ private:
     void UpdateTargets();
     void UpkeepLockedTargets(int& need);
     void FillFreeSlots(int need);
-    void PackLockedTargets();
-    int LockedCount() const;
+    // Answers the number of locked slots.
+    int PackLockedTargets();
     bool IsLocked(const CreepScript& creep) const;
     bool IsNotAffected(const CreepScript& creep) const;
     void Turn();

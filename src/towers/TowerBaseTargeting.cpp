@@ -121,21 +121,18 @@ int TowerBase::GetStrongestTargets(std::span<CreepScript*> candidates) const {
 }
 
 // The locked targets first, each group in its order; in place, since std::stable_partition takes a buffer
-// from the heap on every call.
-void TowerBase::PackLockedTargets() {
+// from the heap on every call. A slot already in its place is not moved. Answers how many are locked.
+int TowerBase::PackLockedTargets() {
     auto packed = targetsLockedOn_.begin();
     for (auto it = targetsLockedOn_.begin(); it != targetsLockedOn_.end(); ++it) {
         if (static_cast<bool>(*it)) {
-            std::rotate(packed, it, it + 1);
+            if (packed != it) {
+                std::rotate(packed, it, it + 1);
+            }
             ++packed;
         }
     }
-}
-
-int TowerBase::LockedCount() const {
-    return static_cast<int>(
-        std::count_if(targetsLockedOn_.begin(), targetsLockedOn_.end(),
-                      [](const engine::Ref<CreepScript>& slot) { return static_cast<bool>(slot); }));
+    return static_cast<int>(packed - targetsLockedOn_.begin());
 }
 
 bool TowerBase::IsLocked(const CreepScript& creep) const {
@@ -144,8 +141,7 @@ bool TowerBase::IsLocked(const CreepScript& creep) const {
 }
 
 void TowerBase::UpkeepLockedTargets(int& need) {
-    PackLockedTargets();
-    const int locked = LockedCount();
+    const int locked = PackLockedTargets();
     int emptied = 0;
     const engine::Vector3 at = Position();
     for (engine::Ref<CreepScript>& slot : targetsLockedOn_) {
@@ -213,8 +209,7 @@ void TowerBase::FillFreeSlots(int need) {
         SortByKey(found, [](const CreepScript& c) { return -c.state.totalDistanceTraveled(); });
         break;
     }
-    PackLockedTargets();
-    std::size_t slot = static_cast<std::size_t>(LockedCount());
+    std::size_t slot = static_cast<std::size_t>(PackLockedTargets());
     for (std::size_t i = 0; i < count && need > 0 && slot < targetsLockedOn_.size(); ++i, ++slot, --need) {
         targetsLockedOn_[slot] = buffer[i];
     }

@@ -6,6 +6,7 @@
 #include "tutorial/TutorialWorld.h"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <utility>
 
 namespace {
@@ -246,6 +247,21 @@ TEST_F(TutorialFixture, GatesAtTheirDocumentedSteps) {
         EXPECT_EQ(tutorial.BlockUIBackButton(), c.backButton) << static_cast<int>(c.step);
         EXPECT_EQ(tutorial.BlockQuitDialog(), c.quitDialog) << static_cast<int>(c.step);
         EXPECT_EQ(tutorial.IsTowerBoostTutorial(), c.towerBoost) << static_cast<int>(c.step);
+    }
+}
+
+// The rest steps (NONE, the PLAYING steps, COMPLETED) are no tutorial; every other step is, and so is a
+// value no step has, as a damaged record may hold.
+TEST_F(TutorialFixture, EveryStepButTheRestStepsIsATutorial) {
+    for (const auto& entry : vyr::EnumNames<TutorialStage>::Names) {
+        const std::string name = entry.name;
+        const bool rest = name == "NONE" || name == "COMPLETED" || name.starts_with("PLAYING");
+        At(entry.value);
+        EXPECT_EQ(tutorial.IsTutorial(), !rest) << name;
+    }
+    for (const int unnamed : {-1, 39, 12345}) {
+        At(static_cast<TutorialStage>(unnamed));
+        EXPECT_TRUE(tutorial.IsTutorial()) << unnamed;
     }
 }
 

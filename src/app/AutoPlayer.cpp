@@ -126,8 +126,13 @@ BigValue AutoPlayer::PowerOf(const TowerBase& tower) const {
     if (!tower.card()) {
         return DamagePerSecond(tower);
     }
-    auto known = std::find_if(powers_.begin(), powers_.end(),
-                              [&tower](const Power& power) { return power.tower == &tower; });
+    // The searches visit the towers in the same order each time: the entry after the last one read is
+    // most often the one.
+    auto known = nextPower_ < powers_.size() && powers_[nextPower_].tower == &tower
+                     ? powers_.begin() + static_cast<std::ptrdiff_t>(nextPower_)
+                     : std::find_if(powers_.begin(), powers_.end(),
+                                    [&tower](const Power& power) { return power.tower == &tower; });
+    nextPower_ = static_cast<std::size_t>(known - powers_.begin()) + 1;
     // Nothing changes a tower while a decision is made.
     if (known != powers_.end() && known->decision == decision_) {
         return known->perSecond;
@@ -151,6 +156,7 @@ BigValue AutoPlayer::PowerOf(const TowerBase& tower) const {
             std::erase_if(powers_, [this](const Power& power) { return decision_ - power.decision > 2; });
         }
         known = powers_.insert(powers_.end(), Power{});
+        nextPower_ = powers_.size();
     }
     *known = {&tower, damageBits, damage.CoreExponent(), intervalBits, perSecond, decision_};
     return perSecond;

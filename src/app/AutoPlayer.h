@@ -130,6 +130,8 @@ private:
         unsigned decision = 0;
     };
     mutable std::vector<Power> powers_;
+    // Where the next look-up starts.
+    mutable std::size_t nextPower_ = 0;
     // Counts up on entering and on leaving Decide, so a value read in one decision is never taken for
     // read in the next.
     mutable unsigned decision_ = 0;

@@ -151,10 +151,6 @@ BigValue AutoPlayer::PowerOf(const TowerBase& tower) const {
         return perSecond;
     }
     if (known == powers_.end()) {
-        // Towers come and go: forget those the last decisions did not read before the list grows.
-        if (powers_.size() >= 64) {
-            std::erase_if(powers_, [this](const Power& power) { return decision_ - power.decision > 2; });
-        }
         known = powers_.insert(powers_.end(), Power{});
         nextPower_ = powers_.size();
     }
@@ -192,8 +188,11 @@ BigValue AutoPlayer::BoardPower() const {
 }
 
 AutoPlayer::Move AutoPlayer::Decide() const {
-    ++decision_;
+    const unsigned decision = ++decision_;
     Move move = DecideNow();
+    // Towers come and go: only those this decision read stay, so the list stays short and in the order
+    // the searches read it.
+    std::erase_if(powers_, [decision](const Power& power) { return power.decision != decision; });
     ++decision_;
     return move;
 }

@@ -133,8 +133,8 @@ BigValue AutoPlayer::PowerOf(const TowerBase& tower) const {
                      : std::find_if(powers_.begin(), powers_.end(),
                                     [&tower](const Power& power) { return power.tower == &tower; });
     nextPower_ = static_cast<std::size_t>(known - powers_.begin()) + 1;
-    // Nothing changes a tower while a decision is made.
-    if (known != powers_.end() && known->decision == decision_) {
+    // Nothing changes a tower while a decision is made (the count is odd only then).
+    if (known != powers_.end() && known->decision == decision_ && (decision_ & 1U) != 0) {
         return known->perSecond;
     }
     const float interval = std::max(tower.AttackInterval(), 0.1f);

@@ -126,10 +126,15 @@ BigValue AutoPlayer::PowerOf(const TowerBase& tower) const {
     if (!tower.card()) {
         return DamagePerSecond(tower);
     }
-    auto known = std::find_if(powers_.begin(), powers_.end(),
-                              [&tower](const Power& power) { return power.tower == &tower; });
-    // Nothing changes a tower while a decision is made.
-    if (known != powers_.end() && known->decision == decision_) {
+    // The searches visit the towers in the same order each time: the entry after the last one read is
+    // most often the one.
+    auto known = nextPower_ < powers_.size() && powers_[nextPower_].tower == &tower
+                     ? powers_.begin() + static_cast<std::ptrdiff_t>(nextPower_)
+                     : std::find_if(powers_.begin(), powers_.end(),
+                                    [&tower](const Power& power) { return power.tower == &tower; });
+    nextPower_ = static_cast<std::size_t>(known - powers_.begin()) + 1;
+    // Nothing changes a tower while a decision is made (the count is odd only then).
+    if (known != powers_.end() && known->decision == decision_ && (decision_ & 1U) != 0) {
         return known->perSecond;
     }
     const float interval = std::max(tower.AttackInterval(), 0.1f);
@@ -146,11 +151,8 @@ BigValue AutoPlayer::PowerOf(const TowerBase& tower) const {
         return perSecond;
     }
     if (known == powers_.end()) {
-        // Towers come and go: forget those the last decisions did not read before the list grows.
-        if (powers_.size() >= 64) {
-            std::erase_if(powers_, [this](const Power& power) { return decision_ - power.decision > 2; });
-        }
         known = powers_.insert(powers_.end(), Power{});
+        nextPower_ = powers_.size();
     }
     *known = {&tower, damageBits, damage.CoreExponent(), intervalBits, perSecond, decision_};
     return perSecond;
@@ -186,8 +188,11 @@ BigValue AutoPlayer::BoardPower() const {
 }
 
 AutoPlayer::Move AutoPlayer::Decide() const {
-    ++decision_;
+    const unsigned decision = ++decision_;
     Move move = DecideNow();
+    // Towers come and go: only those this decision read stay, so the list stays short and in the order
+    // the searches read it.
+    std::erase_if(powers_, [decision](const Power& power) { return power.decision != decision; });
     ++decision_;
     return move;
 }

@@ -130,8 +130,10 @@ private:
         unsigned decision = 0;
     };
     mutable std::vector<Power> powers_;
-    // Counts up on entering and on leaving Decide, so a value read in one decision is never taken for
-    // read in the next.
+    // Where the next look-up starts.
+    mutable std::size_t nextPower_ = 0;
+    // Counts up on entering and on leaving Decide (odd while deciding), so a value read in one decision is
+    // never taken for read in the next or outside one.
     mutable unsigned decision_ = 0;
     // The board's free towers in spot order, for the merge search (kept to save allocating it each time).
     struct FreeTower {

@@ -10,6 +10,8 @@
 #include "meta/PlayerController.h"
 #include "services/AdRewardsController.h"
 
+#include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,6 +38,33 @@ TEST_F(StageMoney, TheTowerPriceScalesWithItsMultiplierAndAffordabilityFollowsIt
     EXPECT_TRUE(game->CanAffordTower());
     EXPECT_TRUE(game->CanAffordTowers(1.5f));
     EXPECT_FALSE(game->CanAffordTowers(2.5f));
+}
+
+// The price is kept between asks: every input must still show in the next answer, also a growth too
+// large to keep.
+TEST_F(StageMoney, TheTowerPriceFollowsTheLevelAndTheBalanceFromOneAskToTheNext) {
+    vyr::StageScript& stage = *game->stageActive;
+    ASSERT_TRUE(stage.currentBalance);
+    vyr::StageBalance& balance = *stage.currentBalance;
+    const auto worked = [&balance](int level) {
+        BigValue price(std::pow(static_cast<double>(balance.exponentCostRoulette), level));
+        price.MultiplyValue(BigValue(static_cast<double>(balance.costRouletteBase)));
+        return price.CoreExponent() == 0 ? price.Floored() : price;
+    };
+    struct Case {
+        int level;
+        float exponent;
+        std::int32_t base;
+    };
+    for (const Case& c : {Case{1, 1.25f, 10}, Case{2, 1.25f, 10}, Case{2, 1.5f, 10}, Case{2, 1.5f, 12},
+                          Case{40, 1.5f, 12}, Case{40, 1.5f, 12}, Case{3000, 1.5f, 12}, Case{1, 1.5f, 12}}) {
+        SCOPED_TRACE(testing::Message() << c.level << " " << c.exponent << " " << c.base);
+        balance.exponentCostRoulette = c.exponent;
+        balance.costRouletteBase = c.base;
+        const BigValue expected = worked(c.level);
+        EXPECT_EQ(stage.GetRoulettePrice(c.level).CoreValue(), expected.CoreValue());
+        EXPECT_EQ(stage.GetRoulettePrice(c.level).CoreExponent(), expected.CoreExponent()) << "asked again";
+    }
 }
 
 TEST_F(StageMoney, OverridingMoneyGivesTheStageAlonePositiveAmountsOnly) {

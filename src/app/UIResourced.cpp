@@ -107,7 +107,7 @@ InfoPopup* UIResourced::LoadedInstance(LazyScreens get) {
     }
     // Without loading no parent is needed, and nothing is initialised.
     try {
-        return loader->GetInstance(false, nullptr);
+        return loader->LoadedInstance();
     } catch (const std::exception& failure) {
         LogLoadError(ToString(get), failure.what());
     }

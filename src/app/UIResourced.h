@@ -32,6 +32,8 @@ public:
     public:
         virtual ~ILazyPopup() = default;
         virtual InfoPopup* GetInstance(bool load, engine::Transform* parent) = 0;
+        // The screen if it is made, as GetInstance(false, nullptr) gives it.
+        virtual InfoPopup* LoadedInstance() = 0;
         virtual void UpdateReference() {}
         virtual bool IsLoaded() const = 0;
     };
@@ -46,6 +48,12 @@ public:
                 DevLog::LogError(nullptr, "UI Resourced has not yet been initialized");
             }
             return LazyInstance<T>::GetInstance(load, parent);
+        }
+        T* LoadedInstance() final {
+            if (!uiResourced) {
+                DevLog::LogError(nullptr, "UI Resourced has not yet been initialized");
+            }
+            return this->instance.get();
         }
         bool IsLoaded() const override { return LazyInstance<T>::IsLoaded(); }
     };

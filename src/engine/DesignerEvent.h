@@ -146,7 +146,8 @@ private:
         return count;
     }
 
-    static void RaiseList(const List& list, Args... args) {
+    // The arguments are passed on by reference: each listener still takes its own copy.
+    static void RaiseList(const List& list, const Args&... args) {
         const std::size_t count = list.size();
         for (std::size_t i = 0; i < count; ++i) {
             const std::shared_ptr<Entry> entry = list[i];

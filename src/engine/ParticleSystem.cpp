@@ -16,6 +16,12 @@ namespace {
 
 constexpr float gravity = -9.81f;
 
+std::uint32_t Bits(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 } // namespace
 
 float MinMaxCurve::Evaluate(float lerp) const {
@@ -82,6 +88,7 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior
             system.particles_.clear();
             system.movedTo_.clear();
             system.Forget();
+            system.LeaveSharedLifetimes();
         }
     });
 }
@@ -91,6 +98,7 @@ void ParticleSystem::Clear(bool withChildren) {
         system.particles_.clear();
         system.movedTo_.clear();
         system.Forget();
+        system.LeaveSharedLifetimes();
     });
 }
 
@@ -132,6 +140,9 @@ Particle ParticleSystem::MakeParticle() {
 }
 
 void ParticleSystem::Emit(int count) {
+    if (count <= 0) {
+        return; // most frames of a steady rate emit nothing
+    }
     const std::size_t room = main_.maxParticles > static_cast<int>(particles_.size())
                                  ? static_cast<std::size_t>(main_.maxParticles) - particles_.size()
                                  : 0;
@@ -139,15 +150,29 @@ void ParticleSystem::Emit(int count) {
     if (particles_.capacity() < static_cast<std::size_t>(main_.maxParticles)) {
         particles_.reserve(static_cast<std::size_t>(main_.maxParticles)); // once: no allocation per frame
         movedTo_.reserve(static_cast<std::size_t>(main_.maxParticles));
+        bornAt_.reserve(static_cast<std::size_t>(main_.maxParticles));
     }
     for (std::size_t i = 0; i < wanted; ++i) {
-        particles_.push_back(MakeParticle());
+        const Particle particle = MakeParticle();
+        if (particles_.empty()) {
+            sharedLifetimes_ = true;
+            chainStepKnown_ = false;
+            sharedLifetime_ = particle.remainingLifetime;
+            bornAt_.clear();
+        } else if (sharedLifetimes_ && Bits(particle.remainingLifetime) != Bits(sharedLifetime_)) {
+            LeaveSharedLifetimes();
+        }
+        particles_.push_back(particle);
         movedTo_.push_back(stepCount_);
+        if (sharedLifetimes_) {
+            bornAt_.push_back(stepCount_);
+        }
     }
 }
 
 int ParticleSystem::GetParticles(std::span<Particle> buffer) const {
     CatchUp();
+    WriteLifetimes();
     const std::size_t count = std::min(buffer.size(), particles_.size());
     std::copy_n(particles_.begin(), count, buffer.begin());
     return static_cast<int>(count);
@@ -155,6 +180,7 @@ int ParticleSystem::GetParticles(std::span<Particle> buffer) const {
 
 void ParticleSystem::SetParticles(std::span<const Particle> buffer, int size) {
     const std::size_t count = std::min(buffer.size(), static_cast<std::size_t>(std::max(0, size)));
+    LeaveSharedLifetimes(); // before the particles are replaced: the written lifetimes are their own
     particles_.assign(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(count));
     movedTo_.assign(count, stepCount_);
     Forget();
@@ -173,23 +199,26 @@ void ParticleSystem::Simulate(float deltaTime) {
 
 void ParticleSystem::Step(float deltaTime) {
     const Vector3 pull = Vector3::up() * (gravity * main_.gravityModifier * deltaTime);
-    const std::size_t count = particles_.size();
-    Particle* const first = particles_.data();
-    std::uint64_t* const moved = movedTo_.data();
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        first[i].remainingLifetime -= deltaTime;
-        if (first[i].remainingLifetime <= 0.0f) {
-            continue;
+    if (!StepSharedLifetimes(deltaTime)) {
+        const std::size_t count = particles_.size();
+        Particle* const first = particles_.data();
+        std::uint64_t* const moved = movedTo_.data();
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            first[i].remainingLifetime -= deltaTime;
+            if (first[i].remainingLifetime <= 0.0f) {
+                continue;
+            }
+            if (kept != i) {
+                first[kept] = first[i];
+                moved[kept] = moved[i];
+            }
+            ++kept;
         }
-        if (kept != i) {
-            first[kept] = first[i];
-            moved[kept] = moved[i];
-        }
-        ++kept;
+        particles_.resize(kept);
+        movedTo_.resize(kept);
     }
-    particles_.resize(kept);
-    movedTo_.resize(kept);
+    const std::size_t kept = particles_.size();
     if (kept == 0) {
         Forget();
     } else {
@@ -235,6 +264,77 @@ void ParticleSystem::CatchUp() const {
 
 void ParticleSystem::Forget() {
     steps_.clear();
+}
+
+bool ParticleSystem::StepSharedLifetimes(float deltaTime) {
+    if (!sharedLifetimes_) {
+        return false;
+    }
+    if (!chainStepKnown_) {
+        if (!BuildChain(deltaTime)) {
+            LeaveSharedLifetimes();
+            return false;
+        }
+        chainStepKnown_ = true;
+    } else if (Bits(deltaTime) != chain_.stepBits) {
+        LeaveSharedLifetimes();
+        return false;
+    }
+    // Ages fall along the particles (they are kept in birth order), so the ones that reach the age of
+    // death with this step are the first few.
+    const std::uint64_t deathAge = chain_.remaining.size() - 1;
+    const std::size_t count = particles_.size();
+    std::size_t dead = 0;
+    while (dead < count && stepCount_ + 1 - bornAt_[dead] >= deathAge) {
+        ++dead;
+    }
+    if (dead > 0) {
+        const auto end = static_cast<std::ptrdiff_t>(dead);
+        particles_.erase(particles_.begin(), particles_.begin() + end);
+        movedTo_.erase(movedTo_.begin(), movedTo_.begin() + end);
+        bornAt_.erase(bornAt_.begin(), bornAt_.begin() + end);
+    }
+    return true;
+}
+
+// The remaining lifetimes by age, each the one before less the step, up to the first at or below 0.
+bool ParticleSystem::BuildChain(float deltaTime) {
+    const std::uint32_t lifetimeBits = Bits(sharedLifetime_);
+    const std::uint32_t stepBits = Bits(deltaTime);
+    if (chain_.built && chain_.lifetimeBits == lifetimeBits && chain_.stepBits == stepBits) {
+        return !chain_.remaining.empty();
+    }
+    chain_.built = true;
+    chain_.lifetimeBits = lifetimeBits;
+    chain_.stepBits = stepBits;
+    chain_.remaining.clear();
+    float remaining = sharedLifetime_;
+    chain_.remaining.push_back(remaining);
+    while (chain_.remaining.size() <= longestChain) {
+        remaining -= deltaTime;
+        chain_.remaining.push_back(remaining);
+        if (remaining <= 0.0f) {
+            return true;
+        }
+    }
+    // Too long a life for a table (or one that never ends): counted down one by one.
+    chain_.remaining.clear();
+    return false;
+}
+
+void ParticleSystem::WriteLifetimes() const {
+    if (!sharedLifetimes_ || !chainStepKnown_) {
+        return; // no step since the particles were born: their lifetimes are still their own
+    }
+    for (std::size_t i = 0; i < particles_.size(); ++i) {
+        particles_[i].remainingLifetime = chain_.remaining[stepCount_ - bornAt_[i]];
+    }
+}
+
+void ParticleSystem::LeaveSharedLifetimes() {
+    WriteLifetimes();
+    sharedLifetimes_ = false;
+    bornAt_.clear();
 }
 
 void ParticleSystem::EmitOverTime(float deltaTime) {

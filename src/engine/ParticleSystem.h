@@ -165,6 +165,29 @@ private:
     void CatchUp() const;
     void Forget();
 
+    // Lifetimes shared along one chain: while every live particle started with the same lifetime and
+    // every step since the oldest one's birth was the same, a particle's remaining lifetime is the
+    // chain's entry at its age (the same subtractions, in the same order), and they die oldest first at
+    // one age. A step then only drops the particles that reached that age; a different lifetime or step
+    // writes the lifetimes out and the particles count down one by one again until none is left.
+    struct LifetimeChain {
+        bool built = false; // for these bits; an empty table when there is none
+        std::uint32_t lifetimeBits = 0;
+        std::uint32_t stepBits = 0;
+        std::vector<float> remaining; // by age; the last entry is the first at or below 0
+    };
+    bool StepSharedLifetimes(float deltaTime);
+    bool BuildChain(float deltaTime);
+    void WriteLifetimes() const;
+    void LeaveSharedLifetimes();
+    static constexpr std::size_t longestChain = 1u << 14;
+
+    bool sharedLifetimes_ = false;
+    bool chainStepKnown_ = false; // a step has run since the shared lifetimes began
+    float sharedLifetime_ = 0.0f;
+    LifetimeChain chain_;
+    std::vector<std::uint64_t> bornAt_; // per particle while the lifetimes are shared
+
     mutable std::vector<std::uint64_t> movedTo_; // per particle: the step its place is for
     mutable std::vector<StepRun> steps_;
     std::uint64_t stepCount_ = 0;

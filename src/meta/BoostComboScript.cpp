@@ -13,9 +13,13 @@
 namespace vyr {
 
 const std::vector<float>& BoostComboScript::Ladder() {
-    static const std::vector<float> none;
     const GameController* controller = BaseGameController::gameController.get();
-    return controller != nullptr ? controller->AdSettings().boostTimersUsed.lengthBonusMoney : none;
+    return Ladder(controller != nullptr ? &controller->AdSettings() : nullptr);
+}
+
+const std::vector<float>& BoostComboScript::Ladder(const AdSettings* settings) {
+    static const std::vector<float> none;
+    return settings != nullptr ? settings->boostTimersUsed.lengthBonusMoney : none;
 }
 
 void BoostComboScript::SetCombo(int counter) {
@@ -55,8 +59,10 @@ void BoostComboScript::SetComboValue(float seconds) {
         return;
     }
     const GameController* controller = BaseGameController::gameController.get();
-    const int extensions = controller != nullptr ? controller->AdSettings().countMaximumExtensionBonus : 0;
-    const float target = TargetFill(Ladder(), extensions, seconds);
+    // The settings once: the ladder and the count of extensions come from the same ones.
+    const AdSettings* settings = controller != nullptr ? &controller->AdSettings() : nullptr;
+    const int extensions = settings != nullptr ? settings->countMaximumExtensionBonus : 0;
+    const float target = TargetFill(Ladder(settings), extensions, seconds);
     if (target > currentFill) {
         if (!isFilling) {
             fillStart = currentFill;

@@ -13,6 +13,8 @@ class Image;
 
 namespace vyr {
 
+struct AdSettings;
+
 // The segmented bar of a boost: where the remaining time stands on the boost ladder. It only ever
 // animates upwards; a lower value shows at once.
 class BoostComboScript : public engine::MonoBehaviour {
@@ -44,6 +46,7 @@ public:
 private:
     // The ladder in use and whether hyper mode is on; an empty ladder without a game controller.
     static const std::vector<float>& Ladder();
+    static const std::vector<float>& Ladder(const AdSettings* settings);
 };
 
 } // namespace vyr

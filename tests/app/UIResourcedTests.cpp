@@ -63,11 +63,17 @@ TEST(UIResourced, ALazyScreenLivesWhileOpenAndIsUnloadedAFrameAfterItClosed) {
 TEST(UIResourced, AScreenWithoutALoaderLogsAndGivesNothing) {
     LazyWorld s;
     for (const LazyScreens id :
-         {LazyScreens::TowerUpgrade, static_cast<LazyScreens>(1), LazyScreens::Kickstart}) {
+         {LazyScreens::TowerUpgrade, static_cast<LazyScreens>(1), LazyScreens::Kickstart,
+          static_cast<LazyScreens>(-1), static_cast<LazyScreens>(31)}) {
         vyrtest::LogCapture log;
         EXPECT_EQ(s.registry->GetInstance(id, true, true), nullptr);
         EXPECT_TRUE(log.Contains(engine::LogType::Error, "Could not load LazyScreen " + vyr::ToString(id)))
             << vyr::ToString(id);
+        vyrtest::LogCapture loadedLog;
+        EXPECT_EQ(s.registry->LoadedInstance(id), nullptr);
+        EXPECT_TRUE(
+            loadedLog.Contains(engine::LogType::Error, "Could not load LazyScreen " + vyr::ToString(id)))
+            << "the loaded look-up logs the same, " << vyr::ToString(id);
     }
     vyrtest::LogCapture log;
     s.info->DisableTowerUpgradeButtons();
@@ -77,7 +83,13 @@ TEST(UIResourced, AScreenWithoutALoaderLogsAndGivesNothing) {
 TEST(UIResourced, WithoutLoadingOnlyALiveScreenIsFound) {
     LazyWorld s;
     EXPECT_EQ(s.registry->GetInstance(LazyScreens::RateUs, false, false), nullptr);
+    EXPECT_EQ(s.registry->LoadedInstance(LazyScreens::RateUs), nullptr);
     EXPECT_FALSE(s.Loaded(LazyScreens::RateUs)) << "nothing is loaded";
+    s.info->PushRateUs();
+    vyr::InfoPopup* live = s.registry->GetInstance(LazyScreens::RateUs, false, false);
+    ASSERT_NE(live, nullptr);
+    EXPECT_EQ(s.registry->LoadedInstance(LazyScreens::RateUs), live);
+    EXPECT_EQ(s.registry->LoadedInstance(LazyScreens::Offers), nullptr) << "another screen stays unloaded";
 }
 
 TEST(UIResourced, OpenerGuards) {

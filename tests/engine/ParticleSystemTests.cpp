@@ -3,6 +3,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 
+#include <cstddef>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -148,6 +149,87 @@ TEST_F(ParticleFixture, ParticlesReadLateAreWhereParticlesReadEveryFrameAre) {
         }
     }
     engine::Time::SetTimeScale(1.0f);
+}
+
+// The lifetimes as a system that counts every particle down each step has them: a plain model of the
+// same subtractions, births at a constant rate, bursts and stops.
+struct LifetimeModel {
+    std::vector<float> remaining;
+    float debt = 0.0f;
+    bool emitting = false;
+    float rate = 0.0f;
+    std::size_t maximum = 0;
+
+    void Emit(int count, float lifetime) {
+        for (int i = 0; i < count && remaining.size() < maximum; ++i) {
+            remaining.push_back(lifetime);
+        }
+    }
+    void Step(float step, float lifetime) {
+        for (float& left : remaining) {
+            left -= step;
+        }
+        std::erase_if(remaining, [](float left) { return left <= 0.0f; });
+        if (emitting) {
+            debt += rate * step;
+            const int whole = static_cast<int>(debt);
+            debt -= static_cast<float>(whole);
+            Emit(whole, lifetime);
+        }
+    }
+};
+
+// Particles that share one lifetime and one step die and count down exactly as when each is counted on
+// its own, also across a change of step, a burst of another lifetime, a stop, a clear and written
+// particles.
+TEST_F(ParticleFixture, SharedLifetimesCountDownLikeEachParticleOnItsOwn) {
+    float lifetime = 0.7f;
+    system.main().startLifetime = lifetime;
+    system.main().maxParticles = 60;
+    system.emission().rateOverTime = 45.0f;
+    LifetimeModel model{{}, 0.0f, true, 45.0f, 60};
+    system.Play();
+    std::vector<Particle> buffer(60);
+    for (int i = 0; i < 420; ++i) {
+        const float frame = i < 120 ? 0.016f : (i < 150 ? 0.02f : 0.016f);
+        if (i == 180) {
+            system.Stop();
+            model.emitting = false;
+        }
+        if (i == 230) {
+            system.Play();
+            model.emitting = true;
+            model.debt = 0.0f;
+        }
+        if (i == 300) {
+            lifetime = 0.3f;
+            system.main().startLifetime = lifetime;
+            system.Emit(4);
+            model.Emit(4, lifetime);
+            lifetime = 0.7f;
+            system.main().startLifetime = lifetime;
+        }
+        if (i == 340) {
+            system.Clear();
+            model.remaining.clear();
+        }
+        if (i == 380) {
+            const int count = system.GetParticles(buffer);
+            buffer[0].remainingLifetime = 0.05f;
+            system.SetParticles(buffer, count);
+            model.remaining[0] = 0.05f;
+        }
+        world.Step(frame);
+        model.Step(frame, lifetime);
+        ASSERT_EQ(system.particleCount(), static_cast<int>(model.remaining.size())) << "frame " << i;
+        if (i % 7 == 0 || (i >= 295 && i < 310)) {
+            ASSERT_EQ(system.GetParticles(buffer), system.particleCount());
+            for (std::size_t p = 0; p < model.remaining.size(); ++p) {
+                ASSERT_EQ(buffer[p].remainingLifetime, model.remaining[p])
+                    << "frame " << i << ", particle " << p;
+            }
+        }
+    }
 }
 
 } // namespace

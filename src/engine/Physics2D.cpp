@@ -70,6 +70,7 @@ struct PhysicsScene {
     std::vector<std::uint32_t> triggers;
     int stepping = 0; // while above 0 the scene is in use and is not freed
 
+    static Shape ShapeOf(const Collider2D& collider);
     void Add(Collider2D& collider);
     void Remove(Collider2D& collider);
     void Step();
@@ -141,19 +142,6 @@ const std::vector<Collider2D*>& CurrentColliders() {
     return scene != nullptr ? scene->colliders : none;
 }
 
-PhysicsScene::Shape ShapeOf(const Collider2D& collider) {
-    using Kind = PhysicsScene::Shape::Kind;
-    if (collider.Is(ComponentKind::CircleCollider2D)) {
-        const auto& circle = static_cast<const CircleCollider2D&>(collider);
-        return {Kind::Circle, circle.worldCenter(), {}, circle.worldRadius()};
-    }
-    if (collider.Is(ComponentKind::BoxCollider2D)) {
-        const auto& box = static_cast<const BoxCollider2D&>(collider);
-        return {Kind::Box, box.worldCenter(), box.worldHalfSize(), 0.0f};
-    }
-    return {};
-}
-
 // The same sums as BoxCollider2D::OverlapCircle.
 bool BoxTouchesCircle(const PhysicsScene::Shape& box, const PhysicsScene::Shape& circle) {
     const Vector2 nearest{std::clamp(circle.centre.x, box.centre.x - box.half.x, box.centre.x + box.half.x),
@@ -194,6 +182,23 @@ void Send(PhysicsScene::ChangeKind kind, Collider2D& a, Collider2D& b) {
 } // namespace
 
 namespace detail {
+
+// The same sums as the colliders' own worldCenter, worldRadius and worldHalfSize, from one read of the
+// kept placement.
+PhysicsScene::Shape PhysicsScene::ShapeOf(const Collider2D& collider) {
+    using Kind = Shape::Kind;
+    if (collider.Is(ComponentKind::CircleCollider2D)) {
+        const Collider2D::Placement& placed = collider.Placed();
+        const float radius = static_cast<const CircleCollider2D&>(collider).radius;
+        return {Kind::Circle, placed.centre, {}, radius * Collider2D::ScaleFactorOf(placed)};
+    }
+    if (collider.Is(ComponentKind::BoxCollider2D)) {
+        const Collider2D::Placement& placed = collider.Placed();
+        const Vector2 size = static_cast<const BoxCollider2D&>(collider).size;
+        return {Kind::Box, placed.centre, Vector2::Scale(size, placed.axisScale) * 0.5f, 0.0f};
+    }
+    return {};
+}
 
 void PhysicsScene::Add(Collider2D& collider) {
     colliders.push_back(&collider);

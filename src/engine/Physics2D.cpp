@@ -75,6 +75,7 @@ struct PhysicsScene {
     void Remove(Collider2D& collider);
     void Step();
     void FindContacts();
+    void SweepContacts();
     void TestPair(std::size_t i, std::size_t j);
     bool Registered(const Collider2D& collider) const { return collider.scene_ == this; }
 };
@@ -234,22 +235,52 @@ inline void PhysicsScene::TestPair(std::size_t i, std::size_t j) {
     }
 }
 
-// Only pairs whose boxes meet get the exact test: each trigger against every collider when there are few,
-// sort and sweep otherwise. The boxes are a little larger than the shapes, so that no pair the exact sums
-// accept is left out; the contacts are sorted afterwards, so the order pairs are found in does not matter.
+// Only pairs with a trigger count. With few colliders every such pair gets the exact test at once: a box
+// test in front of it would cost about as much as the test itself. With many, only pairs whose boxes meet
+// along a sorted sweep get it; the boxes are a little larger than the shapes, so that no pair the exact
+// sums accept is left out. The contacts are sorted afterwards, so the order pairs are found in does not
+// matter.
 void PhysicsScene::FindContacts() {
+    triggers.clear();
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        if (shapes[i].trigger) {
+            triggers.push_back(static_cast<std::uint32_t>(i));
+        }
+    }
+    const std::size_t count = shapes.size();
+    if (triggers.size() * count > 32768) {
+        SweepContacts();
+        return;
+    }
+    // When most colliders are triggers, every pair once; otherwise each trigger against every other
+    // collider.
+    if (2 * triggers.size() >= count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            for (std::size_t j = i + 1; j < count; ++j) {
+                TestPair(i, j);
+            }
+        }
+        return;
+    }
+    for (const std::uint32_t t : triggers) {
+        for (std::size_t j = 0; j < count; ++j) {
+            // A pair of two triggers is tested once, from the first of them.
+            if (j != t && !(shapes[j].trigger && j < t)) {
+                TestPair(std::min<std::size_t>(t, j), std::max<std::size_t>(t, j));
+            }
+        }
+    }
+}
+
+void PhysicsScene::SweepContacts() {
     using Kind = Shape::Kind;
     boxes.clear();
-    triggers.clear();
     unbounded.clear();
     float low[2] = {Infinity, Infinity};
     float high[2] = {-Infinity, -Infinity};
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         const Shape& shape = shapes[i];
         const auto index = static_cast<std::uint32_t>(i);
-        if (shape.trigger) {
-            triggers.push_back(index);
-        }
         if (shape.kind != Kind::Other) {
             const Vector2 reach = shape.kind == Kind::Circle
                                       ? Vector2{std::fabs(shape.radius), std::fabs(shape.radius)}
@@ -270,43 +301,6 @@ void PhysicsScene::FindContacts() {
         }
         boxes.push_back({0.0f, 0.0f, 0.0f, 0.0f, index, false, shape.trigger});
         unbounded.push_back(index);
-    }
-    const auto meet = [](const Extent& x, const Extent& y) {
-        return !x.bounded || !y.bounded ||
-               (y.low <= x.high && x.low <= y.high && y.lowAcross <= x.highAcross &&
-                x.lowAcross <= y.highAcross);
-    };
-    // Only pairs with a trigger count: with few colliders, testing the boxes directly is cheaper than
-    // sorting. When most colliders are triggers, every pair once; otherwise each trigger against every
-    // other collider.
-    // The loops read the boxes through local pointers: the contacts they add cannot move them.
-    const Extent* const box = boxes.data();
-    const std::size_t count = boxes.size();
-    if (triggers.size() * count <= 32768) {
-        if (2 * triggers.size() >= count) {
-            for (std::size_t i = 0; i < count; ++i) {
-                const Extent first = box[i];
-                for (std::size_t j = i + 1; j < count; ++j) {
-                    if ((first.trigger || box[j].trigger) && meet(first, box[j])) {
-                        TestPair(i, j);
-                    }
-                }
-            }
-            return;
-        }
-        const std::uint32_t* const trigger = triggers.data();
-        const std::size_t triggerCount = triggers.size();
-        for (std::size_t k = 0; k < triggerCount; ++k) {
-            const std::size_t t = trigger[k];
-            const Extent first = box[t];
-            for (std::size_t j = 0; j < count; ++j) {
-                // A pair of two triggers is tested once, from the first of them.
-                if (j != t && !(box[j].trigger && j < t) && meet(first, box[j])) {
-                    TestPair(std::min(t, j), std::max(t, j));
-                }
-            }
-        }
-        return;
     }
     extents.clear();
     for (const Extent& each : boxes) {

@@ -365,7 +365,7 @@ TEST_F(PhysicsFixture, ACentreWithoutOffsetHasTheBitsOfTheFullSums) {
         float localDegrees;
     };
     const float inf = std::numeric_limits<float>::infinity();
-    const std::array<Case, 7> cases{{
+    const std::array<Case, 9> cases{{
         {"plain",
          {1.5f, -2.25f, 0.0f},
          {1.0f, 1.0f, 1.0f},
@@ -401,6 +401,20 @@ TEST_F(PhysicsFixture, ACentreWithoutOffsetHasTheBitsOfTheFullSums) {
          {-0.0f, 0.0f, 0.0f},
          {1.0f, -1.0f, 1.0f},
          0.0f},
+        {"on the axes at zeros of both signs",
+         {0.0f, -0.0f, 0.0f},
+         {-1.0f, 1.0f, 1.0f},
+         90.0f,
+         {0.0f, -0.0f, -0.0f},
+         {-2.0f, -1.0f, 1.0f},
+         180.0f},
+        {"at a positive zero",
+         {0.0f, 0.0f, 0.0f},
+         {1.0f, 1.0f, 1.0f},
+         0.0f,
+         {0.0f, 3.0f, 0.0f},
+         {-1.0f, -1.0f, -1.0f},
+         -45.0f},
         {"infinitely scaled",
          {1.0f, 1.0f, 0.0f},
          {inf, 1.0f, 1.0f},
@@ -432,6 +446,19 @@ TEST_F(PhysicsFixture, ACentreWithoutOffsetHasTheBitsOfTheFullSums) {
         const Vector2 centre = circle.worldCenter();
         EXPECT_EQ(bits(centre.x), bits(sums.x));
         EXPECT_EQ(bits(centre.y), bits(sums.y));
+        // The same placement on an object without a parent, and with an offset of zeros of either sign.
+        GameObject& root = GameObject::Create("Root");
+        root.transform().SetLocalPosition(c.localPosition);
+        root.transform().SetLocalScale(c.parentScale);
+        root.transform().SetLocalEulerAngles({0.0f, 0.0f, c.parentDegrees});
+        auto& rootCircle = root.AddComponent<engine::CircleCollider2D>();
+        for (const Vector2 offset : {Vector2(0.0f, 0.0f), Vector2(-0.0f, -0.0f)}) {
+            rootCircle.offset = offset;
+            const engine::Vector3 rootSums = root.transform().TransformPoint({offset.x, offset.y, 0.0f});
+            const Vector2 rootCentre = rootCircle.worldCenter();
+            EXPECT_EQ(bits(rootCentre.x), bits(rootSums.x));
+            EXPECT_EQ(bits(rootCentre.y), bits(rootSums.y));
+        }
     }
 }
 

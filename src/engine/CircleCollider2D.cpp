@@ -18,9 +18,7 @@ bool CircleCollider2D::OverlapPoint(Vector2 point) const {
 }
 
 bool CircleCollider2D::OverlapCircle(Vector2 center, float otherRadius) const {
-    const Placement& placed = Placed();
-    const float reach = radius * ScaleFactorOf(placed) + otherRadius;
-    return (center - placed.centre).sqrMagnitude() <= reach * reach;
+    return TouchesCircle(center, otherRadius);
 }
 
 bool CircleCollider2D::Overlaps(const Collider2D& other) const {

@@ -505,7 +505,15 @@ int Physics2D::OverlapCircleNonAlloc(Vector2 point, float radius, std::span<Coll
         if (count == results.size()) {
             break;
         }
-        if (Queryable(*collider, layerMask) && collider->OverlapCircle(point, radius)) {
+        if (!Queryable(*collider, layerMask)) {
+            continue;
+        }
+        // Circles, the usual case, without the virtual call.
+        const bool touches =
+            collider->Is(ComponentKind::CircleCollider2D)
+                ? static_cast<const CircleCollider2D*>(collider)->TouchesCircle(point, radius)
+                : collider->OverlapCircle(point, radius);
+        if (touches) {
             results[count++] = collider;
         }
     }

@@ -12,13 +12,13 @@ Bounds CircleCollider2D::bounds() const {
 }
 
 bool CircleCollider2D::OverlapPoint(Vector2 point) const {
-    const float r = worldRadius();
-    return (point - worldCenter()).sqrMagnitude() <= r * r;
+    const Placement& placed = Placed();
+    const float r = radius * ScaleFactorOf(placed);
+    return (point - placed.centre).sqrMagnitude() <= r * r;
 }
 
 bool CircleCollider2D::OverlapCircle(Vector2 center, float otherRadius) const {
-    const float reach = worldRadius() + otherRadius;
-    return (center - worldCenter()).sqrMagnitude() <= reach * reach;
+    return TouchesCircle(center, otherRadius);
 }
 
 bool CircleCollider2D::Overlaps(const Collider2D& other) const {

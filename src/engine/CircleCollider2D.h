@@ -13,6 +13,12 @@ public:
     Bounds bounds() const override;
     bool OverlapPoint(Vector2 point) const override;
     bool OverlapCircle(Vector2 center, float radius) const override;
+    // What OverlapCircle answers, inline.
+    bool TouchesCircle(Vector2 center, float otherRadius) const {
+        const Placement& placed = Placed();
+        const float reach = radius * ScaleFactorOf(placed) + otherRadius;
+        return (center - placed.centre).sqrMagnitude() <= reach * reach;
+    }
     bool Overlaps(const Collider2D& other) const override;
     bool Raycast(Vector2 origin, Vector2 direction, float maxDistance, float& distance,
                  Vector2& normal) const override;

@@ -2,9 +2,12 @@
 
 #include "engine/Bounds.h"
 #include "engine/MonoBehaviour.h"
+#include "engine/Transform.h"
 #include "engine/Vector2.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -22,7 +25,7 @@ public:
     Vector2 offset;
 
     // The centre in world space.
-    Vector2 worldCenter() const;
+    Vector2 worldCenter() const { return Placed().centre; }
     // The world box around the shape.
     virtual Bounds bounds() const = 0;
     virtual bool OverlapPoint(Vector2 point) const = 0;
@@ -35,14 +38,6 @@ public:
                          Vector2& normal) const = 0;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
-    // How much the object's scale stretches the shape (the larger of x and y).
-    float ScaleFactor() const;
-    Vector2 AxisScale() const;
-
-private:
-    friend struct detail::PhysicsScene;
     // The centre and scale worked out for one version of the transform's world values and one offset;
     // a copied collider works them out again.
     struct Placement {
@@ -57,7 +52,29 @@ private:
             return *this;
         }
     };
-    const Placement& Placed() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    // Kept while the transform's world values and the offset keep their bits: the sums would come out the
+    // same.
+    const Placement& Placed() const {
+        const Transform& placed = transform();
+        if (placed.worldVersion() != placement_.version ||
+            std::memcmp(&offset, &placement_.offset, sizeof(Vector2)) != 0) {
+            Place(placed);
+        }
+        return placement_;
+    }
+    // How much the object's scale stretches the shape (the larger of x and y).
+    static float ScaleFactorOf(const Placement& placed) {
+        return std::max(placed.axisScale.x, placed.axisScale.y);
+    }
+    float ScaleFactor() const { return ScaleFactorOf(Placed()); }
+    Vector2 AxisScale() const { return Placed().axisScale; }
+
+private:
+    friend struct detail::PhysicsScene;
+    void Place(const Transform& placed) const;
     Vector2 CentreFor(const Transform& placed) const;
 
     detail::PhysicsScene* scene_ = nullptr;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 namespace engine {
@@ -31,7 +32,9 @@ struct PhysicsScene {
         ChangeKind kind;
         Contact contact;
     };
-    // A collider's place for one step, so the pair loop does not walk the transforms again.
+    // A collider's place for one step, so the pair loop does not walk the transforms again. A step keeps
+    // its shapes in the order of the colliders' instance ids, so that pairs taken in that order come out
+    // as sorted contacts.
     struct Shape {
         enum class Kind { Circle, Box, Other };
         Kind kind = Kind::Other;
@@ -44,6 +47,8 @@ struct PhysicsScene {
         // which touches every other).
         std::uint32_t ignores = 0;
         std::uint32_t layerBit = 0;
+        Collider2D* collider = nullptr;
+        std::uint32_t listIndex = 0; // in the registration order
     };
 
     // A box around a shape, a little larger than it, for the broad phase.
@@ -54,7 +59,6 @@ struct PhysicsScene {
         float highAcross;
         std::uint32_t index;
         bool bounded;
-        bool trigger;
     };
 
     World* world = nullptr;
@@ -68,12 +72,23 @@ struct PhysicsScene {
     std::vector<Extent> extents;          // the bounded boxes sorted along the sweep axis
     std::vector<std::uint32_t> unbounded; // colliders without a finite box: tested against every other
     std::vector<std::uint32_t> triggers;
+    std::vector<std::uint32_t> byId; // the colliders' places in the list, in the order of their ids
+    bool byIdStale = true;
+    struct {
+        Vector2 low;
+        Vector2 high;
+    } spread;         // of the bounded boxes' centres
     int stepping = 0; // while above 0 the scene is in use and is not freed
 
+    static Shape ShapeOf(const Collider2D& collider);
     void Add(Collider2D& collider);
     void Remove(Collider2D& collider);
     void Step();
     void FindContacts();
+    template <class Meets>
+    void TestCandidates(bool everyPair, Meets meets);
+    void BuildBoxes();
+    void SweepContacts();
     void TestPair(std::size_t i, std::size_t j);
     bool Registered(const Collider2D& collider) const { return collider.scene_ == this; }
 };
@@ -114,11 +129,6 @@ bool Less(const PhysicsScene::Contact& x, const PhysicsScene::Contact& y) {
     return xa != ya ? xa < ya : x.b->GetInstanceID() < y.b->GetInstanceID();
 }
 
-PhysicsScene::Contact Ordered(Collider2D* a, Collider2D* b) {
-    return a->GetInstanceID() < b->GetInstanceID() ? PhysicsScene::Contact{a, b}
-                                                   : PhysicsScene::Contact{b, a};
-}
-
 bool LayersTouch(int layer1, int layer2) {
     if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) {
         return true;
@@ -141,19 +151,6 @@ const std::vector<Collider2D*>& CurrentColliders() {
     return scene != nullptr ? scene->colliders : none;
 }
 
-PhysicsScene::Shape ShapeOf(const Collider2D& collider) {
-    using Kind = PhysicsScene::Shape::Kind;
-    if (collider.Is(ComponentKind::CircleCollider2D)) {
-        const auto& circle = static_cast<const CircleCollider2D&>(collider);
-        return {Kind::Circle, circle.worldCenter(), {}, circle.worldRadius()};
-    }
-    if (collider.Is(ComponentKind::BoxCollider2D)) {
-        const auto& box = static_cast<const BoxCollider2D&>(collider);
-        return {Kind::Box, box.worldCenter(), box.worldHalfSize(), 0.0f};
-    }
-    return {};
-}
-
 // The same sums as BoxCollider2D::OverlapCircle.
 bool BoxTouchesCircle(const PhysicsScene::Shape& box, const PhysicsScene::Shape& circle) {
     const Vector2 nearest{std::clamp(circle.centre.x, box.centre.x - box.half.x, box.centre.x + box.half.x),
@@ -161,12 +158,15 @@ bool BoxTouchesCircle(const PhysicsScene::Shape& box, const PhysicsScene::Shape&
     return (circle.centre - nearest).sqrMagnitude() <= circle.radius * circle.radius;
 }
 
-// What a.Overlaps(b) answers, from the step's shapes.
-inline bool ShapesOverlap(const PhysicsScene::Shape& a, const PhysicsScene::Shape& b,
-                          const Collider2D& colliderA, const Collider2D& colliderB) {
+// What the colliders' own Overlaps answers, from the
+// step's shapes (the sums do not depend on which comes
+// first); other shapes are asked in the registration
+// order.
+inline bool ShapesOverlap(const PhysicsScene::Shape& a, const PhysicsScene::Shape& b) {
     using Kind = PhysicsScene::Shape::Kind;
     if (a.kind == Kind::Other || b.kind == Kind::Other) {
-        return colliderA.Overlaps(colliderB);
+        return a.listIndex < b.listIndex ? a.collider->Overlaps(*b.collider)
+                                         : b.collider->Overlaps(*a.collider);
     }
     if (a.kind == Kind::Circle && b.kind == Kind::Circle) {
         const float reach = a.radius + b.radius;
@@ -195,15 +195,36 @@ void Send(PhysicsScene::ChangeKind kind, Collider2D& a, Collider2D& b) {
 
 namespace detail {
 
+// The same sums as the colliders' own worldCenter,
+// worldRadius and worldHalfSize, from one read of the kept
+// placement.
+PhysicsScene::Shape PhysicsScene::ShapeOf(const Collider2D& collider) {
+    using Kind = Shape::Kind;
+    if (collider.Is(ComponentKind::CircleCollider2D)) {
+        const Collider2D::Placement& placed = collider.Placed();
+        const float radius = static_cast<const CircleCollider2D&>(collider).radius;
+        return {Kind::Circle, placed.centre, {}, radius * Collider2D::ScaleFactorOf(placed)};
+    }
+    if (collider.Is(ComponentKind::BoxCollider2D)) {
+        const Collider2D::Placement& placed = collider.Placed();
+        const Vector2 size = static_cast<const BoxCollider2D&>(collider).size;
+        return {Kind::Box, placed.centre, Vector2::Scale(size, placed.axisScale) * 0.5f, 0.0f};
+    }
+    return {};
+}
+
 void PhysicsScene::Add(Collider2D& collider) {
     colliders.push_back(&collider);
     collider.scene_ = this;
+    byIdStale = true;
 }
 
 void PhysicsScene::Remove(Collider2D& collider) {
     std::erase(colliders, &collider);
     collider.scene_ = nullptr;
-    // Its contacts end now; the exits go out after the list is consistent again.
+    byIdStale = true;
+    // Its contacts end now; the exits go out after the
+    // list is consistent again.
     std::size_t kept = 0;
     std::vector<Contact> ended;
     for (const Contact& contact : contacts) {
@@ -219,32 +240,97 @@ void PhysicsScene::Remove(Collider2D& collider) {
     }
 }
 
-// The pair test of colliders i < j (in the list's order, which the shapes' own tests are called in).
-inline void PhysicsScene::TestPair(std::size_t i, std::size_t j) {
+// The pair test of shapes i < j, so the first has the
+// lower id. Ignored layers go both ways.
+[[gnu::always_inline]] inline void PhysicsScene::TestPair(std::size_t i, std::size_t j) {
     const Shape& first = shapes[i];
     const Shape& second = shapes[j];
     if ((first.trigger || second.trigger) && (first.ignores & second.layerBit) == 0 &&
-        ShapesOverlap(first, second, *colliders[i], *colliders[j])) {
-        found.push_back(Ordered(colliders[i], colliders[j]));
+        ShapesOverlap(first, second)) {
+        found.push_back({first.collider, second.collider});
     }
 }
 
-// Only pairs whose boxes meet get the exact test: each trigger against every collider when there are few,
-// sort and sweep otherwise. The boxes are a little larger than the shapes, so that no pair the exact sums
-// accept is left out; the contacts are sorted afterwards, so the order pairs are found in does not matter.
+// Only pairs with a trigger count. When there are few such
+// pairs, each gets the exact test at once. With more, only
+// pairs whose boxes meet get it: by testing the boxes
+// directly while there are not too many, along a sorted
+// sweep otherwise. The boxes are a little larger than the
+// shapes, so that no pair the exact sums accept is left
+// out. The contacts are sorted afterwards (every pair
+// taken in the shapes' order comes out sorted already), so
+// the order pairs are found in does not matter.
 void PhysicsScene::FindContacts() {
+    triggers.clear();
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        if (shapes[i].trigger) {
+            triggers.push_back(static_cast<std::uint32_t>(i));
+        }
+    }
+    const std::size_t count = shapes.size();
+    if (triggers.size() * count > 32768) {
+        BuildBoxes();
+        SweepContacts();
+        return;
+    }
+    // When most colliders are triggers, every pair once;
+    // otherwise each trigger against every other collider.
+    const bool everyPair = 2 * triggers.size() >= count;
+    const std::size_t candidates = everyPair ? count * (count - 1) / 2 : triggers.size() * count;
+    // Below this many pairs, building the boxes costs more
+    // than the exact tests they could spare.
+    constexpr std::size_t directPairs = 64;
+    if (candidates <= directPairs) {
+        TestCandidates(everyPair, [](std::size_t, std::size_t) { return true; });
+        return;
+    }
+    BuildBoxes();
+    // The boxes are read through a local pointer: the
+    // contacts the tests add cannot move them.
+    const Extent* const box = boxes.data();
+    TestCandidates(everyPair, [box](std::size_t i, std::size_t j) {
+        const Extent& x = box[i];
+        const Extent& y = box[j];
+        return !x.bounded || !y.bounded ||
+               (y.low <= x.high && x.low <= y.high && y.lowAcross <= x.highAcross &&
+                x.lowAcross <= y.highAcross);
+    });
+}
+
+template <class Meets>
+void PhysicsScene::TestCandidates(bool everyPair, Meets meets) {
+    const std::size_t count = shapes.size();
+    if (everyPair) {
+        for (std::size_t i = 0; i < count; ++i) {
+            for (std::size_t j = i + 1; j < count; ++j) {
+                if ((shapes[i].trigger || shapes[j].trigger) && meets(i, j)) {
+                    TestPair(i, j);
+                }
+            }
+        }
+        return;
+    }
+    for (const std::uint32_t t : triggers) {
+        for (std::size_t j = 0; j < count; ++j) {
+            // A pair of two triggers is tested once, from
+            // the first of them.
+            if (j != t && !(shapes[j].trigger && j < t) && meets(t, j)) {
+                TestPair(std::min<std::size_t>(t, j), std::max<std::size_t>(t, j));
+            }
+        }
+    }
+}
+
+// Each collider's box, the colliders without a finite one,
+// and how far the centres spread on each axis.
+void PhysicsScene::BuildBoxes() {
     using Kind = Shape::Kind;
     boxes.clear();
-    triggers.clear();
     unbounded.clear();
-    float low[2] = {Infinity, Infinity};
-    float high[2] = {-Infinity, -Infinity};
+    spread = {{Infinity, Infinity}, {-Infinity, -Infinity}};
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         const Shape& shape = shapes[i];
         const auto index = static_cast<std::uint32_t>(i);
-        if (shape.trigger) {
-            triggers.push_back(index);
-        }
         if (shape.kind != Kind::Other) {
             const Vector2 reach = shape.kind == Kind::Circle
                                       ? Vector2{std::fabs(shape.radius), std::fabs(shape.radius)}
@@ -255,54 +341,19 @@ void PhysicsScene::FindContacts() {
             const Vector2 to = shape.centre + reach + pad;
             if (std::isfinite(from.x) && std::isfinite(from.y) && std::isfinite(to.x) &&
                 std::isfinite(to.y)) {
-                boxes.push_back({from.x, to.x, from.y, to.y, index, true, shape.trigger});
-                low[0] = std::min(low[0], shape.centre.x);
-                high[0] = std::max(high[0], shape.centre.x);
-                low[1] = std::min(low[1], shape.centre.y);
-                high[1] = std::max(high[1], shape.centre.y);
+                boxes.push_back({from.x, to.x, from.y, to.y, index, true});
+                spread.low = {std::min(spread.low.x, shape.centre.x), std::min(spread.low.y, shape.centre.y)};
+                spread.high = {std::max(spread.high.x, shape.centre.x),
+                               std::max(spread.high.y, shape.centre.y)};
                 continue;
             }
         }
-        boxes.push_back({0.0f, 0.0f, 0.0f, 0.0f, index, false, shape.trigger});
+        boxes.push_back({0.0f, 0.0f, 0.0f, 0.0f, index, false});
         unbounded.push_back(index);
     }
-    const auto meet = [](const Extent& x, const Extent& y) {
-        return !x.bounded || !y.bounded ||
-               (y.low <= x.high && x.low <= y.high && y.lowAcross <= x.highAcross &&
-                x.lowAcross <= y.highAcross);
-    };
-    // Only pairs with a trigger count: with few colliders, testing the boxes directly is cheaper than
-    // sorting. When most colliders are triggers, every pair once; otherwise each trigger against every
-    // other collider.
-    // The loops read the boxes through local pointers: the contacts they add cannot move them.
-    const Extent* const box = boxes.data();
-    const std::size_t count = boxes.size();
-    if (triggers.size() * count <= 32768) {
-        if (2 * triggers.size() >= count) {
-            for (std::size_t i = 0; i < count; ++i) {
-                const Extent first = box[i];
-                for (std::size_t j = i + 1; j < count; ++j) {
-                    if ((first.trigger || box[j].trigger) && meet(first, box[j])) {
-                        TestPair(i, j);
-                    }
-                }
-            }
-            return;
-        }
-        const std::uint32_t* const trigger = triggers.data();
-        const std::size_t triggerCount = triggers.size();
-        for (std::size_t k = 0; k < triggerCount; ++k) {
-            const std::size_t t = trigger[k];
-            const Extent first = box[t];
-            for (std::size_t j = 0; j < count; ++j) {
-                // A pair of two triggers is tested once, from the first of them.
-                if (j != t && !(box[j].trigger && j < t) && meet(first, box[j])) {
-                    TestPair(std::min(t, j), std::max(t, j));
-                }
-            }
-        }
-        return;
-    }
+}
+
+void PhysicsScene::SweepContacts() {
     extents.clear();
     for (const Extent& each : boxes) {
         if (each.bounded) {
@@ -310,7 +361,7 @@ void PhysicsScene::FindContacts() {
         }
     }
     // Sweep along the axis the shapes spread more on.
-    if (high[1] - low[1] > high[0] - low[0]) {
+    if (spread.high.y - spread.low.y > spread.high.x - spread.low.x) {
         for (Extent& extent : extents) {
             std::swap(extent.low, extent.lowAcross);
             std::swap(extent.high, extent.highAcross);
@@ -332,7 +383,8 @@ void PhysicsScene::FindContacts() {
     for (std::size_t u = 0; u < unbounded.size(); ++u) {
         const std::size_t i = unbounded[u];
         for (std::size_t j = 0; j < shapes.size(); ++j) {
-            // A pair of two unbounded ones is tested once, from the first of them.
+            // A pair of two unbounded ones is tested once,
+            // from the first of them.
             const bool twice = j == i || (!boxes[j].bounded && j < i);
             if (!twice) {
                 TestPair(std::min(i, j), std::max(i, j));
@@ -344,8 +396,19 @@ void PhysicsScene::FindContacts() {
 void PhysicsScene::Step() {
     found.clear();
     shapes.clear();
-    for (const Collider2D* collider : colliders) {
+    if (byIdStale) {
+        byId.resize(colliders.size());
+        std::iota(byId.begin(), byId.end(), 0u);
+        std::sort(byId.begin(), byId.end(), [this](std::uint32_t x, std::uint32_t y) {
+            return colliders[x]->GetInstanceID() < colliders[y]->GetInstanceID();
+        });
+        byIdStale = false;
+    }
+    for (const std::uint32_t listIndex : byId) {
+        Collider2D* collider = colliders[listIndex];
         Shape& shape = shapes.emplace_back(ShapeOf(*collider));
+        shape.collider = collider;
+        shape.listIndex = listIndex;
         shape.trigger = collider->isTrigger;
         shape.layer = collider->gameObject().layer();
         if (shape.layer >= 0 && shape.layer <= 31) {
@@ -354,7 +417,9 @@ void PhysicsScene::Step() {
         }
     }
     FindContacts();
-    std::sort(found.begin(), found.end(), Less);
+    if (!std::is_sorted(found.begin(), found.end(), Less)) {
+        std::sort(found.begin(), found.end(), Less);
+    }
     changes.clear();
     // Most steps find the contacts of the last one.
     const auto same = [](const Contact& x, const Contact& y) { return x.a == y.a && x.b == y.b; };
@@ -376,7 +441,8 @@ void PhysicsScene::Step() {
     }
     contacts.swap(found);
     ++stepping;
-    // Exits first. A script may switch a collider off meanwhile: its exits then went out already.
+    // Exits first. A script may switch a collider off
+    // meanwhile: its exits then went out already.
     for (const ChangeKind kind : {ChangeKind::Exit, ChangeKind::Enter}) {
         for (const Change& change : changes) {
             if (change.kind != kind || !Registered(*change.contact.a) || !Registered(*change.contact.b)) {
@@ -398,7 +464,8 @@ void Collider2D::OnEnable() {
     World* world = &gameObject().world();
     PhysicsScene* scene = SceneOf(world);
     if (scene == nullptr) {
-        // Scenes of worlds that have no colliders left are freed here, never while one steps.
+        // Scenes of worlds that have no colliders left are
+        // freed here, never while one steps.
         std::erase_if(Scenes(), [](const auto& s) { return s->world == nullptr && s->stepping == 0; });
         auto created = std::make_unique<PhysicsScene>();
         created->world = world;
@@ -416,7 +483,8 @@ void Collider2D::OnDisable() {
     }
     scene->Remove(*this);
     if (scene->colliders.empty() && scene->world != nullptr) {
-        // The world may be going away: leave its step and forget it.
+        // The world may be going away: leave its step and
+        // forget it.
         scene->world->onPhysicsStep.RemoveListener(scene->stepListener);
         scene->world = nullptr;
     }
@@ -437,7 +505,15 @@ int Physics2D::OverlapCircleNonAlloc(Vector2 point, float radius, std::span<Coll
         if (count == results.size()) {
             break;
         }
-        if (Queryable(*collider, layerMask) && collider->OverlapCircle(point, radius)) {
+        if (!Queryable(*collider, layerMask)) {
+            continue;
+        }
+        // Circles, the usual case, without the virtual call.
+        const bool touches =
+            collider->Is(ComponentKind::CircleCollider2D)
+                ? static_cast<const CircleCollider2D*>(collider)->TouchesCircle(point, radius)
+                : collider->OverlapCircle(point, radius);
+        if (touches) {
             results[count++] = collider;
         }
     }
@@ -483,7 +559,8 @@ int Physics2D::RaycastNonAlloc(Vector2 origin, Vector2 direction, std::span<Rayc
         }
         const RaycastHit2D hit{collider, origin + along * at, normal, at,
                                std::isinf(maxDistance) || maxDistance == 0.0f ? 0.0f : at / maxDistance};
-        // Insert in distance order; a full buffer drops its farthest hit.
+        // Insert in distance order; a full buffer drops
+        // its farthest hit.
         std::size_t slot = count < results.size() ? count++ : results.size();
         while (slot > 0 && results[slot - 1].distance > hit.distance) {
             if (slot < results.size()) {

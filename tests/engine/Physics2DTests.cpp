@@ -223,6 +223,47 @@ TEST_F(PhysicsFixture, ContactsThatEndAndBeginInOneStepReportTheExitsFirstInCont
     range.SetActive(false); // its contacts end while the journal still exists
 }
 
+// Switching colliders off and on moves them to the end of the registration order. Area queries answer
+// in that order; contacts go out in the order of the colliders' ids, whatever the registration order.
+TEST_F(PhysicsFixture, QueriesFollowTheRegistrationOrderAndContactsTheIds) {
+    std::vector<std::string> lines;
+    const auto place = [&](const char* name, float x, bool trigger) -> Collider2D& {
+        GameObject& object = GameObject::Create(name);
+        auto& circle = object.AddComponent<engine::CircleCollider2D>();
+        circle.radius = 1.0f;
+        circle.isTrigger = trigger;
+        object.AddComponent<TriggerLog>(lines);
+        object.transform().SetPosition({x, 0.5f, 0.0f});
+        return circle;
+    };
+    Collider2D& range = place("Range", 0.0f, true);
+    Collider2D& a = place("A", -1.0f, false);
+    Collider2D& b = place("B", 0.5f, false);
+    Collider2D& c = place("C", 1.5f, true);
+    ASSERT_LT(range.GetInstanceID(), a.GetInstanceID());
+    ASSERT_LT(a.GetInstanceID(), b.GetInstanceID());
+    ASSERT_LT(b.GetInstanceID(), c.GetInstanceID());
+    for (Collider2D* collider : {&range, &a}) {
+        collider->SetEnabled(false);
+        collider->SetEnabled(true);
+    }
+    std::array<Collider2D*, 8> buffer{};
+    ASSERT_EQ(Physics2D::OverlapCircleNonAlloc({0.0f, 0.5f}, 5.0f, buffer), 4);
+    EXPECT_EQ((std::vector<Collider2D*>(buffer.begin(), buffer.begin() + 4)),
+              (std::vector<Collider2D*>{&b, &c, &range, &a}));
+
+    world.Step(0.02f);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Range+A", "A+Range", "Range+B", "B+Range", "Range+C",
+                                               "C+Range", "B+C", "C+B"}));
+    lines.clear();
+    range.transform().SetPosition({10.0f, 0.5f, 0.0f});
+    c.transform().SetPosition({-2.0f, 0.5f, 0.0f});
+    world.Step(0.02f);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Range-A", "A-Range", "Range-B", "B-Range", "Range-C",
+                                               "C-Range", "B-C", "C-B", "A+C", "C+A"}));
+    c.SetEnabled(false); // its contacts end while the journal still exists
+}
+
 // Every contact a step reports is one that the shapes' own overlap test finds, and none is missed, also
 // for shapes that only just touch, far from the origin, and for a moving field; with many triggers (the
 // pairs are swept) and with few.
@@ -276,6 +317,41 @@ TEST_F(PhysicsFixture, TriggerContactsAreExactlyThePairsTheShapesOverlapIn) {
     }
 }
 
+// Small fields take the exact test for every pair, larger ones test boxes first: the contacts are the
+// pairs the shapes' own tests accept either way, with every collider a trigger and with a few.
+TEST_F(PhysicsFixture, TriggerContactsAreThePairsTheShapesOverlapInForEveryFieldSize) {
+    for (const int size : {2, 6, 11, 12, 13, 40}) {
+        SCOPED_TRACE(size);
+        for (const Shape& shape : shapes) {
+            shape.collider->gameObject().SetActive(false);
+        }
+        shapes.clear();
+        MakeField(size);
+        engine::RandomGenerator random(static_cast<std::uint32_t>(size));
+        for (int round = 0; round < 4; ++round) {
+            for (std::size_t i = 0; i < shapes.size(); ++i) {
+                shapes[i].collider->isTrigger = round < 2 || i % 4 == 0;
+            }
+            world.Step(0.02f);
+            std::size_t expected = 0;
+            for (std::size_t i = 0; i < shapes.size(); ++i) {
+                for (std::size_t j = i + 1; j < shapes.size(); ++j) {
+                    const Collider2D& a = *shapes[i].collider;
+                    const Collider2D& b = *shapes[j].collider;
+                    expected += (a.isTrigger || b.isTrigger) && a.Overlaps(b) ? 1 : 0;
+                }
+            }
+            ASSERT_EQ(Physics2D::ContactCount(world), static_cast<int>(expected)) << "round " << round;
+            // Shrink the field so that more of it touches.
+            for (const Shape& shape : shapes) {
+                engine::Transform& moved = shape.collider->transform();
+                const engine::Vector3 at = moved.position();
+                moved.SetPosition({at.x * 0.5f + random.Range(-0.5f, 0.5f), at.y * 0.5f, 0.0f});
+            }
+        }
+    }
+}
+
 // A collider without an offset reads its centre from the kept world position: every bit must match the
 // full sums through the parents, including the sign of a zero and the NaN of an infinite scale.
 TEST_F(PhysicsFixture, ACentreWithoutOffsetHasTheBitsOfTheFullSums) {
@@ -289,7 +365,7 @@ TEST_F(PhysicsFixture, ACentreWithoutOffsetHasTheBitsOfTheFullSums) {
         float localDegrees;
     };
     const float inf = std::numeric_limits<float>::infinity();
-    const std::array<Case, 7> cases{{
+    const std::array<Case, 9> cases{{
         {"plain",
          {1.5f, -2.25f, 0.0f},
          {1.0f, 1.0f, 1.0f},
@@ -325,6 +401,20 @@ TEST_F(PhysicsFixture, ACentreWithoutOffsetHasTheBitsOfTheFullSums) {
          {-0.0f, 0.0f, 0.0f},
          {1.0f, -1.0f, 1.0f},
          0.0f},
+        {"on the axes at zeros of both signs",
+         {0.0f, -0.0f, 0.0f},
+         {-1.0f, 1.0f, 1.0f},
+         90.0f,
+         {0.0f, -0.0f, -0.0f},
+         {-2.0f, -1.0f, 1.0f},
+         180.0f},
+        {"at a positive zero",
+         {0.0f, 0.0f, 0.0f},
+         {1.0f, 1.0f, 1.0f},
+         0.0f,
+         {0.0f, 3.0f, 0.0f},
+         {-1.0f, -1.0f, -1.0f},
+         -45.0f},
         {"infinitely scaled",
          {1.0f, 1.0f, 0.0f},
          {inf, 1.0f, 1.0f},
@@ -356,6 +446,19 @@ TEST_F(PhysicsFixture, ACentreWithoutOffsetHasTheBitsOfTheFullSums) {
         const Vector2 centre = circle.worldCenter();
         EXPECT_EQ(bits(centre.x), bits(sums.x));
         EXPECT_EQ(bits(centre.y), bits(sums.y));
+        // The same placement on an object without a parent, and with an offset of zeros of either sign.
+        GameObject& root = GameObject::Create("Root");
+        root.transform().SetLocalPosition(c.localPosition);
+        root.transform().SetLocalScale(c.parentScale);
+        root.transform().SetLocalEulerAngles({0.0f, 0.0f, c.parentDegrees});
+        auto& rootCircle = root.AddComponent<engine::CircleCollider2D>();
+        for (const Vector2 offset : {Vector2(0.0f, 0.0f), Vector2(-0.0f, -0.0f)}) {
+            rootCircle.offset = offset;
+            const engine::Vector3 rootSums = root.transform().TransformPoint({offset.x, offset.y, 0.0f});
+            const Vector2 rootCentre = rootCircle.worldCenter();
+            EXPECT_EQ(bits(rootCentre.x), bits(rootSums.x));
+            EXPECT_EQ(bits(rootCentre.y), bits(rootSums.y));
+        }
     }
 }
 

@@ -50,6 +50,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     gameObject().world().HandleParentChanged(gameObject());
 }
 
+void Transform::AnchoredMoved() {
+    RectTransform::PositionChanged(static_cast<RectTransform&>(*this));
+}
+
 Transform& Transform::root() {
     Transform* top = this;
     while (top->parent_ != nullptr) {

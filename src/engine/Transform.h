@@ -45,6 +45,9 @@ public:
         if (!SameBits(localPosition_, position)) {
             localPosition_ = position;
             Moved();
+            if (Is(ComponentKind::RectTransform)) {
+                AnchoredMoved();
+            }
         }
     }
     Quaternion localRotation() const { return localRotation_; }
@@ -115,6 +118,8 @@ private:
         }
     }
     void RefreshWorld() const;
+    // A rect transform's own position changed (what its layout changes keep depends on it).
+    void AnchoredMoved();
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

@@ -110,6 +110,11 @@ void RectTransform::MarkResized() {
 void RectTransform::MarkResizedBelow() {
     rectDirty_ = true;
     steady_ = false;
+    // Its rectangle is what its children's anchors measure in, and its size is laid out by its parent.
+    NoteChildLayoutChange();
+    if (Transform* above = parent()) {
+        above->NoteChildLayoutChange();
+    }
     for (int i = 0; i < childCount(); ++i) {
         Transform* child = GetChild(i);
         if (child->Is(ComponentKind::RectTransform)) {

@@ -4,6 +4,7 @@
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,12 @@ public:
     // A hint of how many children will come: the child list reserves room for them.
     int hierarchyCapacity() const { return hierarchyCapacity_; }
     void SetHierarchyCapacity(int capacity);
+
+    // Counts the changes of what laying out the children reads: which children there are and in what
+    // order, their active flags, the positions and rectangles of the rect transforms among them, and
+    // this one's own rectangle. A layout that saw the count it sees again would find all as it was.
+    std::uint64_t childLayoutVersion() const { return childLayoutVersion_; }
+    void NoteChildLayoutChange() { ++childLayoutVersion_; }
 
     int GetSiblingIndex() const;
     // Clamped to the range of siblings.
@@ -124,6 +131,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     int hierarchyCapacity_ = 0;
+    std::uint64_t childLayoutVersion_ = 0;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();

@@ -5,6 +5,7 @@
 #include "engine/Time.h"
 
 #include <cstdint>
+#include <map>
 
 namespace engine {
 
@@ -44,6 +45,8 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
     controller_ = std::move(controller);
     values_.clear();
     conditionSlots_.clear();
+    transitionKeys_.clear();
+    stateNameIds_.clear();
     current_ = nullptr;
     stateTime_ = 0.0f;
     justEntered_ = false;
@@ -53,11 +56,21 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
     for (const AnimatorControllerParameter& parameter : controller_->parameters) {
         values_.push_back({parameter.defaultFloat, parameter.defaultInt, parameter.defaultBool});
     }
+    std::map<std::string_view, int> nameIds;
+    const auto idOf = [&nameIds](std::string_view name) {
+        return nameIds.try_emplace(name, static_cast<int>(nameIds.size())).first->second;
+    };
+    noStateNameId_ = idOf(NoStateName());
+    for (const AnimatorState& state : controller_->states) {
+        stateNameIds_.push_back(idOf(state.name));
+    }
     for (const AnimatorTransition& transition : controller_->transitions) {
         std::vector<int>& slots = conditionSlots_.emplace_back();
         for (const AnimatorCondition& condition : transition.conditions) {
             slots.push_back(controller_->FindParameter(StringToHash(condition.parameter)));
         }
+        transitionKeys_.push_back({transition.from.empty() ? -1 : idOf(transition.from), idOf(transition.to),
+                                   controller_->FindState(transition.to)});
     }
     const AnimatorState* start =
         controller_->defaultState.empty() ? nullptr : controller_->FindState(controller_->defaultState);
@@ -187,15 +200,22 @@ bool Animator::Holds(const AnimatorCondition& condition, int slot) const {
     return false;
 }
 
+int Animator::CurrentNameId() const {
+    return current_ != nullptr
+               ? stateNameIds_[static_cast<std::size_t>(current_ - controller_->states.data())]
+               : noStateNameId_;
+}
+
 bool Animator::TryTransition() {
-    const std::string& currentName = currentStateName();
+    const int current = CurrentNameId();
     for (std::size_t t = 0; t < controller_->transitions.size(); ++t) {
         const AnimatorTransition& transition = controller_->transitions[t];
         const std::vector<int>& slots = conditionSlots_[t];
-        if (!transition.from.empty() && transition.from != currentName) {
+        const TransitionKey& key = transitionKeys_[t];
+        if (key.from >= 0 && key.from != current) {
             continue;
         }
-        if (transition.to == currentName && !transition.canTransitionToSelf) {
+        if (key.to == current && !transition.canTransitionToSelf) {
             continue;
         }
         if (transition.hasExitTime && currentNormalizedTime() < transition.exitTime) {
@@ -205,7 +225,7 @@ bool Animator::TryTransition() {
         for (std::size_t c = 0; c < transition.conditions.size(); ++c) {
             holds = holds && Holds(transition.conditions[c], slots[c]);
         }
-        const AnimatorState* target = controller_->FindState(transition.to);
+        const AnimatorState* target = key.target;
         if (!holds || target == nullptr) {
             continue;
         }

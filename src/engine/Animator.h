@@ -81,6 +81,16 @@ private:
     std::vector<Value> values_;
     // Per transition, the parameter index of each condition (-1 when it names no parameter).
     std::vector<std::vector<int>> conditionSlots_;
+    // State names as numbers (equal names, equal numbers), so a transition's test compares numbers.
+    struct TransitionKey {
+        int from; // -1 for any state
+        int to;
+        const AnimatorState* target; // the first state of that name; null when there is none
+    };
+    int CurrentNameId() const;
+    std::vector<TransitionKey> transitionKeys_;
+    std::vector<int> stateNameIds_;
+    int noStateNameId_ = 0;
     // Null without a state; points into the controller, which we hold.
     const AnimatorState* current_ = nullptr;
     float stateTime_ = 0.0f;

@@ -41,6 +41,9 @@ void GameObject::SetActive(bool active) {
         return;
     }
     activeSelf_ = active;
+    if (Transform* parent = transform().parent()) {
+        parent->NoteChildLayoutChange();
+    }
     world_->HandleActiveChanged(*this);
 }
 

@@ -3,6 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 
+#include <bit>
+
 namespace engine {
 
 namespace {
@@ -20,8 +22,20 @@ void Place(RectTransform& child, Vector2 anchor, Vector2 position) {
 
 } // namespace
 
+bool HorizontalLayoutGroup::SameStart(const Start& other) const {
+    return start_.version == other.version &&
+           std::bit_cast<std::uint32_t>(start_.padding) == std::bit_cast<std::uint32_t>(other.padding) &&
+           std::bit_cast<std::uint32_t>(start_.spacing) == std::bit_cast<std::uint32_t>(other.spacing);
+}
+
 void HorizontalLayoutGroup::SetLayoutHorizontal() {
     const Transform& row = transform();
+    const Start now{row.childLayoutVersion(), padding, spacing};
+    if (laidOut_ && SameStart(now)) {
+        return;
+    }
+    laidOut_ = true;
+    start_ = now;
     float left = padding;
     for (int i = 0; i < row.childCount(); ++i) {
         auto* child = RectTransform::Of(row.GetChild(i)->gameObject());

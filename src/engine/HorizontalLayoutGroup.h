@@ -2,6 +2,8 @@
 
 #include "engine/MonoBehaviour.h"
 
+#include <cstdint>
+
 namespace engine {
 
 // Lays its active children out in a row from the left edge of its rectangle: `padding` in, `spacing`
@@ -17,6 +19,19 @@ public:
 
 protected:
     void LateUpdate() override { SetLayoutHorizontal(); }
+
+private:
+    // What the last layout started from. When it changed nothing, the row's child layout version
+    // stayed; while it and the settings stay, laying out again would change nothing either.
+    struct Start {
+        std::uint64_t version;
+        float padding;
+        float spacing;
+    };
+    bool SameStart(const Start& other) const;
+
+    bool laidOut_ = false;
+    Start start_{};
 };
 
 } // namespace engine

@@ -1,7 +1,9 @@
 #include "engine/PlayerPrefs.h"
 
+#include "engine/ByteWords.h"
 #include "engine/Debug.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -19,9 +21,40 @@ namespace {
 constexpr std::string_view Header = "vyr-prefs 1";
 constexpr std::string_view Trailer = "end ";
 
+// Everything but controls, space, backslash and delete goes out as it is.
+constexpr bool Plain(unsigned char byte) {
+    return byte > 0x20 && byte != '\\' && byte != 0x7F;
+}
+
+// The first byte from `at` on that is not plain, or the end.
+std::size_t SkipPlain(std::string_view text, std::size_t at) {
+    for (;;) {
+        while (at + ByteWords::size <= text.size()) {
+            const std::uint64_t word = ByteWords::Load(text.data() + at);
+            if (ByteWords::AnyBelow(word, 0x21) || ByteWords::Any(word, '\\') || ByteWords::Any(word, 0x7F)) {
+                break;
+            }
+            at += ByteWords::size;
+        }
+        const std::size_t stop = std::min(at + ByteWords::size, text.size());
+        for (; at < stop; ++at) {
+            if (!Plain(static_cast<unsigned char>(text[at]))) {
+                return at;
+            }
+        }
+        if (at == text.size()) {
+            return at;
+        }
+    }
+}
+
 void AppendEscaped(std::string& out, std::string_view text) {
     static constexpr char hex[] = "0123456789ABCDEF";
-    for (const char c : text) {
+    std::size_t run = 0;
+    for (std::size_t at = SkipPlain(text, 0); at < text.size(); at = SkipPlain(text, run)) {
+        out.append(text.substr(run, at - run));
+        run = at + 1;
+        const char c = text[at];
         const auto byte = static_cast<unsigned char>(c);
         switch (c) {
         case '\\':
@@ -40,15 +73,12 @@ void AppendEscaped(std::string& out, std::string_view text) {
             out += "\\t";
             break;
         default:
-            if (byte < 0x20 || byte == 0x7F) {
-                out += "\\x";
-                out += hex[byte >> 4];
-                out += hex[byte & 0xF];
-            } else {
-                out += c;
-            }
+            out += "\\x";
+            out += hex[byte >> 4];
+            out += hex[byte & 0xF];
         }
     }
+    out.append(text.substr(run));
 }
 
 int HexDigit(char c) {
@@ -406,22 +436,19 @@ std::string PlayerPrefsFile::Encode(const std::map<std::string, Value>& values) 
     std::string text(Header);
     text += '\n';
     for (const auto& [key, value] : values) {
-        std::string valueText;
-        char type = 's';
-        if (const int* i = std::get_if<int>(&value)) {
-            type = 'i';
-            valueText = NumberText(*i);
-        } else if (const float* f = std::get_if<float>(&value)) {
-            type = 'f';
-            valueText = NumberText(*f);
-        } else {
-            AppendEscaped(valueText, std::get<std::string>(value));
-        }
-        text += type;
+        const int* i = std::get_if<int>(&value);
+        const float* f = std::get_if<float>(&value);
+        text += i != nullptr ? 'i' : f != nullptr ? 'f' : 's';
         text += ' ';
         AppendEscaped(text, key);
         text += ' ';
-        text += valueText;
+        if (i != nullptr) {
+            text += NumberText(*i);
+        } else if (f != nullptr) {
+            text += NumberText(*f);
+        } else {
+            AppendEscaped(text, std::get<std::string>(value));
+        }
         text += '\n';
     }
     text += Trailer;

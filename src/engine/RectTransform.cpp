@@ -5,7 +5,10 @@
 #include "engine/UIBehaviour.h"
 #include "engine/World.h"
 
+#include <bit>
 #include <cassert>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -48,6 +51,10 @@ void NotifyDimensionsChanged(RectTransform& rect) {
     }
 }
 
+bool IdenticalBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
 float Along(Vector2 v, RectTransform::Axis axis) {
     return axis == RectTransform::Axis::Horizontal ? v.x : v.y;
 }
@@ -86,26 +93,45 @@ Rect RectTransform::parentRect() const {
     return parentRect != nullptr ? parentRect->rect() : Rect();
 }
 
-Rect RectTransform::rect() const {
-    if (rectDirty_) {
-        const Rect parent = parentRect();
-        const Vector2 size = Vector2::Scale(parent.size(), anchorMax_ - anchorMin_) + sizeDelta_;
-        rect_ = Rect(-Vector2::Scale(pivot_, size), size);
-        rectDirty_ = false;
-    }
+Rect RectTransform::MeasureRect() const {
+    const Rect parent = parentRect();
+    const Vector2 size = Vector2::Scale(parent.size(), anchorMax_ - anchorMin_) + sizeDelta_;
+    rect_ = Rect(-Vector2::Scale(pivot_, size), size);
+    rectDirty_ = false;
     return rect_;
 }
 
 void RectTransform::MarkResized() {
+    Unsteady();
+    MarkResizedBelow();
+}
+
+// A rectangle out of date has every one below it out of date (and not steady, which needs it measured).
+void RectTransform::MarkResizedBelow() {
     rectDirty_ = true;
+    steady_ = false;
+    // Its rectangle is what its children's anchors measure in, and its size is laid out by its parent.
+    NoteChildLayoutChange();
+    if (Transform* above = parent()) {
+        above->NoteChildLayoutChange();
+    }
     for (int i = 0; i < childCount(); ++i) {
         Transform* child = GetChild(i);
         if (child->Is(ComponentKind::RectTransform)) {
             auto& below = static_cast<RectTransform&>(*child);
             if (!below.rectDirty_) {
-                below.MarkResized();
+                below.MarkResizedBelow();
             }
         }
+    }
+}
+
+// Also for one that just joined its parent, which was never steady there.
+void RectTransform::Unsteady() {
+    steady_ = false;
+    for (const RectTransform* above = ParentRectTransform(); above != nullptr && above->steady_;
+         above = above->ParentRectTransform()) {
+        above->steady_ = false;
     }
 }
 
@@ -141,12 +167,47 @@ void RectTransform::SetAnchoredPosition3D(Vector3 value) {
     SetLocalPosition({local.x, local.y, value.z});
 }
 
-template <class Change>
-void RectTransform::ChangeLayout(Change change) {
+bool RectTransform::KeepsAnchoredPositions() const {
+    if (steady_) {
+        return true;
+    }
+    // The same sums as anchoredPosition() and SetAnchoredPosition(): a position the round trip moves
+    // (rounding), or a size a change would always report (not a number), needs the full change.
+    const Vector2 size = rect().size();
+    if (size != size) {
+        return false;
+    }
+    const Vector3 local = localPosition();
+    const Vector2 reference = AnchorReference(parentRect());
+    const Vector2 anchored = Vector2(local.x, local.y) - reference;
+    const Vector2 back = reference + anchored;
+    if (!IdenticalBits(back.x, local.x) || !IdenticalBits(back.y, local.y)) {
+        return false;
+    }
+    for (int i = 0; i < childCount(); ++i) {
+        const Transform* child = GetChild(i);
+        if (child->Is(ComponentKind::RectTransform) &&
+            !static_cast<const RectTransform&>(*child).KeepsAnchoredPositions()) {
+            return false;
+        }
+    }
+    steady_ = true;
+    return true;
+}
+
+void RectTransform::ChangeLayout(const Layout& next) {
+    // A root canvas is fitted to the same screen again and again: the walk below would change nothing.
+    const Layout current = CurrentLayout();
+    if (std::memcmp(&current, &next, sizeof(Layout)) == 0 && KeepsAnchoredPositions()) {
+        return;
+    }
     std::vector<SavedPosition>& saved = Scratch();
     const std::size_t first = saved.size();
     CollectAnchored(*this, saved);
-    change();
+    anchorMin_ = next.anchorMin;
+    anchorMax_ = next.anchorMax;
+    pivot_ = next.pivot;
+    sizeDelta_ = next.sizeDelta;
     MarkResized();
     // Parents come before their children, so each anchor reference is measured in the new parent rectangle.
     for (std::size_t i = first; i < saved.size(); ++i) {
@@ -164,28 +225,31 @@ void RectTransform::ChangeLayout(Change change) {
 }
 
 void RectTransform::SetAnchorMin(Vector2 value) {
-    ChangeLayout([&] { anchorMin_ = value; });
+    Layout next = CurrentLayout();
+    next.anchorMin = value;
+    ChangeLayout(next);
 }
 
 void RectTransform::SetAnchorMax(Vector2 value) {
-    ChangeLayout([&] { anchorMax_ = value; });
+    Layout next = CurrentLayout();
+    next.anchorMax = value;
+    ChangeLayout(next);
 }
 
 void RectTransform::SetPivot(Vector2 value) {
-    ChangeLayout([&] { pivot_ = value; });
+    Layout next = CurrentLayout();
+    next.pivot = value;
+    ChangeLayout(next);
 }
 
 void RectTransform::SetSizeDelta(Vector2 value) {
-    ChangeLayout([&] { sizeDelta_ = value; });
+    Layout next = CurrentLayout();
+    next.sizeDelta = value;
+    ChangeLayout(next);
 }
 
 void RectTransform::Drive(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta) {
-    ChangeLayout([&] {
-        anchorMin_ = anchorMin;
-        anchorMax_ = anchorMax;
-        pivot_ = pivot;
-        sizeDelta_ = sizeDelta;
-    });
+    ChangeLayout({anchorMin, anchorMax, pivot, sizeDelta});
 }
 
 Vector2 RectTransform::offsetMin() const {

@@ -51,7 +51,7 @@ public:
     void SetOffsetMax(Vector2 value);
 
     // The rectangle in its own local space (the pivot at the origin).
-    Rect rect() const;
+    Rect rect() const { return rectDirty_ ? MeasureRect() : rect_; }
     // The rectangle its anchors measure in.
     Rect parentRect() const;
     // Corners in the order bottom-left, top-left, top-right, bottom-right.
@@ -65,16 +65,41 @@ public:
 
     // A transform got another parent: the rectangles at and below it are measured again.
     static void ParentChanged(Transform& transform);
+    // Its local position was set to other bits.
+    static void PositionChanged(RectTransform& rect) {
+        if (rect.steady_) {
+            rect.Unsteady();
+        }
+    }
 
 private:
+    // What a layout change sets; compared by bits, so a change to the very same values is none.
+    struct Layout {
+        Vector2 anchorMin;
+        Vector2 anchorMax;
+        Vector2 pivot;
+        Vector2 sizeDelta;
+    };
+
     // Rectangles are kept until the layout of this one or of the rectangles above it changes; like the
     // world placement, one out of date has every rectangle below it out of date too.
+    Rect MeasureRect() const;
     void MarkResized();
+    void MarkResizedBelow();
+    // This one and the ones above it (up to the first that already is not) are no longer known to be
+    // steady.
+    void Unsteady();
     const RectTransform* ParentRectTransform() const;
     Vector2 AnchorReference(const Rect& parent) const;
-    // Runs a change of the layout, keeping the anchored positions of this rectangle and everything below.
-    template <class Change>
-    void ChangeLayout(Change change);
+    Layout CurrentLayout() const { return {anchorMin_, anchorMax_, pivot_, sizeDelta_}; }
+    // Sets the layout, keeping the anchored positions of this rectangle and everything below.
+    void ChangeLayout(const Layout& next);
+    // Whether measuring the anchored positions of this rectangle and everything below and putting them
+    // back, with the layout as it is, would leave every position and size as it is and tell nobody.
+    // The answer yes is kept (`steady_`) until a position or a rectangle at or below it changes; a steady
+    // rectangle has only steady ones below it, so a change marks its way up and stops at the first that
+    // is not steady.
+    bool KeepsAnchoredPositions() const;
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
@@ -82,6 +107,7 @@ private:
     Vector2 sizeDelta_{100.0f, 100.0f};
     mutable Rect rect_;
     mutable bool rectDirty_ = true;
+    mutable bool steady_ = false;
 };
 
 namespace detail {

@@ -38,6 +38,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     parent_ = parent;
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
+        parent_->NoteChildLayoutChange();
     }
     MarkMoved();
     if (worldPositionStays) {
@@ -48,6 +49,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     RectTransform::ParentChanged(*this);
     gameObject().world().HandleParentChanged(gameObject());
+}
+
+void Transform::AnchoredMoved() {
+    RectTransform::PositionChanged(static_cast<RectTransform&>(*this));
+    if (parent_ != nullptr) {
+        parent_->NoteChildLayoutChange();
+    }
 }
 
 Transform& Transform::root() {
@@ -120,6 +128,7 @@ void Transform::SetSiblingIndex(int index) {
     const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     siblings.insert(siblings.begin() + clamped, this);
+    parent_->NoteChildLayoutChange();
 }
 
 void Transform::SetAsLastSibling() {
@@ -173,6 +182,7 @@ Vector3 Transform::InverseTransformDirection(Vector3 worldDirection) const {
 
 void Transform::RemoveChild(const Transform& child) {
     std::erase(children_, &child);
+    NoteChildLayoutChange();
 }
 
 } // namespace engine

@@ -34,6 +34,12 @@ public:
     int hierarchyCapacity() const { return hierarchyCapacity_; }
     void SetHierarchyCapacity(int capacity);
 
+    // Counts the changes of what laying out the children reads: which children there are and in what
+    // order, their active flags, the positions and rectangles of the rect transforms among them, and
+    // this one's own rectangle. A layout that saw the count it sees again would find all as it was.
+    std::uint64_t childLayoutVersion() const { return childLayoutVersion_; }
+    void NoteChildLayoutChange() { ++childLayoutVersion_; }
+
     int GetSiblingIndex() const;
     // Clamped to the range of siblings.
     void SetSiblingIndex(int index);
@@ -46,6 +52,9 @@ public:
         if (!SameBits(localPosition_, position)) {
             localPosition_ = position;
             Moved();
+            if (Is(ComponentKind::RectTransform)) {
+                AnchoredMoved();
+            }
         }
     }
     Quaternion localRotation() const { return localRotation_; }
@@ -123,10 +132,13 @@ private:
         }
     }
     void RefreshWorld() const;
+    // A rect transform's own position changed (what its layout changes keep depends on it).
+    void AnchoredMoved();
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     int hierarchyCapacity_ = 0;
+    std::uint64_t childLayoutVersion_ = 0;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();

@@ -49,25 +49,27 @@ Bytes SerializationExtensions::UnpackXml(const Bytes& data, bool compressed, con
 }
 
 std::string SerializationExtensions::ToStringBase64(const Bytes& bytes) {
-    std::string text;
-    text.reserve((bytes.size() + 2) / 3 * 4);
+    std::string text((bytes.size() + 2) / 3 * 4, '=');
+    char* out = text.data();
     std::size_t n = 0;
-    for (; n + 3 <= bytes.size(); n += 3) {
+    for (; n + 3 <= bytes.size(); n += 3, out += 4) {
         const std::uint32_t v =
             (std::uint32_t{bytes[n]} << 16) | (std::uint32_t{bytes[n + 1]} << 8) | bytes[n + 2];
-        text += Alphabet[v >> 18];
-        text += Alphabet[(v >> 12) & 63];
-        text += Alphabet[(v >> 6) & 63];
-        text += Alphabet[v & 63];
+        out[0] = Alphabet[v >> 18];
+        out[1] = Alphabet[(v >> 12) & 63];
+        out[2] = Alphabet[(v >> 6) & 63];
+        out[3] = Alphabet[v & 63];
     }
     const std::size_t rest = bytes.size() - n;
     if (rest > 0) {
+        // The padding is already there.
         const std::uint32_t v =
             (std::uint32_t{bytes[n]} << 16) | (rest == 2 ? std::uint32_t{bytes[n + 1]} << 8 : 0);
-        text += Alphabet[v >> 18];
-        text += Alphabet[(v >> 12) & 63];
-        text += rest == 2 ? Alphabet[(v >> 6) & 63] : '=';
-        text += '=';
+        out[0] = Alphabet[v >> 18];
+        out[1] = Alphabet[(v >> 12) & 63];
+        if (rest == 2) {
+            out[2] = Alphabet[(v >> 6) & 63];
+        }
     }
     return text;
 }

@@ -1,5 +1,8 @@
 #include "lib/XmlRecordWriter.h"
 
+#include "engine/ByteWords.h"
+
+#include <algorithm>
 #include <array>
 
 namespace vyr {
@@ -41,15 +44,36 @@ void Append(Bytes& out, std::string_view text) {
     out.insert(out.end(), text.begin(), text.end());
 }
 
+// The first byte from `at` on that is not plain, or the end.
+std::size_t SkipPlain(std::string_view text, std::size_t at) {
+    using engine::ByteWords;
+    for (;;) {
+        while (at + ByteWords::size <= text.size()) {
+            const std::uint64_t word = ByteWords::Load(text.data() + at);
+            if (ByteWords::AnyBelow(word, 0x20) || ByteWords::Any(word, '&') || ByteWords::Any(word, '<') ||
+                ByteWords::Any(word, '>') || ByteWords::Any(word, 0xEF)) {
+                break;
+            }
+            at += ByteWords::size;
+        }
+        const std::size_t stop = std::min(at + ByteWords::size, text.size());
+        for (; at < stop; ++at) {
+            if (kByteKinds[static_cast<unsigned char>(text[at])] != ByteKind::plain) {
+                return at;
+            }
+        }
+        if (at == text.size()) {
+            return at;
+        }
+    }
+}
+
 // Appends the escaped text; false (with `out` as it was) when it holds a character XML cannot hold.
 bool AppendEscapedIfAllowed(Bytes& out, std::string_view text) {
     const std::size_t start = out.size();
     std::size_t run = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
+    for (std::size_t at = SkipPlain(text, 0); at < text.size(); at = SkipPlain(text, at + 1)) {
         const ByteKind kind = kByteKinds[static_cast<unsigned char>(text[at])];
-        if (kind == ByteKind::plain) {
-            continue;
-        }
         if (kind == ByteKind::maybeForbidden) {
             if (at + 2 < text.size() && text[at + 1] == '\xBF' &&
                 (text[at + 2] == '\xBE' || text[at + 2] == '\xBF')) {

@@ -128,6 +128,46 @@ TEST_F(AnimatorFixture, AClipEventWithoutAReceiverIsLogged) {
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "AnimationEvent 'NobodyListens'"));
 }
 
+// Transitions find their states by name: one from or to a name no state has is never taken, one to the
+// state the animator is in only when it may go to itself, and a state without a name counts as none.
+TEST(AnimatorTransitions, FollowStateNames) {
+    engine::World world;
+    GameObject& object = GameObject::Create("Walker");
+    auto& animator = object.AddComponent<engine::Animator>();
+    auto controller = std::make_shared<engine::RuntimeAnimatorController>();
+    controller->AddParameter("Go", Type::Trigger).AddParameter("Again", Type::Trigger);
+    controller->AddState({"Idle", {"idle", 1.0f, true, {}}, 1.0f});
+    controller->AddState({"Run", {"run", 1.0f, true, {}}, 1.0f});
+    controller->AddState({"", {"none", 1.0f, true, {}}, 1.0f});
+    controller->AddTransition({"Nowhere", "Run", {}});
+    controller->AddTransition({"Idle", "Ghost", {}});
+    controller->AddTransition({"Idle", "Run", {{AnimatorConditionMode::If, "Go", 0.0f}}});
+    controller->AddTransition({"", "Run", {{AnimatorConditionMode::If, "Again", 0.0f}}});
+    controller->AddTransition({"", "Idle", {{AnimatorConditionMode::If, "Go", 0.0f}}, false, 1.0f, false});
+    animator.SetRuntimeAnimatorController(controller);
+
+    world.Step(0.25f);
+    EXPECT_TRUE(animator.IsInState("Idle"));
+    animator.SetTrigger("Go");
+    world.Step(0.25f);
+    EXPECT_TRUE(animator.IsInState("Run"));
+    world.Step(0.25f);
+    EXPECT_FLOAT_EQ(animator.currentNormalizedTime(), 0.5f);
+
+    animator.SetTrigger("Again"); // to the state it is in, which it may not
+    world.Step(0.25f);
+    EXPECT_TRUE(animator.IsInState("Run"));
+    EXPECT_TRUE(animator.GetBool("Again"));
+    EXPECT_FLOAT_EQ(animator.currentNormalizedTime(), 0.75f);
+
+    animator.ResetTrigger("Again");
+    animator.Play("");
+    EXPECT_EQ(animator.currentStateName(), "");
+    animator.SetTrigger("Go"); // from any state, the nameless one too
+    world.Step(0.25f);
+    EXPECT_TRUE(animator.IsInState("Idle"));
+}
+
 TEST(Animation, PlaysClipsByNameAndRewindsThem) {
     engine::World world;
     GameObject& object = GameObject::Create("Door");

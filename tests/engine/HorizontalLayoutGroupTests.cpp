@@ -4,6 +4,7 @@
 #include "engine/World.h"
 
 #include <array>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -77,5 +78,88 @@ TEST_F(RowFixture, TheRowIsLaidOutAgainAtTheEndOfAFrameAfterItsChildrenChange) {
     world.Step(0.1f);
     EXPECT_NEAR(LowerLeft(added).x, -170.0f, 1e-3f);
 }
+
+// Once a row stands still it is not laid out again until something it reads changes; each change is
+// still laid out at the end of the frame it happened in.
+struct RowChange {
+    const char* name;
+    std::function<void(RowFixture&, RectTransform& a, RectTransform& b, RectTransform& c)> change;
+    float bLeft;
+    float cLeft;
+};
+
+class RowChangeFixture : public RowFixture, public ::testing::WithParamInterface<RowChange> {};
+
+TEST_P(RowChangeFixture, IsLaidOutInTheFrameOfTheChange) {
+    RectTransform& a = Child({100.0f, 100.0f});
+    RectTransform& b = Child({100.0f, 100.0f});
+    RectTransform& c = Child({100.0f, 100.0f});
+    world.Step(0.1f);
+    world.Step(0.1f);
+    ASSERT_NEAR(LowerLeft(b).x, -170.0f, 1e-3f);
+    ASSERT_NEAR(LowerLeft(c).x, -60.0f, 1e-3f);
+
+    GetParam().change(*this, a, b, c);
+    world.Step(0.1f);
+    EXPECT_NEAR(LowerLeft(b).x, GetParam().bLeft, 1e-3f);
+    EXPECT_NEAR(LowerLeft(c).x, GetParam().cLeft, 1e-3f);
+    EXPECT_NEAR(LowerLeft(b).y, -50.0f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RowChangeFixture,
+    ::testing::Values(RowChange{"Nothing", [](RowFixture&, RectTransform&, RectTransform&, RectTransform&) {},
+                                -170.0f, -60.0f},
+                      RowChange{"WiderChild",
+                                [](RowFixture&, RectTransform& a, RectTransform&, RectTransform&) {
+                                    a.SetSizeDelta({150.0f, 100.0f});
+                                },
+                                -120.0f, -10.0f},
+                      RowChange{"ChildMovedByHand",
+                                [](RowFixture&, RectTransform&, RectTransform& b, RectTransform&) {
+                                    b.SetAnchoredPosition({0.0f, 0.0f});
+                                },
+                                -170.0f, -60.0f},
+                      RowChange{"ChildPivot",
+                                [](RowFixture&, RectTransform&, RectTransform& b, RectTransform&) {
+                                    b.SetPivot({0.0f, 0.0f});
+                                },
+                                -170.0f, -60.0f},
+                      RowChange{"Padding",
+                                [](RowFixture& f, RectTransform&, RectTransform&, RectTransform&) {
+                                    f.layout.padding = 40.0f;
+                                },
+                                -150.0f, -40.0f},
+                      RowChange{"Spacing",
+                                [](RowFixture& f, RectTransform&, RectTransform&, RectTransform&) {
+                                    f.layout.spacing = 0.0f;
+                                },
+                                -180.0f, -80.0f},
+                      RowChange{"Order",
+                                [](RowFixture&, RectTransform&, RectTransform&, RectTransform& c) {
+                                    c.SetAsFirstSibling();
+                                },
+                                -60.0f, -280.0f},
+                      RowChange{"ChildDeactivated",
+                                [](RowFixture&, RectTransform& a, RectTransform&, RectTransform&) {
+                                    a.gameObject().SetActive(false);
+                                },
+                                -280.0f, -170.0f},
+                      RowChange{"ChildTakenAway",
+                                [](RowFixture&, RectTransform& a, RectTransform&, RectTransform&) {
+                                    a.SetParent(nullptr);
+                                },
+                                -280.0f, -170.0f},
+                      RowChange{"ChildDestroyed",
+                                [](RowFixture&, RectTransform& a, RectTransform&, RectTransform&) {
+                                    engine::Object::DestroyImmediate(&a.gameObject());
+                                },
+                                -280.0f, -170.0f},
+                      RowChange{"WiderRow",
+                                [](RowFixture& f, RectTransform&, RectTransform&, RectTransform&) {
+                                    f.row.SetSizeDelta({800.0f, 100.0f});
+                                },
+                                -270.0f, -160.0f}),
+    [](const ::testing::TestParamInfo<RowChange>& change) { return std::string(change.param.name); });
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/PlayerPrefs.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
+#include "support/TrickyTexts.h"
 
 #include <cmath>
 #include <cstring>
@@ -383,6 +384,43 @@ TEST(PlayerPrefsFileTest, InMemoryStoreSavesNothing) {
     store.Set("a", 1);
     EXPECT_TRUE(store.Save());
     EXPECT_TRUE(store.FilePath().empty());
+}
+
+// Each byte the way the store always wrote it, one at a time.
+std::string EscapedByteByByte(const std::string& text) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c == ' ') {
+            out += "\\s";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            out += "\\x";
+            out += hex[byte >> 4];
+            out += hex[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+TEST(PlayerPrefsFileTest, EncodeWritesEveryTextAsEscapedByteByByte) {
+    EXPECT_EQ(PlayerPrefsFile::Encode({{"a b", std::string("x\\y\x01\x7F\xC3\xA9")}}),
+              "vyr-prefs 1\ns a\\sb x\\\\y\\x01\\x7F\xC3\xA9\nend 1\n");
+    for (const std::string& text : vyrtest::TrickyTexts()) {
+        const std::string key = "k" + text;
+        ASSERT_EQ(PlayerPrefsFile::Encode({{key, text}}),
+                  "vyr-prefs 1\ns " + EscapedByteByByte(key) + " " + EscapedByteByByte(text) + "\nend 1\n");
+    }
 }
 
 } // namespace

@@ -2,10 +2,14 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
+#include "engine/UIBehaviour.h"
 #include "engine/World.h"
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -129,6 +133,86 @@ TEST_F(RectFixture, ARectUnderAPlainTransformMeasuresFromItsOrigin) {
     label.SetSizeDelta({2.0f, 1.0f});
     label.SetAnchoredPosition({1.0f, 0.0f});
     EXPECT_EQ(WorldRect(label), Rect(3.0f, 3.5f, 2.0f, 1.0f));
+}
+
+// Fitting the canvas to the same screen again measures every anchored position below and puts it back. A
+// position that rounding moves on that round trip moves as it always did, however it got there.
+struct RoundTripCase {
+    const char* name;
+    // Places the dot at local x 8192 in the row, some after a refit.
+    std::function<void(RectTransform& dot, RectTransform& row)> place;
+};
+
+class RoundTripFixture : public RectFixture, public ::testing::WithParamInterface<RoundTripCase> {};
+
+TEST_P(RoundTripFixture, ARefitMovesAPositionThatRoundingMovesAsBefore) {
+    // The row's left edge, which the dot's anchors (0, 0) measure from, is -13/2048 away from its centre.
+    RectTransform& row = *RectTransform::Of(RectTransform::Create("Row", &canvas));
+    row.SetSizeDelta({13.0f / 1024.0f, 10.0f});
+    const float reference = -13.0f / 2048.0f;
+    const float placed = 8192.0f;
+    const float roundTrip = reference + (placed - reference);
+    ASSERT_NE(std::bit_cast<std::uint32_t>(roundTrip), std::bit_cast<std::uint32_t>(placed));
+
+    GameObject& holder = GameObject::Create("Holder");
+    RectTransform& dot = *RectTransform::Of(RectTransform::Create("Dot", &holder.transform()));
+    dot.SetAnchorMin({0.0f, 0.0f});
+    dot.SetAnchorMax({0.0f, 0.0f});
+    engine::Canvas::ForceUpdateCanvases();
+    engine::Canvas::ForceUpdateCanvases();
+    GetParam().place(dot, row);
+    ASSERT_EQ(dot.parent(), &row);
+    ASSERT_EQ(dot.localPosition().x, placed);
+
+    engine::Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(dot.localPosition().x), std::bit_cast<std::uint32_t>(roundTrip));
+    engine::Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(dot.localPosition().x), std::bit_cast<std::uint32_t>(roundTrip));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, RoundTripFixture,
+    ::testing::Values(RoundTripCase{"SetLocalPosition",
+                                    [](RectTransform& dot, RectTransform& row) {
+                                        dot.SetParent(&row, false);
+                                        engine::Canvas::ForceUpdateCanvases();
+                                        dot.SetLocalPosition({8192.0f, 0.0f, 0.0f});
+                                    }},
+                      RoundTripCase{"SetAnchoredPosition",
+                                    [](RectTransform& dot, RectTransform& row) {
+                                        dot.SetParent(&row, false);
+                                        engine::Canvas::ForceUpdateCanvases();
+                                        dot.SetAnchoredPosition({8192.0f + 14.0f / 2048.0f, 0.0f});
+                                    }},
+                      RoundTripCase{"NewParentKeepingItsLocalPosition",
+                                    [](RectTransform& dot, RectTransform& row) {
+                                        dot.SetLocalPosition({8192.0f, 0.0f, 0.0f});
+                                        dot.SetParent(&row, false);
+                                    }},
+                      RoundTripCase{"WorldPositionOfItsRow",
+                                    [](RectTransform& dot, RectTransform& row) {
+                                        dot.SetParent(&row, false);
+                                        engine::Canvas::ForceUpdateCanvases();
+                                        dot.SetPosition(row.TransformPoint({8192.0f, 0.0f, 0.0f}));
+                                    }}),
+    [](const ::testing::TestParamInfo<RoundTripCase>& placement) {
+        return std::string(placement.param.name);
+    });
+
+class SizeNotices : public engine::UIBehaviour {
+public:
+    int notices = 0;
+    void OnRectTransformDimensionsChange() override { ++notices; }
+};
+
+// A size that is not a number never equals itself, so every refit reports it again.
+TEST_F(RectFixture, ARefitTellsARectangleOfNoSizeEveryTime) {
+    RectTransform& broken = *RectTransform::Of(RectTransform::Create("Broken", &canvas));
+    broken.SetSizeDelta({std::numeric_limits<float>::quiet_NaN(), 10.0f});
+    auto& probe = broken.gameObject().AddComponent<SizeNotices>();
+    engine::Canvas::ForceUpdateCanvases();
+    engine::Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(probe.notices, 2);
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -248,6 +250,39 @@ TEST(PipelineTest, TheEncodeOfAFixedSaveGameStaysTheSameByteForByte) {
                   SerializationExtensions::SerializeToBase64(data, true, &key))
                   .size(),
               encoded.size());
+}
+
+// Three bytes into four characters at a time, the padding last, character by character.
+std::string Base64ByGroups(const Bytes& bytes) {
+    constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    for (std::size_t n = 0; n < bytes.size(); n += 3) {
+        const std::size_t count = std::min<std::size_t>(3, bytes.size() - n);
+        std::uint32_t v = 0;
+        for (std::size_t k = 0; k < 3; ++k) {
+            v = (v << 8) | (k < count ? bytes[n + k] : 0u);
+        }
+        for (std::size_t k = 0; k < 4; ++k) {
+            text += k <= count ? alphabet[(v >> (18 - 6 * k)) & 63] : '=';
+        }
+    }
+    return text;
+}
+
+TEST(Base64Test, EveryLengthAndByteAsGroupByGroup) {
+    std::mt19937 random(5);
+    for (std::size_t length = 0; length < 70; ++length) {
+        Bytes bytes(length);
+        for (std::uint8_t& b : bytes) {
+            b = static_cast<std::uint8_t>(random());
+        }
+        ASSERT_EQ(SerializationExtensions::ToStringBase64(bytes), Base64ByGroups(bytes)) << length;
+    }
+    Bytes every(256);
+    for (std::size_t n = 0; n < every.size(); ++n) {
+        every[n] = static_cast<std::uint8_t>(n);
+    }
+    EXPECT_EQ(SerializationExtensions::ToStringBase64(every), Base64ByGroups(every));
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -256,12 +257,17 @@ void TowerBase::Attack() {
     bool fired = false;
     if (pool != nullptr) {
         const float scale = dragged ? 2.0f : 1.0f;
-        const engine::Vector3 start = NozzlePosition();
+        // Read at the first live target: a tower with none (idle, staying ready) reads no transform.
+        std::optional<engine::Vector3> nozzle;
         for (const engine::Ref<CreepScript>& slot : targetsLockedOn_) {
             CreepScript* creep = slot.get();
             if (creep == nullptr) {
                 continue;
             }
+            if (!nozzle) {
+                nozzle = NozzlePosition();
+            }
+            const engine::Vector3 start = *nozzle;
             BulletScript* bullet = pool->Spawn();
             if (bullet == nullptr) {
                 continue;

@@ -33,7 +33,6 @@ public:
         T* item = inactive_.Empty() ? InstantiatePrefab() : inactive_.Pop();
         if (item != nullptr) {
             active_.emplace_back(item);
-            activeObjects_.push_back(item);
         }
         return item;
     }
@@ -43,12 +42,11 @@ public:
         if (hide) {
             item.gameObject().SetActive(false);
         }
-        const std::size_t index = IndexOfActive(item);
-        if (index == activeObjects_.size()) {
+        const auto found = std::find(active_.begin(), active_.end(), &item);
+        if (found == active_.end()) {
             return;
         }
-        active_.erase(active_.begin() + static_cast<std::ptrdiff_t>(index));
-        activeObjects_.erase(activeObjects_.begin() + static_cast<std::ptrdiff_t>(index));
+        active_.erase(found);
         inactive_.Push(&item);
     }
     // Every active item is hidden and queued, in activation order.
@@ -60,7 +58,6 @@ public:
             }
         }
         active_.clear();
-        activeObjects_.clear();
     }
     // Destroys every waiting item; active ones stay.
     void DestroyInactive() {
@@ -76,7 +73,9 @@ public:
     // The items handed out, in activation order.
     const std::vector<engine::Ref<T>>& ActiveItems() const { return active_; }
     int InactiveCount() const { return static_cast<int>(inactive_.Count()); }
-    bool IsActive(const T& item) const { return IndexOfActive(item) != activeObjects_.size(); }
+    bool IsActive(const T& item) const {
+        return std::find(active_.begin(), active_.end(), &item) != active_.end();
+    }
     // The spawn node's reserved child capacity; adding is a hint that that many more children will come.
     int ExpectedAmount() const { return spawnNode ? spawnNode->hierarchyCapacity() : 0; }
     void SetExpectedAmount(int more) {
@@ -107,7 +106,6 @@ protected:
             copy->gameObject().SetName(prefab->gameObject().Name());
             inactive_.Reserve(++made_);
             active_.reserve(made_);
-            activeObjects_.reserve(made_);
         }
         return copy;
     }
@@ -116,18 +114,6 @@ protected:
     static inline std::int32_t idCount = -1;
 
 private:
-    // The first place whose handle reads as the item, else the count: the plain addresses are searched
-    // and a match counts only while its handle is alive (a destroyed item's address may be reused).
-    std::size_t IndexOfActive(const T& item) const {
-        const std::size_t count = activeObjects_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            if (activeObjects_[i] == &item && active_[i].get() == &item) {
-                return i;
-            }
-        }
-        return count;
-    }
-
     // A first-in, first-out ring that grows only when the pool makes a new item.
     class Queue {
     public:
@@ -165,8 +151,6 @@ private:
     };
 
     std::vector<engine::Ref<T>> active_;
-    // The same items' addresses, place for place, for a search that reads no handle.
-    std::vector<const T*> activeObjects_;
     Queue inactive_;
     std::size_t made_ = 0;
 };

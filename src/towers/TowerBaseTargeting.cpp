@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -250,24 +249,23 @@ void TowerBase::Attack() {
         ReportMissingCard();
         return;
     }
+    // An idle tower (no live target, attacking to stay ready) looks up neither its bullets nor its nozzle.
+    const bool anyTarget =
+        std::any_of(targetsLockedOn_.begin(), targetsLockedOn_.end(),
+                    [](const engine::Ref<CreepScript>& slot) { return slot.get() != nullptr; });
     BulletController* pool =
-        gameController->levelManager && gameController->levelManager->bullets
+        anyTarget && gameController->levelManager && gameController->levelManager->bullets
             ? gameController->levelManager->bullets->GetBulletController(Type(), card_->attackType)
             : nullptr;
     bool fired = false;
     if (pool != nullptr) {
         const float scale = dragged ? 2.0f : 1.0f;
-        // Read at the first live target: a tower with none (idle, staying ready) reads no transform.
-        std::optional<engine::Vector3> nozzle;
+        const engine::Vector3 start = NozzlePosition();
         for (const engine::Ref<CreepScript>& slot : targetsLockedOn_) {
             CreepScript* creep = slot.get();
             if (creep == nullptr) {
                 continue;
             }
-            if (!nozzle) {
-                nozzle = NozzlePosition();
-            }
-            const engine::Vector3 start = *nozzle;
             BulletScript* bullet = pool->Spawn();
             if (bullet == nullptr) {
                 continue;

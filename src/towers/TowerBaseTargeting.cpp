@@ -249,8 +249,12 @@ void TowerBase::Attack() {
         ReportMissingCard();
         return;
     }
+    // An idle tower (no live target, attacking to stay ready) looks up neither its bullets nor its nozzle.
+    const bool anyTarget =
+        std::any_of(targetsLockedOn_.begin(), targetsLockedOn_.end(),
+                    [](const engine::Ref<CreepScript>& slot) { return slot.get() != nullptr; });
     BulletController* pool =
-        gameController->levelManager && gameController->levelManager->bullets
+        anyTarget && gameController->levelManager && gameController->levelManager->bullets
             ? gameController->levelManager->bullets->GetBulletController(Type(), card_->attackType)
             : nullptr;
     bool fired = false;

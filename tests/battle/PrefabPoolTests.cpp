@@ -65,6 +65,24 @@ TEST_F(PoolFixture, ReturningTwiceOrAForeignItemQueuesNothing) {
     EXPECT_EQ(pool.InactiveCount(), 1);
 }
 
+TEST_F(PoolFixture, ReturningFromTheMiddleKeepsTheOthersInActivationOrder) {
+    Item* a = pool.Activate();
+    Item* b = pool.Activate();
+    Item* c = pool.Activate();
+    pool.Deactivate(*b, false);
+    ASSERT_EQ(pool.ActiveCount(), 2);
+    EXPECT_EQ(pool.ActiveItems()[0].get(), a);
+    EXPECT_EQ(pool.ActiveItems()[1].get(), c);
+    EXPECT_TRUE(pool.IsActive(*a));
+    EXPECT_FALSE(pool.IsActive(*b));
+    EXPECT_EQ(pool.Activate(), b) << "the returned one comes back at the end";
+    EXPECT_EQ(pool.ActiveItems()[2].get(), b);
+    pool.Deactivate(*c, false);
+    pool.Deactivate(*a, false);
+    ASSERT_EQ(pool.ActiveCount(), 1);
+    EXPECT_EQ(pool.ActiveItems()[0].get(), b);
+}
+
 TEST_F(PoolFixture, InitialisingAgainTakesEverythingBackHiddenAndDestroyingEmptiesTheQueue) {
     Item* a = pool.Activate();
     pool.Activate();

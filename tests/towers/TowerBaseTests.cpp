@@ -340,6 +340,23 @@ TEST_F(TargetingFixture, LockedCreepsLeaveTheirSlotWhenDeadProtectedOrOutOfTheCa
     EXPECT_EQ(Locked(tower), (std::vector<int>{3, 0, 0}));
 }
 
+TEST_F(TargetingFixture, ATowerWithoutATargetTurnsReadyOnceAndFiresNothing) {
+    vyr::BulletController& pool = w.UseBullets<vyr::BulletScript>();
+    vyr::TowerBase& tower = TowerWith(vyr::TargetingType::None, {}, 2);
+    int ready = 0;
+    int volleys = 0;
+    tower.onReadyToFire.AddListener([&ready] { ++ready; });
+    tower.onFire.AddListener([&volleys] { ++volleys; });
+    for (int i = 0; i < 30; ++i) {
+        w.Frame(0.1f);
+    }
+    EXPECT_EQ(Locked(tower), (std::vector<int>{0, 0}));
+    EXPECT_EQ(tower.FireState(), vyr::TowerFireState::Ready);
+    EXPECT_EQ(ready, 1) << "it keeps attacking every frame but says so once";
+    EXPECT_EQ(volleys, 0);
+    EXPECT_EQ(pool.ActiveCount(), 0);
+}
+
 TEST_F(TargetingFixture, ATowerOnASpotThatMayNotShootLocksButNeitherTurnsNorFires) {
     board.allowedToShoot = false;
     vyr::BulletController& pool = w.UseBullets<vyr::BulletScript>();

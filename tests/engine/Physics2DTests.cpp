@@ -152,6 +152,17 @@ private:
     std::vector<std::string>& lines_;
 };
 
+// A unit circle at `at` whose object logs its contacts into `lines`.
+Collider2D& PlaceLoggedCircle(const char* name, Vector2 at, bool trigger, std::vector<std::string>& lines) {
+    GameObject& object = GameObject::Create(name);
+    auto& circle = object.AddComponent<engine::CircleCollider2D>();
+    circle.radius = 1.0f;
+    circle.isTrigger = trigger;
+    object.AddComponent<TriggerLog>(lines);
+    object.transform().SetPosition({at.x, at.y, 0.0f});
+    return circle;
+}
+
 TEST_F(PhysicsFixture, TriggersReportEntriesAndExitsOncePerContact) {
     std::vector<std::string> lines;
     GameObject& tower = GameObject::Create("Tower");
@@ -196,13 +207,7 @@ TEST_F(PhysicsFixture, TriggersReportEntriesAndExitsOncePerContact) {
 TEST_F(PhysicsFixture, ContactsThatEndAndBeginInOneStepReportTheExitsFirstInContactOrder) {
     std::vector<std::string> lines;
     const auto place = [&](const char* name, float x, bool trigger) -> GameObject& {
-        GameObject& object = GameObject::Create(name);
-        auto& circle = object.AddComponent<engine::CircleCollider2D>();
-        circle.radius = 1.0f;
-        circle.isTrigger = trigger;
-        object.AddComponent<TriggerLog>(lines);
-        object.transform().SetPosition({x, 0.0f, 0.0f});
-        return object;
+        return PlaceLoggedCircle(name, {x, 0.0f}, trigger, lines).gameObject();
     };
     GameObject& range = place("Range", 0.0f, true);
     place("Left", -1.5f, false);
@@ -228,13 +233,7 @@ TEST_F(PhysicsFixture, ContactsThatEndAndBeginInOneStepReportTheExitsFirstInCont
 TEST_F(PhysicsFixture, QueriesFollowTheRegistrationOrderAndContactsTheIds) {
     std::vector<std::string> lines;
     const auto place = [&](const char* name, float x, bool trigger) -> Collider2D& {
-        GameObject& object = GameObject::Create(name);
-        auto& circle = object.AddComponent<engine::CircleCollider2D>();
-        circle.radius = 1.0f;
-        circle.isTrigger = trigger;
-        object.AddComponent<TriggerLog>(lines);
-        object.transform().SetPosition({x, 0.5f, 0.0f});
-        return circle;
+        return PlaceLoggedCircle(name, {x, 0.5f}, trigger, lines);
     };
     Collider2D& range = place("Range", 0.0f, true);
     Collider2D& a = place("A", -1.0f, false);

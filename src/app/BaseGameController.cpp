@@ -181,11 +181,12 @@ ISaveController& BaseGameController::SaveGame() const {
 }
 
 GameSettings& BaseGameController::GameSettings() const {
-    vyr::AppController* controller = AppController();
-    if (controller == nullptr || controller->GameSettings() == nullptr) {
+    const vyr::AppController* controller = AppController();
+    vyr::GameSettings* settings = controller != nullptr ? controller->GameSettings() : nullptr;
+    if (settings == nullptr) {
         throw std::logic_error("[Game] The game settings are missing: no application controller yet");
     }
-    return *controller->GameSettings();
+    return *settings;
 }
 
 DateTime BaseGameController::CurrentTime() {

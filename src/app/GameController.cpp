@@ -207,17 +207,27 @@ bool GameController::IsWaitingForIAP() const {
     return purchaser != nullptr && purchaser->IsWaitingForIAP();
 }
 
+// Each handle is read once: asked by every tower and bullet each frame.
 bool GameController::IsFoldOutOpened() const {
-    return inGameMenu && inGameMenu->foldOutMenu && inGameMenu->foldOutMenu->IsVisible();
+    const InGameMenu* menu = inGameMenu.get();
+    const FoldOutMenuUIController* foldOut = menu != nullptr ? menu->foldOutMenu.get() : nullptr;
+    return foldOut != nullptr && foldOut->IsVisible();
 }
 
 bool GameController::GameOnHold() const {
-    return isInfoView || IsPaused() || IsWaitingForAd() || IsFoldOutOpened() ||
-           (stageActive && stageActive->IsCompletingRound());
+    if (isInfoView || IsPaused() || IsWaitingForAd() || IsFoldOutOpened()) {
+        return true;
+    }
+    const StageScript* stage = stageActive.get();
+    return stage != nullptr && stage->IsCompletingRound();
 }
 
 bool GameController::GameOnHoldOrTutorial() const {
-    return GameOnHold() || (tutorialController && tutorialController->IsTutorial());
+    if (GameOnHold()) {
+        return true;
+    }
+    const TutorialController* tutorial = tutorialController.get();
+    return tutorial != nullptr && tutorial->IsTutorial();
 }
 
 bool GameController::CanPushInfo() const {

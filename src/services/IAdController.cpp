@@ -18,7 +18,8 @@ void IAdController::ShowOfferWall() {
 }
 
 bool IAdController::IsWaitingForAd() const {
-    return waitForAd && waitForAd->IsVisible();
+    const UI_LoadingAd* loading = waitForAd.get();
+    return loading != nullptr && loading->IsVisible();
 }
 
 bool IAdController::FailedWaitingForAd() const {

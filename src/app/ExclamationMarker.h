@@ -3,6 +3,10 @@
 #include "engine/Event.h"
 #include "engine/MonoBehaviour.h"
 
+namespace engine {
+class Image;
+} // namespace engine
+
 namespace vyr {
 
 // The "new" mark of a button: a state whose changes are raised.
@@ -22,6 +26,8 @@ public:
         SetState(false);
         onStateChange.Invoke(false);
     }
+    // The image is enabled exactly while the state is on (from the next change on).
+    void ShowWhileOn(engine::Image& image);
 };
 
 } // namespace vyr

@@ -1039,12 +1039,7 @@ void AddBottomBarPointer(BottomGUIController& bottom) {
     auto& markImage = mark.AddComponent<engine::Image>();
     markImage.raycastTarget = false;
     auto& marker = mark.AddComponent<ExclamationMarker>();
-    engine::Ref<engine::Image> shown = markImage;
-    marker.onStateChange.AddListener([shown](bool on) {
-        if (shown) {
-            shown->SetEnabled(on);
-        }
-    });
+    marker.ShowWhileOn(markImage);
     button.marker = marker;
     bottom.collectionButton = button;
     bottom.tutorialCollection = collection.transform();

@@ -149,12 +149,7 @@ void FurnishShopButton(UI_ShopButton& button) {
     markerImage.SetColor(engine::Color(0.9f, 0.15f, 0.15f, 1.0f));
     markerImage.raycastTarget = false;
     auto& state = marker.AddComponent<ExclamationMarker>();
-    engine::Ref<engine::Image> shown = markerImage;
-    state.onStateChange.AddListener([shown](bool on) {
-        if (shown) {
-            shown->SetEnabled(on);
-        }
-    });
+    state.ShowWhileOn(markerImage);
     button.marker = state;
     engine::GameObject& added = Area(root, "CoinsAdded", {0.0f, 1.0f}, {1.0f, 1.6f}).gameObject();
     auto controller = std::make_shared<engine::RuntimeAnimatorController>();

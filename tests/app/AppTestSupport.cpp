@@ -81,7 +81,7 @@ vyr::GameController& AppWorld::MakeGameController() {
     return controller;
 }
 
-ProgramScenes::ProgramScenes(const std::filesystem::path& dataFolder, int width, int height) {
+void PrepareConsentedPlayer(const std::filesystem::path& dataFolder) {
     AppWorld::ResetServices();
     engine::Application::SetPersistentDataPath(dataFolder.string());
     engine::PlayerPrefs::Open(dataFolder.string());
@@ -89,6 +89,10 @@ ProgramScenes::ProgramScenes(const std::filesystem::path& dataFolder, int width,
     engine::PlayerPrefs::SetString(
         vyr::PremiumCurrencyController::SAVE_OldLastDailyReward,
         vyr::RecordText::ToText(vyr::BaseGameController::CurrentTime().ToBinary()));
+}
+
+ProgramScenes::ProgramScenes(const std::filesystem::path& dataFolder, int width, int height) {
+    PrepareConsentedPlayer(dataFolder);
     engine::Screen::SetResolution(width, height);
     world = std::make_unique<engine::World>();
     vyr::StartScene::Register(world->Scenes(), 0);

@@ -46,9 +46,12 @@ struct AppWorld {
     MemoryStore* saveGame = nullptr;
 };
 
-// The three scenes as the program registers them, on a fresh data folder at a screen size, for a player
-// who has consented (a machine on UTC would ask first) and has taken today's gems (a new player is
-// offered them at once). The start scene is loaded; the program's quit ends it.
+// Fresh services on the data folder for a player who has consented (a machine on UTC would ask first)
+// and has taken today's gems (a new player is offered them at once).
+void PrepareConsentedPlayer(const std::filesystem::path& dataFolder);
+
+// The three scenes as the program registers them, on a fresh data folder at a screen size, for that
+// consented player. The start scene is loaded; the program's quit ends it.
 struct ProgramScenes {
     ProgramScenes(const std::filesystem::path& dataFolder, int width, int height);
     ~ProgramScenes();

@@ -41,7 +41,6 @@
 #include "cards/LootboxShopSection.h"
 #include "cards/SwitchCardUI.h"
 #include "cards/UI_LootboxInfo.h"
-#include "economy/PremiumCurrencyController.h"
 #include "economy/UI_QuickShop.h"
 #include "economy/UI_Shop.h"
 #include "engine/Animator.h"
@@ -66,7 +65,6 @@
 #include "lib/ISaveController.h"
 #include "lib/JsonRecordReader.h"
 #include "lib/Percentage.h"
-#include "lib/RecordText.h"
 #include "lib/SetTextCore.h"
 #include "meta/BonusPickupController.h"
 #include "meta/Island.h"
@@ -218,16 +216,8 @@ TEST(MainGameScene, ADamagedPreferencesFileKeepsThePlayersProgress) {
 struct StartedScene {
     // Without the world map, a move to it is a load that cannot happen.
     explicit StartedScene(const std::filesystem::path& folder, bool withWorldMap = true) {
-        vyrtest::AppWorld::ResetServices();
+        vyrtest::PrepareConsentedPlayer(folder);
         engine::Application::SetVersion("2.0.1");
-        engine::Application::SetPersistentDataPath(folder.string());
-        engine::PlayerPrefs::Open(folder.string());
-        // A player who has consented: the device's zone would ask first.
-        engine::PlayerPrefs::SetInt(vyr::CheckForGDPR::SAVE_Gdpr, 1);
-        // ... and has taken today's gems: a new player is offered them at once.
-        engine::PlayerPrefs::SetString(
-            vyr::PremiumCurrencyController::SAVE_OldLastDailyReward,
-            vyr::RecordText::ToText(vyr::BaseGameController::CurrentTime().ToBinary()));
         vyr::MainGameScene::Register(world.Scenes(), 1);
         vyr::AppControllerScene::Register(world.Scenes(), 2);
         if (withWorldMap) {

@@ -50,6 +50,15 @@ struct TutorialChains : vyrtest::GameFixture {
         player = &app.world.CreateGameObject("AutoPlayer").AddComponent<vyr::AutoPlayer>();
         player->game = *game;
     }
+    // At PLAYING6 with the STC upgrade and the tower switch behind, an armour-breaking card owned.
+    void StartHoldingAnArmourBreakingCard() {
+        StartAt(S::PLAYING6);
+        vyr::TutorialState state = Tutorial().State();
+        state.completededSTCUpgrade = true;
+        state.completedSwitchTower = true;
+        Tutorial().SetState(state);
+        Cards().AddCard(CardID::C_TowerArmorBreaking);
+    }
     vyr::TutorialController& Tutorial() { return *game->tutorialController; }
     vyr::BottomGUIController& Bottom() { return *game->Menu()->bottomGUI; }
     vyr::CollectionUIController& Collection() { return *game->infoBox->collectionUI(); }
@@ -250,12 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
 // hand, taps the card and its select button, swaps a slot on the switch page the tutorial keeps open, and
 // closes the collection under its exit hand; the card is then active.
 TEST_F(TutorialChains, TheAutomaticPlayerWalksTheArmourBreakingSwitch) {
-    StartAt(S::PLAYING6);
-    vyr::TutorialState state = Tutorial().State();
-    state.completededSTCUpgrade = true;
-    state.completedSwitchTower = true;
-    Tutorial().SetState(state);
-    Cards().AddCard(CardID::C_TowerArmorBreaking);
+    StartHoldingAnArmourBreakingCard();
     for (auto& slot : Cards().activeSlots) {
         if (slot && slot->CardIDeither() == CardID::C_TowerArmorBreaking) {
             slot.reset();
@@ -274,12 +278,7 @@ TEST_F(TutorialChains, TheAutomaticPlayerWalksTheArmourBreakingSwitch) {
 // With an armour-breaking card active in a slot, the next tower card completes that chain at once, from
 // PLAYING6 on to its rest step, and says why.
 TEST_F(TutorialChains, AnActiveArmourBreakingCardCompletesItsChainAtOnce) {
-    StartAt(S::PLAYING6);
-    vyr::TutorialState state = Tutorial().State();
-    state.completededSTCUpgrade = true;
-    state.completedSwitchTower = true;
-    Tutorial().SetState(state);
-    Cards().AddCard(CardID::C_TowerArmorBreaking);
+    StartHoldingAnArmourBreakingCard();
     Cards().SetActiveCard(Cards().GetTowerCardSetup(CardID::C_TowerArmorBreaking));
     ASSERT_TRUE(Cards().HasActiveCard(vyr::TowerType::AB));
     const std::vector<vyr::DropResult> drops{vyr::DropResult(CardID::C_TowerSplash, vyr::BigValue(1.0))};

@@ -18,6 +18,16 @@ namespace {
 // Frames after the timed ones over which the bullets fired are counted.
 constexpr int kCountedFrames = 600;
 
+// Area hits slow the creeps they reach, so over many thousand frames the creeps bunch and the towers run
+// short of second targets: a run's work would depend on how many frames it lasted. Both benchmarks spread
+// their creeps out again after this many frames, like a new wave, so every frame does comparable work
+// however long the run.
+constexpr int kWaveFrames = 1200;
+
+float SpreadDistance(int creep, int creepCount) {
+    return 5.0f + 13.0f * static_cast<float>(creep) / static_cast<float>(creepCount);
+}
+
 // One frame of a stage: creeps walking a long path back and forth past towers on a ring that lock on two
 // creeps each and fire, a volley every 0.2 s (boosted), half of them area hits, with the damage over time
 // they leave. 30 creeps and 20 towers keep about 100 bullets in the air.
@@ -45,7 +55,7 @@ void BM_TowerFrame(benchmark::State& state) {
         vyr::CreepScript& creep = w.Creep({0.0f, 0.0f, 0.0f}, 1e30, 0.0f);
         creep.state.path = path;
         // Spread over the stretch they walk, with the segment's length known so that they move.
-        creep.state.distanceTraveled = 5.0f + 13.0f * static_cast<float>(i) / static_cast<float>(creepCount);
+        creep.state.distanceTraveled = SpreadDistance(i, creepCount);
         creep.state.lengthJourney = creep.state.GetPathDistance();
         creeps.push_back(&creep);
     }
@@ -72,7 +82,13 @@ void BM_TowerFrame(benchmark::State& state) {
         }
     }
     // The game controller moves the game time on with the frame, as in the game.
+    int frameNumber = 0;
     const auto frame = [&] {
+        if (++frameNumber % kWaveFrames == 0) {
+            for (int i = 0; i < creepCount; ++i) {
+                creeps[static_cast<std::size_t>(i)]->state.distanceTraveled = SpreadDistance(i, creepCount);
+            }
+        }
         w.app.world.Step(0.016f);
         for (vyr::CreepScript* creep : creeps) {
             creep->UpdateMovement();
@@ -147,9 +163,12 @@ void BM_BattleFloor(benchmark::State& state) {
     constexpr float dt = 0.016f;
     constexpr float range2 = 36.0f;
     std::vector<FloorCreep> creeps(creepCount);
-    for (std::size_t i = 0; i < creepCount; ++i) {
-        creeps[i].distance = 5.0f + 13.0f * static_cast<float>(i) / static_cast<float>(creepCount);
-    }
+    const auto spread = [&] {
+        for (std::size_t i = 0; i < creepCount; ++i) {
+            creeps[i].distance = SpreadDistance(static_cast<int>(i), static_cast<int>(creepCount));
+        }
+    };
+    spread();
     std::vector<FloorTower> towers(towerCount);
     for (std::size_t i = 0; i < towerCount; ++i) {
         const float angle =
@@ -165,7 +184,11 @@ void BM_BattleFloor(benchmark::State& state) {
     candidates.reserve(creepCount);
     std::size_t fired = 0;
     const auto sqr = [](float dx, float dy) { return dx * dx + dy * dy; };
+    int frameNumber = 0;
     const auto frame = [&] {
+        if (++frameNumber % kWaveFrames == 0) {
+            spread();
+        }
         for (FloorCreep& creep : creeps) {
             const float speed = creep.slowTime > 0.0f ? 0.7f : 1.0f;
             creep.slowTime -= dt;

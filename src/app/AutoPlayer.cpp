@@ -177,6 +177,15 @@ const TowerBase* AutoPlayer::Extreme(const std::vector<engine::Ref<TowerLocation
     return found;
 }
 
+void AutoPlayer::ReportUnreadable(const std::vector<engine::Ref<TowerLocationScript>>& spots) const {
+    for (const engine::Ref<TowerLocationScript>& spot : spots) {
+        const TowerBase* tower = spot ? spot->CurrentTower.get() : nullptr;
+        if (tower != nullptr && !tower->card() && IsFree(*tower)) {
+            PowerOf(*tower);
+        }
+    }
+}
+
 BigValue AutoPlayer::BoardPower() const {
     BigValue power;
     for (const engine::Ref<TowerLocationScript>& spot : game->stageActive->spots->unlockedSpotsTowers) {
@@ -421,13 +430,22 @@ AutoPlayer::Move AutoPlayer::FollowTutorial() const {
         move.what = "tutorial: drag as the hand shows";
         return move;
     }
-    const auto* first = dynamic_cast<const FirstStageScript*>(&stage);
+    const FirstStageScript* first = FirstStage(stage);
     if (first != nullptr && first->tutorialBuy && first->tutorialBuy->activeInHierarchy()) {
         Move move = BuyTower();
         move.what = "tutorial: " + move.what;
         return move;
     }
     return {};
+}
+
+const FirstStageScript* AutoPlayer::FirstStage(const StageScript& stage) const {
+    // A live object keeps its type, so the cast is worked out once per stage.
+    if (castStage_.get() != &stage) {
+        castStage_ = engine::Ref<const StageScript>(&stage);
+        castFirst_ = dynamic_cast<const FirstStageScript*>(&stage);
+    }
+    return castFirst_;
 }
 
 // After a lost boss the stage repeats the wave before it; calling the boss again at once with the same board
@@ -521,6 +539,11 @@ AutoPlayer::Move AutoPlayer::PlaceTower() const {
 AutoPlayer::Move AutoPlayer::UpgradeBoard() const {
     const TowerSpotController& board = *game->stageActive->spots;
     const TowerBase* strongest = Extreme(board.unlockedSpotsStash, false);
+    if (strongest == nullptr) {
+        // Nothing to swap in: the board's strengths would decide nothing, only their reports are due.
+        ReportUnreadable(board.unlockedSpotsTowers);
+        return {};
+    }
     const TowerBase* weakest = Extreme(board.unlockedSpotsTowers, true);
     if (strongest == nullptr || weakest == nullptr || PowerOf(*strongest) <= PowerOf(*weakest)) {
         return {};

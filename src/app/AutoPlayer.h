@@ -18,8 +18,10 @@ class Transform;
 
 namespace vyr {
 
+class FirstStageScript;
 class GameController;
 class InfoPopup;
+class StageScript;
 class TowerBase;
 class WorldMapController;
 class TowerLocationScript;
@@ -81,6 +83,8 @@ private:
     // The button under the bottom bar's tutorial hand; none while it hides.
     Move FollowBottomBarPointer() const;
     Move FollowTutorial() const;
+    // The stage as the first island's, or null.
+    const FirstStageScript* FirstStage(const StageScript& stage) const;
     Move CallBoss() const;
     Move MergeTowers() const;
     Move PlaceTower() const;
@@ -96,6 +100,9 @@ private:
     BigValue PowerOf(const TowerBase& tower) const;
     // The free tower on those spots with the least (weakest) or the most damage per second.
     const TowerBase* Extreme(const std::vector<engine::Ref<TowerLocationScript>>& spots, bool weakest) const;
+    // What Extreme over those spots would report without deciding anything: a free tower without its
+    // card says so on each read.
+    void ReportUnreadable(const std::vector<engine::Ref<TowerLocationScript>>& spots) const;
     // What the board's towers deal per second together.
     BigValue BoardPower() const;
     void Make(const Move& move);
@@ -143,6 +150,9 @@ private:
         int level;
     };
     mutable std::vector<FreeTower> freeTowers_;
+    // The stage FirstStage last cast and what the cast gave.
+    mutable engine::Ref<const StageScript> castStage_;
+    mutable const FirstStageScript* castFirst_ = nullptr;
 };
 
 } // namespace vyr

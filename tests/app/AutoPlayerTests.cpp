@@ -5,6 +5,7 @@
 #include "app/InteractionBlocker.h"
 #include "app/TopUI.h"
 #include "app/UIResourced.h"
+#include "battle/FirstStageScript.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/RouletteButtonScript.h"
 #include "battle/StageScript.h"
@@ -21,6 +22,7 @@
 #include "meta/PlayerController.h"
 #include "meta/TournamentController.h"
 #include "meta/WorldMapButton.h"
+#include "support/LogCapture.h"
 #include "towers/StashUIController.h"
 #include "towers/TowerBase.h"
 #include "towers/TowerController.h"
@@ -382,6 +384,37 @@ TEST_F(AutoPlayerFixture, SwapsFollowEachChangeOfStrengthFromOneDecisionToTheNex
     EXPECT_NE(player->Decide().kind, Kind::Drag) << "weaker again";
 }
 
+// A board tower without its card says so on every read of its strength: once (interval, then damage) in a
+// decision with no stash tower to swap in, again for the comparison when a stash tower could take its place.
+TEST_F(AutoPlayerFixture, ReportsABoardTowerWithoutItsCardOnEachDecision) {
+    StartPlaying();
+    Stage().state.money = vyr::BigValue(0.0);
+    vyr::TowerBase& weakest = FillBoard(2);
+    Frames(1);
+    weakest.SetCard(nullptr);
+    const auto reports = [](const vyrtest::LogCapture& log) {
+        int count = 0;
+        for (const std::string& line : log.Texts(engine::LogType::Log)) {
+            count += line.find("CANNOT GET DEFINITION OF TOWER") != std::string::npos ? 1 : 0;
+        }
+        return count;
+    };
+    {
+        vyrtest::LogCapture log;
+        EXPECT_NE(player->Decide().kind, Kind::Drag) << "an empty stash swaps nothing";
+        EXPECT_EQ(reports(log), 2);
+    }
+    const std::vector<vyr::TowerLocationScript*> stash = StashSpots();
+    ASSERT_FALSE(stash.empty());
+    vyr::TowerBase& strong = Tower(*stash.front(), 40);
+    vyrtest::LogCapture log;
+    const vyr::AutoPlayer::Move move = player->Decide();
+    ASSERT_EQ(move.kind, Kind::Drag) << move.what;
+    EXPECT_EQ(move.from, &strong.transform());
+    EXPECT_EQ(move.to, &weakest.transform());
+    EXPECT_EQ(reports(log), 4);
+}
+
 // A full stash with nothing to merge, place or swap: a stash tower goes into the scene's trash to make
 // room for a new one; first the one stuck above the bought level with no board partner.
 TEST_F(AutoPlayerFixture, ThrowsAStashTowerIntoTheTrashWhenTheStashIsFullAndNothingElseHelps) {
@@ -449,6 +482,22 @@ TEST_F(AutoPlayerFixture, FollowsTheTutorialsHandFirst) {
     EXPECT_EQ(move.to, &Spot("TowerLocation2").transform());
     hand.Hide();
     EXPECT_NE(player->Decide().kind, Kind::Drag);
+}
+
+// The first island's hint over the buy button is followed, on every decision it shows in.
+TEST_F(AutoPlayerFixture, BuysAsTheFirstStagesHintShowsOnEachDecision) {
+    StartPlaying();
+    auto* first = dynamic_cast<vyr::FirstStageScript*>(&Stage());
+    ASSERT_NE(first, nullptr) << "the scene starts on the first island";
+    ASSERT_TRUE(first->tutorialBuy);
+    Stage().state.money = Stage().GetRoulettePrice();
+    for (const bool hint : {true, false, true}) {
+        SCOPED_TRACE(hint);
+        first->tutorialBuy->SetActive(hint);
+        const vyr::AutoPlayer::Move move = player->Decide();
+        ASSERT_EQ(move.kind, Kind::Buy) << move.what;
+        EXPECT_EQ(move.what, hint ? "tutorial: buy a tower" : "buy a tower");
+    }
 }
 
 TEST_F(AutoPlayerFixture, MergesEqualTowersOntoTheBoardAndPlacesStashTowersOnFreeSpots) {

@@ -17,6 +17,7 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 namespace vyr {
 
@@ -37,6 +38,15 @@ std::string SpanText(float seconds) {
 
 float FirstStep(const std::vector<float>& ladder) {
     return ladder.empty() ? 0.0f : ladder.front();
+}
+
+// Raised every frame, mostly to nobody: an event without a listener is not raised, which saves copying its
+// arguments and changes nothing (outside a raise its list holds no removed entries).
+template <class... Args, class... Values>
+void Raise(engine::DesignerEvent<Args...>& event, Values&&... values) {
+    if (event.ListenerCount() != 0 || event.GetPersistentEventCount() != 0) {
+        event.Invoke(std::forward<Values>(values)...);
+    }
 }
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
@@ -139,7 +149,7 @@ void BonusUIController::UseTowerSpeedBonus() {
 // ---- money ----
 
 void BonusUIController::StartMoneyBonus(float seconds) {
-    onStartMoneyBonus.Invoke(MemoTimeText(startMoneyText_, seconds));
+    Raise(onStartMoneyBonus, MemoTimeText(startMoneyText_, seconds));
     moneyBonusScreenOpened = false;
     UpdateBoostIndicators();
 }
@@ -156,7 +166,7 @@ void BonusUIController::ExtendMoneyBonus(float seconds) {
 
 void BonusUIController::UpdateMoneyBonusTimer(float seconds) {
     const std::string text = MemoTimeText(moneyTimerText_, seconds);
-    onChangeMoneyBonusTimer.Invoke(text);
+    Raise(onChangeMoneyBonusTimer, text);
     if (seconds > 0.0f) {
         if (MoneyBonusOverview* overview = MoneyOverview()) {
             overview->SetTimer(text);
@@ -167,14 +177,14 @@ void BonusUIController::UpdateMoneyBonusTimer(float seconds) {
 }
 
 void BonusUIController::UpdateMoneyBonusCombo(int count) {
-    onChangeMoneyCombo.Invoke(count);
+    Raise(onChangeMoneyCombo, count);
     if (MoneyBonusOverview* overview = MoneyOverview()) {
         overview->SetCombo(count);
     }
 }
 
 void BonusUIController::UpdateMoneyBonusBattery(int stage) {
-    onChangeMoneyBattery.Invoke(stage);
+    Raise(onChangeMoneyBattery, stage);
     if (MoneyBonusOverview* overview = MoneyOverview()) {
         overview->SetBatteryVisual(stage);
     }
@@ -189,11 +199,11 @@ void BonusUIController::EndMoneyBonus() {
 }
 
 void BonusUIController::ShowMoneyBonusWarning(bool show) {
-    onShowMoneyBonusWarning.Invoke(show);
+    Raise(onShowMoneyBonusWarning, show);
 }
 
 void BonusUIController::ShowMoneyBonusTimeFill(float seconds) {
-    onShowMoneyTimeFill.Invoke(seconds);
+    Raise(onShowMoneyTimeFill, seconds);
     if (MoneyBonusOverview* overview = MoneyOverview()) {
         overview->SetBatteryFill(seconds);
     }
@@ -224,7 +234,7 @@ void BonusUIController::VisualizeAddedMoneyBonus(const std::string& text) {
 // ---- tower speed ----
 
 void BonusUIController::StartTowerSpeedBonus(float seconds) {
-    onStartTowerSpeedBonus.Invoke(MemoTimeText(startTowerText_, seconds));
+    Raise(onStartTowerSpeedBonus, MemoTimeText(startTowerText_, seconds));
     towerBonusScreenOpened = false;
     UpdateBoostIndicators();
 }
@@ -241,7 +251,7 @@ void BonusUIController::ExtendTowerSpeedBonus(float seconds) {
 
 void BonusUIController::UpdateTowerSpeedBonusTimer(float seconds) {
     const std::string text = MemoTimeText(towerTimerText_, seconds);
-    onChangeTowerSpeedBonusTimer.Invoke(text);
+    Raise(onChangeTowerSpeedBonusTimer, text);
     if (seconds > 0.0f) {
         if (TowerBonusOverview* overview = TowerOverview()) {
             overview->SetTimer(text);
@@ -252,14 +262,14 @@ void BonusUIController::UpdateTowerSpeedBonusTimer(float seconds) {
 }
 
 void BonusUIController::UpdateTowerSpeedBonusCombo(int count) {
-    onChangeTowerSpeedCombo.Invoke(count);
+    Raise(onChangeTowerSpeedCombo, count);
     if (TowerBonusOverview* overview = TowerOverview()) {
         overview->SetCombo(count);
     }
 }
 
 void BonusUIController::UpdateTowerSpeedBonusBattery(int stage) {
-    onChangeTowerSpeedBattery.Invoke(stage);
+    Raise(onChangeTowerSpeedBattery, stage);
     if (TowerBonusOverview* overview = TowerOverview()) {
         overview->SetBatteryVisual(stage);
     }
@@ -274,11 +284,11 @@ void BonusUIController::EndTowerSpeedBonus() {
 }
 
 void BonusUIController::ShowTowerSpeedBonusWarning(bool show) {
-    onShowTowerSpeedBonusWarning.Invoke(show);
+    Raise(onShowTowerSpeedBonusWarning, show);
 }
 
 void BonusUIController::ShowTowerSpeedBonusTimeFill(float seconds) {
-    onShowTowerSpeedTimeFill.Invoke(seconds);
+    Raise(onShowTowerSpeedTimeFill, seconds);
     if (TowerBonusOverview* overview = TowerOverview()) {
         overview->SetBatteryFill(seconds);
     }

@@ -183,6 +183,33 @@ TEST_F(BoostView, AZeroTimerRefreshesIndicatorsWithoutTouchingTheOverview) {
     EXPECT_EQ(battery, "1:05");
 }
 
+// The bar's events go out on every frame while someone listens, with the same values each time, and reach a
+// listener that joins between frames or inside a raise of another event.
+TEST_F(BoostView, EachFrameRaisesTheBarsEventsToWhoeverListensThen) {
+    Frames(2); // raised to nobody
+    std::vector<std::string> started;
+    std::vector<bool> warnings;
+    std::vector<int> combos;
+    const engine::ListenerId start = Bar().onStartMoneyBonus.AddListener(
+        [&started](std::string text) { started.push_back(std::move(text)); });
+    Bar().onChangeMoneyBattery.AddListener([this, &warnings](int) {
+        if (Bar().onShowMoneyBonusWarning.ListenerCount() == 0) {
+            Bar().onShowMoneyBonusWarning.AddListener([&warnings](bool show) { warnings.push_back(show); });
+        }
+    });
+    Bar().onChangeTowerSpeedCombo.AddListener([&combos](int count) { combos.push_back(count); });
+    Frames(3);
+    ASSERT_EQ(started.size(), 3u);
+    EXPECT_EQ(started.front(), started.back());
+    EXPECT_EQ(warnings.size(), 3u) << "added in the same frame, before the warning is raised";
+    ASSERT_EQ(combos.size(), 3u);
+    EXPECT_EQ(combos.front(), game->AdSettings().countMaximumExtensionBonus);
+    Bar().onStartMoneyBonus.RemoveListener(start);
+    Frames(1);
+    EXPECT_EQ(started.size(), 3u) << "gone";
+    EXPECT_EQ(warnings.size(), 4u);
+}
+
 // The tower-boost tutorial's timed path, driven on the popup directly (the boosts are permanent in play):
 // 900 on request, 901 at the video button, back to the step before, 902 three quarters of a second later,
 // and back again when the popup closes.

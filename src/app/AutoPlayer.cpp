@@ -216,10 +216,13 @@ AutoPlayer::Move AutoPlayer::DecideNow() const {
         return {};
     }
     // Spending comes before the boss call, so that the boss meets every tower the money buys.
-    for (Move (AutoPlayer::*choice)() const :
-         {&AutoPlayer::AbortAdWait, &AutoPlayer::AnswerPage, &AutoPlayer::OpenWorldMap, &AutoPlayer::TapBag,
-          &AutoPlayer::FollowTutorial, &AutoPlayer::MergeTowers, &AutoPlayer::PlaceTower,
-          &AutoPlayer::UpgradeBoard, &AutoPlayer::BuyTower, &AutoPlayer::CallBoss, &AutoPlayer::SellTower}) {
+    // A constant list: not built again on every decision.
+    static constexpr std::array<Move (AutoPlayer::*)() const, 11> choices = {
+        &AutoPlayer::AbortAdWait, &AutoPlayer::AnswerPage,     &AutoPlayer::OpenWorldMap,
+        &AutoPlayer::TapBag,      &AutoPlayer::FollowTutorial, &AutoPlayer::MergeTowers,
+        &AutoPlayer::PlaceTower,  &AutoPlayer::UpgradeBoard,   &AutoPlayer::BuyTower,
+        &AutoPlayer::CallBoss,    &AutoPlayer::SellTower};
+    for (Move (AutoPlayer::*choice)() const : choices) {
         Move move = (this->*choice)();
         if (move.kind != Move::Kind::None) {
             return move;

@@ -32,8 +32,11 @@
 #include "tutorial/DirectedPlacementScript.h"
 #include "tutorial/TutorialController.h"
 
+#include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -517,6 +520,57 @@ TEST_F(AutoPlayerFixture, MergesEqualTowersOntoTheBoardAndPlacesStashTowersOnFre
     EXPECT_EQ(move.from, &inStash.transform()) << "no pair: the stash tower goes to a free board spot";
     EXPECT_NE(move.to, &onBoard.transform());
     EXPECT_NE(move.what.find("place"), std::string::npos) << move.what;
+}
+
+// The earliest tower that has a later one of its kind and level goes with the first such later one, at any
+// level; no pair, no merge.
+TEST_F(AutoPlayerFixture, MergesTheEarliestEqualPairAtAnyLevel) {
+    using vyr::TowerType;
+    struct Case {
+        const char* name;
+        // Stash1, Stash2, TowerLocation1, TowerLocation2.
+        std::array<int, 4> levels;
+        std::array<TowerType, 4> types;
+        const char* from; // null: no merge
+        const char* to;
+    };
+    const TowerType S = TowerType::STC;
+    const TowerType P = TowerType::SPLASH;
+    const std::array<const char*, 4> names = {"Stash1", "Stash2", "TowerLocation1", "TowerLocation2"};
+    StartPlaying();
+    player->SetEnabled(false);                // only asked here
+    Stage().state.money = vyr::BigValue(0.0); // no buy comes first
+    std::array<vyr::TowerBase*, 4> towers{};
+    for (const Case& c : {
+             Case{"all different", {1, 2, 3, 4}, {S, S, S, S}, nullptr, nullptr},
+             Case{"same level, other kind", {3, 3, 5, 6}, {S, P, S, S}, nullptr, nullptr},
+             Case{"stash pair", {7, 7, 1, 2}, {S, S, S, S}, "Stash1", "Stash2"},
+             Case{"earliest first", {2, 3, 3, 2}, {S, S, S, S}, "Stash1", "TowerLocation2"},
+             Case{"onto the board", {9, 4, 4, 5}, {P, S, S, P}, "Stash2", "TowerLocation1"},
+             Case{"high levels", {80, 81, 80, 81}, {S, S, S, S}, "Stash1", "TowerLocation1"},
+         }) {
+        SCOPED_TRACE(c.name);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (towers[i] == nullptr) {
+                towers[i] = &Tower(Spot(names[i]), c.levels[i], c.types[i]);
+            }
+            towers[i]->SetCard(game->cardController->GetActiveSlot(c.types[i]));
+            towers[i]->data.level = c.levels[i];
+        }
+        Frames(1);
+        const vyr::AutoPlayer::Move move = player->Decide();
+        if (c.from == nullptr) {
+            EXPECT_EQ(move.what.find("merge"), std::string::npos) << move.what;
+            continue;
+        }
+        ASSERT_EQ(move.kind, Kind::Drag) << move.what;
+        EXPECT_NE(move.what.find("merge"), std::string::npos) << move.what;
+        const auto at = [&](const char* name) {
+            return std::find(names.begin(), names.end(), std::string_view(name)) - names.begin();
+        };
+        EXPECT_EQ(move.from, &towers[static_cast<std::size_t>(at(c.from))]->transform());
+        EXPECT_EQ(move.to, &Spot(c.to).transform());
+    }
 }
 
 // The milestone hint holds the leaderboard open: the player taps the claimable box, then closes the board.

@@ -158,6 +158,14 @@ BigValue AutoPlayer::PowerOf(const TowerBase& tower) const {
     return perSecond;
 }
 
+bool AutoPlayer::StashFull(const TowerSpotController& board) const {
+    // As the strengths: nothing changes the board while a decision is made (the count is odd only then).
+    if (stashFull_.board != &board || stashFull_.decision != decision_ || (decision_ & 1U) == 0) {
+        stashFull_ = {&board, decision_, board.IsStashFull()};
+    }
+    return stashFull_.full;
+}
+
 // Ties go to the later spot for the weakest and to the earlier one for the strongest.
 const TowerBase* AutoPlayer::Extreme(const std::vector<engine::Ref<TowerLocationScript>>& spots,
                                      bool weakest) const {
@@ -568,7 +576,7 @@ AutoPlayer::Move AutoPlayer::SellTower() const {
     const StageScript& stage = *game->stageActive;
     const TowerSpotController& board = *stage.spots;
     const TrashScript* trash = board.spotTrash.get();
-    if (trash == nullptr || !board.IsStashFull() || !game->TrashAcceptsDrop() ||
+    if (trash == nullptr || !StashFull(board) || !game->TrashAcceptsDrop() ||
         !stage.CanAfford(stage.GetRoulettePrice())) {
         return {};
     }
@@ -620,7 +628,7 @@ AutoPlayer::Move AutoPlayer::BuyTower() const {
     const StashUIController* stash = game->levelManager ? game->levelManager->stashUI.get() : nullptr;
     const RouletteButtonScript* button = stash != nullptr ? stash->buttonRoulette.get() : nullptr;
     if (button == nullptr || !button->gameObject().activeInHierarchy() || !stage.spots ||
-        stage.spots->IsStashFull() || !stage.CanAfford(stage.GetRoulettePrice())) {
+        StashFull(*stage.spots) || !stage.CanAfford(stage.GetRoulettePrice())) {
         return {};
     }
     Move move;

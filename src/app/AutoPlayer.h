@@ -25,6 +25,7 @@ class StageScript;
 class TowerBase;
 class WorldMapController;
 class TowerLocationScript;
+class TowerSpotController;
 
 // A player that plays the game through the event system, as a finger would: it answers open pages (tapping
 // what the tutorial points at on them first), follows the tutorial's hands and buy hint, merges equal towers,
@@ -103,6 +104,8 @@ private:
     // What Extreme over those spots would report without deciding anything: a free tower without its
     // card says so on each read.
     void ReportUnreadable(const std::vector<engine::Ref<TowerLocationScript>>& spots) const;
+    // Whether the board's stash is full, read once per decision.
+    bool StashFull(const TowerSpotController& board) const;
     // What the board's towers deal per second together.
     BigValue BoardPower() const;
     void Make(const Move& move);
@@ -150,6 +153,13 @@ private:
         int level;
     };
     mutable std::vector<FreeTower> freeTowers_;
+    // The last StashFull answer: the board and decision it was read for.
+    struct StashRead {
+        const TowerSpotController* board = nullptr;
+        unsigned decision = 0;
+        bool full = false;
+    };
+    mutable StashRead stashFull_;
     // The stage FirstStage last cast and what the cast gave.
     mutable engine::Ref<const StageScript> castStage_;
     mutable const FirstStageScript* castFirst_ = nullptr;

@@ -487,6 +487,25 @@ TEST_F(AutoPlayerFixture, FollowsTheTutorialsHandFirst) {
     EXPECT_NE(player->Decide().kind, Kind::Drag);
 }
 
+// Whether the stash has room is read again on each decision: a stash that fills up stops the buying at once,
+// and a freed slot brings it back.
+TEST_F(AutoPlayerFixture, BuysOnlyWhileTheStashHasRoomAsOfEachDecision) {
+    StartPlaying();
+    FillBoard(20); // no merge, no place, no swap
+    Stage().state.money = Stage().GetRoulettePrice();
+    ASSERT_EQ(player->Decide().kind, Kind::Buy);
+    int level = 1;
+    for (vyr::TowerLocationScript* spot : StashSpots()) {
+        level += 2; // no pair among them
+        Tower(*spot, level);
+    }
+    ASSERT_TRUE(Stage().spots->IsStashFull());
+    EXPECT_NE(player->Decide().kind, Kind::Buy) << "full";
+    StashSpots().back()->CurrentTower.reset(); // the tower was picked up
+    ASSERT_FALSE(Stage().spots->IsStashFull());
+    EXPECT_EQ(player->Decide().kind, Kind::Buy) << "room again";
+}
+
 // The first island's hint over the buy button is followed, on every decision it shows in.
 TEST_F(AutoPlayerFixture, BuysAsTheFirstStagesHintShowsOnEachDecision) {
     StartPlaying();

@@ -220,6 +220,7 @@ protected:
 
 private:
     bool CanFire() const;
+    bool CanFireOn(const TowerLocationScript& spot) const;
     void UpdateFirePermissionSprites(bool canFire);
     void UpdateHyperMode(bool canFire);
     void HandleMovement();

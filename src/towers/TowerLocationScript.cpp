@@ -14,6 +14,10 @@
 namespace vyr {
 
 namespace {
+// Set every frame: hashed once.
+const int IsUnlockedFlag = engine::Animator::StringToHash("IsUnlocked");
+const int IsInUseFlag = engine::Animator::StringToHash("IsInUse");
+
 bool IsBusyMerging(const TowerBase& tower) {
     return tower.isMerging || tower.isMergingInto;
 }
@@ -122,8 +126,8 @@ void TowerLocationScript::KeepTowerInPlace() {
 
 void TowerLocationScript::UpdateAnimator() const {
     if (animator) {
-        animator->SetBool("IsUnlocked", isUnlocked);
-        animator->SetBool("IsInUse", static_cast<bool>(CurrentTower));
+        animator->SetBool(IsUnlockedFlag, isUnlocked);
+        animator->SetBool(IsInUseFlag, static_cast<bool>(CurrentTower));
     }
 }
 

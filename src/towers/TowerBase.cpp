@@ -38,6 +38,8 @@ namespace vyr {
 
 namespace {
 constexpr const char* MissingDefinition = "CANNOT GET DEFINITION OF TOWER";
+// Set every frame: hashed once.
+const int IsActiveFlag = engine::Animator::StringToHash("IsActive");
 } // namespace
 
 TowerBase::TowerBase() {
@@ -286,16 +288,22 @@ void TowerBase::OnTypeChange() {
 }
 
 bool TowerBase::CanFire() const {
-    return parent && (parent->allowedToShoot || dragged);
+    const TowerLocationScript* spot = parent.get();
+    return spot != nullptr && CanFireOn(*spot);
+}
+
+bool TowerBase::CanFireOn(const TowerLocationScript& spot) const {
+    return spot.allowedToShoot || dragged;
 }
 
 void TowerBase::HandleUpdate() {
     bool canFire = false;
-    if (parent) {
-        if (animator) {
-            animator->SetBool("IsActive", !parent->isStash);
+    if (const TowerLocationScript* spot = parent.get()) {
+        // Setting an animator flag runs nothing: the spot read stays the tower's spot.
+        if (engine::Animator* look = animator.get()) {
+            look->SetBool(IsActiveFlag, !spot->isStash);
         }
-        canFire = CanFire();
+        canFire = CanFireOn(*spot);
         UpdateFirePermissionSprites(canFire);
         if (movingToNewPosition) {
             HandleMovement();
@@ -303,11 +311,12 @@ void TowerBase::HandleUpdate() {
         }
     }
     UpdateHyperMode(canFire);
-    if (isMergingInto || !gameController || gameController->GameOnHoldOrTutorial()) {
+    GameController* game = gameController.get();
+    if (isMergingInto || game == nullptr || game->GameOnHoldOrTutorial()) {
         return;
     }
-    if (parent && !parent->CurrentTower) {
-        parent->CurrentTower = *this;
+    if (TowerLocationScript* spot = parent.get(); spot != nullptr && !spot->CurrentTower) {
+        spot->CurrentTower = *this;
     }
     if (targeting) {
         targeting->radius = Range();

@@ -7,6 +7,7 @@
 #include "game/TowerType.h"
 #include "lib/BigValue.h"
 #include "lib/LambdaComparer.h"
+#include "towers/TargetingType.h"
 #include "towers/TowerFireState.h"
 #include "towers/TowerVisuals.h"
 
@@ -219,13 +220,18 @@ protected:
 
 private:
     bool CanFire() const;
+    bool CanFireOn(const TowerLocationScript& spot) const;
     void UpdateFirePermissionSprites(bool canFire);
     void UpdateHyperMode(bool canFire);
     void HandleMovement();
     void StartAtSpot();
     void UpdateTargets();
-    void UpkeepLockedTargets(int& need);
-    void FillFreeSlots(int need);
+    // Lets go of the locked creeps that died, became protected or left the range; `need` is the number
+    // of free slots, `packed` whether the locked ones still come first.
+    void UpkeepLockedTargets(int& need, bool& packed);
+    void FillFreeSlots(int need, bool packed);
+    // The candidates the card's rule may lock, in its order, into the shared buffer; answers how many.
+    std::size_t SortedCandidates(const TowerSetup& setup, TargetingType rule) const;
     // Answers the number of locked slots.
     int PackLockedTargets();
     bool IsLocked(const CreepScript& creep) const;

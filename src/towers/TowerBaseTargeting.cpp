@@ -140,25 +140,30 @@ bool TowerBase::IsLocked(const CreepScript& creep) const {
                        [&creep](const engine::Ref<CreepScript>& slot) { return slot.get() == &creep; });
 }
 
-void TowerBase::UpkeepLockedTargets(int& need) {
+void TowerBase::UpkeepLockedTargets(int& need, bool& packed) {
     const int locked = PackLockedTargets();
     int emptied = 0;
-    const engine::Vector3 at = Position();
-    for (engine::Ref<CreepScript>& slot : targetsLockedOn_) {
-        CreepScript* creep = slot.get();
-        if (creep == nullptr) {
-            continue;
-        }
-        if (creep->IsDead() || creep->IsProtected()) {
-            RemoveTarget(creep);
-            slot = nullptr;
-            ++emptied;
-        } else if (SqrDistance(at, creep->Position()) > sqrRange_) {
-            slot = nullptr;
-            ++emptied;
+    // With no slot locked there is nothing to let go of, nor a reason to read where the tower stands.
+    if (locked > 0) {
+        const engine::Vector3 at = Position();
+        for (engine::Ref<CreepScript>& slot : targetsLockedOn_) {
+            CreepScript* creep = slot.get();
+            if (creep == nullptr) {
+                continue;
+            }
+            if (creep->IsDead() || creep->IsProtected()) {
+                RemoveTarget(creep);
+                slot = nullptr;
+                ++emptied;
+            } else if (SqrDistance(at, creep->Position()) > sqrRange_) {
+                slot = nullptr;
+                ++emptied;
+            }
         }
     }
     need = static_cast<int>(targetsLockedOn_.size()) - locked + emptied;
+    // A slot is emptied only here: with none emptied the locked ones still come first.
+    packed = emptied == 0;
 }
 
 bool TowerBase::IsNotAffected(const CreepScript& creep) const {
@@ -166,7 +171,7 @@ bool TowerBase::IsNotAffected(const CreepScript& creep) const {
            (card_->DotDamage() > 0.0f && !creep.HasDotAttacher());
 }
 
-void TowerBase::FillFreeSlots(int need) {
+void TowerBase::FillFreeSlots(int need, bool packed) {
     const TowerSetup* setup = Setup();
     if (setup == nullptr) {
         return;
@@ -177,6 +182,16 @@ void TowerBase::FillFreeSlots(int need) {
     if (rule == TargetingType::None) {
         return;
     }
+    const std::size_t count = listTarget_.empty() ? 0 : SortedCandidates(*setup, rule);
+    std::size_t slot = packed ? targetsLockedOn_.size() - static_cast<std::size_t>(need)
+                              : static_cast<std::size_t>(PackLockedTargets());
+    const std::vector<CreepScript*>& buffer = TargetBuffer();
+    for (std::size_t i = 0; i < count && need > 0 && slot < targetsLockedOn_.size(); ++i, ++slot, --need) {
+        targetsLockedOn_[slot] = buffer[i];
+    }
+}
+
+std::size_t TowerBase::SortedCandidates(const TowerSetup& setup, TargetingType rule) const {
     std::vector<CreepScript*>& buffer = TargetBuffer();
     const engine::Vector3 at = Position();
     std::size_t count = 0;
@@ -202,24 +217,22 @@ void TowerBase::FillFreeSlots(int need) {
         SortByKey(found, [](const CreepScript& c) { return c.state.totalDistanceTraveled(); });
         break;
     case TargetingType::TargetsAsPriority:
-        sortPriority.towerSetup = setup;
+        sortPriority.towerSetup = &setup;
         std::sort(found.begin(), found.end(), sortPriority);
         break;
     default:
         SortByKey(found, [](const CreepScript& c) { return -c.state.totalDistanceTraveled(); });
         break;
     }
-    std::size_t slot = static_cast<std::size_t>(PackLockedTargets());
-    for (std::size_t i = 0; i < count && need > 0 && slot < targetsLockedOn_.size(); ++i, ++slot, --need) {
-        targetsLockedOn_[slot] = buffer[i];
-    }
+    return count;
 }
 
 void TowerBase::UpdateTargets() {
     int need = 0;
-    UpkeepLockedTargets(need);
+    bool packed = false;
+    UpkeepLockedTargets(need, packed);
     if (need > 0) {
-        FillFreeSlots(need);
+        FillFreeSlots(need, packed);
     }
 }
 

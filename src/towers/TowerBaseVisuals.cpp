@@ -28,6 +28,9 @@ namespace vyr {
 
 namespace {
 
+// Set every frame: hashed once.
+const int HyperModeFlag = engine::Animator::StringToHash("HyperMode");
+
 void ShowMesh(const engine::Ref<engine::SpriteRenderer>& renderer, const std::string* mesh) {
     if (renderer) {
         renderer->sprite = mesh != nullptr ? *mesh : std::string();
@@ -233,7 +236,7 @@ void TowerBase::UpdateHyperMode(bool canFire) {
         particlesHyperMode->gameObject().SetActive(on);
     }
     if (turretAnimator && turretAnimator->gameObject().activeInHierarchy()) {
-        turretAnimator->SetBool("HyperMode", on);
+        turretAnimator->SetBool(HyperModeFlag, on);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Transform.h"
 #include "game/ArtSettings.h"
 #include "towers/TowerBase.h"
 #include "towers/TowerSpotController.h"
@@ -13,6 +14,10 @@
 namespace vyr {
 
 namespace {
+// Set every frame: hashed once.
+const int IsUnlockedFlag = engine::Animator::StringToHash("IsUnlocked");
+const int IsInUseFlag = engine::Animator::StringToHash("IsInUse");
+
 bool IsBusyMerging(const TowerBase& tower) {
     return tower.isMerging || tower.isMergingInto;
 }
@@ -102,15 +107,27 @@ void TowerLocationScript::KeepTowerInPlace() {
         LoseTower();
     }
     TowerBase* tower = CurrentTower.get();
-    if (tower != nullptr && !tower->dragged && !tower->movingToNewPosition) {
-        tower->SetPosition(Position());
+    if (tower == nullptr || tower->dragged || tower->movingToNewPosition) {
+        return;
     }
+    const engine::Transform& spot = transform();
+    const engine::Transform& placed = tower->transform();
+    if (placedTower_.get() == tower && placed.worldVersion() == placedTowerVersion_ &&
+        spot.worldVersion() == placedSpotVersion_) {
+        return;
+    }
+    tower->SetPosition(Position());
+    if (placedTower_.get() != tower) {
+        placedTower_ = *tower;
+    }
+    placedTowerVersion_ = placed.worldVersion();
+    placedSpotVersion_ = spot.worldVersion();
 }
 
 void TowerLocationScript::UpdateAnimator() const {
     if (animator) {
-        animator->SetBool("IsUnlocked", isUnlocked);
-        animator->SetBool("IsInUse", static_cast<bool>(CurrentTower));
+        animator->SetBool(IsUnlockedFlag, isUnlocked);
+        animator->SetBool(IsInUseFlag, static_cast<bool>(CurrentTower));
     }
 }
 

@@ -5,6 +5,8 @@
 #include "game/GameBehaviour.h"
 #include "towers/TowerSpotType.h"
 
+#include <cstdint>
+
 namespace engine {
 class Animator;
 class SpriteRenderer;
@@ -73,6 +75,11 @@ private:
     void KeepTowerInPlace();
 
     bool shown_ = true;
+    // The tower last stood on the spot and the world versions of both transforms just after: while
+    // neither changed, standing it here again would compute the very bits it already has.
+    engine::Ref<TowerBase> placedTower_;
+    std::uint64_t placedTowerVersion_ = 0;
+    std::uint64_t placedSpotVersion_ = 0;
 };
 
 } // namespace vyr

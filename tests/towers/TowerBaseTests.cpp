@@ -340,6 +340,24 @@ TEST_F(TargetingFixture, LockedCreepsLeaveTheirSlotWhenDeadProtectedOrOutOfTheCa
     EXPECT_EQ(Locked(tower), (std::vector<int>{3, 0, 0}));
 }
 
+TEST_F(TargetingFixture, ANewTargetTakesTheFirstFreeSlotBehindTheLockedOnesWhichKeepTheirOrder) {
+    creeps = {&a, &c};
+    vyr::TowerBase& tower = TowerWith(vyr::TargetingType::AttackFirst, {}, 3);
+    w.Frame(0.016f);
+    ASSERT_EQ(Locked(tower), (std::vector<int>{3, 1, 0}));
+    tower.AddCandidate(b);
+    w.Frame(0.016f);
+    EXPECT_EQ(Locked(tower), (std::vector<int>{3, 1, 2})) << "the locked ones are not sorted again";
+    vyr::CreepScript& late = w.Creep({0.5f, 0.5f, 0.0f}, 100.0, 95.0f);
+    tower.AddCandidate(late);
+    c.SetPosition({-5.0f, 0.0f, 0.0f});
+    w.Frame(0.016f);
+    EXPECT_EQ(Locked(tower), (std::vector<int>{1, 2, late.ID()})) << "the gap closes before the slot fills";
+    a.state.isDead = true;
+    w.Frame(0.016f);
+    EXPECT_EQ(Locked(tower), (std::vector<int>{2, late.ID(), 0})) << "no candidate left to fill the gap";
+}
+
 TEST_F(TargetingFixture, ATowerWithoutATargetTurnsReadyOnceAndFiresNothing) {
     vyr::BulletController& pool = w.UseBullets<vyr::BulletScript>();
     vyr::TowerBase& tower = TowerWith(vyr::TargetingType::None, {}, 2);

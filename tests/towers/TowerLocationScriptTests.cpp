@@ -188,4 +188,66 @@ TEST_F(DropFixture, EveryFrameARestingTowerStandsOnItsSpotAndAPooledOneIsForgott
     EXPECT_FALSE(animator.GetBool("IsInUse"));
 }
 
+// The spot skips placing a tower that already stands on it: whatever moved the tower, the spot or one
+// of their parents since, the next frame stands the tower on the spot again.
+TEST_F(DropFixture, ARestingTowerIsStoodOnItsSpotAgainWhateverMovedSinceTheLastFrame) {
+    struct MoveCase {
+        const char* name;
+        void (*move)(vyr::TowerLocationScript& spot, vyr::TowerBase& tower, engine::Transform& holder);
+    };
+    const MoveCase cases[] = {
+        {"the tower moved",
+         [](auto&, vyr::TowerBase& tower, auto&) {
+             tower.SetPosition({9, 9, 0});
+         }},
+        {"the spot moved",
+         [](vyr::TowerLocationScript& spot, auto&, auto&) {
+             spot.SetPosition({5, 3, 0});
+         }},
+        {"the tower's parent moved",
+         [](auto&, vyr::TowerBase& tower, engine::Transform& holder) {
+             tower.transform().SetParent(&holder);
+             holder.SetPosition({-2, 7, 0});
+         }},
+        {"the spot's parent moved",
+         [](vyr::TowerLocationScript& spot, auto&, engine::Transform& holder) {
+             spot.transform().SetParent(&holder);
+             holder.SetLocalScale({2, 2, 1});
+         }},
+        {"the tower was turned",
+         [](auto&, vyr::TowerBase& tower, auto&) {
+             tower.transform().SetLocalPosition({1, 1, 0});
+             tower.transform().SetLocalEulerAngles({0, 0, 30});
+         }},
+    };
+    for (const MoveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        vyr::TowerLocationScript& spot = OpenSpot({4, 2, 0});
+        engine::Transform& holder = w.app.world.CreateGameObject("Holder").transform();
+        vyr::TowerBase& tower = w.Spawn(spot, slow, 1);
+        w.Frame(0.1f);
+        EXPECT_EQ(tower.Position(), spot.Position());
+        w.Frame(0.1f);
+        c.move(spot, tower, holder);
+        w.Frame(0.1f);
+        EXPECT_EQ(tower.Position(), spot.Position());
+        tower.Despawn();
+        w.Frame(0.1f);
+    }
+}
+
+TEST_F(DropFixture, ATowerTakingASpotIsStoodOnIt) {
+    vyr::TowerLocationScript& spot = OpenSpot({4, 2, 0});
+    vyr::TowerBase& first = w.Spawn(spot, slow, 1);
+    w.Frame(0.1f);
+    vyr::TowerLocationScript& other = OpenSpot({0, 0, 0});
+    vyr::TowerBase& second = w.Spawn(other, dot, 1);
+    w.Frame(0.1f);
+    other.LoseTower();
+    second.SetPosition(first.Position() + engine::Vector3(1, 0, 0));
+    spot.CurrentTower = second;
+    w.Frame(0.1f);
+    EXPECT_EQ(second.Position(), spot.Position());
+}
+
 } // namespace

@@ -183,13 +183,15 @@ void World::StartNewScripts() {
 
 template <class Hook>
 void World::CallListed(HookList& list, Hook hook) {
-    // Scripts registered during the walk are not started yet; they come next frame anyway.
-    const std::uint64_t end = nextScriptOrder_;
+    // Only started, enabled scripts are listed (Relist follows every change of either), so an entry that
+    // is not a hole is due. Scripts registered during the walk are not started yet: none is past the end.
+    [[maybe_unused]] const std::uint64_t end = nextScriptOrder_;
     std::size_t at = 0;
     list.places.push_back(&at);
-    for (; at < list.entries.size() && list.entries[at].order < end; ++at) {
+    for (; at < list.entries.size(); ++at) {
         MonoBehaviour* script = list.entries[at].script;
-        if (script != nullptr && script->started_ && script->enabledCalled_) {
+        if (script != nullptr) {
+            assert(script->started_ && script->enabledCalled_ && list.entries[at].order < end);
             ContainExceptions(script, [&] { hook(*script); });
         }
     }

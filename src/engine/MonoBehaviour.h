@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Routine.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -119,9 +120,10 @@ private:
     std::vector<detail::RoutineState*> routines_;
     int invokeCount_ = 0;
     std::size_t scriptIndex_ = 0;
-    std::uint64_t scriptOrder_ = 0; // when it was registered: the order of every hook list
-    std::uint8_t hooks_ = AllHooks; // the per-frame hooks it has (all, unless its class is known)
-    std::uint8_t listed_ = 0;       // the hook lists it is on
+    std::uint64_t scriptOrder_ = 0;           // when it was registered: the order of every hook list
+    std::uint8_t hooks_ = AllHooks;           // the per-frame hooks it has (all, unless its class is known)
+    std::uint8_t listed_ = 0;                 // the hook lists it is on
+    std::array<std::size_t, 3> listPlaces_{}; // its entry's place on each hook list when last looked up
     bool awoken_ = false;
     bool enabledCalled_ = false; // OnEnable ran and OnDisable has not yet
     bool started_ = false;

@@ -25,7 +25,7 @@ void ReportRoutineException(const std::exception_ptr& exception, const Object* o
 void SuspendRoutine(RoutineState* state, std::coroutine_handle<> leaf, RoutineWaitKind kind, float seconds,
                     const std::function<bool()>* condition) {
     state->leaf = leaf;
-    state->kind = kind;
+    state->scheduler->SetWait(*state, kind);
     state->waitFrame = Time::frameCount();
     switch (kind) {
     case RoutineWaitKind::Seconds:
@@ -48,7 +48,7 @@ void SuspendRoutine(RoutineState* state, std::coroutine_handle<> leaf, RoutineWa
 void SetRoutineLeaf(RoutineState* state, std::coroutine_handle<> leaf) noexcept {
     if (state != nullptr) {
         state->leaf = leaf;
-        state->kind = RoutineWaitKind::None;
+        state->scheduler->SetWait(*state, RoutineWaitKind::None);
     }
 }
 
@@ -59,6 +59,7 @@ RoutineScheduler::~RoutineScheduler() {
 std::uint64_t RoutineScheduler::Start(MonoBehaviour& owner, Routine routine) {
     auto created = std::make_unique<RoutineState>();
     RoutineState& state = *created;
+    state.scheduler = this;
     state.owner = &owner;
     state.id = nextId_++;
     state.root = routine.Release();
@@ -145,11 +146,33 @@ void RoutineScheduler::ResumeFrameWaits() {
 }
 
 void RoutineScheduler::ResumeFixedUpdateWaits() {
+    if (!AnyWaiting(RoutineWaitKind::FixedUpdate)) {
+        if (resuming_ == 0) {
+            Compact();
+        }
+        return;
+    }
     ResumeWhere([](const RoutineState& state) { return state.kind == RoutineWaitKind::FixedUpdate; });
 }
 
 void RoutineScheduler::ResumeEndOfFrameWaits() {
+    if (!AnyWaiting(RoutineWaitKind::EndOfFrame)) {
+        if (resuming_ == 0) {
+            Compact();
+        }
+        return;
+    }
     ResumeWhere([](const RoutineState& state) { return state.kind == RoutineWaitKind::EndOfFrame; });
+}
+
+void RoutineScheduler::SetWait(RoutineState& state, RoutineWaitKind kind) noexcept {
+    if (state.kind != RoutineWaitKind::None) {
+        --waiting_[static_cast<std::size_t>(state.kind)];
+    }
+    if (kind != RoutineWaitKind::None) {
+        ++waiting_[static_cast<std::size_t>(kind)];
+    }
+    state.kind = kind;
 }
 
 std::size_t RoutineScheduler::RunningCount() const {
@@ -162,6 +185,8 @@ void RoutineScheduler::Clear() {
         StopState(*states_[i]);
     }
     states_.clear();
+    waiting_ = {};
+    retiredAny_ = false;
 }
 
 void RoutineScheduler::Resume(RoutineState& state) {
@@ -193,7 +218,9 @@ void RoutineScheduler::Retire(RoutineState& state) {
         return;
     }
     state.retired = true;
+    retiredAny_ = true;
     state.stopped = true;
+    SetWait(state, RoutineWaitKind::None);
     if (state.owner != nullptr) {
         std::erase(state.owner->routines_, &state);
         state.owner = nullptr;
@@ -208,6 +235,10 @@ void RoutineScheduler::Retire(RoutineState& state) {
 }
 
 void RoutineScheduler::Compact() {
+    if (!retiredAny_) {
+        return;
+    }
+    retiredAny_ = false;
     std::erase_if(states_, [](const std::unique_ptr<RoutineState>& state) { return state->retired; });
 }
 

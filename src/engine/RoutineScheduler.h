@@ -2,6 +2,8 @@
 
 #include "engine/Routine.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,11 +18,12 @@ namespace detail {
 // One started routine: its outermost coroutine, the innermost one that currently waits, and what
 // it waits for.
 struct RoutineState {
+    RoutineScheduler* scheduler = nullptr;
     MonoBehaviour* owner = nullptr;
     std::uint64_t id = 0;
     Routine::Handle root;
     std::coroutine_handle<> leaf;
-    RoutineWaitKind kind = RoutineWaitKind::None;
+    RoutineWaitKind kind = RoutineWaitKind::None; // changed through RoutineScheduler::SetWait only
     double until = 0.0;
     std::function<bool()> condition;
     std::int64_t waitFrame = 0;
@@ -49,6 +52,9 @@ public:
     void ResumeEndOfFrameWaits();
 
     std::size_t RunningCount() const;
+    // What a routine waits for now; the scheduler counts the routines of each kind of wait, so a point of
+    // the frame that none waits for is passed without a walk.
+    void SetWait(RoutineState& state, RoutineWaitKind kind) noexcept;
     // Ends every routine (the world is going away).
     void Clear();
 
@@ -59,8 +65,11 @@ private:
     void StopState(RoutineState& state);
     void Retire(RoutineState& state);
     void Compact();
+    bool AnyWaiting(RoutineWaitKind kind) const { return waiting_[static_cast<std::size_t>(kind)] > 0; }
 
     std::vector<std::unique_ptr<RoutineState>> states_;
+    std::array<std::size_t, static_cast<std::size_t>(RoutineWaitKind::FixedUpdate) + 1> waiting_{};
+    bool retiredAny_ = false; // a retired slot waits for the next compaction
     std::uint64_t nextId_ = 1;
     int resuming_ = 0;
 };

@@ -183,13 +183,15 @@ void World::StartNewScripts() {
 
 template <class Hook>
 void World::CallListed(HookList& list, Hook hook) {
-    // Scripts registered during the walk are not started yet; they come next frame anyway.
-    const std::uint64_t end = nextScriptOrder_;
+    // Only started, enabled scripts are listed (Relist follows every change of either), so an entry that
+    // is not a hole is due. Scripts registered during the walk are not started yet: none is past the end.
+    [[maybe_unused]] const std::uint64_t end = nextScriptOrder_;
     std::size_t at = 0;
     list.places.push_back(&at);
-    for (; at < list.entries.size() && list.entries[at].order < end; ++at) {
+    for (; at < list.entries.size(); ++at) {
         MonoBehaviour* script = list.entries[at].script;
-        if (script != nullptr && script->started_ && script->enabledCalled_) {
+        if (script != nullptr) {
+            assert(script->started_ && script->enabledCalled_ && list.entries[at].order < end);
             ContainExceptions(script, [&] { hook(*script); });
         }
     }
@@ -207,26 +209,36 @@ World::HookList& World::ListOf(std::uint8_t hook) {
     }
 }
 
+std::size_t World::PlaceOf(const HookList& list, std::uint64_t order, std::size_t kept) {
+    if (kept < list.entries.size() && list.entries[kept].order == order) {
+        return kept;
+    }
+    const auto place = std::lower_bound(
+        list.entries.begin(), list.entries.end(), order,
+        [](const HookList::Entry& entry, std::uint64_t wanted) { return entry.order < wanted; });
+    return static_cast<std::size_t>(place - list.entries.begin());
+}
+
 void World::Relist(MonoBehaviour& script, bool keep) {
     const bool wanted = keep && script.started_ && script.enabledCalled_ && !script.destroyHandled_;
-    for (const std::uint8_t hook :
-         {MonoBehaviour::UpdateHook, MonoBehaviour::LateUpdateHook, MonoBehaviour::FixedUpdateHook}) {
+    for (std::size_t slot = 0; slot < script.listPlaces_.size(); ++slot) {
+        const auto hook = static_cast<std::uint8_t>(1u << slot);
         if ((script.hooks_ & hook) == 0 || ((script.listed_ & hook) != 0) == wanted) {
             continue;
         }
         HookList& list = ListOf(hook);
-        const auto place = std::lower_bound(
-            list.entries.begin(), list.entries.end(), script.scriptOrder_,
-            [](const HookList::Entry& entry, std::uint64_t order) { return entry.order < order; });
-        const auto index = static_cast<std::size_t>(place - list.entries.begin());
-        const bool present = place != list.entries.end() && place->order == script.scriptOrder_;
+        const std::size_t index = PlaceOf(list, script.scriptOrder_, script.listPlaces_[slot]);
+        const bool present = index < list.entries.size() && list.entries[index].order == script.scriptOrder_;
+        script.listPlaces_[slot] = index;
         if (wanted) {
             script.listed_ |= hook;
             if (present) {
-                place->script = &script;
+                list.entries[index].script = &script;
+                --list.holes;
                 continue;
             }
-            list.entries.insert(place, {script.scriptOrder_, &script});
+            list.entries.insert(list.entries.begin() + static_cast<std::ptrdiff_t>(index),
+                                {script.scriptOrder_, &script});
             // A walk at or past the new place moves along with the script it is at.
             for (std::size_t* at : list.places) {
                 if (*at >= index) {
@@ -235,14 +247,9 @@ void World::Relist(MonoBehaviour& script, bool keep) {
             }
         } else {
             script.listed_ &= static_cast<std::uint8_t>(~hook);
-            if (!present) {
-                continue;
-            }
-            if (list.places.empty()) {
-                list.entries.erase(place);
-            } else {
-                place->script = nullptr;
-                list.holes = true;
+            if (present) {
+                list.entries[index].script = nullptr;
+                ++list.holes;
             }
         }
     }
@@ -265,11 +272,13 @@ void World::CompactScripts() {
     if (IsWalking()) {
         return;
     }
+    // Nulls are cheap to pass and keep a place for a script that comes back (a pooled object); they go
+    // only once there are more of them than scripts, so a walk never passes more nulls than it calls.
     for (HookList* list : {&updates_, &lateUpdates_, &fixedUpdates_}) {
-        if (list->holes && list->places.empty()) {
+        if (list->holes * 2 > list->entries.size() && list->places.empty()) {
             std::erase_if(list->entries,
                           [](const HookList::Entry& entry) { return entry.script == nullptr; });
-            list->holes = false;
+            list->holes = 0;
         }
     }
     if (!scriptsDirty_) {

@@ -109,8 +109,8 @@ private:
         double due;
     };
     // The started, enabled scripts that have one per-frame hook, in the order they were registered. A
-    // script that leaves during a walk leaves a null behind (the walk's places stay valid) and comes back
-    // to the same place.
+    // script that leaves leaves a null behind (the walks' places stay valid) and comes back to the same
+    // place; the nulls go once they outnumber the scripts listed.
     struct HookList {
         struct Entry {
             std::uint64_t order;
@@ -118,7 +118,7 @@ private:
         };
         std::vector<Entry> entries;
         std::vector<std::size_t*> places; // where the walks under way are
-        bool holes = false;
+        std::size_t holes = 0;            // the null entries
     };
 
     // Lifecycle.
@@ -164,6 +164,8 @@ private:
     // all without `keep`).
     void Relist(MonoBehaviour& script, bool keep = true);
     HookList& ListOf(std::uint8_t hook);
+    // Where the entry of `order` is or would go; `kept`, where it was last, is checked before a search.
+    static std::size_t PlaceOf(const HookList& list, std::uint64_t order, std::size_t kept);
     template <class Hook>
     void CallListed(HookList& list, Hook hook);
 

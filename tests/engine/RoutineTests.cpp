@@ -162,6 +162,49 @@ TEST_F(RoutineFixture, FixedUpdateWaitResumesAfterTheNextPhysicsStep) {
     EXPECT_EQ(order, (Lines{"physics", "after physics at frame 3"}));
 }
 
+// Each point of the frame resumes exactly the routines waiting for it, also after other routines waiting for
+// that point were stopped and when a nested routine does the waiting.
+TEST_F(RoutineFixture, ARoutineMovingBetweenKindsOfWaitIsResumedAtEachPoint) {
+    Lines order;
+    const auto at = [&](const std::string& point) {
+        order.push_back(point + " " + std::to_string(engine::Time::frameCount()));
+    };
+    auto inner = [&]() -> Routine {
+        co_await engine::WaitForEndOfFrame{};
+        at("inner end of frame");
+    };
+    auto cycle = [&]() -> Routine {
+        co_await engine::WaitForEndOfFrame{};
+        at("end of frame");
+        co_await engine::WaitForFixedUpdate{};
+        at("fixed");
+        co_await engine::NextFrame{};
+        at("next");
+        co_await inner();
+        co_await engine::WaitForFixedUpdate{};
+        at("fixed");
+    };
+    auto waitOnly = [&](bool fixed) -> Routine {
+        if (fixed) {
+            co_await engine::WaitForFixedUpdate{};
+        } else {
+            co_await engine::WaitForEndOfFrame{};
+        }
+        at("stopped routine ran");
+    };
+    const engine::Coroutine stoppedEnd = runner.StartCoroutine(waitOnly(false));
+    const engine::Coroutine stoppedFixed = runner.StartCoroutine(waitOnly(true));
+    runner.StartCoroutine(cycle());
+    runner.StopCoroutine(stoppedEnd);
+    runner.StopCoroutine(stoppedFixed);
+    StepFrames(5);
+    EXPECT_EQ(order, (Lines{"end of frame 1", "fixed 2", "next 3", "inner end of frame 3", "fixed 4"}));
+    EXPECT_EQ(world.RoutineCount(), 0u);
+    runner.StartCoroutine(waitOnly(false));
+    StepFrames(1);
+    EXPECT_EQ(order.back(), "stopped routine ran 6");
+}
+
 TEST_F(RoutineFixture, StopOneOrAllDestroysTheirFrames) {
     const engine::Coroutine first = runner.StartCoroutine(Steps(10));
     runner.StartCoroutine(Steps(10));

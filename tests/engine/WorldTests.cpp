@@ -211,6 +211,50 @@ TEST(World, ScriptsSwitchedDuringAWalkFollowTheOrderTheyWereAddedIn) {
                      "b.LateUpdate", "c.LateUpdate", "d.LateUpdate", "f.LateUpdate"}));
 }
 
+// A script switched off between frames keeps its place; switched on again during a walk it runs in that walk
+// only when it comes after the script that switched it on, also once the places of the switched-off
+// scripts were given up.
+TEST(World, AScriptSwitchedBackOnDuringAWalkRunsWhereItWasAdded) {
+    Journal journal;
+    engine::World world;
+    std::vector<Probe*> probes;
+    for (const char* label : {"a", "b", "c", "d", "e"}) {
+        probes.push_back(&GameObject::Create(label).AddComponent<Probe>(journal, label));
+    }
+    Probe& a = *probes[0];
+    Probe& b = *probes[1];
+    Probe& c = *probes[2];
+    Probe& d = *probes[3];
+    Probe& e = *probes[4];
+    world.Step(0.02f);
+    a.SetEnabled(false);
+    e.SetEnabled(false);
+    c.onUpdate = [&] {
+        a.SetEnabled(true);
+        e.SetEnabled(true);
+    };
+    journal.Clear();
+    world.Step(0.02f);
+    EXPECT_EQ(journal.lines,
+              (Lines{"b.Update", "c.Update", "a.OnEnable", "e.OnEnable", "d.Update", "e.Update",
+                     "a.LateUpdate", "b.LateUpdate", "c.LateUpdate", "d.LateUpdate", "e.LateUpdate"}));
+
+    c.onUpdate = nullptr;
+    for (Probe* probe : {&b, &c, &d}) {
+        probe->SetEnabled(false);
+    }
+    journal.Clear();
+    world.Step(0.02f);
+    EXPECT_EQ(journal.lines, (Lines{"a.Update", "e.Update", "a.LateUpdate", "e.LateUpdate"}));
+
+    a.onUpdate = [&] { c.SetEnabled(true); };
+    e.onUpdate = [&] { b.SetEnabled(true); };
+    journal.Clear();
+    world.Step(0.02f);
+    EXPECT_EQ(journal.lines, (Lines{"a.Update", "c.OnEnable", "c.Update", "e.Update", "b.OnEnable",
+                                    "a.LateUpdate", "b.LateUpdate", "c.LateUpdate", "e.LateUpdate"}));
+}
+
 class CountsUpdates : public engine::MonoBehaviour {
 public:
     int updates = 0;

@@ -224,10 +224,18 @@ TowerCardState::TowerCardState(TowerType type, CardData* cardData, std::shared_p
     keptSetup_ = std::move(setup);
 }
 
+namespace {
+
+// Out of line, so that the statistics read every frame keep no room for putting the message together.
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowMissingTowerDefinition(CardID card) {
+    throw std::logic_error("[CardState] The tower card has no definition: " + EnumNameOrNumber(card));
+}
+
+} // namespace
+
 const TowerStatistics& TowerCardState::Stats() const {
     if (towerSetup == nullptr) {
-        throw std::logic_error("[CardState] The tower card has no definition: " +
-                               EnumNameOrNumber(CardIDeither()));
+        ThrowMissingTowerDefinition(CardIDeither());
     }
     return towerSetup->stats;
 }

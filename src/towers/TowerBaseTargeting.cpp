@@ -72,6 +72,13 @@ void SortByKey(std::span<CreepScript*> candidates, Key key) {
     }
 }
 
+// Moves a locked slot down to `to`, the empty ones between shifting up by one. Out of line: the walk that
+// finds the slots mostly finds them in place, and stays a small loop without it.
+using Slot = std::vector<engine::Ref<CreepScript>>::iterator;
+[[gnu::noinline]] void MoveSlotDown(Slot to, Slot from) {
+    std::rotate(to, from, from + 1);
+}
+
 float SqrDistance(engine::Vector3 a, engine::Vector3 b) {
     const float dx = a.x - b.x;
     const float dy = a.y - b.y;
@@ -127,7 +134,7 @@ int TowerBase::PackLockedTargets() {
     for (auto it = targetsLockedOn_.begin(); it != targetsLockedOn_.end(); ++it) {
         if (static_cast<bool>(*it)) {
             if (packed != it) {
-                std::rotate(packed, it, it + 1);
+                MoveSlotDown(packed, it);
             }
             ++packed;
         }
@@ -183,6 +190,12 @@ void TowerBase::FillFreeSlots(int need, bool packed) {
         return;
     }
     const std::size_t count = listTarget_.empty() ? 0 : SortedCandidates(*setup, rule);
+    if (count == 0) {
+        if (!packed) {
+            PackLockedTargets();
+        }
+        return;
+    }
     std::size_t slot = packed ? targetsLockedOn_.size() - static_cast<std::size_t>(need)
                               : static_cast<std::size_t>(PackLockedTargets());
     const std::vector<CreepScript*>& buffer = TargetBuffer();

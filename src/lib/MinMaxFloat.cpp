@@ -16,20 +16,6 @@ float MinMaxFloat::GetRandom() const {
     return engine::Random::Range(min, max);
 }
 
-float MinMaxFloat::Clamp(float v) const {
-    if (v < min) {
-        return min;
-    }
-    if (v > max) {
-        return max;
-    }
-    return v;
-}
-
-float MinMaxFloat::Lerp(float t) const {
-    return min + (max - min) * Clamp01(t);
-}
-
 float MinMaxFloat::InverseLerp(float t) const {
     if (min == max) {
         return 0.0f;

@@ -13,9 +13,9 @@ public:
     float GetRandom() const;
     explicit operator float() const { return GetRandom(); }
 
-    float Clamp(float v) const;
-    // t is limited to [0, 1].
-    float Lerp(float t) const;
+    float Clamp(float v) const { return v < min ? min : (v > max ? max : v); }
+    // t is limited to [0, 1]. Inline: stats are grown through it many times a frame.
+    float Lerp(float t) const { return min + (max - min) * (t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t)); }
     // Where t lies between min and max, limited to [0, 1]; 0 when they are equal.
     float InverseLerp(float t) const;
     bool CheckBounds(float check) const { return min <= check && check <= max; }

@@ -5,7 +5,6 @@
 #include "engine/Time.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace engine::detail {
 
@@ -31,7 +30,6 @@ void SuspendRoutine(RoutineState* state, std::coroutine_handle<> leaf, RoutineWa
     switch (kind) {
     case RoutineWaitKind::Seconds:
         state->until = Time::time() + seconds;
-        state->scheduler->NoteSecondsWait(state->until);
         break;
     case RoutineWaitKind::SecondsRealtime:
         state->until = Time::realtimeSinceStartup() + seconds;
@@ -126,21 +124,7 @@ void RoutineScheduler::ResumeFrameWaits() {
     const std::int64_t frame = Time::frameCount();
     const double now = Time::time();
     const double realNow = Time::realtimeSinceStartup();
-    const bool othersWait = AnyWaiting(RoutineWaitKind::NextFrame) ||
-                            AnyWaiting(RoutineWaitKind::SecondsRealtime) ||
-                            AnyWaiting(RoutineWaitKind::Until) || AnyWaiting(RoutineWaitKind::While);
-    if (!othersWait && !(AnyWaiting(RoutineWaitKind::Seconds) && now >= earliestSeconds_)) {
-        if (resuming_ == 0) {
-            Compact();
-        }
-        return;
-    }
-    // Found again on the way: the timed waits that stay, and those that begin during the walk.
-    earliestSeconds_ = std::numeric_limits<double>::infinity();
     ResumeWhere([&](const RoutineState& state) {
-        if (state.kind == RoutineWaitKind::Seconds) {
-            NoteSecondsWait(state.until);
-        }
         if (state.waitFrame >= frame) {
             return false;
         }
@@ -202,7 +186,6 @@ void RoutineScheduler::Clear() {
     }
     states_.clear();
     waiting_ = {};
-    earliestSeconds_ = std::numeric_limits<double>::infinity();
     retiredAny_ = false;
 }
 

@@ -2,12 +2,10 @@
 
 #include "engine/Routine.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <vector>
 
@@ -57,9 +55,6 @@ public:
     // What a routine waits for now; the scheduler counts the routines of each kind of wait, so a point of
     // the frame that none waits for is passed without a walk.
     void SetWait(RoutineState& state, RoutineWaitKind kind) noexcept;
-    // A wait for scaled time that ends at `until`: the routine point is passed without a walk while no such
-    // wait can have ended.
-    void NoteSecondsWait(double until) noexcept { earliestSeconds_ = std::min(earliestSeconds_, until); }
     // Ends every routine (the world is going away).
     void Clear();
 
@@ -74,8 +69,6 @@ private:
 
     std::vector<std::unique_ptr<RoutineState>> states_;
     std::array<std::size_t, static_cast<std::size_t>(RoutineWaitKind::FixedUpdate) + 1> waiting_{};
-    // No wait for scaled time ends before this (it may be earlier than the earliest end).
-    double earliestSeconds_ = std::numeric_limits<double>::infinity();
     bool retiredAny_ = false; // a retired slot waits for the next compaction
     std::uint64_t nextId_ = 1;
     int resuming_ = 0;

@@ -236,6 +236,7 @@ void World::Relist(MonoBehaviour& script, bool keep) {
         if (wanted) {
             script.listed_ |= hook;
             if (present) {
+                assert(list.entries[index].script == nullptr);
                 list.entries[index].script = &script;
                 --list.holes;
                 ++list.retaken;
@@ -252,6 +253,7 @@ void World::Relist(MonoBehaviour& script, bool keep) {
         } else {
             script.listed_ &= static_cast<std::uint8_t>(~hook);
             if (present) {
+                assert(list.entries[index].script == &script);
                 list.entries[index].script = nullptr;
                 ++list.holes;
             }

@@ -23,6 +23,9 @@ World* currentWorld = nullptr;
 // Destroy hooks may destroy or create further objects; this many rounds settle any sane chain.
 constexpr int maxDestroyRounds = 100;
 
+// The frames over which the nulls of a hook list are weighed against the scripts that took theirs back.
+constexpr std::uint64_t holeStretchFrames = 64;
+
 void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
     out.push_back(&root);
     Transform& transform = root.transform();
@@ -233,8 +236,10 @@ void World::Relist(MonoBehaviour& script, bool keep) {
         if (wanted) {
             script.listed_ |= hook;
             if (present) {
+                assert(list.entries[index].script == nullptr);
                 list.entries[index].script = &script;
                 --list.holes;
+                ++list.retaken;
                 continue;
             }
             list.entries.insert(list.entries.begin() + static_cast<std::ptrdiff_t>(index),
@@ -248,6 +253,7 @@ void World::Relist(MonoBehaviour& script, bool keep) {
         } else {
             script.listed_ &= static_cast<std::uint8_t>(~hook);
             if (present) {
+                assert(list.entries[index].script == &script);
                 list.entries[index].script = nullptr;
                 ++list.holes;
             }
@@ -272,13 +278,20 @@ void World::CompactScripts() {
     if (IsWalking()) {
         return;
     }
-    // Nulls are cheap to pass and keep a place for a script that comes back (a pooled object); they go
-    // only once there are more of them than scripts, so a walk never passes more nulls than it calls.
+    // Nulls are cheap to pass and keep a place for a script that comes back (a pooled object). They go
+    // once there are more of them than scripts, so a walk never passes more nulls than it calls, and when
+    // fewer came back over the stretch than wait, so places nobody takes back are not passed for long.
+    const bool stretchEnds = ++compactions_ % holeStretchFrames == 0;
     for (HookList* list : {&updates_, &lateUpdates_, &fixedUpdates_}) {
-        if (list->holes * 2 > list->entries.size() && list->places.empty()) {
+        const bool crowded = list->holes * 2 > list->entries.size();
+        const bool unused = stretchEnds && list->retaken < list->holes;
+        if ((crowded || unused) && list->places.empty()) {
             std::erase_if(list->entries,
                           [](const HookList::Entry& entry) { return entry.script == nullptr; });
             list->holes = 0;
+        }
+        if (stretchEnds) {
+            list->retaken = 0;
         }
     }
     if (!scriptsDirty_) {

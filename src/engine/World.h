@@ -110,7 +110,8 @@ private:
     };
     // The started, enabled scripts that have one per-frame hook, in the order they were registered. A
     // script that leaves leaves a null behind (the walks' places stay valid) and comes back to the same
-    // place; the nulls go once they outnumber the scripts listed.
+    // place; the nulls go once they outnumber the scripts listed, or when fewer came back over a stretch of
+    // frames than there are nulls.
     struct HookList {
         struct Entry {
             std::uint64_t order;
@@ -119,6 +120,7 @@ private:
         std::vector<Entry> entries;
         std::vector<std::size_t*> places; // where the walks under way are
         std::size_t holes = 0;            // the null entries
+        std::size_t retaken = 0;          // nulls taken back this stretch
     };
 
     // Lifecycle.
@@ -175,6 +177,7 @@ private:
     HookList lateUpdates_;
     HookList fixedUpdates_;
     std::uint64_t nextScriptOrder_ = 0;
+    std::uint64_t compactions_ = 0; // frames ended, for the stretches over which nulls are weighed
     std::uint64_t hierarchyVersion_ = 1;
     std::vector<MonoBehaviour*> pendingStart_;
     std::vector<MonoBehaviour*> startScratch_;

@@ -97,6 +97,39 @@ TEST_F(RoutineFixture, TimedWaitsUseScaledOrRealTime) {
     EXPECT_NEAR(static_cast<double>(scaledDone), 20.0, 1.0);
 }
 
+// Timed waits end on their own frame whatever else waits, also those started between frames, from a routine's
+// step or during the frame.
+TEST_F(RoutineFixture, EachTimedWaitEndsOnItsOwnFrame) {
+    Lines ends;
+    const auto end = [&](const std::string& name) {
+        ends.push_back(name + " " + std::to_string(engine::Time::frameCount()));
+    };
+    auto wait = [&](float seconds, std::string name) -> Routine {
+        co_await engine::WaitForSeconds(seconds);
+        end(name);
+    };
+    auto chain = [&]() -> Routine {
+        co_await engine::WaitForSeconds(0.25f);
+        end("chain");
+        runner.StartCoroutine(wait(0.05f, "started by chain"));
+        co_await engine::WaitForSeconds(0.25f);
+        end("chain again");
+    };
+    world.onInput.AddListener([&] {
+        if (engine::Time::frameCount() == 5) {
+            runner.StartCoroutine(wait(0.0f, "zero"));
+        }
+    });
+    runner.StartCoroutine(wait(0.95f, "long"));
+    runner.StartCoroutine(chain());
+    StepFrames(2);
+    runner.StartCoroutine(wait(0.15f, "short"));
+    StepFrames(8);
+    EXPECT_EQ(ends,
+              (Lines{"chain 3", "short 4", "started by chain 4", "chain again 6", "zero 6", "long 10"}));
+    EXPECT_EQ(world.RoutineCount(), 0u);
+}
+
 TEST_F(RoutineFixture, ScaledWaitsStandStillWhileTimeIsStopped) {
     bool done = false;
     auto wait = [&]() -> Routine {

@@ -253,6 +253,21 @@ TEST(World, AScriptSwitchedBackOnDuringAWalkRunsWhereItWasAdded) {
     world.Step(0.02f);
     EXPECT_EQ(journal.lines, (Lines{"a.Update", "c.OnEnable", "c.Update", "e.Update", "b.OnEnable",
                                     "a.LateUpdate", "b.LateUpdate", "c.LateUpdate", "e.LateUpdate"}));
+
+    // Places left alone for long are given up too; coming back then works the same.
+    a.onUpdate = nullptr;
+    e.onUpdate = nullptr;
+    c.SetEnabled(false);
+    for (int i = 0; i < 200; ++i) {
+        world.Step(0.02f);
+    }
+    b.onUpdate = [&] { c.SetEnabled(true); };
+    journal.Clear();
+    d.SetEnabled(true);
+    world.Step(0.02f);
+    EXPECT_EQ(journal.lines,
+              (Lines{"d.OnEnable", "a.Update", "b.Update", "c.OnEnable", "c.Update", "d.Update", "e.Update",
+                     "a.LateUpdate", "b.LateUpdate", "c.LateUpdate", "d.LateUpdate", "e.LateUpdate"}));
 }
 
 class CountsUpdates : public engine::MonoBehaviour {

@@ -33,7 +33,19 @@ class PersistedGameBehaviour;
 // of the save game, the restart and save lists, and the game's clock of timestamps.
 class BaseGameController : public AbstractGameController, public IGameClock, public GameContext {
 public:
-    using GameState = vyr::GameState;
+    // The runtime state of one game; never saved.
+    struct GameState {
+        bool isStarted = false;
+        bool isPaused = false;
+        float gameTime = 0.0f;
+        bool stageLoading = false;
+        bool isTutorial = false;
+        bool isCalculationsDirty = false;
+        bool isStashDirty = false;
+        bool isRouletteDirty = false;
+        std::vector<CardID> gachaUpgradedTowers;
+        CohortType cohort = CohortType::Control;
+    };
 
     using Analytics = vyr::Analytics;
 
@@ -50,6 +62,8 @@ public:
     // The restart list and the save list.
     std::vector<engine::Ref<GameBehaviour>> additionalInitializers;
     std::vector<engine::Ref<PersistedGameBehaviour<void>>> callSaveData;
+    // None until the game's start creates it.
+    std::optional<GameState> gameState;
     // The current game controller, set when it is created.
     static inline engine::Ref<vyr::GameController> gameController;
     engine::Event<> onGameInit;
@@ -67,7 +81,9 @@ public:
     bool IsPaused() const { return gameState && gameState->isPaused; }
     float GameTime() const override { return gameState ? gameState->gameTime : 0.0f; }
     void SetGameTime(float seconds) override;
-    // The game state (`gameState`) and whether the game runs are GameContext's.
+    // True without a game state, before it has started, and while it is paused.
+    bool IsNotRunning() const final { return !gameState || !gameState->isStarted || gameState->isPaused; }
+    bool IsRunning() const final { return !IsNotRunning(); }
 
     virtual void StartGame();
     virtual void UnpauseGame();

@@ -3,7 +3,6 @@
 #include "game/CardID.h"
 #include "game/CardRarity.h"
 #include "game/CohortType.h"
-#include "game/GameState.h"
 
 #include <optional>
 #include <span>
@@ -37,13 +36,8 @@ public:
     GameContext& operator=(const GameContext&) = default;
     virtual ~GameContext() = default;
 
-    // The game controller's runtime state: none until the game's start creates it. It is kept here so that
-    // whether the game runs, asked by many components each frame, is read without a virtual call.
-    std::optional<vyr::GameState> gameState;
-
-    // True without a game state, before it has started, and while it is paused.
-    bool IsNotRunning() const { return !gameState || !gameState->isStarted || gameState->isPaused; }
-    bool IsRunning() const { return !IsNotRunning(); }
+    virtual bool IsNotRunning() const = 0;
+    virtual bool IsRunning() const = 0;
     virtual vyr::GameSettings& GameSettings() const = 0;
     // Throw engine::MissingReferenceException while the asset is not assigned.
     virtual vyr::ArtSettings& ArtSettingsAsset() const = 0;

@@ -158,8 +158,8 @@ void Transform::RefreshWorld() const {
     ++worldVersion_;
 }
 
-void Transform::SetPosition(Vector3 position) {
-    SetLocalPosition(parent_ != nullptr ? parent_->InverseTransformPoint(position) : position);
+void Transform::SetPositionUnderParent(Vector3 position) {
+    SetLocalPosition(parent_->InverseTransformPoint(position));
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {

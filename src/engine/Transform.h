@@ -78,7 +78,14 @@ public:
         Refresh();
         return worldPosition_;
     }
-    void SetPosition(Vector3 position);
+    // A root's world position is its local one: the common case takes no inverse placement.
+    void SetPosition(Vector3 position) {
+        if (parent_ == nullptr) {
+            SetLocalPosition(position);
+        } else {
+            SetPositionUnderParent(position);
+        }
+    }
     Quaternion rotation() const {
         Refresh();
         return worldRotation_;
@@ -113,6 +120,7 @@ private:
     friend class World;
 
     void RemoveChild(const Transform& child);
+    void SetPositionUnderParent(Vector3 position);
     template <class T>
     static bool SameBits(const T& a, const T& b) {
         return std::memcmp(&a, &b, sizeof(T)) == 0;

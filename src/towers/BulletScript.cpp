@@ -69,6 +69,10 @@ void BulletScript::Deactivate() {
 
 void BulletScript::SetVisual(const std::string&) {}
 
+void BulletScript::SetPosition(engine::Vector3 position) {
+    transform().SetPosition(position);
+}
+
 bool BulletScript::TargetAlive() const {
     const CreepScript* creep = target.get();
     return creep != nullptr && creep->gameObject().activeInHierarchy();
@@ -80,10 +84,12 @@ float BulletScript::FlightFraction() const {
 }
 
 void BulletScript::HandleUpdate() {
-    if (target && gameController && gameController->GameOnHoldOrTutorial()) {
+    // The target is read once: nothing between these checks can destroy or hide it.
+    const CreepScript* creep = target.get();
+    if (creep != nullptr && gameController && gameController->GameOnHoldOrTutorial()) {
         return;
     }
-    if (!TargetAlive()) {
+    if (creep == nullptr || !creep->gameObject().activeInHierarchy()) {
         Deactivate();
         return;
     }
@@ -97,9 +103,11 @@ void BulletScript::HandleUpdate() {
 }
 
 void BulletScript::HandleMovement(float fraqJourney) {
+    // Clamped once; the transform is read once (SetPosition is final, so nothing else places a bullet).
     const float t = std::clamp(fraqJourney, 0.0f, 1.0f);
-    SetPosition(engine::Vector3::Lerp(startPosition, target->Position(), t));
-    transform().SetLocalScale(engine::Vector3::Lerp(scaleStart, {1.0f, 1.0f, 1.0f}, t));
+    engine::Transform& placement = transform();
+    placement.SetPosition(engine::Vector3::LerpUnclamped(startPosition, target->Position(), t));
+    placement.SetLocalScale(engine::Vector3::LerpUnclamped(scaleStart, {1.0f, 1.0f, 1.0f}, t));
 }
 
 void BulletScript::TurnToward(engine::Vector3 point) {

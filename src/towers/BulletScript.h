@@ -57,6 +57,8 @@ public:
     // Back to the pool, hidden.
     void Deactivate();
     virtual void SetVisual(const std::string& mesh);
+    // A bullet is placed by its transform alone, which its flight sets directly.
+    void SetPosition(engine::Vector3 position) final;
     void HandleUpdate() override;
 
     // The creeps of the hit area, in the level manager's buffer.

@@ -41,6 +41,32 @@ TEST_F(BulletFixture, ABulletArrivesAfterDistanceOverSpeedWhereverItsTargetWalke
     EXPECT_EQ(pool.ActiveCount(), 0);
 }
 
+TEST_F(BulletFixture, InFlightABulletSitsOnTheLineToItsTargetAndGrowsToFullSizeAndAHoldFreezesIt) {
+    vyr::BulletController& pool = w.UseBullets<vyr::BulletSTCScript>(5.0f);
+    vyr::CreepScript& creep = w.Creep({2.5f, 0.0f, 0.0f});
+    auto* bullet = static_cast<vyr::BulletSTCScript*>(pool.Spawn());
+    bullet->Fire(&definition, 1, {0.0f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f}, creep, vyr::BigValue(10.0), 0.0f,
+                 vyr::BigValue(), 0, 0.0f, 0.0f, 0.0f, 0, 1);
+    bullet->Initialize(pool);
+    const engine::Transform& placement = bullet->transform();
+    // A tenth of a second covers a fifth of the 2.5 units.
+    w.Frame(0.1f);
+    EXPECT_NEAR(placement.position().x, 0.5f, 1e-4f);
+    EXPECT_NEAR(placement.localScale().x, 0.6f, 1e-4f);
+    // The target moved: the bullet follows the line to where it is now.
+    creep.SetPosition({2.5f, 2.5f, 0.0f});
+    w.Frame(0.1f);
+    EXPECT_NEAR(placement.position().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(placement.position().y, 1.0f, 1e-4f);
+    EXPECT_NEAR(placement.localScale().y, 0.7f, 1e-4f);
+    const engine::Vector3 held = placement.position();
+    w.game.isInfoView = true;
+    creep.SetPosition({2.5f, 0.0f, 0.0f});
+    w.Frame(0.1f);
+    EXPECT_EQ(placement.position().y, held.y) << "a bullet stays put while the game is on hold";
+    w.game.isInfoView = false;
+}
+
 TEST_F(BulletFixture, ABulletWhoseTargetLeftPlayVanishesWithoutAHit) {
     vyr::BulletController& pool = w.UseBullets<vyr::BulletSTCScript>(5.0f);
     vyr::CreepScript& creep = w.Creep({2.5f, 0.0f, 0.0f});

@@ -1,26 +1,6 @@
 #include "engine/Component.h"
 
-#include <cassert>
-
 namespace engine {
-
-GameObject& Component::gameObject() {
-    assert(owner_ != nullptr && "a component reaches its object only once it is added");
-    return *owner_;
-}
-
-const GameObject& Component::gameObject() const {
-    assert(owner_ != nullptr && "a component reaches its object only once it is added");
-    return *owner_;
-}
-
-Transform& Component::transform() {
-    return gameObject().transform();
-}
-
-const Transform& Component::transform() const {
-    return gameObject().transform();
-}
 
 const std::string& Component::Name() const {
     return owner_ != nullptr ? owner_->Name() : Object::Name();

@@ -2,6 +2,7 @@
 
 #include "engine/Object.h"
 
+#include <cassert>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -43,11 +44,24 @@ public:
     Component() = default;
     ~Component() override = default;
 
-    // Valid from the moment the component is added (not inside its constructor).
-    GameObject& gameObject();
-    const GameObject& gameObject() const;
-    Transform& transform();
-    const Transform& transform() const;
+    // Valid from the moment the component is added (not inside its constructor). Inline: scripts reach
+    // their transform many times a frame.
+    GameObject& gameObject() {
+        assert(owner_ != nullptr && "a component reaches its object only once it is added");
+        return *owner_;
+    }
+    const GameObject& gameObject() const {
+        assert(owner_ != nullptr && "a component reaches its object only once it is added");
+        return *owner_;
+    }
+    Transform& transform() {
+        assert(ownerTransform_ != nullptr && "a component reaches its object only once it is added");
+        return *ownerTransform_;
+    }
+    const Transform& transform() const {
+        assert(ownerTransform_ != nullptr && "a component reaches its object only once it is added");
+        return *ownerTransform_;
+    }
 
     const std::string& Name() const override;
     void SetName(std::string name) override;
@@ -113,8 +127,9 @@ private:
     friend class World;
 
     GameObject* owner_ = nullptr;
-    MonoBehaviour* script_ = nullptr; // set by MonoBehaviour: the frame loop drives only scripts
-    bool destroyHandled_ = false;     // its destroy hooks have run
+    Transform* ownerTransform_ = nullptr; // the owner's transform, which it keeps for life
+    MonoBehaviour* script_ = nullptr;     // set by MonoBehaviour: the frame loop drives only scripts
+    bool destroyHandled_ = false;         // its destroy hooks have run
     std::uint16_t kinds_ = 0;
     mutable std::uint16_t handlerBits_ = 0;
     mutable CastMemo cast_;

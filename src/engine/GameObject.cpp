@@ -22,6 +22,7 @@ GameObject::GameObject(CreationKey, World& world, std::string name, std::unique_
     : Object(std::move(name)), world_(&world) {
     transform_ = transform.get();
     transform->owner_ = this;
+    transform->ownerTransform_ = transform_;
     components_.push_back(std::move(transform));
 }
 
@@ -71,6 +72,7 @@ void GameObject::SetScriptHooks(MonoBehaviour& script, std::uint8_t hooks) {
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.owner_ = this;
+    added.ownerTransform_ = transform_;
     components_.push_back(std::move(component));
     ++world_->hierarchyVersion_;
     if (MonoBehaviour* script = added.script_) {

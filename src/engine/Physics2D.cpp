@@ -24,9 +24,12 @@ constexpr float Infinity = std::numeric_limits<float>::infinity();
 
 // The enabled colliders of one world and their trigger contacts.
 struct PhysicsScene {
+    // With the colliders' ids, which order the contacts.
     struct Contact {
         Collider2D* a;
         Collider2D* b;
+        int idA;
+        int idB;
     };
     enum class ChangeKind { Enter, Exit };
     struct Change {
@@ -91,8 +94,7 @@ struct PhysicsScene {
     void Add(Collider2D& collider);
     void Remove(Collider2D& collider);
     void Step();
-    void PlaceShapes();
-    std::size_t MarkMoved();
+    std::size_t PlaceShapes();
     void FindContacts();
     void KeepUnmovedContacts();
     template <class Meets>
@@ -134,9 +136,7 @@ PhysicsScene* SceneOf(const World* world) {
 }
 
 bool Less(const PhysicsScene::Contact& x, const PhysicsScene::Contact& y) {
-    const int xa = x.a->GetInstanceID();
-    const int ya = y.a->GetInstanceID();
-    return xa != ya ? xa < ya : x.b->GetInstanceID() < y.b->GetInstanceID();
+    return x.idA != y.idA ? x.idA < y.idA : x.idB < y.idB;
 }
 
 bool LayersTouch(int layer1, int layer2) {
@@ -215,7 +215,7 @@ namespace detail {
 // The same sums as the colliders' own worldCenter,
 // worldRadius and worldHalfSize, from one read of the kept
 // placement.
-PhysicsScene::Shape PhysicsScene::ShapeOf(const Collider2D& collider) {
+[[gnu::always_inline]] inline PhysicsScene::Shape PhysicsScene::ShapeOf(const Collider2D& collider) {
     using Kind = Shape::Kind;
     if (collider.Is(ComponentKind::CircleCollider2D)) {
         const Collider2D::Placement& placed = collider.Placed();
@@ -265,7 +265,7 @@ void PhysicsScene::Remove(Collider2D& collider) {
     const Shape& second = shapes[j];
     if ((first.trigger || second.trigger) && (first.ignores & second.layerBit) == 0 &&
         ShapesOverlap(first, second)) {
-        found.push_back({first.collider, second.collider});
+        found.push_back({first.collider, second.collider, first.id, second.id});
     }
 }
 
@@ -426,57 +426,70 @@ void PhysicsScene::SweepContacts() {
     }
 }
 
-// The shapes of this step in the order of the ids; those of
-// the last one are kept to compare.
-void PhysicsScene::PlaceShapes() {
-    lastShapes.swap(shapes);
-    shapes.clear();
-    if (byIdStale) {
+// The shapes of this step in the order of the ids. A shape
+// is moved unless its collider stayed registered since the
+// last step and has a shape of the very same bits: two such
+// shapes meet exactly as they did then. Answers how many
+// moved.
+std::size_t PhysicsScene::PlaceShapes() {
+    // Without a collider added or removed since the last
+    // step, the shapes are those of the same colliders in the
+    // same order.
+    const bool sameColliders = !byIdStale;
+    if (!sameColliders) {
+        lastShapes.swap(shapes);
         byId.resize(colliders.size());
         std::iota(byId.begin(), byId.end(), 0u);
         std::sort(byId.begin(), byId.end(), [this](std::uint32_t x, std::uint32_t y) {
             return colliders[x]->GetInstanceID() < colliders[y]->GetInstanceID();
         });
         byIdStale = false;
+        shapes.resize(byId.size());
     }
-    for (const std::uint32_t listIndex : byId) {
-        Collider2D* collider = colliders[listIndex];
-        Shape& shape = shapes.emplace_back(ShapeOf(*collider));
-        shape.collider = collider;
-        shape.listIndex = listIndex;
-        shape.id = collider->GetInstanceID();
-        shape.trigger = collider->isTrigger;
-        shape.layer = collider->gameObject().layer();
-        if (shape.layer >= 0 && shape.layer <= 31) {
-            shape.ignores = Config().ignored[static_cast<std::size_t>(shape.layer)];
-            shape.layerBit = 1u << shape.layer;
-        }
-    }
-}
-
-// A shape is moved unless its collider stayed registered
-// since the last step and had a shape of the very same bits
-// in it: two such shapes meet exactly as they did then.
-// Answers how many moved.
-std::size_t PhysicsScene::MarkMoved() {
-    movedShapes.clear();
+    const auto& ignored = Config().ignored;
+    movedShapes.resize(byId.size());
+    std::size_t moved = 0;
     std::size_t last = 0;
-    for (std::size_t i = 0; i < shapes.size(); ++i) {
-        Shape& shape = shapes[i];
-        while (last < lastShapes.size() && lastShapes[last].id < shape.id) {
-            ++last;
+    for (std::size_t i = 0; i < byId.size(); ++i) {
+        const std::uint32_t listIndex = byId[i];
+        Collider2D& collider = *colliders[listIndex];
+        Shape next = ShapeOf(collider);
+        next.collider = &collider;
+        next.listIndex = listIndex;
+        next.id = collider.GetInstanceID();
+        next.trigger = collider.isTrigger;
+        next.layer = collider.gameObject().layer();
+        if (next.layer >= 0 && next.layer <= 31) {
+            next.ignores = ignored[static_cast<std::size_t>(next.layer)];
+            next.layerBit = 1u << next.layer;
         }
-        Collider2D& collider = *shape.collider;
-        shape.moved = collider.freshInScene_ || shape.kind == Shape::Kind::Other ||
-                      last == lastShapes.size() || lastShapes[last].id != shape.id ||
-                      lastShapes[last].collider != &collider || !SamePlace(lastShapes[last], shape);
+        const Shape* before = sameColliders ? &shapes[i] : nullptr;
+        if (!sameColliders) {
+            while (last < lastShapes.size() && lastShapes[last].id < next.id) {
+                ++last;
+            }
+            if (last < lastShapes.size() && lastShapes[last].id == next.id &&
+                lastShapes[last].collider == &collider) {
+                before = &lastShapes[last];
+            }
+        }
+        next.moved = collider.freshInScene_ || next.kind == Shape::Kind::Other || before == nullptr ||
+                     !SamePlace(*before, next);
         collider.freshInScene_ = false;
-        collider.movedInStep_ = shape.moved;
-        if (shape.moved) {
-            movedShapes.push_back(static_cast<std::uint32_t>(i));
+        collider.movedInStep_ = next.moved;
+        // An unmoved shape of the same order has every other bit
+        // of the kept one already.
+        if (next.moved) {
+            movedShapes[moved++] = static_cast<std::uint32_t>(i);
+        }
+        if (next.moved || !sameColliders) {
+            shapes[i] = next;
+        } else {
+            shapes[i].moved = false;
         }
     }
-    return movedShapes.size();
+    movedShapes.resize(moved);
+    return moved;
 }
 
 // The last step's contacts between two unmoved shapes hold
@@ -504,8 +517,7 @@ void PhysicsScene::KeepUnmovedContacts() {
 }
 
 void PhysicsScene::Step() {
-    PlaceShapes();
-    if (MarkMoved() == 0) {
+    if (PlaceShapes() == 0) {
         // Nothing moved: the contacts are the last step's.
         return;
     }

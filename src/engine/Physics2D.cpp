@@ -495,16 +495,10 @@ std::size_t PhysicsScene::PlaceShapes() {
 // The last step's contacts between two unmoved shapes hold
 // still; they join the ones found, in contact order.
 void PhysicsScene::KeepUnmovedContacts() {
-    const auto unmoved = [](const Contact& contact) {
-        return !contact.a->movedInStep_ && !contact.b->movedInStep_;
-    };
-    if (std::none_of(contacts.begin(), contacts.end(), unmoved)) {
-        return;
-    }
     merged.clear();
     std::size_t next = 0;
     for (const Contact& contact : contacts) {
-        if (!unmoved(contact)) {
+        if (contact.a->movedInStep_ || contact.b->movedInStep_) {
             continue;
         }
         while (next < found.size() && Less(found[next], contact)) {

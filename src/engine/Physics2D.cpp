@@ -520,17 +520,21 @@ void PhysicsScene::Step() {
     if (!std::is_sorted(found.begin(), found.end(), Less)) {
         std::sort(found.begin(), found.end(), Less);
     }
-    KeepUnmovedContacts();
+    // Only contacts with a moved shape can end, and only
+    // those found can begin.
     changes.clear();
-    // Most steps find the contacts of the last one.
-    const auto same = [](const Contact& x, const Contact& y) { return x.a == y.a && x.b == y.b; };
-    if (std::equal(contacts.begin(), contacts.end(), found.begin(), found.end(), same)) {
-        contacts.swap(found);
-        return;
-    }
+    const auto withMoved = [](const Contact& contact) {
+        return contact.a->movedInStep_ || contact.b->movedInStep_;
+    };
     std::size_t i = 0;
     std::size_t j = 0;
-    while (i < contacts.size() || j < found.size()) {
+    while (true) {
+        while (i < contacts.size() && !withMoved(contacts[i])) {
+            ++i;
+        }
+        if (i == contacts.size() && j == found.size()) {
+            break;
+        }
         if (j == found.size() || (i < contacts.size() && Less(contacts[i], found[j]))) {
             changes.push_back({ChangeKind::Exit, contacts[i++]});
         } else if (i == contacts.size() || Less(found[j], contacts[i])) {
@@ -540,6 +544,11 @@ void PhysicsScene::Step() {
             ++j;
         }
     }
+    // Most steps find the contacts of the last one.
+    if (changes.empty()) {
+        return;
+    }
+    KeepUnmovedContacts();
     contacts.swap(found);
     ++stepping;
     // Exits first. A script may switch a collider off

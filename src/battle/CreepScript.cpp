@@ -123,16 +123,18 @@ bool CreepScript::HandleUpdateCreep() {
 }
 
 bool CreepScript::UpdateMovement() {
-    if (!state.path || state.path->IsNullOrEmpty()) {
+    PathListScript* path = state.path.get();
+    if (path == nullptr || path->IsNullOrEmpty()) {
         return false;
     }
     if (state.pointCurrent == -1) {
-        SetPosition(state.path->StartPosition());
+        SetPosition(path->StartPosition());
         MoveToNextPathPoint();
         return false;
     }
     const float dt = engine::Time::deltaTime();
-    const StageScript* stage = gameController ? gameController->stageActive.get() : nullptr;
+    const GameController* game = gameController.get();
+    const StageScript* stage = game != nullptr ? game->stageActive.get() : nullptr;
     float speed = 0.0f;
     if (stage != nullptr && stage->currentBalance) {
         speed = state.isBoss ? stage->currentBalance->speedBoss : stage->currentBalance->speedEnemy;
@@ -153,7 +155,7 @@ bool CreepScript::UpdateMovement() {
     }
     state.distanceTraveled += speed * dt;
     const float t = state.distanceTraveled / state.lengthJourney;
-    SetPosition(state.GetBezierPosition(t));
+    SetPosition(path->GetBezierPosition(state.pointCurrent, state.positionEnd, t));
     if (t >= 1.0f) {
         return MoveToNextPathPoint();
     }

@@ -32,7 +32,7 @@ class PathPointScript;
 
 // A creep walking its stage's path; pooled by kind in the enemy pools. Each spawn hands it a new State;
 // the component itself lives from life to life.
-class CreepScript : public GameBehaviour {
+class CreepScript final : public GameBehaviour {
 public:
     // The run-time record of one life; never saved.
     struct State {

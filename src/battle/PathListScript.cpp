@@ -79,18 +79,24 @@ engine::Vector3 PathListScript::GetBezierPosition(int start, int end, float delt
     }
     const engine::Vector3 p0 = from->Position();
     const engine::Vector3 p1 = to->Position();
-    if (!from->controlPoint) {
+    const engine::Transform* control = from->controlPoint.get();
+    if (control == nullptr) {
         return engine::Vector3::Lerp(p0, p1, deltaPoint);
     }
-    const engine::Vector3 m = from->controlPoint->position();
+    const engine::Vector3 m = control->position();
     const engine::Vector3 result = CurvePoint(p0, m, p1, deltaPoint);
     if (showDebug) {
-        const engine::Vector3 q0 = p0 + (m - p0) * deltaPoint;
-        const engine::Vector3 q1 = m + (p1 - m) * deltaPoint;
-        DevLog::LogForced(this, "p0 " + Describe(p0) + " m " + Describe(m) + " p1 " + Describe(p1) + " q0 " +
-                                    Describe(q0) + " q1 " + Describe(q1) + " result " + Describe(result));
+        LogCurvePoint(p0, m, p1, deltaPoint, result);
     }
     return result;
+}
+
+void PathListScript::LogCurvePoint(engine::Vector3 p0, engine::Vector3 m, engine::Vector3 p1, float t,
+                                   engine::Vector3 result) const {
+    const engine::Vector3 q0 = p0 + (m - p0) * t;
+    const engine::Vector3 q1 = m + (p1 - m) * t;
+    DevLog::LogForced(this, "p0 " + Describe(p0) + " m " + Describe(m) + " p1 " + Describe(p1) + " q0 " +
+                                Describe(q0) + " q1 " + Describe(q1) + " result " + Describe(result));
 }
 
 engine::Vector3 PathListScript::CurvePoint(engine::Vector3 p0, engine::Vector3 m, engine::Vector3 p1,

@@ -80,6 +80,9 @@ protected:
 
 private:
     engine::Vector3 PositionOf(int point) const;
+    // Kept out of the way of the walk, which asks for points every frame.
+    [[gnu::cold]] void LogCurvePoint(engine::Vector3 p0, engine::Vector3 m, engine::Vector3 p1, float t,
+                                     engine::Vector3 result) const;
     void SetLineColor(const engine::Color& color);
     void PlaceLineStart();
     void FeedNextColor();

@@ -78,6 +78,9 @@ private:
     Vector2 CentreFor(const Transform& placed) const;
 
     detail::PhysicsScene* scene_ = nullptr;
+    // Registered since the scene's last step, and whether its shape in that step was not the one before.
+    bool freshInScene_ = true;
+    bool movedInStep_ = true;
     mutable Placement placement_;
 };
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <numeric>
@@ -23,9 +24,12 @@ constexpr float Infinity = std::numeric_limits<float>::infinity();
 
 // The enabled colliders of one world and their trigger contacts.
 struct PhysicsScene {
+    // With the colliders' ids, which order the contacts.
     struct Contact {
         Collider2D* a;
         Collider2D* b;
+        int idA;
+        int idB;
     };
     enum class ChangeKind { Enter, Exit };
     struct Change {
@@ -49,6 +53,9 @@ struct PhysicsScene {
         std::uint32_t layerBit = 0;
         Collider2D* collider = nullptr;
         std::uint32_t listIndex = 0; // in the registration order
+        int id = 0;
+        // Not the very shape its collider had in the last step, so its pairs are tested again.
+        bool moved = true;
     };
 
     // A box around a shape, a little larger than it, for the broad phase.
@@ -67,7 +74,10 @@ struct PhysicsScene {
     std::vector<Contact> contacts; // sorted
     std::vector<Contact> found;
     std::vector<Change> changes;
-    std::vector<Shape> shapes;            // per collider, during a step
+    std::vector<Shape> shapes;     // per collider, during a step
+    std::vector<Shape> lastShapes; // those of the last step
+    std::vector<std::uint32_t> movedShapes;
+    std::vector<Contact> merged;
     std::vector<Extent> boxes;            // per collider, during a step
     std::vector<Extent> extents;          // the bounded boxes sorted along the sweep axis
     std::vector<std::uint32_t> unbounded; // colliders without a finite box: tested against every other
@@ -84,9 +94,11 @@ struct PhysicsScene {
     void Add(Collider2D& collider);
     void Remove(Collider2D& collider);
     void Step();
+    std::size_t PlaceShapes();
     void FindContacts();
+    void KeepUnmovedContacts();
     template <class Meets>
-    void TestCandidates(bool everyPair, Meets meets);
+    void TestCandidates(const std::vector<std::uint32_t>* outer, Meets meets);
     void BuildBoxes();
     void SweepContacts();
     void TestPair(std::size_t i, std::size_t j);
@@ -124,9 +136,7 @@ PhysicsScene* SceneOf(const World* world) {
 }
 
 bool Less(const PhysicsScene::Contact& x, const PhysicsScene::Contact& y) {
-    const int xa = x.a->GetInstanceID();
-    const int ya = y.a->GetInstanceID();
-    return xa != ya ? xa < ya : x.b->GetInstanceID() < y.b->GetInstanceID();
+    return x.idA != y.idA ? x.idA < y.idA : x.idB < y.idB;
 }
 
 bool LayersTouch(int layer1, int layer2) {
@@ -180,6 +190,13 @@ inline bool ShapesOverlap(const PhysicsScene::Shape& a, const PhysicsScene::Shap
     return a.kind == Kind::Box ? BoxTouchesCircle(a, b) : BoxTouchesCircle(b, a);
 }
 
+// Every field the pair test reads, bit for bit.
+bool SamePlace(const PhysicsScene::Shape& x, const PhysicsScene::Shape& y) {
+    const auto same = [](const auto& u, const auto& v) { return std::memcmp(&u, &v, sizeof(u)) == 0; };
+    return same(x.centre, y.centre) && x.kind == y.kind && same(x.radius, y.radius) && same(x.half, y.half) &&
+           x.trigger == y.trigger && x.layer == y.layer && x.ignores == y.ignores && x.layerBit == y.layerBit;
+}
+
 void Send(PhysicsScene::ChangeKind kind, Collider2D& a, Collider2D& b) {
     World& world = a.gameObject().world();
     if (kind == PhysicsScene::ChangeKind::Enter) {
@@ -198,7 +215,7 @@ namespace detail {
 // The same sums as the colliders' own worldCenter,
 // worldRadius and worldHalfSize, from one read of the kept
 // placement.
-PhysicsScene::Shape PhysicsScene::ShapeOf(const Collider2D& collider) {
+[[gnu::always_inline]] inline PhysicsScene::Shape PhysicsScene::ShapeOf(const Collider2D& collider) {
     using Kind = Shape::Kind;
     if (collider.Is(ComponentKind::CircleCollider2D)) {
         const Collider2D::Placement& placed = collider.Placed();
@@ -216,6 +233,7 @@ PhysicsScene::Shape PhysicsScene::ShapeOf(const Collider2D& collider) {
 void PhysicsScene::Add(Collider2D& collider) {
     colliders.push_back(&collider);
     collider.scene_ = this;
+    collider.freshInScene_ = true;
     byIdStale = true;
 }
 
@@ -247,19 +265,20 @@ void PhysicsScene::Remove(Collider2D& collider) {
     const Shape& second = shapes[j];
     if ((first.trigger || second.trigger) && (first.ignores & second.layerBit) == 0 &&
         ShapesOverlap(first, second)) {
-        found.push_back({first.collider, second.collider});
+        found.push_back({first.collider, second.collider, first.id, second.id});
     }
 }
 
-// Only pairs with a trigger count. When there are few such
-// pairs, each gets the exact test at once. With more, only
-// pairs whose boxes meet get it: by testing the boxes
-// directly while there are not too many, along a sorted
-// sweep otherwise. The boxes are a little larger than the
-// shapes, so that no pair the exact sums accept is left
-// out. The contacts are sorted afterwards (every pair
-// taken in the shapes' order comes out sorted already), so
-// the order pairs are found in does not matter.
+// Only pairs with a trigger and a moved shape count. When
+// there are few such pairs, each gets the exact test at
+// once. With more, only pairs whose boxes meet get it: by
+// testing the boxes directly while there are not too many,
+// along a sorted sweep otherwise. The boxes are a little
+// larger than the shapes, so that no pair the exact sums
+// accept is left out. The contacts are sorted afterwards
+// (every pair taken in the shapes' order comes out sorted
+// already), so the order pairs are found in does not
+// matter.
 void PhysicsScene::FindContacts() {
     triggers.clear();
     for (std::size_t i = 0; i < shapes.size(); ++i) {
@@ -268,27 +287,32 @@ void PhysicsScene::FindContacts() {
         }
     }
     const std::size_t count = shapes.size();
-    if (triggers.size() * count > 32768) {
+    const std::size_t fewer = std::min(triggers.size(), movedShapes.size());
+    if (fewer * count > 32768) {
         BuildBoxes();
         SweepContacts();
         return;
     }
-    // When most colliders are triggers, every pair once;
-    // otherwise each trigger against every other collider.
-    const bool everyPair = 2 * triggers.size() >= count;
-    const std::size_t candidates = everyPair ? count * (count - 1) / 2 : triggers.size() * count;
+    // When most colliders are triggers and most moved, every
+    // pair once; otherwise each of the fewer of the triggers
+    // and the moved shapes against every other collider.
+    const std::vector<std::uint32_t>* outer = nullptr;
+    if (2 * fewer < count) {
+        outer = triggers.size() <= movedShapes.size() ? &triggers : &movedShapes;
+    }
+    const std::size_t candidates = outer == nullptr ? count * (count - 1) / 2 : outer->size() * count;
     // Below this many pairs, building the boxes costs more
     // than the exact tests they could spare.
     constexpr std::size_t directPairs = 64;
     if (candidates <= directPairs) {
-        TestCandidates(everyPair, [](std::size_t, std::size_t) { return true; });
+        TestCandidates(outer, [](std::size_t, std::size_t) { return true; });
         return;
     }
     BuildBoxes();
     // The boxes are read through a local pointer: the
     // contacts the tests add cannot move them.
     const Extent* const box = boxes.data();
-    TestCandidates(everyPair, [box](std::size_t i, std::size_t j) {
+    TestCandidates(outer, [box](std::size_t i, std::size_t j) {
         const Extent& x = box[i];
         const Extent& y = box[j];
         return !x.bounded || !y.bounded ||
@@ -297,24 +321,31 @@ void PhysicsScene::FindContacts() {
     });
 }
 
+// Every pair once without an outer list; with one, each of
+// its shapes against every other.
 template <class Meets>
-void PhysicsScene::TestCandidates(bool everyPair, Meets meets) {
+void PhysicsScene::TestCandidates(const std::vector<std::uint32_t>* outer, Meets meets) {
     const std::size_t count = shapes.size();
-    if (everyPair) {
+    const auto wanted = [this](std::size_t i, std::size_t j) {
+        return (shapes[i].trigger || shapes[j].trigger) && (shapes[i].moved || shapes[j].moved);
+    };
+    if (outer == nullptr) {
         for (std::size_t i = 0; i < count; ++i) {
             for (std::size_t j = i + 1; j < count; ++j) {
-                if ((shapes[i].trigger || shapes[j].trigger) && meets(i, j)) {
+                if (wanted(i, j) && meets(i, j)) {
                     TestPair(i, j);
                 }
             }
         }
         return;
     }
-    for (const std::uint32_t t : triggers) {
+    const bool fromTriggers = outer == &triggers;
+    for (const std::uint32_t t : *outer) {
         for (std::size_t j = 0; j < count; ++j) {
-            // A pair of two triggers is tested once, from
-            // the first of them.
-            if (j != t && !(shapes[j].trigger && j < t) && meets(t, j)) {
+            // A pair of two shapes of the list is tested
+            // once, from the first of them.
+            const bool listed = fromTriggers ? shapes[j].trigger : shapes[j].moved;
+            if (j != t && !(listed && j < t) && wanted(t, j) && meets(t, j)) {
                 TestPair(std::min<std::size_t>(t, j), std::max<std::size_t>(t, j));
             }
         }
@@ -374,8 +405,10 @@ void PhysicsScene::SweepContacts() {
         const Extent& first = extents[m];
         for (std::size_t n = m + 1; n < extents.size() && extents[n].low <= first.high; ++n) {
             const Extent& second = extents[n];
+            const Shape& x = shapes[first.index];
+            const Shape& y = shapes[second.index];
             if (second.lowAcross <= first.highAcross && first.lowAcross <= second.highAcross &&
-                (shapes[first.index].trigger || shapes[second.index].trigger)) {
+                (x.trigger || y.trigger) && (x.moved || y.moved)) {
                 TestPair(std::min(first.index, second.index), std::max(first.index, second.index));
             }
         }
@@ -386,50 +419,122 @@ void PhysicsScene::SweepContacts() {
             // A pair of two unbounded ones is tested once,
             // from the first of them.
             const bool twice = j == i || (!boxes[j].bounded && j < i);
-            if (!twice) {
+            if (!twice && (shapes[i].moved || shapes[j].moved)) {
                 TestPair(std::min(i, j), std::max(i, j));
             }
         }
     }
 }
 
-void PhysicsScene::Step() {
-    found.clear();
-    shapes.clear();
-    if (byIdStale) {
+// The shapes of this step in the order of the ids. A shape
+// is moved unless its collider stayed registered since the
+// last step and has a shape of the very same bits: two such
+// shapes meet exactly as they did then. Answers how many
+// moved.
+std::size_t PhysicsScene::PlaceShapes() {
+    // Without a collider added or removed since the last
+    // step, the shapes are those of the same colliders in the
+    // same order.
+    const bool sameColliders = !byIdStale;
+    if (!sameColliders) {
+        lastShapes.swap(shapes);
         byId.resize(colliders.size());
         std::iota(byId.begin(), byId.end(), 0u);
         std::sort(byId.begin(), byId.end(), [this](std::uint32_t x, std::uint32_t y) {
             return colliders[x]->GetInstanceID() < colliders[y]->GetInstanceID();
         });
         byIdStale = false;
+        shapes.resize(byId.size());
     }
-    for (const std::uint32_t listIndex : byId) {
-        Collider2D* collider = colliders[listIndex];
-        Shape& shape = shapes.emplace_back(ShapeOf(*collider));
-        shape.collider = collider;
-        shape.listIndex = listIndex;
-        shape.trigger = collider->isTrigger;
-        shape.layer = collider->gameObject().layer();
-        if (shape.layer >= 0 && shape.layer <= 31) {
-            shape.ignores = Config().ignored[static_cast<std::size_t>(shape.layer)];
-            shape.layerBit = 1u << shape.layer;
+    const auto& ignored = Config().ignored;
+    movedShapes.resize(byId.size());
+    std::size_t moved = 0;
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < byId.size(); ++i) {
+        const std::uint32_t listIndex = byId[i];
+        Collider2D& collider = *colliders[listIndex];
+        Shape next = ShapeOf(collider);
+        next.collider = &collider;
+        next.listIndex = listIndex;
+        next.id = collider.GetInstanceID();
+        next.trigger = collider.isTrigger;
+        next.layer = collider.gameObject().layer();
+        if (next.layer >= 0 && next.layer <= 31) {
+            next.ignores = ignored[static_cast<std::size_t>(next.layer)];
+            next.layerBit = 1u << next.layer;
+        }
+        const Shape* before = sameColliders ? &shapes[i] : nullptr;
+        if (!sameColliders) {
+            while (last < lastShapes.size() && lastShapes[last].id < next.id) {
+                ++last;
+            }
+            if (last < lastShapes.size() && lastShapes[last].id == next.id &&
+                lastShapes[last].collider == &collider) {
+                before = &lastShapes[last];
+            }
+        }
+        next.moved = collider.freshInScene_ || next.kind == Shape::Kind::Other || before == nullptr ||
+                     !SamePlace(*before, next);
+        collider.freshInScene_ = false;
+        collider.movedInStep_ = next.moved;
+        // An unmoved shape of the same order has every other bit
+        // of the kept one already.
+        if (next.moved) {
+            movedShapes[moved++] = static_cast<std::uint32_t>(i);
+        }
+        if (next.moved || !sameColliders) {
+            shapes[i] = next;
+        } else {
+            shapes[i].moved = false;
         }
     }
+    movedShapes.resize(moved);
+    return moved;
+}
+
+// The last step's contacts between two unmoved shapes hold
+// still; they join the ones found, in contact order.
+void PhysicsScene::KeepUnmovedContacts() {
+    merged.clear();
+    std::size_t next = 0;
+    for (const Contact& contact : contacts) {
+        if (contact.a->movedInStep_ || contact.b->movedInStep_) {
+            continue;
+        }
+        while (next < found.size() && Less(found[next], contact)) {
+            merged.push_back(found[next++]);
+        }
+        merged.push_back(contact);
+    }
+    merged.insert(merged.end(), found.begin() + static_cast<std::ptrdiff_t>(next), found.end());
+    found.swap(merged);
+}
+
+void PhysicsScene::Step() {
+    if (PlaceShapes() == 0) {
+        // Nothing moved: the contacts are the last step's.
+        return;
+    }
+    found.clear();
     FindContacts();
     if (!std::is_sorted(found.begin(), found.end(), Less)) {
         std::sort(found.begin(), found.end(), Less);
     }
+    // Only contacts with a moved shape can end, and only
+    // those found can begin.
     changes.clear();
-    // Most steps find the contacts of the last one.
-    const auto same = [](const Contact& x, const Contact& y) { return x.a == y.a && x.b == y.b; };
-    if (std::equal(contacts.begin(), contacts.end(), found.begin(), found.end(), same)) {
-        contacts.swap(found);
-        return;
-    }
+    const auto withMoved = [](const Contact& contact) {
+        return contact.a->movedInStep_ || contact.b->movedInStep_;
+    };
     std::size_t i = 0;
     std::size_t j = 0;
-    while (i < contacts.size() || j < found.size()) {
+    while (true) {
+        while (i < contacts.size() && !withMoved(contacts[i])) {
+            ++i;
+        }
+        if (i == contacts.size() && j == found.size()) {
+            break;
+        }
         if (j == found.size() || (i < contacts.size() && Less(contacts[i], found[j]))) {
             changes.push_back({ChangeKind::Exit, contacts[i++]});
         } else if (i == contacts.size() || Less(found[j], contacts[i])) {
@@ -439,6 +544,11 @@ void PhysicsScene::Step() {
             ++j;
         }
     }
+    // Most steps find the contacts of the last one.
+    if (changes.empty()) {
+        return;
+    }
+    KeepUnmovedContacts();
     contacts.swap(found);
     ++stepping;
     // Exits first. A script may switch a collider off

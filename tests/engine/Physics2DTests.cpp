@@ -11,7 +11,9 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -518,6 +520,225 @@ TEST_F(PhysicsFixture, AKeptCentreFollowsEveryChangeAboveItAndOfItsOwnShape) {
     circle.offset = {};
     box.offset = {-0.0f, 0.0f};
     expectSums("on the axes");
+}
+
+// The contacts the shapes' own tests give among the enabled colliders, in contact order (by the
+// colliders' ids), and the lines a step that goes from `before` to `after` logs: the exits, then the
+// entries, each to both sides.
+using Pairs = std::vector<std::pair<Collider2D*, Collider2D*>>;
+
+Pairs OverlappingPairs(std::vector<Collider2D*> colliders) {
+    std::sort(colliders.begin(), colliders.end(), [](const Collider2D* x, const Collider2D* y) {
+        return x->GetInstanceID() < y->GetInstanceID();
+    });
+    Pairs pairs;
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        for (std::size_t j = i + 1; j < colliders.size(); ++j) {
+            Collider2D& a = *colliders[i];
+            Collider2D& b = *colliders[j];
+            if (a.isActiveAndEnabled() && b.isActiveAndEnabled() && (a.isTrigger || b.isTrigger) &&
+                !Physics2D::GetIgnoreLayerCollision(a.gameObject().layer(), b.gameObject().layer()) &&
+                a.Overlaps(b)) {
+                pairs.emplace_back(&a, &b);
+            }
+        }
+    }
+    return pairs;
+}
+
+std::vector<std::string> StepLines(const Pairs& before, const Pairs& after) {
+    std::vector<std::string> lines;
+    const auto log = [&lines](const Pairs& from, const Pairs& without, const char* sign) {
+        for (const auto& pair : from) {
+            if (std::find(without.begin(), without.end(), pair) == without.end()) {
+                lines.push_back(pair.first->Name() + sign + pair.second->Name());
+                lines.push_back(pair.second->Name() + sign + pair.first->Name());
+            }
+        }
+    };
+    log(before, after, "-");
+    log(after, before, "+");
+    return lines;
+}
+
+// A step reuses what it found for pairs whose shapes are exactly as they were: a change to either side
+// of a pair (its place, size, scale, offset, parent, layer, trigger flag, being switched off and on, the
+// layers it ignores) shows in the next step's exits and entries, in contact order, and nothing else does.
+TEST_F(PhysicsFixture, AStepSeesEveryChangeToOneSideOfAPairAndNothingElse) {
+    std::vector<std::string> lines;
+    std::vector<Collider2D*> all;
+    // A row of still unit circles, every other one a trigger, on layers 0 and 1.
+    for (int i = 0; i < 6; ++i) {
+        const std::string name = "Still" + std::to_string(i);
+        Collider2D& circle =
+            PlaceLoggedCircle(name.c_str(), {1.5f * static_cast<float>(i), 0.0f}, i % 2 == 0, lines);
+        circle.gameObject().SetLayer(i % 3 == 2 ? 1 : 0);
+        all.push_back(&circle);
+    }
+    GameObject& parent = GameObject::Create("Parent");
+    GameObject& moverObject = GameObject::Create("Mover", &parent.transform());
+    auto& mover = moverObject.AddComponent<engine::CircleCollider2D>();
+    mover.radius = 0.5f;
+    mover.isTrigger = true;
+    moverObject.AddComponent<TriggerLog>(lines);
+    moverObject.transform().SetPosition({0.0f, 5.0f, 0.0f});
+    all.push_back(&mover);
+    GameObject& boxObject = GameObject::Create("Box");
+    auto& box = boxObject.AddComponent<engine::BoxCollider2D>();
+    boxObject.AddComponent<TriggerLog>(lines);
+    boxObject.transform().SetPosition({3.0f, -5.0f, 0.0f});
+    all.push_back(&box);
+    Physics2D::IgnoreLayerCollision(0, 5);
+
+    world.Step(0.02f);
+    lines.clear();
+    // A hidden object's own scripts hear nothing of its exits.
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+        const Collider2D* unheard = nullptr;
+    };
+    const std::vector<Change> changes{
+        {"nothing", [] {}},
+        {"the mover walks into the row",
+         [&] {
+             moverObject.transform().SetPosition({2.2f, 0.5f, 0.0f});
+         }},
+        {"nothing again", [] {}},
+        {"the mover grows", [&] { mover.radius = 2.0f; }},
+        {"the mover shrinks", [&] { mover.radius = 0.25f; }},
+        {"its parent moves it on",
+         [&] {
+             parent.transform().SetPosition({1.5f, 0.0f, 0.0f});
+         }},
+        {"it is scaled up",
+         [&] {
+             moverObject.transform().SetLocalScale({5.0f, 1.0f, 1.0f});
+         }},
+        {"its offset takes it along the row",
+         [&] {
+             mover.offset = {4.0f, 0.0f};
+         }},
+        {"it takes a layer the row's layer 0 ignores", [&] { moverObject.SetLayer(5); }},
+        {"layers 1 and 5 stop touching too", [] { Physics2D::IgnoreLayerCollision(1, 5); }},
+        {"they touch again", [] { Physics2D::IgnoreLayerCollision(1, 5, false); }},
+        {"it is back on layer 0", [&] { moverObject.SetLayer(0); }},
+        {"it is no trigger any more", [&] { mover.isTrigger = false; }},
+        {"a still trigger stops being one", [&] { all[2]->isTrigger = false; }},
+        {"it is a trigger again", [&] { mover.isTrigger = true; }},
+        {"the box walks in",
+         [&] {
+             boxObject.transform().SetPosition({3.0f, 0.5f, 0.0f});
+         }},
+        {"the box widens",
+         [&] {
+             box.size = {9.0f, 1.0f};
+         }},
+        {"the box's offset lifts it off",
+         [&] {
+             box.offset = {0.0f, 3.0f};
+         }},
+        {"a still circle is switched off", [&] { all[3]->SetEnabled(false); }},
+        {"it is switched on again", [&] { all[3]->SetEnabled(true); }},
+        {"a still circle's object is hidden", [&] { all[4]->gameObject().SetActive(false); }, all[4]},
+        {"and shown again", [&] { all[4]->gameObject().SetActive(true); }},
+        {"the mover leaves",
+         [&] {
+             parent.transform().SetPosition({0.0f, 20.0f, 0.0f});
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        const Pairs before = OverlappingPairs(all);
+        change.apply();
+        world.Step(0.02f);
+        const Pairs after = OverlappingPairs(all);
+        std::vector<std::string> expected = StepLines(before, after);
+        if (change.unheard != nullptr) {
+            std::erase_if(expected, [&](const std::string& line) {
+                return line.starts_with(change.unheard->Name() + "-");
+            });
+        }
+        EXPECT_EQ(lines, expected);
+        EXPECT_EQ(Physics2D::ContactCount(world), static_cast<int>(after.size()));
+        lines.clear();
+    }
+
+    // Switched off and on between two steps: the exits go out at once, the entries with the next step.
+    moverObject.transform().SetPosition({0.0f, 0.0f, 0.0f});
+    mover.offset = {};
+    world.Step(0.02f);
+    const Pairs held = OverlappingPairs(all);
+    ASSERT_FALSE(held.empty());
+    lines.clear();
+    mover.SetEnabled(false);
+    mover.SetEnabled(true);
+    world.Step(0.02f);
+    const auto ofMover = [](const std::vector<std::string>& logged) {
+        std::vector<std::string> kept;
+        std::copy_if(logged.begin(), logged.end(), std::back_inserter(kept),
+                     [](const std::string& line) { return line.find("Mover") != std::string::npos; });
+        return kept;
+    };
+    std::vector<std::string> expected = ofMover(StepLines(held, {}));
+    const std::vector<std::string> entries = ofMover(StepLines({}, held));
+    expected.insert(expected.end(), entries.begin(), entries.end());
+    EXPECT_EQ(lines, expected);
+    mover.SetEnabled(false); // its contacts end while the journal still exists
+    box.SetEnabled(false);
+    for (Collider2D* still : all) {
+        still->SetEnabled(false);
+    }
+}
+
+// A few shapes moving among many that keep still, or half of them, in fields small enough for the exact
+// test of every pair, with boxes tested directly, and swept: each step reports exactly the exits and
+// entries the shapes' own tests give.
+TEST_F(PhysicsFixture, AFewMovingShapesAmongStillOnesGetExactlyTheirContacts) {
+    for (const int size : {8, 40, 300}) {
+        SCOPED_TRACE(size);
+        std::vector<std::string> lines;
+        std::vector<Collider2D*> all;
+        engine::RandomGenerator random(static_cast<std::uint32_t>(size) + 5u);
+        const float spread = std::sqrt(static_cast<float>(size)) * 1.5f;
+        for (int i = 0; i < size; ++i) {
+            const std::string name = "S" + std::to_string(size) + "_" + std::to_string(i);
+            Collider2D& circle = PlaceLoggedCircle(
+                name.c_str(), {random.Range(-spread, spread), random.Range(-spread, spread)}, i % 3 != 1,
+                lines);
+            all.push_back(&circle);
+        }
+        world.Step(0.02f);
+        lines.clear();
+        for (int round = 0; round < 30; ++round) {
+            const Pairs before = OverlappingPairs(all);
+            // One, two or four shapes move, or every other one; the rest keep still.
+            std::vector<std::size_t> moving;
+            if (round % 4 == 3) {
+                for (std::size_t i = static_cast<std::size_t>(round % 2); i < all.size(); i += 2) {
+                    moving.push_back(i);
+                }
+            } else {
+                for (int m = 0; m < (1 << (round % 4)); ++m) {
+                    moving.push_back(static_cast<std::size_t>(random.Range(0, size)));
+                }
+            }
+            for (const std::size_t i : moving) {
+                engine::Transform& moved = all[i]->transform();
+                const engine::Vector3 at = moved.position();
+                moved.SetPosition({at.x + random.Range(-1.5f, 1.5f), at.y + random.Range(-1.5f, 1.5f), 0.0f});
+            }
+            world.Step(0.02f);
+            const Pairs after = OverlappingPairs(all);
+            ASSERT_EQ(lines, StepLines(before, after)) << "round " << round;
+            ASSERT_EQ(Physics2D::ContactCount(world), static_cast<int>(after.size())) << "round " << round;
+            lines.clear();
+        }
+        for (Collider2D* collider : all) {
+            collider->SetEnabled(false);
+        }
+        lines.clear();
+    }
 }
 
 } // namespace

@@ -61,6 +61,7 @@ public:
     void SetLocalRotation(const Quaternion& rotation) {
         if (!SameBits(localRotation_, rotation)) {
             localRotation_ = rotation;
+            NoteShape();
             Moved();
         }
     }
@@ -68,6 +69,7 @@ public:
     void SetLocalScale(Vector3 scale) {
         if (!SameBits(localScale_, scale)) {
             localScale_ = scale;
+            NoteShape();
             Moved();
         }
     }
@@ -78,7 +80,9 @@ public:
         Refresh();
         return worldPosition_;
     }
-    void SetPosition(Vector3 position);
+    void SetPosition(Vector3 position) {
+        SetLocalPosition(parent_ != nullptr ? parent_->InverseTransformPoint(position) : position);
+    }
     Quaternion rotation() const {
         Refresh();
         return worldRotation_;
@@ -134,6 +138,13 @@ private:
     void RefreshWorld() const;
     // A rect transform's own position changed (what its layout changes keep depends on it).
     void AnchoredMoved();
+    // Whether the local rotation is exactly none and the local scale exactly one: undoing such a
+    // placement is a subtraction alone for most points (see InverseTransformPoint).
+    void NoteShape() {
+        plainShape_ = localRotation_.x == 0.0f && localRotation_.y == 0.0f && localRotation_.z == 0.0f &&
+                      localRotation_.w == 1.0f && localScale_.x == 1.0f && localScale_.y == 1.0f &&
+                      localScale_.z == 1.0f;
+    }
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
@@ -142,6 +153,7 @@ private:
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    bool plainShape_ = true;
     mutable bool worldDirty_ = true;
     mutable std::uint64_t worldVersion_ = 0;
     mutable Vector3 worldPosition_;

@@ -3,8 +3,11 @@
 #include "engine/World.h"
 #include "support/LogCapture.h"
 
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <limits>
 #include <tuple>
 #include <vector>
 
@@ -201,6 +204,56 @@ TEST(Transform, KeptWorldPlacementIsExactlyThePlacementThroughItsParents) {
             ASSERT_TRUE(same(*t)) << "round " << round;
         }
         ASSERT_TRUE(same(side)) << "round " << round;
+    }
+}
+
+// Undoing a placement gives, to the bit, the rotation by the inverse and the division by the scale of
+// every level, also for the levels that neither rotate nor scale and for points with signed zeros,
+// infinities and NaNs.
+TEST(Transform, InverseTransformPointIsExactlyTheUndoneRotationAndScaleOfEveryLevel) {
+    engine::World world;
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    const auto bits = [](Vector3 v) {
+        std::uint32_t b[3];
+        std::memcpy(b, &v, sizeof b);
+        return std::tuple{b[0], b[1], b[2]};
+    };
+    const auto safeDivide = [](float value, float by) { return by == 0.0f ? 0.0f : value / by; };
+    const auto undo = [&](const Transform& t, Vector3 point) {
+        const Vector3 v = Quaternion::Inverse(t.localRotation()) * (point - t.localPosition());
+        const Vector3 s = t.localScale();
+        return Vector3{safeDivide(v.x, s.x), safeDivide(v.y, s.y), safeDivide(v.z, s.z)};
+    };
+    const std::vector<Vector3> points = {{0.0f, 0.0f, 0.0f},    {-0.0f, 0.0f, 0.0f},  {0.0f, -0.0f, -0.0f},
+                                         {3.5f, -2.25f, 0.0f},  {-0.0f, 7.0f, -1.0f}, {tiny, -tiny, 0.0f},
+                                         {inf, 1.0f, 0.0f},     {1.0f, -inf, -0.0f},  {nan, 2.0f, 0.0f},
+                                         {1e30f, -1e-30f, 5.0f}};
+    const std::vector<Vector3> offsets = {{0.0f, 0.0f, 0.0f},
+                                          {-0.0f, 0.0f, 0.0f},
+                                          {1.5f, -0.0f, 0.0f},
+                                          {3.5f, -2.25f, 0.0f},
+                                          {-inf, 0.0f, 0.0f}};
+    const std::vector<std::pair<Quaternion, Vector3>> shapes = {
+        {Quaternion::identity(), Vector3::one()},
+        {Quaternion(-0.0f, 0.0f, -0.0f, 1.0f), Vector3::one()},
+        {Quaternion::identity(), {1.0f, 2.0f, 1.0f}},
+        {Quaternion::identity(), {1.0f, 0.0f, 1.0f}},
+        {Quaternion::Euler(0, 0, 90), Vector3::one()}};
+    Transform& root = GameObject::Create("Root").transform();
+    Transform& child = GameObject::Create("Child", &root).transform();
+    for (const auto& [rotation, scale] : shapes) {
+        for (const Vector3 offset : offsets) {
+            root.SetLocalRotation(rotation);
+            root.SetLocalScale(scale);
+            root.SetLocalPosition(offset);
+            child.SetLocalPosition({-0.0f, 0.5f, 0.0f});
+            for (const Vector3 point : points) {
+                EXPECT_EQ(bits(root.InverseTransformPoint(point)), bits(undo(root, point)));
+                EXPECT_EQ(bits(child.InverseTransformPoint(point)), bits(undo(child, undo(root, point))));
+            }
+        }
     }
 }
 

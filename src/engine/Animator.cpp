@@ -46,6 +46,8 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
     values_.clear();
     conditionSlots_.clear();
     transitionKeys_.clear();
+    candidates_.clear();
+    candidateStart_.clear();
     stateNameIds_.clear();
     current_ = nullptr;
     stateTime_ = 0.0f;
@@ -72,6 +74,15 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
         transitionKeys_.push_back({transition.from.empty() ? -1 : idOf(transition.from), idOf(transition.to),
                                    controller_->FindState(transition.to)});
     }
+    for (int nameId = 0; nameId < static_cast<int>(nameIds.size()); ++nameId) {
+        candidateStart_.push_back(candidates_.size());
+        for (std::size_t t = 0; t < transitionKeys_.size(); ++t) {
+            if (transitionKeys_[t].from < 0 || transitionKeys_[t].from == nameId) {
+                candidates_.push_back(t);
+            }
+        }
+    }
+    candidateStart_.push_back(candidates_.size());
     const AnimatorState* start =
         controller_->defaultState.empty() ? nullptr : controller_->FindState(controller_->defaultState);
     if (start == nullptr && !controller_->states.empty()) {
@@ -208,13 +219,12 @@ int Animator::CurrentNameId() const {
 
 bool Animator::TryTransition() {
     const int current = CurrentNameId();
-    for (std::size_t t = 0; t < controller_->transitions.size(); ++t) {
+    const auto currentIndex = static_cast<std::size_t>(current);
+    for (std::size_t k = candidateStart_[currentIndex]; k < candidateStart_[currentIndex + 1]; ++k) {
+        const std::size_t t = candidates_[k];
         const AnimatorTransition& transition = controller_->transitions[t];
         const std::vector<int>& slots = conditionSlots_[t];
         const TransitionKey& key = transitionKeys_[t];
-        if (key.from >= 0 && key.from != current) {
-            continue;
-        }
         if (key.to == current && !transition.canTransitionToSelf) {
             continue;
         }
@@ -254,6 +264,9 @@ void Animator::Advance(float deltaTime) {
     const bool includeFrom = justEntered_;
     justEntered_ = false;
     stateTime_ = to;
+    if (state->clip.events.empty()) {
+        return; // nothing to fire
+    }
     // An event may swap the controller; holding it keeps the clip alive meanwhile.
     const std::shared_ptr<const RuntimeAnimatorController> keep = controller_;
     state->clip.FireEvents(gameObject(), from, to, includeFrom);

@@ -89,6 +89,10 @@ private:
     };
     int CurrentNameId() const;
     std::vector<TransitionKey> transitionKeys_;
+    // Per state name, the transitions that may leave it (from that name or from any state), in order:
+    // those of name n are candidates_[candidateStart_[n]] up to candidates_[candidateStart_[n + 1]].
+    std::vector<std::size_t> candidates_;
+    std::vector<std::size_t> candidateStart_;
     std::vector<int> stateNameIds_;
     int noStateNameId_ = 0;
     // Null without a state; points into the controller, which we hold.

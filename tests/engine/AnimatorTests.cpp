@@ -168,6 +168,50 @@ TEST(AnimatorTransitions, FollowStateNames) {
     EXPECT_TRUE(animator.IsInState("Idle"));
 }
 
+// Of the transitions that hold, the first in the controller's list is taken, whether it leaves the
+// current state by name or any state; only its own triggers are used up.
+TEST(AnimatorTransitions, TheFirstThatHoldsInListOrderWinsAmongNamedAndAnyStateOnes) {
+    engine::World world;
+    GameObject& object = GameObject::Create("Switch");
+    auto& animator = object.AddComponent<engine::Animator>();
+    auto controller = std::make_shared<engine::RuntimeAnimatorController>();
+    controller->AddParameter("X", Type::Trigger).AddParameter("Y", Type::Trigger);
+    for (const char* name : {"A", "B", "C", "D"}) {
+        controller->AddState({name, {name, 1.0f, true, {}}, 1.0f});
+    }
+    controller->AddTransition({"A", "C", {{AnimatorConditionMode::If, "Y", 0.0f}}});
+    controller->AddTransition({"", "B", {{AnimatorConditionMode::If, "X", 0.0f}}});
+    controller->AddTransition({"A", "D", {{AnimatorConditionMode::If, "X", 0.0f}}});
+    controller->AddTransition({"B", "A", {{AnimatorConditionMode::If, "Y", 0.0f}}});
+    controller->AddTransition({"", "D", {{AnimatorConditionMode::If, "Y", 0.0f}}});
+    animator.SetRuntimeAnimatorController(controller);
+    world.Step(0.25f);
+    ASSERT_EQ(animator.currentStateName(), "A");
+    struct Case {
+        bool x;
+        bool y;
+        const char* state;
+        bool xLeft;
+    };
+    const Case cases[] = {
+        {true, false, "B", false}, // any state's comes before A's own
+        {false, true, "A", false}, // B's own comes before the later any state's
+        {true, true, "C", true},   // A's first one, which uses Y alone
+        {false, false, "B", false},
+    };
+    for (const Case& c : cases) {
+        if (c.x) {
+            animator.SetTrigger("X");
+        }
+        if (c.y) {
+            animator.SetTrigger("Y");
+        }
+        world.Step(0.25f);
+        EXPECT_EQ(animator.currentStateName(), c.state);
+        EXPECT_EQ(animator.GetBool("X"), c.xLeft) << c.state;
+    }
+}
+
 TEST(Animation, PlaysClipsByNameAndRewindsThem) {
     engine::World world;
     GameObject& object = GameObject::Create("Door");

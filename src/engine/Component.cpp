@@ -4,22 +4,10 @@
 
 namespace engine {
 
-GameObject& Component::gameObject() {
+Transform& Component::FindTransform() const {
     assert(owner_ != nullptr && "a component reaches its object only once it is added");
-    return *owner_;
-}
-
-const GameObject& Component::gameObject() const {
-    assert(owner_ != nullptr && "a component reaches its object only once it is added");
-    return *owner_;
-}
-
-Transform& Component::transform() {
-    return gameObject().transform();
-}
-
-const Transform& Component::transform() const {
-    return gameObject().transform();
+    ownTransform_.found = &owner_->transform();
+    return *ownTransform_.found;
 }
 
 const std::string& Component::Name() const {

@@ -2,6 +2,7 @@
 
 #include "engine/Object.h"
 
+#include <cassert>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,10 +45,19 @@ public:
     ~Component() override = default;
 
     // Valid from the moment the component is added (not inside its constructor).
-    GameObject& gameObject();
-    const GameObject& gameObject() const;
-    Transform& transform();
-    const Transform& transform() const;
+    GameObject& gameObject() {
+        assert(owner_ != nullptr && "a component reaches its object only once it is added");
+        return *owner_;
+    }
+    const GameObject& gameObject() const {
+        assert(owner_ != nullptr && "a component reaches its object only once it is added");
+        return *owner_;
+    }
+    // The object's transform, found once: an object keeps its one transform for its whole life.
+    Transform& transform() { return ownTransform_.found != nullptr ? *ownTransform_.found : FindTransform(); }
+    const Transform& transform() const {
+        return ownTransform_.found != nullptr ? *ownTransform_.found : FindTransform();
+    }
 
     const std::string& Name() const override;
     void SetName(std::string name) override;
@@ -107,6 +117,19 @@ private:
         void* result = nullptr;
     };
 
+    // Belongs to this component alone: a copy finds its own object's transform again.
+    struct OwnTransform {
+        OwnTransform() = default;
+        OwnTransform(const OwnTransform&) {}
+        OwnTransform& operator=(const OwnTransform&) {
+            found = nullptr;
+            return *this;
+        }
+        Transform* found = nullptr;
+    };
+
+    Transform& FindTransform() const;
+
     friend class Behaviour;
     friend class GameObject;
     friend class MonoBehaviour;
@@ -118,6 +141,7 @@ private:
     std::uint16_t kinds_ = 0;
     mutable std::uint16_t handlerBits_ = 0;
     mutable CastMemo cast_;
+    mutable OwnTransform ownTransform_;
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/Time.h"
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 
 namespace engine {
@@ -48,6 +49,9 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
     transitionKeys_.clear();
     candidates_.clear();
     candidateStart_.clear();
+    timedCandidates_.clear();
+    ++valuesVersion_;
+    settledNameId_ = -1;
     stateNameIds_.clear();
     current_ = nullptr;
     stateTime_ = 0.0f;
@@ -76,11 +80,14 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
     }
     for (int nameId = 0; nameId < static_cast<int>(nameIds.size()); ++nameId) {
         candidateStart_.push_back(candidates_.size());
+        bool timed = false;
         for (std::size_t t = 0; t < transitionKeys_.size(); ++t) {
             if (transitionKeys_[t].from < 0 || transitionKeys_[t].from == nameId) {
                 candidates_.push_back(t);
+                timed = timed || controller_->transitions[t].hasExitTime;
             }
         }
+        timedCandidates_.push_back(timed);
     }
     candidateStart_.push_back(candidates_.size());
     const AnimatorState* start =
@@ -101,6 +108,14 @@ const std::vector<AnimatorControllerParameter>& Animator::parameters() const {
     return controller_ ? controller_->parameters : NoParameters();
 }
 
+template <class T>
+void Animator::Write(T& stored, T value) {
+    if (std::memcmp(&stored, &value, sizeof(T)) != 0) {
+        stored = value;
+        ++valuesVersion_;
+    }
+}
+
 int Animator::Slot(int id, AnimatorControllerParameterType type) const {
     const int index = controller_ ? controller_->FindParameter(id) : -1;
     if (index < 0) {
@@ -118,7 +133,7 @@ int Animator::Slot(int id, AnimatorControllerParameterType type) const {
 void Animator::SetFloat(int id, float value) {
     const int slot = Slot(id, AnimatorControllerParameterType::Float);
     if (slot >= 0) {
-        values_[static_cast<std::size_t>(slot)].number = value;
+        Write(values_[static_cast<std::size_t>(slot)].number, value);
     }
 }
 
@@ -130,7 +145,7 @@ float Animator::GetFloat(int id) const {
 void Animator::SetInteger(int id, int value) {
     const int slot = Slot(id, AnimatorControllerParameterType::Int);
     if (slot >= 0) {
-        values_[static_cast<std::size_t>(slot)].integer = value;
+        Write(values_[static_cast<std::size_t>(slot)].integer, value);
     }
 }
 
@@ -142,7 +157,7 @@ int Animator::GetInteger(int id) const {
 void Animator::SetBool(int id, bool value) {
     const int slot = Slot(id, AnimatorControllerParameterType::Bool);
     if (slot >= 0) {
-        values_[static_cast<std::size_t>(slot)].flag = value;
+        Write(values_[static_cast<std::size_t>(slot)].flag, value);
     }
 }
 
@@ -219,6 +234,9 @@ int Animator::CurrentNameId() const {
 
 bool Animator::TryTransition() {
     const int current = CurrentNameId();
+    if (current == settledNameId_ && valuesVersion_ == settledVersion_) {
+        return false; // nothing they test changed since they all failed
+    }
     const auto currentIndex = static_cast<std::size_t>(current);
     for (std::size_t k = candidateStart_[currentIndex]; k < candidateStart_[currentIndex + 1]; ++k) {
         const std::size_t t = candidates_[k];
@@ -242,11 +260,15 @@ bool Animator::TryTransition() {
         for (const int slot : slots) {
             if (controller_->parameters[static_cast<std::size_t>(slot)].type ==
                 AnimatorControllerParameterType::Trigger) {
-                values_[static_cast<std::size_t>(slot)].flag = false;
+                Write(values_[static_cast<std::size_t>(slot)].flag, false);
             }
         }
         Enter(*target, 0.0f);
         return true;
+    }
+    if (!timedCandidates_[currentIndex]) {
+        settledNameId_ = current;
+        settledVersion_ = valuesVersion_;
     }
     return false;
 }

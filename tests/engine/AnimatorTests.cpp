@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "support/LogCapture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -209,6 +210,56 @@ TEST(AnimatorTransitions, TheFirstThatHoldsInListOrderWinsAmongNamedAndAnyStateO
         world.Step(0.25f);
         EXPECT_EQ(animator.currentStateName(), c.state);
         EXPECT_EQ(animator.GetBool("X"), c.xLeft) << c.state;
+    }
+}
+
+// A state whose transitions all failed is tested again as soon as a value they read changes, and, while
+// one of them waits for an exit time, on every frame.
+TEST(AnimatorTransitions, FailedTransitionsAreTriedAgainWhenAValueChangesOrTheClipRunsOn) {
+    engine::World world;
+    GameObject& object = GameObject::Create("Runner");
+    auto& animator = object.AddComponent<engine::Animator>();
+    auto controller = std::make_shared<engine::RuntimeAnimatorController>();
+    controller->AddParameter("Speed", Type::Float)
+        .AddParameter("Level", Type::Int)
+        .AddParameter("Go", Type::Bool);
+    for (const char* name : {"Idle", "Run", "Jump"}) {
+        controller->AddState({name, {name, 1.0f, true, {}}, 1.0f});
+    }
+    controller->AddTransition({"Idle", "Run", {{AnimatorConditionMode::Greater, "Speed", 0.5f}}});
+    controller->AddTransition({"Idle", "Jump", {{AnimatorConditionMode::Equals, "Level", 3.0f}}});
+    controller->AddTransition({"Run", "Idle", {{AnimatorConditionMode::IfNot, "Go", 0.0f}}, true, 1.5f});
+    controller->AddTransition({"Jump", "Idle", {{AnimatorConditionMode::If, "Go", 0.0f}}});
+    animator.SetRuntimeAnimatorController(controller);
+    struct Case {
+        std::function<void()> change;
+        const char* state;
+    };
+    const Case cases[] = {
+        {[] {}, "Idle"},
+        {[&] { animator.SetFloat("Speed", 0.4f); }, "Idle"},
+        {[&] { animator.SetFloat("Speed", 0.4f); }, "Idle"},
+        {[&] { animator.SetFloat("Speed", 0.6f); }, "Run"},
+        {[&] { animator.SetFloat("Speed", 0.0f); }, "Run"},
+        {[] {}, "Run"},
+        {[] {}, "Run"},
+        {[] {}, "Run"},
+        {[] {}, "Run"},
+        {[] {}, "Idle"}, // the clip ran one and a half times
+        {[&] { animator.SetInteger("Level", 2); }, "Idle"},
+        {[&] { animator.SetInteger("Level", 3); }, "Jump"},
+        {[&] { animator.SetBool("Go", false); }, "Jump"},
+        {[] {}, "Jump"},
+        {[&] { animator.SetBool("Go", true); }, "Idle"},
+        {[&] { animator.Play("Jump"); }, "Idle"},
+        {[&] { animator.SetBool("Go", false); }, "Jump"}, // the level is still 3
+    };
+    int frame = 0;
+    for (const Case& c : cases) {
+        c.change();
+        world.Step(0.25f);
+        EXPECT_EQ(animator.currentStateName(), c.state) << "frame " << frame;
+        ++frame;
     }
 }
 

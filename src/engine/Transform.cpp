@@ -176,13 +176,22 @@ Vector3 Transform::TransformPoint(Vector3 localPoint) const {
     return parent_ != nullptr ? parent_->TransformPoint(inParent) : inParent;
 }
 
+// While the world values are up to date, no placement on the way up has changed since they were worked
+// out: the same point undoes to the same bits.
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
+    const bool current = !worldDirty_;
+    if (current && undone_.version == worldVersion_ && SameBits(undone_.world, worldPoint)) {
+        return undone_.local;
+    }
     const Vector3 inParent = parent_ != nullptr ? parent_->InverseTransformPoint(worldPoint) : worldPoint;
     const Vector3 offset = inParent - localPosition_;
-    if (plainShape_ && KeptWhole(offset.x) && KeptWhole(offset.y) && KeptWhole(offset.z)) {
-        return offset;
+    const Vector3 local = plainShape_ && KeptWhole(offset.x) && KeptWhole(offset.y) && KeptWhole(offset.z)
+                              ? offset
+                              : Divide(Quaternion::Inverse(localRotation_) * offset, localScale_);
+    if (current) {
+        undone_ = {worldVersion_, worldPoint, local};
     }
-    return Divide(Quaternion::Inverse(localRotation_) * offset, localScale_);
+    return local;
 }
 
 Vector3 Transform::InverseTransformDirection(Vector3 worldDirection) const {

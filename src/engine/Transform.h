@@ -159,6 +159,14 @@ private:
     mutable Vector3 worldPosition_;
     mutable Quaternion worldRotation_;
     mutable Vector3 worldScale_ = Vector3::one();
+    // The last point undone and what it gave, for the world values of `version`: siblings ask their
+    // common parents about the same point one after the other (a ray cast over a canvas).
+    struct UndoneMemo {
+        std::uint64_t version = 0; // none: world values start at version 1
+        Vector3 world;
+        Vector3 local;
+    };
+    mutable UndoneMemo undone_;
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/Time.h"
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 
 namespace engine {
@@ -46,6 +47,11 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
     values_.clear();
     conditionSlots_.clear();
     transitionKeys_.clear();
+    candidates_.clear();
+    candidateStart_.clear();
+    timedCandidates_.clear();
+    ++valuesVersion_;
+    settledNameId_ = -1;
     stateNameIds_.clear();
     current_ = nullptr;
     stateTime_ = 0.0f;
@@ -72,6 +78,18 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
         transitionKeys_.push_back({transition.from.empty() ? -1 : idOf(transition.from), idOf(transition.to),
                                    controller_->FindState(transition.to)});
     }
+    for (int nameId = 0; nameId < static_cast<int>(nameIds.size()); ++nameId) {
+        candidateStart_.push_back(candidates_.size());
+        bool timed = false;
+        for (std::size_t t = 0; t < transitionKeys_.size(); ++t) {
+            if (transitionKeys_[t].from < 0 || transitionKeys_[t].from == nameId) {
+                candidates_.push_back(t);
+                timed = timed || controller_->transitions[t].hasExitTime;
+            }
+        }
+        timedCandidates_.push_back(timed);
+    }
+    candidateStart_.push_back(candidates_.size());
     const AnimatorState* start =
         controller_->defaultState.empty() ? nullptr : controller_->FindState(controller_->defaultState);
     if (start == nullptr && !controller_->states.empty()) {
@@ -88,6 +106,14 @@ int Animator::parameterCount() const {
 
 const std::vector<AnimatorControllerParameter>& Animator::parameters() const {
     return controller_ ? controller_->parameters : NoParameters();
+}
+
+template <class T>
+void Animator::Write(T& stored, T value) {
+    if (std::memcmp(&stored, &value, sizeof(T)) != 0) {
+        stored = value;
+        ++valuesVersion_;
+    }
 }
 
 int Animator::Slot(int id, AnimatorControllerParameterType type) const {
@@ -107,7 +133,7 @@ int Animator::Slot(int id, AnimatorControllerParameterType type) const {
 void Animator::SetFloat(int id, float value) {
     const int slot = Slot(id, AnimatorControllerParameterType::Float);
     if (slot >= 0) {
-        values_[static_cast<std::size_t>(slot)].number = value;
+        Write(values_[static_cast<std::size_t>(slot)].number, value);
     }
 }
 
@@ -119,7 +145,7 @@ float Animator::GetFloat(int id) const {
 void Animator::SetInteger(int id, int value) {
     const int slot = Slot(id, AnimatorControllerParameterType::Int);
     if (slot >= 0) {
-        values_[static_cast<std::size_t>(slot)].integer = value;
+        Write(values_[static_cast<std::size_t>(slot)].integer, value);
     }
 }
 
@@ -131,7 +157,7 @@ int Animator::GetInteger(int id) const {
 void Animator::SetBool(int id, bool value) {
     const int slot = Slot(id, AnimatorControllerParameterType::Bool);
     if (slot >= 0) {
-        values_[static_cast<std::size_t>(slot)].flag = value;
+        Write(values_[static_cast<std::size_t>(slot)].flag, value);
     }
 }
 
@@ -208,13 +234,15 @@ int Animator::CurrentNameId() const {
 
 bool Animator::TryTransition() {
     const int current = CurrentNameId();
-    for (std::size_t t = 0; t < controller_->transitions.size(); ++t) {
+    if (current == settledNameId_ && valuesVersion_ == settledVersion_) {
+        return false; // nothing they test changed since they all failed
+    }
+    const auto currentIndex = static_cast<std::size_t>(current);
+    for (std::size_t k = candidateStart_[currentIndex]; k < candidateStart_[currentIndex + 1]; ++k) {
+        const std::size_t t = candidates_[k];
         const AnimatorTransition& transition = controller_->transitions[t];
         const std::vector<int>& slots = conditionSlots_[t];
         const TransitionKey& key = transitionKeys_[t];
-        if (key.from >= 0 && key.from != current) {
-            continue;
-        }
         if (key.to == current && !transition.canTransitionToSelf) {
             continue;
         }
@@ -232,11 +260,15 @@ bool Animator::TryTransition() {
         for (const int slot : slots) {
             if (controller_->parameters[static_cast<std::size_t>(slot)].type ==
                 AnimatorControllerParameterType::Trigger) {
-                values_[static_cast<std::size_t>(slot)].flag = false;
+                Write(values_[static_cast<std::size_t>(slot)].flag, false);
             }
         }
         Enter(*target, 0.0f);
         return true;
+    }
+    if (!timedCandidates_[currentIndex]) {
+        settledNameId_ = current;
+        settledVersion_ = valuesVersion_;
     }
     return false;
 }
@@ -254,6 +286,9 @@ void Animator::Advance(float deltaTime) {
     const bool includeFrom = justEntered_;
     justEntered_ = false;
     stateTime_ = to;
+    if (state->clip.events.empty()) {
+        return; // nothing to fire
+    }
     // An event may swap the controller; holding it keeps the clip alive meanwhile.
     const std::shared_ptr<const RuntimeAnimatorController> keep = controller_;
     state->clip.FireEvents(gameObject(), from, to, includeFrom);

@@ -4,6 +4,7 @@
 #include "engine/MonoBehaviour.h"
 #include "engine/RuntimeAnimatorController.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -89,6 +90,20 @@ private:
     };
     int CurrentNameId() const;
     std::vector<TransitionKey> transitionKeys_;
+    // Per state name, the transitions that may leave it (from that name or from any state), in order:
+    // those of name n are candidates_[candidateStart_[n]] up to candidates_[candidateStart_[n + 1]].
+    std::vector<std::size_t> candidates_;
+    std::vector<std::size_t> candidateStart_;
+    // Per state name, whether one of those waits for an exit time (its answer moves on with the clip).
+    std::vector<bool> timedCandidates_;
+    // Counts the changes of the parameter values. The transitions test only those and the state's name,
+    // so when every transition out of a state failed, they fail again until a value or the state's name
+    // changes (unless one of them waits for an exit time).
+    std::uint64_t valuesVersion_ = 0;
+    int settledNameId_ = -1;
+    std::uint64_t settledVersion_ = 0;
+    template <class T>
+    void Write(T& stored, T value);
     std::vector<int> stateNameIds_;
     int noStateNameId_ = 0;
     // Null without a state; points into the controller, which we hold.

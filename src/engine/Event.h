@@ -30,6 +30,7 @@ public:
         for (auto& entry : entries_) {
             if (entry->alive && entry->id == id) {
                 entry->alive = false;
+                removed_ = true;
                 Compact();
                 return true;
             }
@@ -41,6 +42,7 @@ public:
         for (auto& entry : entries_) {
             entry->alive = false;
         }
+        removed_ = true;
         Compact();
     }
 
@@ -56,9 +58,10 @@ public:
         ++raising_;
         const std::size_t count = entries_.size();
         for (std::size_t i = 0; i < count; ++i) {
-            const std::shared_ptr<Entry> entry = entries_[i];
-            if (entry->alive) {
-                ContainExceptions(nullptr, [&] { entry->listener(args...); });
+            // Entries leave the list only between raises, so this one outlives its call.
+            Entry& entry = *entries_[i];
+            if (entry.alive) {
+                ContainExceptions(nullptr, [&] { entry.listener(args...); });
             }
         }
         --raising_;
@@ -73,14 +76,16 @@ private:
     };
 
     void Compact() {
-        if (raising_ == 0) {
+        if (raising_ == 0 && removed_) {
             std::erase_if(entries_, [](const std::shared_ptr<Entry>& entry) { return !entry->alive; });
+            removed_ = false;
         }
     }
 
     std::vector<std::shared_ptr<Entry>> entries_;
     ListenerId nextId_ = 1;
     int raising_ = 0;
+    bool removed_ = false; // some entry is no longer alive and still listed
 };
 
 } // namespace engine

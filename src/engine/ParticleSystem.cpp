@@ -85,21 +85,21 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior
         system.playing_ = false;
         system.emitting_ = false;
         if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) {
-            system.particles_.clear();
-            system.movedTo_.clear();
-            system.Forget();
-            system.LeaveSharedLifetimes();
+            system.ClearParticles();
         }
     });
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    ForSelfAndChildren(withChildren, [](ParticleSystem& system) {
-        system.particles_.clear();
-        system.movedTo_.clear();
-        system.Forget();
-        system.LeaveSharedLifetimes();
-    });
+    ForSelfAndChildren(withChildren, [](ParticleSystem& system) { system.ClearParticles(); });
+}
+
+void ParticleSystem::ClearParticles() {
+    particles_.clear();
+    movedTo_.clear();
+    deadFront_ = 0;
+    Forget();
+    LeaveSharedLifetimes();
 }
 
 Vector3 ParticleSystem::EmitterPosition() const {
@@ -143,10 +143,13 @@ void ParticleSystem::Emit(int count) {
     if (count <= 0) {
         return; // most frames of a steady rate emit nothing
     }
-    const std::size_t room = main_.maxParticles > static_cast<int>(particles_.size())
-                                 ? static_cast<std::size_t>(main_.maxParticles) - particles_.size()
-                                 : 0;
+    const std::size_t live = LiveCount();
+    const std::size_t room =
+        main_.maxParticles > static_cast<int>(live) ? static_cast<std::size_t>(main_.maxParticles) - live : 0;
     const std::size_t wanted = std::min(room, static_cast<std::size_t>(std::max(0, count)));
+    if (particles_.size() + wanted > particles_.capacity()) {
+        DropDead(); // the room the dead hold is reused before the lists grow
+    }
     if (particles_.capacity() < static_cast<std::size_t>(main_.maxParticles)) {
         particles_.reserve(static_cast<std::size_t>(main_.maxParticles)); // once: no allocation per frame
         movedTo_.reserve(static_cast<std::size_t>(main_.maxParticles));
@@ -171,6 +174,7 @@ void ParticleSystem::Emit(int count) {
 }
 
 int ParticleSystem::GetParticles(std::span<Particle> buffer) const {
+    DropDead();
     CatchUp();
     WriteLifetimes();
     const std::size_t count = std::min(buffer.size(), particles_.size());
@@ -198,6 +202,12 @@ void ParticleSystem::Simulate(float deltaTime) {
 }
 
 void ParticleSystem::Step(float deltaTime) {
+    if (particles_.empty()) {
+        // Nothing to age or move; the next particle born starts its lifetimes and moves afresh.
+        Forget();
+        ++stepCount_;
+        return;
+    }
     const Vector3 pull = Vector3::up() * (gravity * main_.gravityModifier * deltaTime);
     if (!StepSharedLifetimes(deltaTime)) {
         const std::size_t count = particles_.size();
@@ -218,8 +228,7 @@ void ParticleSystem::Step(float deltaTime) {
         particles_.resize(kept);
         movedTo_.resize(kept);
     }
-    const std::size_t kept = particles_.size();
-    if (kept == 0) {
+    if (particles_.empty()) {
         Forget();
     } else {
         StepRun* last = steps_.empty() ? nullptr : &steps_.back();
@@ -243,6 +252,7 @@ void ParticleSystem::CatchUp() const {
     if (steps_.empty()) {
         return;
     }
+    DropDead();
     for (std::size_t i = 0; i < particles_.size(); ++i) {
         Particle& particle = particles_[i];
         std::uint64_t at = movedTo_[i];
@@ -284,17 +294,33 @@ bool ParticleSystem::StepSharedLifetimes(float deltaTime) {
     // death with this step are the first few.
     const std::uint64_t deathAge = chain_.remaining.size() - 1;
     const std::size_t count = particles_.size();
-    std::size_t dead = 0;
+    std::size_t dead = deadFront_;
     while (dead < count && stepCount_ + 1 - bornAt_[dead] >= deathAge) {
         ++dead;
     }
-    if (dead > 0) {
-        const auto end = static_cast<std::ptrdiff_t>(dead);
-        particles_.erase(particles_.begin(), particles_.begin() + end);
-        movedTo_.erase(movedTo_.begin(), movedTo_.begin() + end);
-        bornAt_.erase(bornAt_.begin(), bornAt_.begin() + end);
+    if (dead == count) {
+        particles_.clear();
+        movedTo_.clear();
+        bornAt_.clear();
+        deadFront_ = 0;
+    } else if (dead > deadFront_) {
+        deadFront_ = dead;
+        if (deadFront_ >= count - deadFront_) {
+            DropDead();
+        }
     }
     return true;
+}
+
+void ParticleSystem::DropDead() const {
+    if (deadFront_ == 0) {
+        return;
+    }
+    const auto end = static_cast<std::ptrdiff_t>(deadFront_);
+    particles_.erase(particles_.begin(), particles_.begin() + end);
+    movedTo_.erase(movedTo_.begin(), movedTo_.begin() + end);
+    bornAt_.erase(bornAt_.begin(), bornAt_.begin() + end);
+    deadFront_ = 0;
 }
 
 // The remaining lifetimes by age, each the one before less the step, up to the first at or below 0.
@@ -323,6 +349,7 @@ bool ParticleSystem::BuildChain(float deltaTime) {
 }
 
 void ParticleSystem::WriteLifetimes() const {
+    DropDead();
     if (!sharedLifetimes_ || !chainStepKnown_) {
         return; // no step since the particles were born: their lifetimes are still their own
     }
@@ -361,7 +388,7 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::DescribeForSnapshot(std::string& line) const {
-    line += " particles=" + std::to_string(particles_.size());
+    line += " particles=" + std::to_string(LiveCount());
     line += playing_ ? " playing" : " stopped";
 }
 

@@ -124,7 +124,7 @@ public:
     bool isPlaying() const { return playing_; }
     bool isEmitting() const { return playing_ && emitting_; }
     bool isStopped() const { return !playing_ && particles_.empty(); }
-    int particleCount() const { return static_cast<int>(particles_.size()); }
+    int particleCount() const { return static_cast<int>(LiveCount()); }
     // Seconds since it started playing.
     float time() const { return time_; }
 
@@ -180,13 +180,21 @@ private:
     bool BuildChain(float deltaTime);
     void WriteLifetimes() const;
     void LeaveSharedLifetimes();
+    // The particles that died first while the lifetimes are shared stay at the front of the lists until
+    // as many have died as live (or the particles are read), so that most deaths move nothing.
+    std::size_t LiveCount() const { return particles_.size() - deadFront_; }
+    void DropDead() const;
+    void ClearParticles();
     static constexpr std::size_t longestChain = 1u << 14;
 
     bool sharedLifetimes_ = false;
     bool chainStepKnown_ = false; // a step has run since the shared lifetimes began
     float sharedLifetime_ = 0.0f;
     LifetimeChain chain_;
-    std::vector<std::uint64_t> bornAt_; // per particle while the lifetimes are shared
+    mutable std::vector<std::uint64_t> bornAt_; // per particle while the lifetimes are shared
+    // Dead particles at the front of the lists: fewer than the live ones, and only while the lifetimes
+    // are shared (none once every particle has died).
+    mutable std::size_t deadFront_ = 0;
 
     mutable std::vector<std::uint64_t> movedTo_; // per particle: the step its place is for
     mutable std::vector<StepRun> steps_;

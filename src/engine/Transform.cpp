@@ -5,6 +5,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace engine {
@@ -17,6 +18,13 @@ float SafeDivide(float value, float by) {
 
 Vector3 Divide(Vector3 value, Vector3 by) {
     return {SafeDivide(value.x, by.x), SafeDivide(value.y, by.y), SafeDivide(value.z, by.z)};
+}
+
+// A rotation by the inverse of no rotation adds only zero terms to each component, and dividing by a
+// scale of one changes nothing: the result is the component itself when it is finite and not -0 (a -0
+// may come out +0, an infinity makes NaNs).
+bool KeptWhole(float value) {
+    return std::isfinite(value) && !(value == 0.0f && std::signbit(value));
 }
 
 } // namespace
@@ -45,6 +53,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         localScale_ = parent_ != nullptr ? Divide(worldScale, parent_->lossyScale()) : worldScale;
+        NoteShape();
         Moved();
     }
     RectTransform::ParentChanged(*this);
@@ -158,10 +167,6 @@ void Transform::RefreshWorld() const {
     ++worldVersion_;
 }
 
-void Transform::SetPositionUnderParent(Vector3 position) {
-    SetLocalPosition(parent_->InverseTransformPoint(position));
-}
-
 void Transform::SetRotation(const Quaternion& rotation) {
     SetLocalRotation(parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation);
 }
@@ -171,9 +176,22 @@ Vector3 Transform::TransformPoint(Vector3 localPoint) const {
     return parent_ != nullptr ? parent_->TransformPoint(inParent) : inParent;
 }
 
+// While the world values are up to date, no placement on the way up has changed since they were worked
+// out: the same point undoes to the same bits.
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
+    const bool current = !worldDirty_;
+    if (current && undone_.version == worldVersion_ && SameBits(undone_.world, worldPoint)) {
+        return undone_.local;
+    }
     const Vector3 inParent = parent_ != nullptr ? parent_->InverseTransformPoint(worldPoint) : worldPoint;
-    return Divide(Quaternion::Inverse(localRotation_) * (inParent - localPosition_), localScale_);
+    const Vector3 offset = inParent - localPosition_;
+    const Vector3 local = plainShape_ && KeptWhole(offset.x) && KeptWhole(offset.y) && KeptWhole(offset.z)
+                              ? offset
+                              : Divide(Quaternion::Inverse(localRotation_) * offset, localScale_);
+    if (current) {
+        undone_ = {worldVersion_, worldPoint, local};
+    }
+    return local;
 }
 
 Vector3 Transform::InverseTransformDirection(Vector3 worldDirection) const {

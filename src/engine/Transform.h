@@ -61,6 +61,7 @@ public:
     void SetLocalRotation(const Quaternion& rotation) {
         if (!SameBits(localRotation_, rotation)) {
             localRotation_ = rotation;
+            NoteShape();
             Moved();
         }
     }
@@ -68,6 +69,7 @@ public:
     void SetLocalScale(Vector3 scale) {
         if (!SameBits(localScale_, scale)) {
             localScale_ = scale;
+            NoteShape();
             Moved();
         }
     }
@@ -78,13 +80,8 @@ public:
         Refresh();
         return worldPosition_;
     }
-    // A root's world position is its local one: the common case takes no inverse placement.
     void SetPosition(Vector3 position) {
-        if (parent_ == nullptr) {
-            SetLocalPosition(position);
-        } else {
-            SetPositionUnderParent(position);
-        }
+        SetLocalPosition(parent_ != nullptr ? parent_->InverseTransformPoint(position) : position);
     }
     Quaternion rotation() const {
         Refresh();
@@ -120,7 +117,6 @@ private:
     friend class World;
 
     void RemoveChild(const Transform& child);
-    void SetPositionUnderParent(Vector3 position);
     template <class T>
     static bool SameBits(const T& a, const T& b) {
         return std::memcmp(&a, &b, sizeof(T)) == 0;
@@ -142,6 +138,13 @@ private:
     void RefreshWorld() const;
     // A rect transform's own position changed (what its layout changes keep depends on it).
     void AnchoredMoved();
+    // Whether the local rotation is exactly none and the local scale exactly one: undoing such a
+    // placement is a subtraction alone for most points (see InverseTransformPoint).
+    void NoteShape() {
+        plainShape_ = localRotation_.x == 0.0f && localRotation_.y == 0.0f && localRotation_.z == 0.0f &&
+                      localRotation_.w == 1.0f && localScale_.x == 1.0f && localScale_.y == 1.0f &&
+                      localScale_.z == 1.0f;
+    }
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
@@ -150,11 +153,20 @@ private:
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    bool plainShape_ = true;
     mutable bool worldDirty_ = true;
     mutable std::uint64_t worldVersion_ = 0;
     mutable Vector3 worldPosition_;
     mutable Quaternion worldRotation_;
     mutable Vector3 worldScale_ = Vector3::one();
+    // The last point undone and what it gave, for the world values of `version`: siblings ask their
+    // common parents about the same point one after the other (a ray cast over a canvas).
+    struct UndoneMemo {
+        std::uint64_t version = 0; // none: world values start at version 1
+        Vector3 world;
+        Vector3 local;
+    };
+    mutable UndoneMemo undone_;
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace platform {
 
 // For runs that go as fast as they can: while it lives, the device clock starts at the system's time and
@@ -13,6 +15,8 @@ public:
     SteppedDeviceClock& operator=(const SteppedDeviceClock&) = delete;
 
     void Advance(double seconds) { seconds_ += seconds; }
+    // The clock's reading after `seconds`: the nearest millisecond, halves away from zero (as llround).
+    static std::int64_t Milliseconds(double seconds);
 
 private:
     double seconds_ = 0.0;

@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "support/LogCapture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -166,6 +167,100 @@ TEST(AnimatorTransitions, FollowStateNames) {
     animator.SetTrigger("Go"); // from any state, the nameless one too
     world.Step(0.25f);
     EXPECT_TRUE(animator.IsInState("Idle"));
+}
+
+// Of the transitions that hold, the first in the controller's list is taken, whether it leaves the
+// current state by name or any state; only its own triggers are used up.
+TEST(AnimatorTransitions, TheFirstThatHoldsInListOrderWinsAmongNamedAndAnyStateOnes) {
+    engine::World world;
+    GameObject& object = GameObject::Create("Switch");
+    auto& animator = object.AddComponent<engine::Animator>();
+    auto controller = std::make_shared<engine::RuntimeAnimatorController>();
+    controller->AddParameter("X", Type::Trigger).AddParameter("Y", Type::Trigger);
+    for (const char* name : {"A", "B", "C", "D"}) {
+        controller->AddState({name, {name, 1.0f, true, {}}, 1.0f});
+    }
+    controller->AddTransition({"A", "C", {{AnimatorConditionMode::If, "Y", 0.0f}}});
+    controller->AddTransition({"", "B", {{AnimatorConditionMode::If, "X", 0.0f}}});
+    controller->AddTransition({"A", "D", {{AnimatorConditionMode::If, "X", 0.0f}}});
+    controller->AddTransition({"B", "A", {{AnimatorConditionMode::If, "Y", 0.0f}}});
+    controller->AddTransition({"", "D", {{AnimatorConditionMode::If, "Y", 0.0f}}});
+    animator.SetRuntimeAnimatorController(controller);
+    world.Step(0.25f);
+    ASSERT_EQ(animator.currentStateName(), "A");
+    struct Case {
+        bool x;
+        bool y;
+        const char* state;
+        bool xLeft;
+    };
+    const Case cases[] = {
+        {true, false, "B", false}, // any state's comes before A's own
+        {false, true, "A", false}, // B's own comes before the later any state's
+        {true, true, "C", true},   // A's first one, which uses Y alone
+        {false, false, "B", false},
+    };
+    for (const Case& c : cases) {
+        if (c.x) {
+            animator.SetTrigger("X");
+        }
+        if (c.y) {
+            animator.SetTrigger("Y");
+        }
+        world.Step(0.25f);
+        EXPECT_EQ(animator.currentStateName(), c.state);
+        EXPECT_EQ(animator.GetBool("X"), c.xLeft) << c.state;
+    }
+}
+
+// A state whose transitions all failed is tested again as soon as a value they read changes, and, while
+// one of them waits for an exit time, on every frame.
+TEST(AnimatorTransitions, FailedTransitionsAreTriedAgainWhenAValueChangesOrTheClipRunsOn) {
+    engine::World world;
+    GameObject& object = GameObject::Create("Runner");
+    auto& animator = object.AddComponent<engine::Animator>();
+    auto controller = std::make_shared<engine::RuntimeAnimatorController>();
+    controller->AddParameter("Speed", Type::Float)
+        .AddParameter("Level", Type::Int)
+        .AddParameter("Go", Type::Bool);
+    for (const char* name : {"Idle", "Run", "Jump"}) {
+        controller->AddState({name, {name, 1.0f, true, {}}, 1.0f});
+    }
+    controller->AddTransition({"Idle", "Run", {{AnimatorConditionMode::Greater, "Speed", 0.5f}}});
+    controller->AddTransition({"Idle", "Jump", {{AnimatorConditionMode::Equals, "Level", 3.0f}}});
+    controller->AddTransition({"Run", "Idle", {{AnimatorConditionMode::IfNot, "Go", 0.0f}}, true, 1.5f});
+    controller->AddTransition({"Jump", "Idle", {{AnimatorConditionMode::If, "Go", 0.0f}}});
+    animator.SetRuntimeAnimatorController(controller);
+    struct Case {
+        std::function<void()> change;
+        const char* state;
+    };
+    const Case cases[] = {
+        {[] {}, "Idle"},
+        {[&] { animator.SetFloat("Speed", 0.4f); }, "Idle"},
+        {[&] { animator.SetFloat("Speed", 0.4f); }, "Idle"},
+        {[&] { animator.SetFloat("Speed", 0.6f); }, "Run"},
+        {[&] { animator.SetFloat("Speed", 0.0f); }, "Run"},
+        {[] {}, "Run"},
+        {[] {}, "Run"},
+        {[] {}, "Run"},
+        {[] {}, "Run"},
+        {[] {}, "Idle"}, // the clip ran one and a half times
+        {[&] { animator.SetInteger("Level", 2); }, "Idle"},
+        {[&] { animator.SetInteger("Level", 3); }, "Jump"},
+        {[&] { animator.SetBool("Go", false); }, "Jump"},
+        {[] {}, "Jump"},
+        {[&] { animator.SetBool("Go", true); }, "Idle"},
+        {[&] { animator.Play("Jump"); }, "Idle"},
+        {[&] { animator.SetBool("Go", false); }, "Jump"}, // the level is still 3
+    };
+    int frame = 0;
+    for (const Case& c : cases) {
+        c.change();
+        world.Step(0.25f);
+        EXPECT_EQ(animator.currentStateName(), c.state) << "frame " << frame;
+        ++frame;
+    }
 }
 
 TEST(Animation, PlaysClipsByNameAndRewindsThem) {

@@ -46,4 +46,33 @@ TEST(Event, RemoveAllListenersLeavesNone) {
     EXPECT_EQ(event.ListenerCount(), 0u);
 }
 
+// A listener removed by a raise inside a raise is not called again by the outer one, and the listeners
+// added meanwhile come from the next raise on, in the order they were added.
+TEST(Event, ListenersRemovedInANestedRaiseAreSkippedByTheOuterOne) {
+    engine::Event<int> event;
+    std::vector<std::string> calls;
+    engine::ListenerId last = 0;
+    event.AddListener([&](int depth) {
+        calls.push_back("outer " + std::to_string(depth));
+        if (depth == 0) {
+            event.Invoke(1);
+            event.AddListener([&](int d) { calls.push_back("added " + std::to_string(d)); });
+        }
+    });
+    event.AddListener([&](int depth) {
+        calls.push_back("remover " + std::to_string(depth));
+        if (depth == 1) {
+            event.RemoveListener(last);
+        }
+    });
+    last = event.AddListener([&](int depth) { calls.push_back("last " + std::to_string(depth)); });
+    event.Invoke(0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"outer 0", "outer 1", "remover 1", "remover 0"}));
+    EXPECT_EQ(event.ListenerCount(), 3u);
+    calls.clear();
+    event.Invoke(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"outer 2", "remover 2", "added 2"}));
+    EXPECT_FALSE(event.RemoveListener(last));
+}
+
 } // namespace

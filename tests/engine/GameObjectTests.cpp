@@ -203,6 +203,10 @@ TEST(GameObject, CopyOfACopyRebuildsTheTemplateWithTheOriginalsPlacement) {
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(marker->value, 3);
     EXPECT_NE(&marker->gameObject(), &first);
+    // Each copy's components reach their own object's transform.
+    EXPECT_EQ(&first.GetComponent<Marker>()->transform(), &first.transform());
+    EXPECT_EQ(&second->GetComponent<Marker>()->transform(), &second->transform());
+    EXPECT_EQ(&marker->transform(), &marker->gameObject().transform());
 }
 
 TEST(GameObject, ObjectsNotMadeFromATemplateCannotBeCopied) {

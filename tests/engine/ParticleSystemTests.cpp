@@ -151,6 +151,64 @@ TEST_F(ParticleFixture, ParticlesReadLateAreWhereParticlesReadEveryFrameAre) {
     engine::Time::SetTimeScale(1.0f);
 }
 
+// With one lifetime for all, a system read every frame and one read now and then hold the same particles
+// to the bit, also while the maximum holds births back, after a burst, a clear and written particles.
+TEST_F(ParticleFixture, SharedLifetimeParticlesReadLateAreThoseReadEveryFrame) {
+    const auto make = [](const char* name) -> ParticleSystem& {
+        auto& made = GameObject::Create(name).AddComponent<ParticleSystem>();
+        made.Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+        made.SetRandomSeed(5);
+        made.main().startLifetime = 0.5f;
+        made.main().startSpeed = engine::MinMaxCurve(1.0f, 3.0f);
+        made.main().gravityModifier = 0.2f;
+        made.main().maxParticles = 12;
+        made.emission().rateOverTime = 30.0f;
+        made.Play();
+        return made;
+    };
+    ParticleSystem& watched = make("Watched");
+    ParticleSystem& unseen = make("Unseen");
+    std::vector<Particle> seen(20);
+    std::vector<Particle> late(20);
+    for (int i = 0; i < 300; ++i) {
+        for (ParticleSystem* each : {&watched, &unseen}) {
+            if (i == 90) {
+                each->Emit(5);
+            }
+            if (i == 140) {
+                each->main().maxParticles = 4;
+            }
+            if (i == 170) {
+                each->main().maxParticles = 12;
+                each->Clear();
+            }
+            if (i == 220) {
+                each->emission().rateOverTime = 80.0f;
+            }
+        }
+        if (i == 250) {
+            const int count = watched.GetParticles(seen);
+            unseen.SetParticles(seen, count);
+            watched.SetParticles(seen, count);
+        }
+        world.Step(0.02f);
+        const int count = watched.GetParticles(seen);
+        ASSERT_EQ(unseen.particleCount(), count) << "frame " << i;
+        ASSERT_EQ(unseen.isStopped(), watched.isStopped());
+        if (i % 23 == 0 || i == 299) {
+            ASSERT_EQ(unseen.GetParticles(late), count);
+            for (std::size_t p = 0; p < static_cast<std::size_t>(count); ++p) {
+                const auto& a = seen[p];
+                const auto& b = late[p];
+                ASSERT_TRUE(a.position.x == b.position.x && a.position.y == b.position.y &&
+                            a.velocity.y == b.velocity.y && a.remainingLifetime == b.remainingLifetime &&
+                            a.randomSeed == b.randomSeed)
+                    << "frame " << i << ", particle " << p;
+            }
+        }
+    }
+}
+
 // The lifetimes as a system that counts every particle down each step has them: a plain model of the
 // same subtractions, births at a constant rate, bursts and stops.
 struct LifetimeModel {

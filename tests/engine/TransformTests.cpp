@@ -3,8 +3,11 @@
 #include "engine/World.h"
 #include "support/LogCapture.h"
 
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <limits>
 #include <tuple>
 #include <vector>
 
@@ -201,6 +204,131 @@ TEST(Transform, KeptWorldPlacementIsExactlyThePlacementThroughItsParents) {
             ASSERT_TRUE(same(*t)) << "round " << round;
         }
         ASSERT_TRUE(same(side)) << "round " << round;
+    }
+}
+
+// Undoing a placement gives, to the bit, the rotation by the inverse and the division by the scale of
+// every level, also for the levels that neither rotate nor scale and for points with signed zeros,
+// infinities and NaNs.
+TEST(Transform, InverseTransformPointIsExactlyTheUndoneRotationAndScaleOfEveryLevel) {
+    engine::World world;
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    const auto bits = [](Vector3 v) {
+        std::uint32_t b[3];
+        std::memcpy(b, &v, sizeof b);
+        return std::tuple{b[0], b[1], b[2]};
+    };
+    const auto safeDivide = [](float value, float by) { return by == 0.0f ? 0.0f : value / by; };
+    const auto undo = [&](const Transform& t, Vector3 point) {
+        const Vector3 v = Quaternion::Inverse(t.localRotation()) * (point - t.localPosition());
+        const Vector3 s = t.localScale();
+        return Vector3{safeDivide(v.x, s.x), safeDivide(v.y, s.y), safeDivide(v.z, s.z)};
+    };
+    const std::vector<Vector3> points = {{0.0f, 0.0f, 0.0f},    {-0.0f, 0.0f, 0.0f},  {0.0f, -0.0f, -0.0f},
+                                         {3.5f, -2.25f, 0.0f},  {-0.0f, 7.0f, -1.0f}, {tiny, -tiny, 0.0f},
+                                         {inf, 1.0f, 0.0f},     {1.0f, -inf, -0.0f},  {nan, 2.0f, 0.0f},
+                                         {1e30f, -1e-30f, 5.0f}};
+    const std::vector<Vector3> offsets = {{0.0f, 0.0f, 0.0f},
+                                          {-0.0f, 0.0f, 0.0f},
+                                          {1.5f, -0.0f, 0.0f},
+                                          {3.5f, -2.25f, 0.0f},
+                                          {-inf, 0.0f, 0.0f}};
+    const std::vector<std::pair<Quaternion, Vector3>> shapes = {
+        {Quaternion::identity(), Vector3::one()},
+        {Quaternion(-0.0f, 0.0f, -0.0f, 1.0f), Vector3::one()},
+        {Quaternion::identity(), {1.0f, 2.0f, 1.0f}},
+        {Quaternion::identity(), {1.0f, 0.0f, 1.0f}},
+        {Quaternion::Euler(0, 0, 90), Vector3::one()}};
+    Transform& root = GameObject::Create("Root").transform();
+    Transform& child = GameObject::Create("Child", &root).transform();
+    for (const auto& [rotation, scale] : shapes) {
+        for (const Vector3 offset : offsets) {
+            root.SetLocalRotation(rotation);
+            root.SetLocalScale(scale);
+            root.SetLocalPosition(offset);
+            child.SetLocalPosition({-0.0f, 0.5f, 0.0f});
+            for (const Vector3 point : points) {
+                EXPECT_EQ(bits(root.InverseTransformPoint(point)), bits(undo(root, point)));
+                EXPECT_EQ(bits(child.InverseTransformPoint(point)), bits(undo(child, undo(root, point))));
+            }
+        }
+    }
+}
+
+// Undoing the same point again gives what the full sums give now, whatever changed in between: above or
+// below, to the same bits or others, while the world values were up to date or not, and after a move
+// under another parent.
+TEST(Transform, UndoingAPointAgainFollowsEveryChangeOnTheWayUp) {
+    engine::World world;
+    std::vector<Transform*> chain;
+    for (int i = 0; i < 4; ++i) {
+        chain.push_back(&GameObject::Create("Level", i > 0 ? chain.back() : nullptr).transform());
+    }
+    Transform& side = GameObject::Create("Side", chain[0]).transform();
+    std::vector<Transform*> all = chain;
+    all.push_back(&side);
+    const auto safeDivide = [](float value, float by) { return by == 0.0f ? 0.0f : value / by; };
+    const auto undo = [&](const Transform& t, Vector3 point) {
+        std::vector<const Transform*> levels;
+        for (const Transform* p = &t; p != nullptr; p = p->parent()) {
+            levels.insert(levels.begin(), p);
+        }
+        for (const Transform* level : levels) {
+            const Vector3 v = Quaternion::Inverse(level->localRotation()) * (point - level->localPosition());
+            const Vector3 s = level->localScale();
+            point = {safeDivide(v.x, s.x), safeDivide(v.y, s.y), safeDivide(v.z, s.z)};
+        }
+        return point;
+    };
+    const auto bits = [](Vector3 v) {
+        std::uint32_t b[3];
+        std::memcpy(b, &v, sizeof b);
+        return std::tuple{b[0], b[1], b[2]};
+    };
+    std::uint32_t state = 777;
+    const auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    const std::vector<Vector3> points = {{1.0f, 2.0f, 0.0f}, {-3.5f, 0.25f, 0.0f}, {0.0f, -0.0f, 0.0f}};
+    for (int round = 0; round < 300; ++round) {
+        Transform& changed = *all[next() % all.size()];
+        const float value = static_cast<float>(next() % 9) * 0.5f - 2.0f;
+        switch (next() % 6) {
+        case 0:
+            changed.SetLocalPosition({value, 1.0f - value, 0.0f});
+            break;
+        case 1:
+            changed.SetLocalRotation(value > 0.0f ? Quaternion::Euler(0, 0, value * 30)
+                                                  : Quaternion::identity());
+            break;
+        case 2:
+            changed.SetLocalScale(value > 0.0f ? Vector3{value, 1.0f, 1.0f} : Vector3::one());
+            break;
+        case 3:
+            changed.SetPosition(changed.position()); // the same bits or nearly
+            break;
+        case 4:
+            side.SetParent(next() % 2 == 0 ? chain[2] : chain[0], next() % 2 == 0);
+            break;
+        default:
+            break; // nothing changes
+        }
+        if (next() % 2 == 0) {
+            (void)all[next() % all.size()]->position(); // bring some world values up to date
+        }
+        // Each round starts with the point the last one ended with, so a kept answer is asked for first.
+        for (int pass = 0; pass < 2; ++pass) {
+            for (std::size_t k = 0; k < points.size(); ++k) {
+                const Vector3 point = points[round % 2 == 0 ? k : points.size() - 1 - k];
+                for (const Transform* t : all) {
+                    ASSERT_EQ(bits(t->InverseTransformPoint(point)), bits(undo(*t, point)))
+                        << "round " << round;
+                }
+            }
+        }
     }
 }
 

@@ -14,6 +14,22 @@ using vyrtest::Journal;
 using vyrtest::Probe;
 using Lines = std::vector<std::string>;
 
+struct Probes {
+    Probe& a;
+    Probe& b;
+    Probe& c;
+    Probe& d;
+    Probe& e;
+};
+
+// Five scripts on objects of their own, added in the order a to e.
+Probes FiveProbes(Journal& journal) {
+    const auto make = [&](const char* label) -> Probe& {
+        return GameObject::Create(label).AddComponent<Probe>(journal, label);
+    };
+    return {make("a"), make("b"), make("c"), make("d"), make("e")};
+}
+
 // Writes each of its hooks, routines and timed calls into the journal.
 class Recorder : public engine::MonoBehaviour {
 public:
@@ -162,15 +178,7 @@ TEST(World, ListenerExceptionsAreContainedAndTheFrameGoesOn) {
 TEST(World, ScriptsSwitchedDuringAWalkFollowTheOrderTheyWereAddedIn) {
     Journal journal;
     engine::World world;
-    std::vector<Probe*> probes;
-    for (const char* label : {"a", "b", "c", "d", "e"}) {
-        probes.push_back(&GameObject::Create(label).AddComponent<Probe>(journal, label));
-    }
-    Probe& a = *probes[0];
-    Probe& b = *probes[1];
-    Probe& c = *probes[2];
-    Probe& d = *probes[3];
-    Probe& e = *probes[4];
+    auto [a, b, c, d, e] = FiveProbes(journal);
     world.Step(0.02f);
     d.SetEnabled(false);
     bool first = true;
@@ -217,15 +225,7 @@ TEST(World, ScriptsSwitchedDuringAWalkFollowTheOrderTheyWereAddedIn) {
 TEST(World, AScriptSwitchedBackOnDuringAWalkRunsWhereItWasAdded) {
     Journal journal;
     engine::World world;
-    std::vector<Probe*> probes;
-    for (const char* label : {"a", "b", "c", "d", "e"}) {
-        probes.push_back(&GameObject::Create(label).AddComponent<Probe>(journal, label));
-    }
-    Probe& a = *probes[0];
-    Probe& b = *probes[1];
-    Probe& c = *probes[2];
-    Probe& d = *probes[3];
-    Probe& e = *probes[4];
+    auto [a, b, c, d, e] = FiveProbes(journal);
     world.Step(0.02f);
     a.SetEnabled(false);
     e.SetEnabled(false);

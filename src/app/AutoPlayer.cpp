@@ -556,7 +556,7 @@ AutoPlayer::Move AutoPlayer::UpgradeBoard() const {
         return {};
     }
     const TowerBase* weakest = Extreme(board.unlockedSpotsTowers, true);
-    if (strongest == nullptr || weakest == nullptr || PowerOf(*strongest) <= PowerOf(*weakest)) {
+    if (weakest == nullptr || PowerOf(*strongest) <= PowerOf(*weakest)) {
         return {};
     }
     Move move;

@@ -287,11 +287,6 @@ void TowerBase::OnTypeChange() {
     Invoke("ResetVisual", 0.0f);
 }
 
-bool TowerBase::CanFire() const {
-    const TowerLocationScript* spot = parent.get();
-    return spot != nullptr && CanFireOn(*spot);
-}
-
 bool TowerBase::CanFireOn(const TowerLocationScript& spot) const {
     return spot.allowedToShoot || dragged;
 }

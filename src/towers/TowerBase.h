@@ -219,7 +219,6 @@ protected:
     void OnTriggerExit2D(engine::Collider2D& other) override;
 
 private:
-    bool CanFire() const;
     bool CanFireOn(const TowerLocationScript& spot) const;
     void UpdateFirePermissionSprites(bool canFire);
     void UpdateHyperMode(bool canFire);

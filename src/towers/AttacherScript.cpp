@@ -12,7 +12,10 @@
 namespace vyr {
 
 void AttacherScript::Initialize(AttacherController& parent) {
-    controller = parent;
+    // A reused copy is mostly bound to this pool already.
+    if (controller.get() != &parent) {
+        controller = parent;
+    }
     GameBehaviour::Initialize(parent);
     gameObject().SetActive(true);
 }

@@ -4,7 +4,35 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 namespace vyr {
+
+namespace {
+
+bool SameFields(const BigValue& a, const BigValue& b) {
+    return a.CoreExponent() == b.CoreExponent() &&
+           std::bit_cast<std::uint64_t>(a.CoreValue()) == std::bit_cast<std::uint64_t>(b.CoreValue());
+}
+
+// Whether working out the share takes a handful of normalising steps: true for a damage in normal form
+// over no or a positive count of steps. One that reaches the step limit warns each time, so it is never
+// kept.
+bool ShareStaysShort(const BigValue& damage, int steps) {
+    const double mantissa = damage.CoreValue();
+    const std::int64_t exponent = damage.CoreExponent();
+    if (steps < 0 || !std::isfinite(mantissa)) {
+        return false;
+    }
+    if (exponent == 0) {
+        return std::fabs(mantissa) < 1000.0;
+    }
+    return exponent > 0 && exponent % 3 == 0 && mantissa >= 1.0 && mantissa < 1000.0;
+}
+
+} // namespace
 
 void DOTAttacherScript::Initialize(AttacherController& parent) {
     AttacherScript::Initialize(parent);
@@ -32,11 +60,21 @@ bool DOTAttacherScript::Tick() {
         return true;
     }
     if (CreepScript* creep = target.get()) {
-        creep->Damage(damage / BigValue(static_cast<double>(dotSteps)), DamageKind());
+        creep->Damage(TickShare(), DamageKind());
     }
     timeRemaining = dotInterval;
     --dotCurrentStep;
     return dotCurrentStep > 0;
+}
+
+const BigValue& DOTAttacherScript::TickShare() {
+    if (!shareKnown_ || shareSteps_ != dotSteps || !SameFields(shareDamage_, damage)) {
+        share_ = damage / BigValue(static_cast<double>(dotSteps));
+        shareKnown_ = ShareStaysShort(damage, dotSteps);
+        shareDamage_ = damage;
+        shareSteps_ = dotSteps;
+    }
+    return share_;
 }
 
 } // namespace vyr

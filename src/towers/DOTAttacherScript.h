@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lib/BigValue.h"
 #include "towers/AttacherScript.h"
 
 namespace vyr {
@@ -18,6 +19,16 @@ protected:
     bool UpdateEffect() override;
     // One frame of the ticking; false after the last tick (the caller ends the effect).
     bool Tick();
+
+private:
+    // `damage` over `dotSteps`, worked out again only when either differs from what the kept share was
+    // worked out for (a pooled copy ticks the same damage each time it is reused).
+    const BigValue& TickShare();
+
+    BigValue shareDamage_;
+    int shareSteps_ = 0;
+    bool shareKnown_ = false;
+    BigValue share_;
 };
 
 } // namespace vyr

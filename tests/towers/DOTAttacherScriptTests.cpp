@@ -1,3 +1,4 @@
+#include "lib/DevLog.h"
 #include "towers/AttacherController.h"
 #include "towers/BulletDOTPoolScript.h"
 #include "towers/DOTAttacherScript.h"
@@ -51,6 +52,60 @@ TEST_F(EffectFixture, DamageOverTimeTicksItsSharesOnTimeAndStandsStillOnHold) {
     EXPECT_EQ(w.attachers.Pools().size(), 1u);
     Dot(templ, 10.0, 1, 0.1f);
     EXPECT_EQ(w.attachers.Pools().size(), 1u) << "the template's pool is reused";
+}
+
+TEST_F(EffectFixture, AReusedCopyTicksTheShareOfTheDamageAndStepsItWasGiven) {
+    auto& templ = w.EffectTemplate<vyr::DOTAttacherScript>(vyr::TowerType::DOT);
+    vyr::CreepScript& sturdy = w.Creep({2.0f, 0.0f, 0.0f}, 1e6);
+    struct Case {
+        double damage;
+        int steps;
+        double share;
+    };
+    // Each differs from the one before in one input only: the steps, the mantissa, the exponent.
+    const Case cases[] = {
+        {90.0, 3, 30.0}, {90.0, 2, 45.0}, {60.0, 2, 30.0}, {60.0, 2, 30.0}, {60000.0, 2, 30000.0}};
+    vyr::DOTAttacherScript* first = nullptr;
+    for (const Case& c : cases) {
+        vyr::AttacherController* pool = w.attachers.GetPrefabPool(templ);
+        auto* dot = static_cast<vyr::DOTAttacherScript*>(pool->Spawn());
+        first = first != nullptr ? first : dot;
+        ASSERT_EQ(dot, first) << "the pool hands out its one copy again";
+        dot->Reset();
+        dot->target = sturdy;
+        dot->damage = vyr::BigValue(c.damage);
+        dot->dotSteps = c.steps;
+        dot->dotInterval = 0.25f;
+        dot->Initialize(*pool);
+        for (int tick = 0; tick < c.steps; ++tick) {
+            const double before = sturdy.state.lifeCurrent.ToDouble();
+            w.Frame(0.25f);
+            EXPECT_NEAR(before - sturdy.state.lifeCurrent.ToDouble(), c.share, c.share * 1e-9)
+                << c.damage << " over " << c.steps << ", tick " << tick;
+        }
+        ASSERT_FALSE(dot->gameObject().activeSelf()) << "ended with its last tick";
+    }
+}
+
+TEST_F(EffectFixture, AShareThatReachesTheStepLimitWarnsOnEveryTick) {
+    auto& templ = w.EffectTemplate<vyr::DOTAttacherScript>(vyr::TowerType::DOT);
+    int warnings = 0;
+    const auto token = vyr::DevLog::OnLogWarning().Add([&](const engine::Object*, std::string_view message) {
+        if (message == "[VYR]: BigValue Safety triggered!") {
+            ++warnings;
+        }
+    });
+    vyr::DOTAttacherScript& dot = Dot(templ, 0.0, 3, 0.25f);
+    // Out of normal form: a negative mantissa with an exponent never normalises.
+    dot.damage.SetCoreValue(-5.0);
+    dot.damage.SetCoreExponent(300);
+    w.Frame(0.25f);
+    const int firstTick = warnings;
+    w.Frame(0.25f);
+    vyr::DevLog::OnLogWarning().Remove(token);
+    EXPECT_GT(firstTick, 0);
+    EXPECT_EQ(warnings, 2 * firstTick) << "the second tick works its share out again";
+    EXPECT_EQ(Life(), 1000.0) << "a negative share deals nothing";
 }
 
 TEST_F(EffectFixture, ASecondEqualDamageOverTimeReplacesTheFirst) {

@@ -60,7 +60,8 @@ bool AttacherScript::TargetActive() const {
 }
 
 bool AttacherScript::OnHold() const {
-    return gameController && gameController->GameOnHold();
+    const GameController* game = gameController.get();
+    return game != nullptr && game->GameOnHold();
 }
 
 void AttacherScript::Update() {
@@ -70,20 +71,21 @@ void AttacherScript::Update() {
 }
 
 bool AttacherScript::FollowTarget() {
-    if (!target) {
+    CreepScript* creep = target.get();
+    if (creep == nullptr) {
         return true;
     }
     if (OnHold()) {
         return false;
     }
-    if (!TargetActive()) {
+    if (!creep->gameObject().activeInHierarchy()) {
         if (!canDetach) {
             Deactive();
             return false;
         }
         return true;
     }
-    SetPosition(target->Position());
+    SetPosition(creep->Position());
     return true;
 }
 

@@ -32,6 +32,12 @@ bool ShareStaysShort(const BigValue& damage, int steps) {
     return exponent > 0 && exponent % 3 == 0 && mantissa >= 1.0 && mantissa < 1000.0;
 }
 
+// A creep turns away a hit of nothing or less before anything else. Such a share has exponent 0 (zero and
+// negative values keep it), where that comparison takes no steps, so a share that fails here is not dealt.
+bool Lands(const BigValue& share) {
+    return share.CoreExponent() != 0 || !(share.CoreValue() <= 0.0);
+}
+
 } // namespace
 
 void DOTAttacherScript::Initialize(AttacherController& parent) {
@@ -60,7 +66,9 @@ bool DOTAttacherScript::Tick() {
         return true;
     }
     if (CreepScript* creep = target.get()) {
-        creep->Damage(TickShare(), DamageKind());
+        if (const BigValue& share = TickShare(); Lands(share)) {
+            creep->Damage(share, DamageKind());
+        }
     }
     timeRemaining = dotInterval;
     --dotCurrentStep;

@@ -87,6 +87,27 @@ TEST_F(EffectFixture, AReusedCopyTicksTheShareOfTheDamageAndStepsItWasGiven) {
     }
 }
 
+TEST_F(EffectFixture, OnlySharesAboveNothingHurtTheCreep) {
+    auto& templ = w.EffectTemplate<vyr::DOTAttacherScript>(vyr::TowerType::DOT);
+    struct Case {
+        double damage;
+        int steps;
+        double lifeAfter;
+    };
+    const Case cases[] = {{0.0, 2, 1000.0}, {-0.0, 2, 1000.0}, {-30.0, 2, 1000.0}, {0.0, 0, 1000.0},
+                          {1.0, 2, 999.0},  {3.0, 0, 997.0},   {0.002, 2, 999.998}};
+    for (const Case& c : cases) {
+        creep.state.lifeCurrent = vyr::BigValue(1000.0);
+        vyr::DOTAttacherScript& dot = Dot(templ, c.damage, c.steps, 0.25f);
+        for (int frame = 0; frame < 3 && dot.gameObject().activeSelf(); ++frame) {
+            w.Frame(0.25f);
+        }
+        EXPECT_FALSE(dot.gameObject().activeSelf()) << c.damage << " over " << c.steps;
+        EXPECT_NEAR(Life(), c.lifeAfter, 1e-9) << c.damage << " over " << c.steps;
+        EXPECT_FALSE(creep.state.isDead);
+    }
+}
+
 TEST_F(EffectFixture, AShareThatReachesTheStepLimitWarnsOnEveryTick) {
     auto& templ = w.EffectTemplate<vyr::DOTAttacherScript>(vyr::TowerType::DOT);
     int warnings = 0;

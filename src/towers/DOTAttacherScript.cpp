@@ -32,8 +32,9 @@ bool ShareStaysShort(const BigValue& damage, int steps) {
     return exponent > 0 && exponent % 3 == 0 && mantissa >= 1.0 && mantissa < 1000.0;
 }
 
-// A creep turns away a hit of nothing or less before anything else. Such a share has exponent 0 (zero and
-// negative values keep it), where that comparison takes no steps, so a share that fails here is not dealt.
+// Whether the creep would take the share as a hit. It turns away a hit of nothing or less before anything
+// else, and for exponent 0 (where zero and negative values stay) that comparison takes no normalising steps,
+// so it cannot warn either: leaving such a share out changes nothing.
 bool Lands(const BigValue& share) {
     return share.CoreExponent() != 0 || !(share.CoreValue() <= 0.0);
 }

@@ -29,8 +29,8 @@ void AttacherScript::Deactive() {
         creep->RemoveAttacher(this);
     }
     registeredOn_.reset();
-    if (controller) {
-        controller->Deactivate(*this, true);
+    if (AttacherController* pool = controller.get()) {
+        pool->Deactivate(*this, true);
     } else {
         gameObject().SetActive(false);
     }

@@ -5,7 +5,9 @@
 #include "engine/Prefab.h"
 #include "engine/World.h"
 
+#include <deque>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -81,6 +83,62 @@ TEST_F(PoolFixture, ReturningFromTheMiddleKeepsTheOthersInActivationOrder) {
     pool.Deactivate(*a, false);
     ASSERT_EQ(pool.ActiveCount(), 1);
     EXPECT_EQ(pool.ActiveItems()[0].get(), b);
+}
+
+// Returns from the front, the back and the middle, with activations between them (the freed front is
+// reclaimed as the pool goes on): the pool keeps the order a plain list would.
+TEST_F(PoolFixture, ReturnsAnywhereKeepTheActivationOrderAndTheQueueOrderOfAPlainList) {
+    std::vector<Item*> active;
+    std::deque<Item*> waiting;
+    const auto activate = [&] {
+        Item* item = pool.Activate();
+        ASSERT_NE(item, nullptr);
+        if (!waiting.empty()) {
+            EXPECT_EQ(item, waiting.front()) << "the item returned first";
+            waiting.pop_front();
+        }
+        active.push_back(item);
+    };
+    const auto giveBack = [&](std::size_t place) {
+        Item* item = active[place];
+        pool.Deactivate(*item, false);
+        active.erase(active.begin() + static_cast<std::ptrdiff_t>(place));
+        waiting.push_back(item);
+    };
+    const auto expectSame = [&](int round) {
+        const auto items = pool.ActiveItems();
+        ASSERT_EQ(items.size(), active.size()) << round;
+        for (std::size_t i = 0; i < active.size(); ++i) {
+            EXPECT_EQ(items[i].get(), active[i]) << "round " << round << " place " << i;
+            EXPECT_TRUE(pool.IsActive(*active[i]));
+        }
+    };
+    for (int i = 0; i < 8; ++i) {
+        activate();
+    }
+    // Each round: where to take one back (a fraction of the list), then how many to hand out.
+    struct Step {
+        int percent;
+        int handOut;
+    };
+    const Step steps[] = {{0, 1}, {0, 0}, {99, 2}, {50, 1}, {25, 0}, {75, 3}, {0, 1}, {10, 0}, {90, 2}};
+    for (int round = 0; round < 60; ++round) {
+        const Step step = steps[static_cast<std::size_t>(round) % std::size(steps)];
+        if (!active.empty()) {
+            giveBack(active.size() * static_cast<std::size_t>(step.percent) / 100);
+        }
+        for (int i = 0; i < step.handOut; ++i) {
+            activate();
+        }
+        expectSame(round);
+    }
+    while (!active.empty()) {
+        giveBack(0);
+        expectSame(-1);
+    }
+    EXPECT_EQ(pool.ActiveCount(), 0);
+    activate();
+    expectSame(-2);
 }
 
 TEST_F(PoolFixture, InitialisingAgainTakesEverythingBackHiddenAndDestroyingEmptiesTheQueue) {

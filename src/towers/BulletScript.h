@@ -71,7 +71,8 @@ protected:
     void OnInitialize() override;
     void Update() override { HandleUpdate(); }
 
-    virtual void HandleMovement(float fraqJourney);
+    // Moves the bullet along its flight toward `toward`, the target's position now.
+    virtual void HandleMovement(float fraqJourney, engine::Vector3 toward);
     // The kind's hit on arrival.
     virtual void DealDamage();
     // The hit on one creep; the main target when it is the bullet's own.

@@ -28,7 +28,8 @@ public:
 
 protected:
     void OnInitialize() override;
-    void HandleMovement(float fraqJourney) override;
+    // Toward the last place the target was seen.
+    void HandleMovement(float fraqJourney, engine::Vector3 toward) override;
 };
 
 } // namespace vyr

@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace vyr {
 
@@ -101,20 +100,6 @@ void BulletScript::HandleUpdate() {
     }
     DealDamage();
     Deactivate();
-}
-
-void BulletScript::HandleMovement(float fraqJourney, engine::Vector3 toward) {
-    // Clamped once; the transform is read once (SetPosition is final, so nothing else places a bullet).
-    const float t = std::clamp(fraqJourney, 0.0f, 1.0f);
-    engine::Transform& placement = transform();
-    placement.SetPosition(engine::Vector3::LerpUnclamped(startPosition, toward, t));
-    // From a scale of exactly one the lerp gives exactly one for every t but NaN: most bullets start so.
-    constexpr engine::Vector3 one{1.0f, 1.0f, 1.0f};
-    if (std::memcmp(&scaleStart, &one, sizeof one) == 0 && !std::isnan(t)) {
-        placement.SetLocalScale(one);
-    } else {
-        placement.SetLocalScale(engine::Vector3::LerpUnclamped(scaleStart, one, t));
-    }
 }
 
 void BulletScript::TurnToward(engine::Vector3 point) {

@@ -40,7 +40,7 @@ void BulletSplashMortarScript::HandleUpdate() {
     if (TargetAlive()) {
         lastTargetPosition = target->Position();
     }
-    HandleMovement(fraqJourney, lastTargetPosition);
+    MoveAlongCurve(fraqJourney);
     TurnToward(lastTargetPosition);
     if (fraqJourney < 1.0f) {
         return;
@@ -49,10 +49,10 @@ void BulletSplashMortarScript::HandleUpdate() {
     Deactivate();
 }
 
-void BulletSplashMortarScript::HandleMovement(float fraqJourney, engine::Vector3 toward) {
+void BulletSplashMortarScript::MoveAlongCurve(float fraqJourney) {
     const float a = movementCurve.Evaluate(fraqJourney);
     transform().SetLocalScale(engine::Vector3::Lerp(scaleStart, {1.0f, 1.0f, 1.0f}, a));
-    SetPosition(engine::Vector3::Lerp(startPosition, toward, a));
+    SetPosition(engine::Vector3::Lerp(startPosition, lastTargetPosition, a));
 }
 
 } // namespace vyr

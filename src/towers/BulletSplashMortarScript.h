@@ -28,8 +28,8 @@ public:
 
 protected:
     void OnInitialize() override;
-    // Toward the last place the target was seen.
-    void HandleMovement(float fraqJourney, engine::Vector3 toward) override;
+    // Along the curve toward the last place the target was seen.
+    void MoveAlongCurve(float fraqJourney);
 };
 
 } // namespace vyr

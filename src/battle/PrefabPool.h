@@ -129,16 +129,21 @@ private:
             slots_ = std::move(grown);
             head_ = 0;
         }
+        // Both ends wrap by a subtraction: head and count are each below the size.
         void Push(T* item) {
             Reserve(count_ + 1);
-            slots_[(head_ + count_) % slots_.size()] = item;
+            std::size_t at = head_ + count_;
+            if (at >= slots_.size()) {
+                at -= slots_.size();
+            }
+            slots_[at] = item;
             ++count_;
         }
         T* Pop() {
             engine::Ref<T>& slot = slots_[head_];
             T* item = slot.get();
             slot.reset();
-            head_ = (head_ + 1) % slots_.size();
+            head_ = head_ + 1 == slots_.size() ? 0 : head_ + 1;
             --count_;
             return item;
         }
@@ -156,11 +161,12 @@ private:
     public:
         std::size_t Count() const { return slots_.size() - head_; }
         std::span<const engine::Ref<T>> Items() const { return {slots_.data() + head_, Count()}; }
-        // Room for twice `count`: the freed front is reclaimed at most once every `count` additions.
+        // Room for twice `count`, so the freed front is reclaimed at most once every `count` additions;
+        // it grows by doubling, so making items one by one moves the list a few times only.
         void Reserve(std::size_t count) {
             if (slots_.capacity() < 2 * count) {
                 Compact();
-                slots_.reserve(2 * count);
+                slots_.reserve(std::max(2 * count, 2 * slots_.capacity()));
             }
         }
         void Add(T* item) {

@@ -141,6 +141,44 @@ TEST_F(PoolFixture, ReturnsAnywhereKeepTheActivationOrderAndTheQueueOrderOfAPlai
     expectSame(-2);
 }
 
+// A walk from last to first that reads the list again at each step (the creeps' walk) sees what it saw
+// over a plain list when items return during it: the visited one, one before it, one after it.
+TEST_F(PoolFixture, AWalkFromTheBackThatReadsTheListAgainVisitsWhatItDidOverAPlainList) {
+    std::vector<Item*> plain;
+    for (int i = 0; i < 9; ++i) {
+        plain.push_back(pool.Activate());
+    }
+    // At each visit: which place (counted in the current list) returns, or none.
+    const int returns[] = {-1, 8, 0, -1, 1, 3, -1, 0, 2};
+    std::vector<Item*> expected;
+    std::size_t step = 0;
+    for (std::size_t i = plain.size(); i-- > 0; ++step) {
+        if (i >= plain.size()) {
+            continue;
+        }
+        expected.push_back(plain[i]);
+        const int place = returns[step % std::size(returns)];
+        if (place >= 0 && static_cast<std::size_t>(place) < plain.size()) {
+            plain.erase(plain.begin() + place);
+        }
+    }
+    std::vector<Item*> visited;
+    step = 0;
+    for (std::size_t i = pool.ActiveItems().size(); i-- > 0; ++step) {
+        const auto active = pool.ActiveItems();
+        if (i >= active.size()) {
+            continue;
+        }
+        visited.push_back(active[i].get());
+        const int place = returns[step % std::size(returns)];
+        if (place >= 0 && static_cast<std::size_t>(place) < active.size()) {
+            pool.Deactivate(*active[static_cast<std::size_t>(place)], false);
+        }
+    }
+    EXPECT_EQ(visited, expected);
+    EXPECT_EQ(static_cast<std::size_t>(pool.ActiveCount()), plain.size());
+}
+
 TEST_F(PoolFixture, InitialisingAgainTakesEverythingBackHiddenAndDestroyingEmptiesTheQueue) {
     Item* a = pool.Activate();
     pool.Activate();

@@ -56,10 +56,6 @@ engine::Vector3 CreepScript::State::GetBezierPosition(float t) const {
     return path ? path->GetBezierPosition(pointCurrent, positionEnd, t) : engine::Vector3{};
 }
 
-engine::Vector3 CreepScript::Position() const {
-    return transform().position();
-}
-
 void CreepScript::SetPosition(engine::Vector3 position) {
     transform().SetPosition(position);
 }

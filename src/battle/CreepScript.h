@@ -5,6 +5,7 @@
 #include "engine/Color.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/Transform.h"
 #include "game/GameBehaviour.h"
 #include "game/TowerType.h"
 #include "lib/BigValue.h"
@@ -93,7 +94,8 @@ public:
     // Kept across lives; the effects take themselves off.
     std::vector<engine::Ref<AttacherScript>> attachedList;
 
-    engine::Vector3 Position() const override;
+    // Inline and final: bullets and towers read a creep's position many times a frame.
+    engine::Vector3 Position() const final { return transform().position(); }
     // Moves the transform (the collider follows it).
     void SetPosition(engine::Vector3 position) override;
     int ID() const { return state.ID; }

@@ -4,9 +4,10 @@
 
 namespace vyr {
 
+// The active list is read again at every step: a death takes its creep out of it.
 void EnemyPool::KillAll() {
-    const auto& active = ActiveItems();
-    for (std::size_t i = active.size(); i-- > 0;) {
+    for (std::size_t i = ActiveItems().size(); i-- > 0;) {
+        const auto active = ActiveItems();
         if (i < active.size() && active[i]) {
             active[i]->Die(EnemyDeathReason::Other);
         }
@@ -15,8 +16,8 @@ void EnemyPool::KillAll() {
 
 bool EnemyPool::HandleUpdateCreeps() {
     // Last to first, so creeps may end their lives during the walk.
-    const auto& active = ActiveItems();
-    for (std::size_t i = active.size(); i-- > 0;) {
+    for (std::size_t i = ActiveItems().size(); i-- > 0;) {
+        const auto active = ActiveItems();
         if (i < active.size() && active[i] && active[i]->HandleUpdateCreep()) {
             return true;
         }

@@ -5,6 +5,8 @@
 #include "battle/PrefabPool.h"
 #include "engine/Ref.h"
 
+#include <span>
+
 namespace engine {
 class Transform;
 }
@@ -29,7 +31,7 @@ public:
     // Each active creep's step, last to first; the first that leaves at its path's end ends the walk
     // (it failed the wave). True then.
     bool HandleUpdateCreeps();
-    const std::vector<engine::Ref<CreepScript>>& ActiveEnemies() const { return ActiveItems(); }
+    std::span<const engine::Ref<CreepScript>> ActiveEnemies() const { return ActiveItems(); }
     EnemyType Contains() const { return contains; }
     void DeathEffect(const EnemyInfo& info);
 };

@@ -10,6 +10,7 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 namespace vyr {
@@ -32,7 +33,7 @@ public:
     T* Activate() {
         T* item = inactive_.Empty() ? InstantiatePrefab() : inactive_.Pop();
         if (item != nullptr) {
-            active_.emplace_back(item);
+            active_.Add(item);
         }
         return item;
     }
@@ -42,22 +43,22 @@ public:
         if (hide) {
             item.gameObject().SetActive(false);
         }
-        const auto found = std::find(active_.begin(), active_.end(), &item);
-        if (found == active_.end()) {
+        const std::size_t found = active_.Find(item);
+        if (found == active_.Count()) {
             return;
         }
-        active_.erase(found);
+        active_.RemoveAt(found);
         inactive_.Push(&item);
     }
     // Every active item is hidden and queued, in activation order.
     void ClearActive() {
-        for (const engine::Ref<T>& item : active_) {
+        for (const engine::Ref<T>& item : active_.Items()) {
             if (item) {
                 item->gameObject().SetActive(false);
                 inactive_.Push(item.get());
             }
         }
-        active_.clear();
+        active_.Clear();
     }
     // Destroys every waiting item; active ones stay.
     void DestroyInactive() {
@@ -69,13 +70,11 @@ public:
     }
     // Later copies are made at the scene root.
     void ReleaseSpawnNodeInBuild() { spawnNode.reset(); }
-    int ActiveCount() const { return static_cast<int>(active_.size()); }
-    // The items handed out, in activation order.
-    const std::vector<engine::Ref<T>>& ActiveItems() const { return active_; }
+    int ActiveCount() const { return static_cast<int>(active_.Count()); }
+    // The items handed out, in activation order; valid until the pool next changes.
+    std::span<const engine::Ref<T>> ActiveItems() const { return active_.Items(); }
     int InactiveCount() const { return static_cast<int>(inactive_.Count()); }
-    bool IsActive(const T& item) const {
-        return std::find(active_.begin(), active_.end(), &item) != active_.end();
-    }
+    bool IsActive(const T& item) const { return active_.Find(item) != active_.Count(); }
     // The spawn node's reserved child capacity; adding is a hint that that many more children will come.
     int ExpectedAmount() const { return spawnNode ? spawnNode->hierarchyCapacity() : 0; }
     void SetExpectedAmount(int more) {
@@ -105,7 +104,7 @@ protected:
         if (copy != nullptr) {
             copy->gameObject().SetName(prefab->gameObject().Name());
             inactive_.Reserve(++made_);
-            active_.reserve(made_);
+            active_.Reserve(made_);
         }
         return copy;
     }
@@ -130,16 +129,21 @@ private:
             slots_ = std::move(grown);
             head_ = 0;
         }
+        // Both ends wrap by a subtraction: head and count are each below the size.
         void Push(T* item) {
             Reserve(count_ + 1);
-            slots_[(head_ + count_) % slots_.size()] = item;
+            std::size_t at = head_ + count_;
+            if (at >= slots_.size()) {
+                at -= slots_.size();
+            }
+            slots_[at] = item;
             ++count_;
         }
         T* Pop() {
             engine::Ref<T>& slot = slots_[head_];
             T* item = slot.get();
             slot.reset();
-            head_ = (head_ + 1) % slots_.size();
+            head_ = head_ + 1 == slots_.size() ? 0 : head_ + 1;
             --count_;
             return item;
         }
@@ -150,7 +154,67 @@ private:
         std::size_t count_ = 0;
     };
 
-    std::vector<engine::Ref<T>> active_;
+    // The items handed out, in activation order, from `head_` on in one buffer. An item returned from
+    // the front half closes its gap from the front, one from the back half from the back: items mostly
+    // come back in the order they went out (bullets, effects), so a return moves next to nothing.
+    class ActiveList {
+    public:
+        std::size_t Count() const { return slots_.size() - head_; }
+        std::span<const engine::Ref<T>> Items() const { return {slots_.data() + head_, Count()}; }
+        // Room for twice `count`, so the freed front is reclaimed at most once every `count` additions;
+        // it grows by doubling, so making items one by one moves the list a few times only.
+        void Reserve(std::size_t count) {
+            if (slots_.capacity() < 2 * count) {
+                Compact();
+                slots_.reserve(std::max(2 * count, 2 * slots_.capacity()));
+            }
+        }
+        void Add(T* item) {
+            if (slots_.size() == slots_.capacity() && head_ > 0) {
+                Compact();
+            }
+            slots_.emplace_back(item);
+        }
+        // The place of the first live slot holding `item`; Count() when there is none.
+        std::size_t Find(const T& item) const {
+            for (std::size_t i = head_; i < slots_.size(); ++i) {
+                if (slots_[i] == &item) {
+                    return i - head_;
+                }
+            }
+            return Count();
+        }
+        void RemoveAt(std::size_t index) {
+            const auto at = slots_.begin() + static_cast<std::ptrdiff_t>(head_ + index);
+            if (index < Count() - 1 - index) {
+                const auto first = slots_.begin() + static_cast<std::ptrdiff_t>(head_);
+                std::move_backward(first, at, at + 1);
+                first->reset();
+                ++head_;
+            } else {
+                slots_.erase(at);
+            }
+            if (head_ == slots_.size()) {
+                Clear();
+            }
+        }
+        void Clear() {
+            slots_.clear();
+            head_ = 0;
+        }
+
+    private:
+        // The slots before `head_` are empty.
+        void Compact() {
+            slots_.erase(slots_.begin(), slots_.begin() + static_cast<std::ptrdiff_t>(head_));
+            head_ = 0;
+        }
+
+        std::vector<engine::Ref<T>> slots_;
+        std::size_t head_ = 0;
+    };
+
+    ActiveList active_;
     Queue inactive_;
     std::size_t made_ = 0;
 };

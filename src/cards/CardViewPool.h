@@ -9,6 +9,7 @@
 #include "game/CardID.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace vyr {
@@ -19,7 +20,7 @@ template <class View>
 class CardViewPool : public TargetedPool<View> {
 public:
     int Count() const { return this->ActiveCount(); }
-    const std::vector<engine::Ref<View>>& ActiveCards() const { return this->ActiveItems(); }
+    std::span<const engine::Ref<View>> ActiveCards() const { return this->ActiveItems(); }
 
     // Null for a card without a state or a definition.
     View* Spawn(CardID id) {

@@ -18,7 +18,7 @@ void BulletLightning::HandleUpdate() {
         return;
     }
     const float fraqJourney = FlightFraction();
-    HandleMovement(fraqJourney);
+    HandleMovement(fraqJourney, target->Position());
     if (fraqJourney < 1.0f) {
         return;
     }

@@ -94,20 +94,12 @@ void BulletScript::HandleUpdate() {
         return;
     }
     const float fraqJourney = FlightFraction();
-    HandleMovement(fraqJourney);
+    HandleMovement(fraqJourney, creep->Position());
     if (fraqJourney < 1.0f) {
         return;
     }
     DealDamage();
     Deactivate();
-}
-
-void BulletScript::HandleMovement(float fraqJourney) {
-    // Clamped once; the transform is read once (SetPosition is final, so nothing else places a bullet).
-    const float t = std::clamp(fraqJourney, 0.0f, 1.0f);
-    engine::Transform& placement = transform();
-    placement.SetPosition(engine::Vector3::LerpUnclamped(startPosition, target->Position(), t));
-    placement.SetLocalScale(engine::Vector3::LerpUnclamped(scaleStart, {1.0f, 1.0f, 1.0f}, t));
 }
 
 void BulletScript::TurnToward(engine::Vector3 point) {

@@ -2,11 +2,15 @@
 
 #include "engine/DesignerEvent.h"
 #include "engine/Ref.h"
+#include "engine/Transform.h"
 #include "engine/Vector3.h"
 #include "game/GameBehaviour.h"
 #include "game/TowerType.h"
 #include "lib/BigValue.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <span>
 #include <string>
 
@@ -71,7 +75,21 @@ protected:
     void OnInitialize() override;
     void Update() override { HandleUpdate(); }
 
-    virtual void HandleMovement(float fraqJourney);
+    // Moves the bullet along its straight flight toward `toward`, the target's position now. Inline and
+    // not virtual: every bullet in flight runs it each frame.
+    void HandleMovement(float fraqJourney, engine::Vector3 toward) {
+        // Clamped once; the transform is read once (SetPosition is final, so nothing else places a bullet).
+        const float t = std::clamp(fraqJourney, 0.0f, 1.0f);
+        engine::Transform& placement = transform();
+        placement.SetPosition(engine::Vector3::LerpUnclamped(startPosition, toward, t));
+        // From a scale of exactly one the lerp gives exactly one for every t but NaN: most bullets start so.
+        constexpr engine::Vector3 one{1.0f, 1.0f, 1.0f};
+        if (std::memcmp(&scaleStart, &one, sizeof one) == 0 && !std::isnan(t)) {
+            placement.SetLocalScale(one);
+        } else {
+            placement.SetLocalScale(engine::Vector3::LerpUnclamped(scaleStart, one, t));
+        }
+    }
     // The kind's hit on arrival.
     virtual void DealDamage();
     // The hit on one creep; the main target when it is the bullet's own.

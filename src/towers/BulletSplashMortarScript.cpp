@@ -40,7 +40,7 @@ void BulletSplashMortarScript::HandleUpdate() {
     if (TargetAlive()) {
         lastTargetPosition = target->Position();
     }
-    HandleMovement(fraqJourney);
+    MoveAlongCurve(fraqJourney);
     TurnToward(lastTargetPosition);
     if (fraqJourney < 1.0f) {
         return;
@@ -49,7 +49,7 @@ void BulletSplashMortarScript::HandleUpdate() {
     Deactivate();
 }
 
-void BulletSplashMortarScript::HandleMovement(float fraqJourney) {
+void BulletSplashMortarScript::MoveAlongCurve(float fraqJourney) {
     const float a = movementCurve.Evaluate(fraqJourney);
     transform().SetLocalScale(engine::Vector3::Lerp(scaleStart, {1.0f, 1.0f, 1.0f}, a));
     SetPosition(engine::Vector3::Lerp(startPosition, lastTargetPosition, a));

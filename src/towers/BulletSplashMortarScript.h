@@ -28,7 +28,8 @@ public:
 
 protected:
     void OnInitialize() override;
-    void HandleMovement(float fraqJourney) override;
+    // Along the curve toward the last place the target was seen.
+    void MoveAlongCurve(float fraqJourney);
 };
 
 } // namespace vyr

@@ -156,7 +156,8 @@ private:
         for (const vyr::EnemyPool* pool :
              {enemies->grunts.get(), enemies->flying.get(), enemies->bosses.get()}) {
             // A copy: a kill returns the creep to its pool.
-            const std::vector<engine::Ref<vyr::CreepScript>> creeps = pool->ActiveEnemies();
+            const auto active = pool->ActiveEnemies();
+            const std::vector<engine::Ref<vyr::CreepScript>> creeps(active.begin(), active.end());
             for (const engine::Ref<vyr::CreepScript>& creep : creeps) {
                 if (creep && !creep->IsDead()) {
                     const double share = creep->IsBoss() ? 0.12 : 0.6;

@@ -5,7 +5,9 @@
 #include "engine/Prefab.h"
 #include "engine/World.h"
 
+#include <deque>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -81,6 +83,100 @@ TEST_F(PoolFixture, ReturningFromTheMiddleKeepsTheOthersInActivationOrder) {
     pool.Deactivate(*a, false);
     ASSERT_EQ(pool.ActiveCount(), 1);
     EXPECT_EQ(pool.ActiveItems()[0].get(), b);
+}
+
+// Returns from the front, the back and the middle, with activations between them (the freed front is
+// reclaimed as the pool goes on): the pool keeps the order a plain list would.
+TEST_F(PoolFixture, ReturnsAnywhereKeepTheActivationOrderAndTheQueueOrderOfAPlainList) {
+    std::vector<Item*> active;
+    std::deque<Item*> waiting;
+    const auto activate = [&] {
+        Item* item = pool.Activate();
+        ASSERT_NE(item, nullptr);
+        if (!waiting.empty()) {
+            EXPECT_EQ(item, waiting.front()) << "the item returned first";
+            waiting.pop_front();
+        }
+        active.push_back(item);
+    };
+    const auto giveBack = [&](std::size_t place) {
+        Item* item = active[place];
+        pool.Deactivate(*item, false);
+        active.erase(active.begin() + static_cast<std::ptrdiff_t>(place));
+        waiting.push_back(item);
+    };
+    const auto expectSame = [&](int round) {
+        const auto items = pool.ActiveItems();
+        ASSERT_EQ(items.size(), active.size()) << round;
+        for (std::size_t i = 0; i < active.size(); ++i) {
+            EXPECT_EQ(items[i].get(), active[i]) << "round " << round << " place " << i;
+            EXPECT_TRUE(pool.IsActive(*active[i]));
+        }
+    };
+    for (int i = 0; i < 8; ++i) {
+        activate();
+    }
+    // Each round: where to take one back (a fraction of the list), then how many to hand out.
+    struct Step {
+        int percent;
+        int handOut;
+    };
+    const Step steps[] = {{0, 1}, {0, 0}, {99, 2}, {50, 1}, {25, 0}, {75, 3}, {0, 1}, {10, 0}, {90, 2}};
+    for (int round = 0; round < 60; ++round) {
+        const Step step = steps[static_cast<std::size_t>(round) % std::size(steps)];
+        if (!active.empty()) {
+            giveBack(active.size() * static_cast<std::size_t>(step.percent) / 100);
+        }
+        for (int i = 0; i < step.handOut; ++i) {
+            activate();
+        }
+        expectSame(round);
+    }
+    while (!active.empty()) {
+        giveBack(0);
+        expectSame(-1);
+    }
+    EXPECT_EQ(pool.ActiveCount(), 0);
+    activate();
+    expectSame(-2);
+}
+
+// A walk from last to first that reads the list again at each step (the creeps' walk) sees what it saw
+// over a plain list when items return during it: the visited one, one before it, one after it.
+TEST_F(PoolFixture, AWalkFromTheBackThatReadsTheListAgainVisitsWhatItDidOverAPlainList) {
+    std::vector<Item*> plain;
+    for (int i = 0; i < 9; ++i) {
+        plain.push_back(pool.Activate());
+    }
+    // At each visit: which place (counted in the current list) returns, or none.
+    const int returns[] = {-1, 8, 0, -1, 1, 3, -1, 0, 2};
+    std::vector<Item*> expected;
+    std::size_t step = 0;
+    for (std::size_t i = plain.size(); i-- > 0; ++step) {
+        if (i >= plain.size()) {
+            continue;
+        }
+        expected.push_back(plain[i]);
+        const int place = returns[step % std::size(returns)];
+        if (place >= 0 && static_cast<std::size_t>(place) < plain.size()) {
+            plain.erase(plain.begin() + place);
+        }
+    }
+    std::vector<Item*> visited;
+    step = 0;
+    for (std::size_t i = pool.ActiveItems().size(); i-- > 0; ++step) {
+        const auto active = pool.ActiveItems();
+        if (i >= active.size()) {
+            continue;
+        }
+        visited.push_back(active[i].get());
+        const int place = returns[step % std::size(returns)];
+        if (place >= 0 && static_cast<std::size_t>(place) < active.size()) {
+            pool.Deactivate(*active[static_cast<std::size_t>(place)], false);
+        }
+    }
+    EXPECT_EQ(visited, expected);
+    EXPECT_EQ(static_cast<std::size_t>(pool.ActiveCount()), plain.size());
 }
 
 TEST_F(PoolFixture, InitialisingAgainTakesEverythingBackHiddenAndDestroyingEmptiesTheQueue) {

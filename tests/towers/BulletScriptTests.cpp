@@ -3,6 +3,7 @@
 #include "battle/PathListScript.h"
 #include "battle/PathPointScript.h"
 #include "engine/CircleCollider2D.h"
+#include "engine/Time.h"
 #include "towers/BulletSTCScript.h"
 #include "towers/BulletSplashScript.h"
 #include "towers/TowerWorld.h"
@@ -65,6 +66,27 @@ TEST_F(BulletFixture, InFlightABulletSitsOnTheLineToItsTargetAndGrowsToFullSizeA
     w.Frame(0.1f);
     EXPECT_EQ(placement.position().y, held.y) << "a bullet stays put while the game is on hold";
     w.game.isInfoView = false;
+}
+
+// Fired at a scale of one, a bullet is set to exactly one on its first move, whatever scale its object
+// was left with, and sits exactly where the lerp from its start puts it.
+TEST_F(BulletFixture, ABulletFiredAtFullSizeIsExactlyFullSizeInFlightAndOnItsLine) {
+    vyr::BulletController& pool = w.UseBullets<vyr::BulletSTCScript>(5.0f);
+    vyr::CreepScript& creep = w.Creep({2.5f, 1.5f, 0.0f});
+    auto& bullet = Fire<vyr::BulletSTCScript>(pool, creep, 10.0);
+    bullet.transform().SetLocalScale({0.25f, 3.0f, 0.5f});
+    const engine::Transform& placement = bullet.transform();
+    for (int frame = 0; frame < 3; ++frame) {
+        w.Frame(0.1f);
+        const float t =
+            (static_cast<float>(engine::Time::time()) - bullet.startTime) * 5.0f / bullet.distance;
+        const engine::Vector3 line = engine::Vector3::LerpUnclamped({0.0f, 0.0f, 0.0f}, creep.Position(), t);
+        EXPECT_EQ(placement.position().x, line.x) << frame;
+        EXPECT_EQ(placement.position().y, line.y) << frame;
+        EXPECT_EQ(placement.localScale().x, 1.0f) << frame;
+        EXPECT_EQ(placement.localScale().y, 1.0f) << frame;
+        EXPECT_EQ(placement.localScale().z, 1.0f) << frame;
+    }
 }
 
 TEST_F(BulletFixture, ABulletWhoseTargetLeftPlayVanishesWithoutAHit) {

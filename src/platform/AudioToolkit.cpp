@@ -11,6 +11,12 @@ AudioToolkit::Store& AudioToolkit::Data() {
 
 void AudioToolkit::PlaySound(const std::string& id, float volume) {
     Store& store = Data();
+    // Trimmed by half a record at a time, so each sound pays for one move on average.
+    if (store.played.size() >= 2 * kKeptRecord) {
+        const auto drop = static_cast<std::ptrdiff_t>(store.played.size() - kKeptRecord);
+        store.played.erase(store.played.begin(), store.played.begin() + drop);
+        store.items.erase(store.items.begin(), store.items.begin() + drop);
+    }
     store.played.push_back(id);
     store.items.push_back({id, volume, !store.muted});
     const auto duration = store.durations.find(id);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,7 +10,8 @@ namespace platform {
 // The audio toolkit behind the game's sound facade, in process: sound items play by id at a volume for
 // their duration (none given: they end at once), one music playlist plays at a time and can be paused
 // and resumed with fades; sound can be muted and music switched off (a playlist then goes on silently).
-// Everything played is recorded in order. Time is the engine's unscaled time. Main thread only.
+// What was played lately is recorded in order (the oldest entries go once the record is long, so a long
+// session does not grow it without end). Time is the engine's unscaled time. Main thread only.
 class AudioToolkit {
 public:
     struct Played {
@@ -44,6 +46,9 @@ public:
     static void ResumePlaylist(float fadeSeconds);
     static bool IsPlaylistPaused();
     static const std::vector<Fade>& Fades();
+
+    // At least this many of the latest sounds are kept in the record.
+    static constexpr std::size_t kKeptRecord = 512;
 
     // The ids in the order they were played.
     static const std::vector<std::string>& PlayedSounds();

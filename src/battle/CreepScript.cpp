@@ -36,10 +36,6 @@
 
 namespace vyr {
 
-bool CreepScript::State::IsProtected() const {
-    return !pathPoint || pathPoint->protectedPath;
-}
-
 int CreepScript::State::CurrentSortingLayer() const {
     return pathPoint ? pathPoint->enemyLayer : 0;
 }
@@ -54,10 +50,6 @@ float CreepScript::State::GetPathDistance() const {
 
 engine::Vector3 CreepScript::State::GetBezierPosition(float t) const {
     return path ? path->GetBezierPosition(pointCurrent, positionEnd, t) : engine::Vector3{};
-}
-
-engine::Vector3 CreepScript::Position() const {
-    return transform().position();
 }
 
 void CreepScript::SetPosition(engine::Vector3 position) {

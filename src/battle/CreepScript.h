@@ -2,6 +2,7 @@
 
 #include "battle/EnemyDeathReason.h"
 #include "battle/EnemyInfo.h"
+#include "battle/PathPointScript.h"
 #include "engine/Color.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -28,7 +29,6 @@ class EnemyFluidScript;
 class EnemyPool;
 class LevelManagerScript;
 class PathListScript;
-class PathPointScript;
 
 // A creep walking its stage's path; pooled by kind in the enemy pools. Each spawn hands it a new State;
 // the component itself lives from life to life.
@@ -67,8 +67,12 @@ public:
         float totalDistanceTraveled() const {
             return distanceTraveled + 100.0f * static_cast<float>(pointCurrent);
         }
-        // No path point yet, or a point that marks its segment protected.
-        bool IsProtected() const;
+        // No path point yet, or a point that marks its segment protected. Inline: towers and bullets ask
+        // it of every creep they hold, every frame.
+        bool IsProtected() const {
+            const PathPointScript* point = pathPoint.get();
+            return point == nullptr || point->protectedPath;
+        }
         // The enemy layer of the path point; the default layer without one.
         int CurrentSortingLayer() const;
         // lifeCurrent / lifeMaximum.
@@ -93,7 +97,8 @@ public:
     // Kept across lives; the effects take themselves off.
     std::vector<engine::Ref<AttacherScript>> attachedList;
 
-    engine::Vector3 Position() const override;
+    // Inline: towers and bullets ask it of their creeps many times a frame.
+    engine::Vector3 Position() const override { return transform().position(); }
     // Moves the transform (the collider follows it).
     void SetPosition(engine::Vector3 position) override;
     int ID() const { return state.ID; }

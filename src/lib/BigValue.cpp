@@ -93,6 +93,14 @@ std::int64_t WrapSubtract(std::int64_t a, std::int64_t b) {
     }
 }
 
+// Fields in normal form already: regenerating and normalising them take no step.
+[[gnu::always_inline]] inline bool InNormalForm(double value, std::int64_t exponent) {
+    if (exponent == 0) {
+        return !(value >= 1000.0);
+    }
+    return exponent > 0 && exponent % 3 == 0 && value >= 1.0 && value < 1000.0;
+}
+
 // Regenerate on the fields, counting in `steps` (reset first).
 [[gnu::always_inline]] inline void RegenerateSteps(double& value, std::int64_t& exponent, int& steps) {
     steps = 0;
@@ -278,8 +286,12 @@ void BigValue::SubtractValue(const BigValue& v) {
     }
     value -= alignedValue;
     // MakeSafe.
-    RegenerateSteps(value, exponent, steps);
-    NormaliseSteps(value, exponent, steps);
+    if (InNormalForm(value, exponent)) {
+        steps = 0;
+    } else {
+        RegenerateSteps(value, exponent, steps);
+        NormaliseSteps(value, exponent, steps);
+    }
     coreValue = value;
     coreExponent = exponent;
     safety = steps;
@@ -300,6 +312,9 @@ void BigValue::DivideValue(const BigValue& v) {
 }
 
 void BigValue::MakeSafe() {
+    if (InNormalForm(coreValue, coreExponent)) {
+        return;
+    }
     Regenerate();
     Normalise(coreValue);
 }

@@ -238,12 +238,13 @@ BigValueReference::Value BigValueReference::FromDouble(double x) {
     return v;
 }
 
-namespace {
-
-void MakeSafe(Value& v) {
+BigValueReference::Value BigValueReference::MakeSafe(Value v) {
     Regenerate(v);
     Normalise(v, v.mantissa);
+    return v;
 }
+
+namespace {
 
 float ToSingle(double v) {
     if (v > static_cast<double>(std::numeric_limits<float>::max())) {
@@ -260,8 +261,7 @@ float ToSingle(double v) {
 BigValueReference::Value BigValueReference::Multiply(Value a, const Value& b) {
     a.exponent = WrapAdd(a.exponent, b.exponent);
     a.mantissa *= b.mantissa;
-    MakeSafe(a);
-    return a;
+    return MakeSafe(a);
 }
 
 BigValueReference::Value BigValueReference::Divide(Value a, const Value& b) {
@@ -269,8 +269,7 @@ BigValueReference::Value BigValueReference::Divide(Value a, const Value& b) {
         a.exponent = WrapSubtract(a.exponent, b.exponent);
         a.mantissa /= b.mantissa;
     }
-    MakeSafe(a);
-    return a;
+    return MakeSafe(a);
 }
 
 bool BigValueReference::Greater(const Value& a, const Value& b) {

@@ -21,7 +21,9 @@ public:
     static Value Subtract(Value a, const Value& b);
     // The normalising construction from a double, always through the four phases.
     static Value FromDouble(double x);
-    // Products and quotients through MakeSafe (regenerate, then normalise).
+    // Regenerate, then normalise.
+    static Value MakeSafe(Value v);
+    // Products and quotients through MakeSafe.
     static Value Multiply(Value a, const Value& b);
     static Value Divide(Value a, const Value& b);
     // a > b on copies of both operands, scaled until their mantissas are below 10.

@@ -537,6 +537,30 @@ TEST_F(BigValueDifferentialTest, ConstructionIsTheReferenceToTheBit) {
     EXPECT_EQ(mismatches_, 0);
 }
 
+TEST_F(BigValueDifferentialTest, MakingSafeIsTheReferenceToTheBit) {
+    std::vector<BigValueReference::Value> values;
+    for (const double x : EdgeDoubles()) {
+        for (const std::int64_t exponent : {0, 1, 2, 3, -1, -3, 300, 301}) {
+            values.push_back({x, exponent});
+        }
+    }
+    for (int n = 0; n < kSamples; ++n) {
+        values.push_back(Next());
+    }
+    for (const BigValueReference::Value& v : values) {
+        const int warningsBefore = warnings_;
+        const int referenceBefore = BigValueReference::warnings;
+        BigValue value = Raw(v.mantissa, v.exponent);
+        value.MakeSafe();
+        const BigValueReference::Value expected = BigValueReference::MakeSafe(v);
+        if (!SameBits(value, expected) ||
+            warnings_ - warningsBefore != BigValueReference::warnings - referenceBefore) {
+            Mismatch("MakeSafe of " + Bits(v) + ": " + Bits(Fields(value)) + " against " + Bits(expected));
+        }
+    }
+    EXPECT_EQ(mismatches_, 0);
+}
+
 TEST_F(BigValueDifferentialTest, ProductsAndQuotientsAreTheReferenceToTheBit) {
     ComparePairs(
         "product", [](BigValue a, const BigValue& b) { return a * b; },

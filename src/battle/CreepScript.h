@@ -174,7 +174,7 @@ private:
     void ProtectBoss();
     engine::Routine ReturnToPool(std::uint32_t life);
     void ApplySortingLayer();
-    void ShowDamage(const BigValue& amount, const engine::Color& colour, bool resisted);
+    void ShowDamage(const BigValue& amount, TowerType type, bool resisted);
     void Splash();
 
     // Counts lives, so a return sequence of an earlier life never touches a later one.

@@ -36,10 +36,6 @@
 
 namespace vyr {
 
-bool CreepScript::State::IsProtected() const {
-    return !pathPoint || pathPoint->protectedPath;
-}
-
 int CreepScript::State::CurrentSortingLayer() const {
     return pathPoint ? pathPoint->enemyLayer : 0;
 }
@@ -220,9 +216,6 @@ void CreepScript::Damage(const BigValue& amount, TowerType type, bool& resisted)
     if (state.isDead || amount <= BigValue(0.0)) {
         return;
     }
-    const vyr::ArtSettings* art = Art();
-    const TowerColor* towerColour = art != nullptr ? art->GetTowerColor(type) : nullptr;
-    const engine::Color colour = towerColour != nullptr ? towerColour->colourBase : engine::Color::black();
     BigValue hit = amount;
     if (state.hasArmor) {
         if (gameController && GameSettings().gameBalanceUsed != nullptr) {
@@ -236,7 +229,7 @@ void CreepScript::Damage(const BigValue& amount, TowerType type, bool& resisted)
         }
         resisted = true;
     }
-    ShowDamage(hit, colour, resisted);
+    ShowDamage(hit, type, resisted);
     if (hit >= state.lifeCurrent) {
         state.lifeCurrent = BigValue(0.0);
         state.isDead = true;
@@ -253,7 +246,7 @@ void CreepScript::Damage(const BigValue& amount, TowerType type, bool& resisted)
     Die(EnemyDeathReason::Killed);
 }
 
-void CreepScript::ShowDamage(const BigValue& amount, const engine::Color& colour, bool resisted) {
+void CreepScript::ShowDamage(const BigValue& amount, TowerType type, bool resisted) {
     LevelManagerScript* manager = levelManager();
     DamageController* pool =
         manager != nullptr ? (resisted ? manager->resistanceVisuals.get() : manager->damageVisuals.get())
@@ -261,6 +254,10 @@ void CreepScript::ShowDamage(const BigValue& amount, const engine::Color& colour
     if (pool == nullptr) {
         return;
     }
+    // The tower kind's colour is looked up only for a number that is shown.
+    const vyr::ArtSettings* art = Art();
+    const TowerColor* towerColour = art != nullptr ? art->GetTowerColor(type) : nullptr;
+    const engine::Color colour = towerColour != nullptr ? towerColour->colourBase : engine::Color::black();
     if (CreepDamageScript* number = pool->Spawn()) {
         const engine::Transform& socket = DamageSocket ? *DamageSocket : transform();
         number->PushDamage(socket.position(), amount, colour);

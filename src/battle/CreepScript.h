@@ -2,6 +2,7 @@
 
 #include "battle/EnemyDeathReason.h"
 #include "battle/EnemyInfo.h"
+#include "battle/PathPointScript.h"
 #include "engine/Color.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -29,7 +30,6 @@ class EnemyFluidScript;
 class EnemyPool;
 class LevelManagerScript;
 class PathListScript;
-class PathPointScript;
 
 // A creep walking its stage's path; pooled by kind in the enemy pools. Each spawn hands it a new State;
 // the component itself lives from life to life.
@@ -68,8 +68,12 @@ public:
         float totalDistanceTraveled() const {
             return distanceTraveled + 100.0f * static_cast<float>(pointCurrent);
         }
-        // No path point yet, or a point that marks its segment protected.
-        bool IsProtected() const;
+        // No path point yet, or a point that marks its segment protected. Inline: towers and bullets ask
+        // it of every creep they hold, every frame.
+        bool IsProtected() const {
+            const PathPointScript* point = pathPoint.get();
+            return point == nullptr || point->protectedPath;
+        }
         // The enemy layer of the path point; the default layer without one.
         int CurrentSortingLayer() const;
         // lifeCurrent / lifeMaximum.
@@ -171,7 +175,7 @@ private:
     void ProtectBoss();
     engine::Routine ReturnToPool(std::uint32_t life);
     void ApplySortingLayer();
-    void ShowDamage(const BigValue& amount, const engine::Color& colour, bool resisted);
+    void ShowDamage(const BigValue& amount, TowerType type, bool resisted);
     void Splash();
 
     // Counts lives, so a return sequence of an earlier life never touches a later one.

@@ -36,13 +36,6 @@ void ForEachSample(int detail, Visit visit) {
 
 } // namespace
 
-PathPointScript* PathListScript::GetPoint(int point) const {
-    if (point < 0 || point >= Length()) {
-        return nullptr;
-    }
-    return PathList[static_cast<std::size_t>(point)].get();
-}
-
 engine::Vector3 PathListScript::PositionOf(int point) const {
     const PathPointScript* found = GetPoint(point);
     return found != nullptr ? found->Position() : engine::Vector3();
@@ -70,40 +63,12 @@ bool PathListScript::IsProtected(int point) const {
     return found != nullptr && found->protectedPath;
 }
 
-engine::Vector3 PathListScript::GetBezierPosition(int start, int end, float deltaPoint,
-                                                  bool showDebug) const {
-    const PathPointScript* from = GetPoint(start);
-    const PathPointScript* to = GetPoint(end);
-    if (from == nullptr || to == nullptr) {
-        return engine::Vector3();
-    }
-    const engine::Vector3 p0 = from->Position();
-    const engine::Vector3 p1 = to->Position();
-    const engine::Transform* control = from->controlPoint.get();
-    if (control == nullptr) {
-        return engine::Vector3::Lerp(p0, p1, deltaPoint);
-    }
-    const engine::Vector3 m = control->position();
-    const engine::Vector3 result = CurvePoint(p0, m, p1, deltaPoint);
-    if (showDebug) {
-        LogCurvePoint(p0, m, p1, deltaPoint, result);
-    }
-    return result;
-}
-
 void PathListScript::LogCurvePoint(engine::Vector3 p0, engine::Vector3 m, engine::Vector3 p1, float t,
                                    engine::Vector3 result) const {
     const engine::Vector3 q0 = p0 + (m - p0) * t;
     const engine::Vector3 q1 = m + (p1 - m) * t;
     DevLog::LogForced(this, "p0 " + Describe(p0) + " m " + Describe(m) + " p1 " + Describe(p1) + " q0 " +
                                 Describe(q0) + " q1 " + Describe(q1) + " result " + Describe(result));
-}
-
-engine::Vector3 PathListScript::CurvePoint(engine::Vector3 p0, engine::Vector3 m, engine::Vector3 p1,
-                                           float t) {
-    const engine::Vector3 q0 = p0 + (m - p0) * t;
-    const engine::Vector3 q1 = m + (p1 - m) * t;
-    return q0 + (q1 - q0) * t;
 }
 
 float PathListScript::SegmentLength(engine::Vector3 p0, const engine::Vector3* controlPoint,

@@ -14,31 +14,17 @@ namespace vyr {
 
 namespace {
 
-// The step counter shared by every normalising and aligning loop of the program.
+// The step counter shared by every normalising and aligning loop of the program. Each operation resets it
+// before it counts, so what one leaves behind is never read by the next.
 int safety = 0;
 constexpr int kSafetyLimit = 100;
-
-void ResetSafety() {
-    safety = 0;
-}
-
-bool SafetyReached() {
-    return safety >= kSafetyLimit;
-}
 
 [[gnu::cold, gnu::noinline]] void LogSafety() {
     DevLog::LogWarning(nullptr, "BigValue Safety triggered!");
 }
 
-void CountStep() {
-    ++safety;
-    if (safety >= kSafetyLimit) {
-        LogSafety();
-    }
-}
-
-// The same count on a local copy of the counter (the hot paths keep it in a register and write it
-// back once): the same steps, the same warnings.
+// A step on a local copy of the counter (the hot paths keep it in a register and write it back once):
+// the hundredth step of an operation warns.
 [[gnu::always_inline]] inline void CountStep(int& steps) {
     ++steps;
     if (steps >= kSafetyLimit) [[unlikely]] {
@@ -58,6 +44,10 @@ std::int64_t WrapSubtract(std::int64_t a, std::int64_t b) {
 // The normalising setter's four phases on the mantissa and exponent, counting in `steps` (reset first).
 [[gnu::always_inline]] inline void NormaliseSteps(double& value, std::int64_t& exponent, int& steps) {
     steps = 0;
+    // Below 1000 at exponent 0 no phase has a step to take.
+    if (exponent == 0 && !(value >= 1000.0)) {
+        return;
+    }
     while (value >= 1000.0) {
         if (steps >= kSafetyLimit) {
             return;
@@ -90,6 +80,25 @@ std::int64_t WrapSubtract(std::int64_t a, std::int64_t b) {
         exponent = WrapAdd(exponent, 1);
         CountStep(steps);
     }
+}
+
+// The comparison's scaling of one operand: tenths until the mantissa is below 10, counting in `steps`
+// (reset first).
+[[gnu::always_inline]] inline void ScaleBelowTen(double& value, std::int64_t& exponent, int& steps) {
+    steps = 0;
+    while (value >= 10.0 && steps < kSafetyLimit) {
+        value /= 10.0;
+        exponent = WrapAdd(exponent, 1);
+        CountStep(steps);
+    }
+}
+
+// Fields in normal form already: regenerating and normalising them take no step.
+[[gnu::always_inline]] inline bool InNormalForm(double value, std::int64_t exponent) {
+    if (exponent == 0) {
+        return !(value >= 1000.0);
+    }
+    return exponent > 0 && exponent % 3 == 0 && value >= 1.0 && value < 1000.0;
 }
 
 // Regenerate on the fields, counting in `steps` (reset first).
@@ -186,10 +195,6 @@ I TruncateClamped(double v) {
 
 } // namespace
 
-BigValue::BigValue(double x) {
-    Normalise(x);
-}
-
 void BigValue::Normalise(double mantissa) {
     coreValue = mantissa;
     NormaliseSteps(coreValue, coreExponent, safety);
@@ -281,8 +286,12 @@ void BigValue::SubtractValue(const BigValue& v) {
     }
     value -= alignedValue;
     // MakeSafe.
-    RegenerateSteps(value, exponent, steps);
-    NormaliseSteps(value, exponent, steps);
+    if (InNormalForm(value, exponent)) {
+        steps = 0;
+    } else {
+        RegenerateSteps(value, exponent, steps);
+        NormaliseSteps(value, exponent, steps);
+    }
     coreValue = value;
     coreExponent = exponent;
     safety = steps;
@@ -303,6 +312,9 @@ void BigValue::DivideValue(const BigValue& v) {
 }
 
 void BigValue::MakeSafe() {
+    if (InNormalForm(coreValue, coreExponent)) {
+        return;
+    }
     Regenerate();
     Normalise(coreValue);
 }
@@ -351,28 +363,19 @@ BigValue BigValue::Lerp(const BigValue& a, const BigValue& b, float t) {
     return a + (b - a) * BigValue(static_cast<double>(t));
 }
 
-bool BigValue::Greater(const BigValue& a, const BigValue& b) {
-    if (a.coreExponent == b.coreExponent) {
-        return a.coreValue > b.coreValue;
+bool BigValue::GreaterAcrossExponents(const BigValue& a, const BigValue& b) {
+    double firstValue = a.coreValue;
+    std::int64_t firstExponent = a.coreExponent;
+    double secondValue = b.coreValue;
+    std::int64_t secondExponent = b.coreExponent;
+    int steps = 0;
+    ScaleBelowTen(firstValue, firstExponent, steps);
+    ScaleBelowTen(secondValue, secondExponent, steps);
+    safety = steps;
+    if (firstExponent != secondExponent) {
+        return firstExponent > secondExponent;
     }
-    BigValue first = a;
-    BigValue second = b;
-    for (BigValue* copy : {&first, &second}) {
-        ResetSafety();
-        while (copy->coreValue >= 10.0 && !SafetyReached()) {
-            copy->coreValue /= 10.0;
-            copy->coreExponent = WrapAdd(copy->coreExponent, 1);
-            CountStep();
-        }
-    }
-    if (first.coreExponent != second.coreExponent) {
-        return first.coreExponent > second.coreExponent;
-    }
-    return first.coreValue > second.coreValue;
-}
-
-bool BigValue::Equals(const BigValue& other) const {
-    return coreExponent == other.coreExponent && coreValue == other.coreValue;
+    return firstValue > secondValue;
 }
 
 int BigValue::CompareTo(const BigValue& other) const {
@@ -396,12 +399,20 @@ double BigValue::ToDouble() const {
     if (coreValue == 0.0) {
         return 0.0;
     }
+    // 10^0 is exactly 1, and times 1 every double but a signalling NaN is itself.
+    if (coreExponent == 0 && !std::isnan(coreValue)) {
+        return coreValue;
+    }
     return coreValue * std::pow(10.0, static_cast<double>(coreExponent));
 }
 
 float BigValue::ToFloat() const {
     if (coreValue == 0.0) {
         return 0.0f;
+    }
+    // 10^0 is exactly 1, and the single precision of a double is never a signalling NaN.
+    if (coreExponent == 0) {
+        return ToSingle(coreValue);
     }
     return ToSingle(coreValue) * std::pow(10.0f, static_cast<float>(coreExponent));
 }

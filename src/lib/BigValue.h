@@ -15,8 +15,15 @@ public:
     static constexpr const char* RecordName = "BigValue";
 
     BigValue() = default;
-    // The usual way to make one: mantissa x, exponent 0, normalised.
-    BigValue(double x);
+    // The usual way to make one: mantissa x, exponent 0, normalised. Below 1000 (fractions, zero, every
+    // negative number, NaN) that is x itself: inline, as damage and prices make such values all the time.
+    BigValue(double x) {
+        if (x >= 1000.0) {
+            Normalise(x);
+        } else {
+            coreValue = x;
+        }
+    }
 
     double CoreValue() const { return coreValue; }
     void SetCoreValue(double mantissa) { coreValue = mantissa; }
@@ -51,7 +58,9 @@ public:
     static BigValue Pow(const BigValue& f, int p);
     static BigValue Lerp(const BigValue& a, const BigValue& b, float t);
 
-    bool Equals(const BigValue& other) const;
+    bool Equals(const BigValue& other) const {
+        return coreExponent == other.coreExponent && coreValue == other.coreValue;
+    }
     // -1 when less, 0 when the stored fields are equal, 1 otherwise.
     int CompareTo(const BigValue& other) const;
     std::int32_t GetHashCode() const;
@@ -99,7 +108,15 @@ public:
 private:
     // The normalising setter: the mantissa becomes `mantissa`, the exponent stays, then four phases.
     void Normalise(double mantissa);
-    static bool Greater(const BigValue& a, const BigValue& b);
+    // Inline for equal exponents, the usual case of the battle's and the shop's comparisons.
+    static bool Greater(const BigValue& a, const BigValue& b) {
+        if (a.coreExponent == b.coreExponent) {
+            return a.coreValue > b.coreValue;
+        }
+        return GreaterAcrossExponents(a, b);
+    }
+    // Both scaled to a mantissa below 10 (within the step limit), then exponents, then mantissas.
+    static bool GreaterAcrossExponents(const BigValue& a, const BigValue& b);
 
     double coreValue = 0.0;
     std::int64_t coreExponent = 0;

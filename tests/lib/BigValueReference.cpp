@@ -232,6 +232,80 @@ BigValueReference::Value BigValueReference::Subtract(Value a, const Value& v) {
     return a;
 }
 
+BigValueReference::Value BigValueReference::FromDouble(double x) {
+    Value v;
+    Normalise(v, x);
+    return v;
+}
+
+BigValueReference::Value BigValueReference::MakeSafe(Value v) {
+    Regenerate(v);
+    Normalise(v, v.mantissa);
+    return v;
+}
+
+namespace {
+
+float ToSingle(double v) {
+    if (v > static_cast<double>(std::numeric_limits<float>::max())) {
+        return std::numeric_limits<float>::infinity();
+    }
+    if (v < static_cast<double>(std::numeric_limits<float>::lowest())) {
+        return -std::numeric_limits<float>::infinity();
+    }
+    return static_cast<float>(v);
+}
+
+} // namespace
+
+BigValueReference::Value BigValueReference::Multiply(Value a, const Value& b) {
+    a.exponent = WrapAdd(a.exponent, b.exponent);
+    a.mantissa *= b.mantissa;
+    return MakeSafe(a);
+}
+
+BigValueReference::Value BigValueReference::Divide(Value a, const Value& b) {
+    if (b.mantissa != 0.0) {
+        a.exponent = WrapSubtract(a.exponent, b.exponent);
+        a.mantissa /= b.mantissa;
+    }
+    return MakeSafe(a);
+}
+
+bool BigValueReference::Greater(const Value& a, const Value& b) {
+    if (a.exponent == b.exponent) {
+        return a.mantissa > b.mantissa;
+    }
+    Value first = a;
+    Value second = b;
+    for (Value* copy : {&first, &second}) {
+        ResetSafety();
+        while (copy->mantissa >= 10.0 && !SafetyReached()) {
+            copy->mantissa /= 10.0;
+            copy->exponent = WrapAdd(copy->exponent, 1);
+            CountStep();
+        }
+    }
+    if (first.exponent != second.exponent) {
+        return first.exponent > second.exponent;
+    }
+    return first.mantissa > second.mantissa;
+}
+
+double BigValueReference::ToDouble(const Value& v) {
+    if (v.mantissa == 0.0) {
+        return 0.0;
+    }
+    return v.mantissa * std::pow(10.0, static_cast<double>(v.exponent));
+}
+
+float BigValueReference::ToFloat(const Value& v) {
+    if (v.mantissa == 0.0) {
+        return 0.0f;
+    }
+    return ToSingle(v.mantissa) * std::pow(10.0f, static_cast<float>(v.exponent));
+}
+
 std::string BigValueReference::Fixed(double value, int decimals, bool grouping, const vyr::Culture& culture) {
     if (!std::isfinite(value)) {
         if (std::isnan(value)) {

@@ -7,8 +7,8 @@
 
 namespace vyrtest {
 
-// The step-by-step addition and subtraction and the general "F"/"N" formatter as they were before the
-// fast paths, kept as the reference the fast code is compared with. It counts its own steps and
+// The step-by-step arithmetic, comparison and conversions and the general "F"/"N" formatter as they were
+// before the fast paths, kept as the reference the fast code is compared with. It counts its own steps and
 // safety warnings.
 class BigValueReference {
 public:
@@ -19,6 +19,17 @@ public:
 
     static Value Add(Value a, const Value& b);
     static Value Subtract(Value a, const Value& b);
+    // The normalising construction from a double, always through the four phases.
+    static Value FromDouble(double x);
+    // Regenerate, then normalise.
+    static Value MakeSafe(Value v);
+    // Products and quotients through MakeSafe.
+    static Value Multiply(Value a, const Value& b);
+    static Value Divide(Value a, const Value& b);
+    // a > b on copies of both operands, scaled until their mantissas are below 10.
+    static bool Greater(const Value& a, const Value& b);
+    static double ToDouble(const Value& v);
+    static float ToFloat(const Value& v);
     static std::string ValueString(const Value& v);
     static std::string ValueStringDecimal(const Value& v);
     // "F<decimals>" / "N<decimals>" of the general formatter.

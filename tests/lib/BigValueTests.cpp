@@ -480,6 +480,158 @@ TEST_F(BigValueDifferentialTest, SubtractionIsTheReferenceToTheBit) {
         });
 }
 
+// Doubles on the edges of the construction's short path and of the conversions, each also negated.
+std::vector<double> EdgeDoubles() {
+    using limits = std::numeric_limits<double>;
+    const double cases[] = {
+        0.0,
+        1.0,
+        0.5,
+        999.0,
+        std::nextafter(1000.0, 0.0),
+        1000.0,
+        std::nextafter(1000.0, 2000.0),
+        9999.5,
+        1e15,
+        1e300,
+        5e300,
+        1e303,
+        limits::max(),
+        limits::min(),
+        limits::denorm_min(),
+        static_cast<double>(std::numeric_limits<float>::max()),
+        std::nextafter(static_cast<double>(std::numeric_limits<float>::max()), limits::max()),
+        static_cast<double>(std::numeric_limits<float>::denorm_min()) / 4.0,
+        limits::infinity(),
+        limits::quiet_NaN(),
+        limits::signaling_NaN()};
+    std::vector<double> values;
+    for (const double c : cases) {
+        values.push_back(c);
+        values.push_back(-c);
+    }
+    return values;
+}
+
+bool SameDouble(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+TEST_F(BigValueDifferentialTest, ConstructionIsTheReferenceToTheBit) {
+    std::vector<double> values = EdgeDoubles();
+    for (int n = 0; n < kSamples; ++n) {
+        const double m = samples_.Mantissa();
+        values.push_back(n % 2 == 0 ? m : -m);
+    }
+    for (const double x : values) {
+        const int warningsBefore = warnings_;
+        const int referenceBefore = BigValueReference::warnings;
+        const BigValue fast(x);
+        const BigValueReference::Value expected = BigValueReference::FromDouble(x);
+        if (!SameDouble(fast.CoreValue(), expected.mantissa) || fast.CoreExponent() != expected.exponent ||
+            warnings_ - warningsBefore != BigValueReference::warnings - referenceBefore) {
+            Mismatch("BigValue(" + std::to_string(std::bit_cast<std::uint64_t>(x)) +
+                     "): " + Bits(Fields(fast)) + " against " + Bits(expected));
+        }
+    }
+    EXPECT_EQ(mismatches_, 0);
+}
+
+TEST_F(BigValueDifferentialTest, MakingSafeIsTheReferenceToTheBit) {
+    std::vector<BigValueReference::Value> values;
+    for (const double x : EdgeDoubles()) {
+        for (const std::int64_t exponent : {0, 1, 2, 3, -1, -3, 300, 301}) {
+            values.push_back({x, exponent});
+        }
+    }
+    for (int n = 0; n < kSamples; ++n) {
+        values.push_back(Next());
+    }
+    for (const BigValueReference::Value& v : values) {
+        const int warningsBefore = warnings_;
+        const int referenceBefore = BigValueReference::warnings;
+        BigValue value = Raw(v.mantissa, v.exponent);
+        value.MakeSafe();
+        const BigValueReference::Value expected = BigValueReference::MakeSafe(v);
+        if (!SameBits(value, expected) ||
+            warnings_ - warningsBefore != BigValueReference::warnings - referenceBefore) {
+            Mismatch("MakeSafe of " + Bits(v) + ": " + Bits(Fields(value)) + " against " + Bits(expected));
+        }
+    }
+    EXPECT_EQ(mismatches_, 0);
+}
+
+TEST_F(BigValueDifferentialTest, ProductsAndQuotientsAreTheReferenceToTheBit) {
+    ComparePairs(
+        "product", [](BigValue a, const BigValue& b) { return a * b; },
+        [](const BigValueReference::Value& a, const BigValueReference::Value& b) {
+            return BigValueReference::Multiply(a, b);
+        });
+    ComparePairs(
+        "quotient", [](BigValue a, const BigValue& b) { return a / b; },
+        [](const BigValueReference::Value& a, const BigValueReference::Value& b) {
+            return BigValueReference::Divide(a, b);
+        });
+}
+
+TEST_F(BigValueDifferentialTest, OrderingIsTheReference) {
+    for (int n = 0; n < kSamples; ++n) {
+        const BigValueReference::Value a = Next();
+        BigValueReference::Value b = Next();
+        if (n % 3 == 0) {
+            b.exponent = samples_.Near(a.exponent);
+        } else if (n % 3 == 1) {
+            b.exponent = a.exponent;
+        }
+        const BigValue x = Raw(a.mantissa, a.exponent);
+        const BigValue y = Raw(b.mantissa, b.exponent);
+        const bool equal = a.exponent == b.exponent && a.mantissa == b.mantissa;
+        const int warningsBefore = warnings_;
+        const int referenceBefore = BigValueReference::warnings;
+        const bool greater = x > y;
+        const bool less = x < y;
+        const bool atLeast = x >= y;
+        const bool atMost = x <= y;
+        const bool same = x == y;
+        const bool referenceGreater = BigValueReference::Greater(a, b);
+        const bool referenceLess = BigValueReference::Greater(b, a);
+        const bool referenceAtLeast = BigValueReference::Greater(a, b) || equal;
+        const bool referenceAtMost = BigValueReference::Greater(b, a) || equal;
+        if (greater != referenceGreater || less != referenceLess || atLeast != referenceAtLeast ||
+            atMost != referenceAtMost || same != equal ||
+            warnings_ - warningsBefore != BigValueReference::warnings - referenceBefore) {
+            Mismatch("order of " + Bits(a) + " and " + Bits(b));
+        }
+    }
+    EXPECT_EQ(mismatches_, 0);
+}
+
+TEST_F(BigValueDifferentialTest, ConversionsAreTheReferenceToTheBit) {
+    std::vector<BigValueReference::Value> values;
+    for (const double x : EdgeDoubles()) {
+        for (const std::int64_t exponent : {0, 3, -3, 30, 38, 39, 300, 400}) {
+            values.push_back({x, exponent});
+        }
+    }
+    for (int n = 0; n < kSamples; ++n) {
+        BigValueReference::Value v = Next();
+        if (n % 2 == 0) {
+            v.exponent = 0;
+        }
+        values.push_back(v);
+    }
+    for (const BigValueReference::Value& v : values) {
+        const BigValue value = Raw(v.mantissa, v.exponent);
+        const float single = value.ToFloat();
+        const float referenceSingle = BigValueReference::ToFloat(v);
+        if (!SameDouble(value.ToDouble(), BigValueReference::ToDouble(v)) ||
+            std::bit_cast<std::uint32_t>(single) != std::bit_cast<std::uint32_t>(referenceSingle)) {
+            Mismatch("conversions of " + Bits(v));
+        }
+    }
+    EXPECT_EQ(mismatches_, 0);
+}
+
 TEST_F(BigValueDifferentialTest, DisplayTextsAreTheReferenceTexts) {
     CompareTexts(kSamples / 2);
 }

@@ -147,10 +147,10 @@ void BonusUIController::CallOut(Call&& call) {
 }
 
 // Raised every frame, mostly to nobody: an event without a listener is not raised, which saves copying its
-// arguments and changes nothing (outside a raise its list holds no removed entries).
+// arguments and changes nothing.
 template <class... Args, class... Values>
 void BonusUIController::Raise(engine::DesignerEvent<Args...>& event, Values&&... values) {
-    if (event.ListenerCount() != 0 || event.GetPersistentEventCount() != 0) {
+    if (event.MayReachListeners()) {
         CallOut([&] { event.Invoke(std::forward<Values>(values)...); });
     }
 }

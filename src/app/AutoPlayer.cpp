@@ -83,6 +83,12 @@ bool NameHasAny(const std::string& name, const std::array<std::string_view, N>& 
                        [&lower](std::string_view word) { return lower.find(word) != std::string::npos; });
 }
 
+// The tower on a spot, or null; the spot's handle is read once.
+const TowerBase* TowerOn(const engine::Ref<TowerLocationScript>& spot) {
+    const TowerLocationScript* location = spot.get();
+    return location != nullptr ? location->CurrentTower.get() : nullptr;
+}
+
 bool IsFree(const TowerBase& tower) {
     return tower.CanAutoMerge() && tower.gameObject().activeInHierarchy();
 }
@@ -172,7 +178,7 @@ const TowerBase* AutoPlayer::Extreme(const std::vector<engine::Ref<TowerLocation
     const TowerBase* found = nullptr;
     BigValue foundPower;
     for (const engine::Ref<TowerLocationScript>& spot : spots) {
-        const TowerBase* tower = spot ? spot->CurrentTower.get() : nullptr;
+        const TowerBase* tower = TowerOn(spot);
         if (tower == nullptr || !IsFree(*tower)) {
             continue;
         }
@@ -187,7 +193,7 @@ const TowerBase* AutoPlayer::Extreme(const std::vector<engine::Ref<TowerLocation
 
 void AutoPlayer::ReportUnreadable(const std::vector<engine::Ref<TowerLocationScript>>& spots) const {
     for (const engine::Ref<TowerLocationScript>& spot : spots) {
-        const TowerBase* tower = spot ? spot->CurrentTower.get() : nullptr;
+        const TowerBase* tower = TowerOn(spot);
         if (tower != nullptr && !tower->card() && IsFree(*tower)) {
             PowerOf(*tower);
         }
@@ -197,8 +203,8 @@ void AutoPlayer::ReportUnreadable(const std::vector<engine::Ref<TowerLocationScr
 BigValue AutoPlayer::BoardPower() const {
     BigValue power;
     for (const engine::Ref<TowerLocationScript>& spot : game->stageActive->spots->unlockedSpotsTowers) {
-        if (spot && spot->CurrentTower) {
-            power = power + PowerOf(*spot->CurrentTower);
+        if (const TowerBase* tower = TowerOn(spot)) {
+            power = power + PowerOf(*tower);
         }
     }
     return power;
@@ -494,7 +500,7 @@ AutoPlayer::Move AutoPlayer::MergeTowers() const {
     // Each spot's free tower read once, instead of once per pair.
     freeTowers_.clear();
     for (std::size_t i = 0; i < spots.size(); ++i) {
-        const TowerBase* tower = spots[i] ? spots[i]->CurrentTower.get() : nullptr;
+        const TowerBase* tower = TowerOn(spots[i]);
         if (tower != nullptr && IsFree(*tower)) {
             freeTowers_.push_back({i, tower, tower->Type(), tower->data.level});
         }
@@ -523,8 +529,9 @@ AutoPlayer::Move AutoPlayer::PlaceTower() const {
     }
     const TowerLocationScript* freeSpot = nullptr;
     for (const engine::Ref<TowerLocationScript>& spot : board->unlockedSpotsTowers) {
-        if (spot && !spot->CurrentTower) {
-            freeSpot = spot.get();
+        const TowerLocationScript* location = spot.get();
+        if (location != nullptr && !location->CurrentTower) {
+            freeSpot = location;
             break;
         }
     }
@@ -532,7 +539,7 @@ AutoPlayer::Move AutoPlayer::PlaceTower() const {
         return {};
     }
     for (const engine::Ref<TowerLocationScript>& spot : board->unlockedSpotsStash) {
-        const TowerBase* tower = spot ? spot->CurrentTower.get() : nullptr;
+        const TowerBase* tower = TowerOn(spot);
         if (tower != nullptr && IsFree(*tower)) {
             Move move;
             move.kind = Move::Kind::Drag;
@@ -583,7 +590,7 @@ AutoPlayer::Move AutoPlayer::SellTower() const {
     const auto onBoard = [&board](const TowerBase& tower, bool sameLevel) {
         return std::any_of(board.unlockedSpotsTowers.begin(), board.unlockedSpotsTowers.end(),
                            [&](const engine::Ref<TowerLocationScript>& spot) {
-                               const TowerBase* other = spot ? spot->CurrentTower.get() : nullptr;
+                               const TowerBase* other = TowerOn(spot);
                                return other != nullptr && other->Type() == tower.Type() &&
                                       (!sameLevel || other->data.level == tower.data.level);
                            });
@@ -599,7 +606,7 @@ AutoPlayer::Move AutoPlayer::SellTower() const {
     int chosenRank = 0;
     BigValue chosenPower;
     for (const engine::Ref<TowerLocationScript>& spot : board.unlockedSpotsStash) {
-        const TowerBase* tower = spot ? spot->CurrentTower.get() : nullptr;
+        const TowerBase* tower = TowerOn(spot);
         if (tower == nullptr || !IsFree(*tower)) {
             continue;
         }

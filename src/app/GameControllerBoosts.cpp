@@ -95,6 +95,8 @@ void GameController::UpdateBonusMoneyTimer(bool /*canShowBonus*/) {
     }
     countExtensionBonusMoney = top;
     if (bar != nullptr) {
+        // Only reads of settings and timers come between these calls.
+        const BonusUIController::OverviewScope scope(*bar);
         const float shown = Sum(ladder);
         bar->UpdateMoneyBonusCombo(top);
         bar->UpdateMoneyBonusBattery(top);
@@ -118,6 +120,8 @@ void GameController::UpdateTowerBonusSpeedTimer(bool /*canShowBonus*/) {
     }
     countExtensionBonusTowerSpeed = top;
     if (bar != nullptr) {
+        // Only reads of settings and timers come between these calls.
+        const BonusUIController::OverviewScope scope(*bar);
         const float shown = Sum(ladder);
         bar->UpdateTowerSpeedBonusCombo(top);
         bar->UpdateTowerSpeedBonusBattery(top);

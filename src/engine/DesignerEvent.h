@@ -81,6 +81,9 @@ public:
         RemoveWhere([](const Entry&) { return true; });
     }
     std::size_t ListenerCount() const { return CountAlive(runtime_); }
+    // Whether a raise could reach anyone: false when no listener of either kind is set. One removed during
+    // a raise is still counted until that raise ends; raising then reaches nobody either.
+    bool MayReachListeners() const { return !runtime_.empty() || !persistent_.empty(); }
     bool HasListener(const ListenerKey& key) const {
         for (const auto& entry : runtime_) {
             if (entry->alive && entry->key == key) {
@@ -134,6 +137,7 @@ private:
                 removed = true;
             }
         }
+        removedSome_ = removedSome_ || removed;
         Compact();
         return removed;
     }
@@ -150,17 +154,19 @@ private:
     static void RaiseList(const List& list, const Args&... args) {
         const std::size_t count = list.size();
         for (std::size_t i = 0; i < count; ++i) {
-            const std::shared_ptr<Entry> entry = list[i];
-            const bool targetGone = entry->targetLife && !entry->targetLife->alive;
-            if (entry->alive && !targetGone && entry->callback) {
-                ContainExceptions(nullptr, [&] { entry->callback(args...); });
+            // Entries leave the lists only between raises, so this one outlives its call.
+            const Entry& entry = *list[i];
+            const bool targetGone = entry.targetLife && !entry.targetLife->alive;
+            if (entry.alive && !targetGone && entry.callback) {
+                ContainExceptions(nullptr, [&] { entry.callback(args...); });
             }
         }
     }
 
     void Compact() {
-        if (raising_ == 0) {
+        if (raising_ == 0 && removedSome_) {
             std::erase_if(runtime_, [](const std::shared_ptr<Entry>& entry) { return !entry->alive; });
+            removedSome_ = false;
         }
     }
 
@@ -168,6 +174,8 @@ private:
     List runtime_;
     ListenerId nextId_ = 1;
     int raising_ = 0;
+    // A run-time listener was marked removed since the list was last compacted.
+    bool removedSome_ = false;
 };
 
 } // namespace engine

@@ -175,7 +175,8 @@ GameObject* CommonRoot(GameObject* a, GameObject* b) {
 } // namespace
 
 EventSystem* EventSystem::current() {
-    return Enabled().empty() ? nullptr : Enabled().back();
+    const std::vector<EventSystem*>& enabled = Enabled();
+    return enabled.empty() ? nullptr : enabled.back();
 }
 
 void EventSystem::OnEnable() {

@@ -24,11 +24,23 @@ namespace vyr {
 namespace {
 
 template <class T>
-T* Overview(const GameController* controller, LazyScreens screen) {
+struct Found {
+    T* page = nullptr;
+    // Looking again would give the same without a word: a missing loader, or a loader before the
+    // registry is set up, logs on every look-up (every loader is a LazyPopup, whose look-up only reads).
+    bool quiet = true;
+};
+
+template <class T>
+Found<T> FindOverview(const GameController* controller, LazyScreens screen) {
     const InfoScript* info = controller != nullptr ? controller->infoBox.get() : nullptr;
     UIResourced* screens = info != nullptr ? info->ResourcedUI() : nullptr;
-    InfoPopup* loaded = screens != nullptr ? screens->LoadedInstance(screen) : nullptr;
-    return loaded != nullptr ? dynamic_cast<T*>(loaded) : nullptr;
+    if (screens == nullptr) {
+        return {};
+    }
+    const bool quiet = screens->GetLoader(screen) != nullptr && UIResourced::uiResourced;
+    InfoPopup* loaded = screens->LoadedInstance(screen);
+    return {loaded != nullptr ? dynamic_cast<T*>(loaded) : nullptr, quiet};
 }
 
 std::string SpanText(float seconds) {
@@ -38,15 +50,6 @@ std::string SpanText(float seconds) {
 
 float FirstStep(const std::vector<float>& ladder) {
     return ladder.empty() ? 0.0f : ladder.front();
-}
-
-// Raised every frame, mostly to nobody: an event without a listener is not raised, which saves copying its
-// arguments and changes nothing (outside a raise its list holds no removed entries).
-template <class... Args, class... Values>
-void Raise(engine::DesignerEvent<Args...>& event, Values&&... values) {
-    if (event.ListenerCount() != 0 || event.GetPersistentEventCount() != 0) {
-        event.Invoke(std::forward<Values>(values)...);
-    }
 }
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
@@ -85,11 +88,78 @@ void BonusUIController::OnInitialize() {
 }
 
 MoneyBonusOverview* BonusUIController::MoneyOverview() const {
-    return Overview<MoneyBonusOverview>(gameController.get(), LazyScreens::MoneyBoost);
+    return FindOverview<MoneyBonusOverview>(gameController.get(), LazyScreens::MoneyBoost).page;
 }
 
 TowerBonusOverview* BonusUIController::TowerOverview() const {
-    return Overview<TowerBonusOverview>(gameController.get(), LazyScreens::TowerBoost);
+    return FindOverview<TowerBonusOverview>(gameController.get(), LazyScreens::TowerBoost).page;
+}
+
+BonusUIController::OverviewScope::OverviewScope(BonusUIController& bar) : bar_(bar) {
+    ++bar.overviewScopes_;
+}
+
+BonusUIController::OverviewScope::~OverviewScope() {
+    if (BonusUIController* bar = bar_.get(); bar != nullptr && --bar->overviewScopes_ == 0) {
+        bar->Forget();
+    }
+}
+
+template <class T>
+T* BonusUIController::Look(KnownOverview<T>& known, LazyScreens screen) {
+    const bool keep = overviewScopes_ > 0 && callingOut_ == 0;
+    if (keep && known.known) {
+        return known.page;
+    }
+    const Found<T> found = FindOverview<T>(gameController.get(), screen);
+    if (keep && found.quiet) {
+        known = {true, found.page};
+    }
+    return found.page;
+}
+
+MoneyBonusOverview* BonusUIController::MoneyPage() {
+    return Look(knownMoney_, LazyScreens::MoneyBoost);
+}
+
+TowerBonusOverview* BonusUIController::TowerPage() {
+    return Look(knownTower_, LazyScreens::TowerBoost);
+}
+
+void BonusUIController::Forget() {
+    knownMoney_.known = false;
+    knownTower_.known = false;
+}
+
+template <class Call>
+void BonusUIController::CallOut(Call&& call) {
+    Forget();
+    ++callingOut_;
+    try {
+        call();
+    } catch (...) {
+        --callingOut_;
+        Forget();
+        throw;
+    }
+    --callingOut_;
+    Forget();
+}
+
+// Raised every frame, mostly to nobody: an event without a listener is not raised, which saves copying its
+// arguments and changes nothing.
+template <class... Args, class... Values>
+void BonusUIController::Raise(engine::DesignerEvent<Args...>& event, Values&&... values) {
+    if (event.MayReachListeners()) {
+        CallOut([&] { event.Invoke(std::forward<Values>(values)...); });
+    }
+}
+
+template <class Page, class Call>
+void BonusUIController::Tell(Page* page, Call&& call) {
+    if (page != nullptr) {
+        CallOut([&] { call(*page); });
+    }
 }
 
 bool BonusUIController::IndicatorShows(bool firstStepsDone, int wavesCleared, int wavesNeeded,
@@ -98,6 +168,10 @@ bool BonusUIController::IndicatorShows(bool firstStepsDone, int wavesCleared, in
 }
 
 void BonusUIController::UpdateBoostIndicators() {
+    CallOut([this] { ShowBoostIndicators(); });
+}
+
+void BonusUIController::ShowBoostIndicators() {
     const GameController* controller = gameController.get();
     const bool firstSteps = controller != nullptr && controller->tutorialController &&
                             controller->tutorialController->CompletedFirstSteps();
@@ -123,8 +197,10 @@ void BonusUIController::UseMoneyBonus() {
         controller->stageActive->Invasion() + 1 < GameSettings().roundCountMoneyBonus) {
         return;
     }
-    BlockInteractionGenericButton();
-    controller->infoBox->PushMoneyBonusOverview();
+    CallOut([this, controller] {
+        BlockInteractionGenericButton();
+        controller->infoBox->PushMoneyBonusOverview();
+    });
     moneyBonusScreenOpened = true;
     UpdateBoostIndicators();
 }
@@ -140,8 +216,10 @@ void BonusUIController::UseTowerSpeedBonus() {
         controller->stageActive->Invasion() + 1 < GameSettings().roundCountMoneyBonus) {
         return;
     }
-    BlockInteractionGenericButton();
-    controller->infoBox->PushTowerSpeedBonusOverview();
+    CallOut([this, controller] {
+        BlockInteractionGenericButton();
+        controller->infoBox->PushTowerSpeedBonusOverview();
+    });
     towerBonusScreenOpened = true;
     UpdateBoostIndicators();
 }
@@ -155,22 +233,20 @@ void BonusUIController::StartMoneyBonus(float seconds) {
 }
 
 void BonusUIController::StartMoneyBonusOnLoad(float seconds) {
-    onStartMoneyBonusOnLoad.Invoke(TimeText(seconds));
+    CallOut([&] { onStartMoneyBonusOnLoad.Invoke(TimeText(seconds)); });
     moneyBonusScreenOpened = false;
     UpdateBoostIndicators();
 }
 
 void BonusUIController::ExtendMoneyBonus(float seconds) {
-    onExtendMoneyBonus.Invoke(TimeText(seconds));
+    CallOut([&] { onExtendMoneyBonus.Invoke(TimeText(seconds)); });
 }
 
 void BonusUIController::UpdateMoneyBonusTimer(float seconds) {
     const std::string text = MemoTimeText(moneyTimerText_, seconds);
     Raise(onChangeMoneyBonusTimer, text);
     if (seconds > 0.0f) {
-        if (MoneyBonusOverview* overview = MoneyOverview()) {
-            overview->SetTimer(text);
-        }
+        Tell(MoneyPage(), [&](MoneyBonusOverview& overview) { overview.SetTimer(text); });
     } else {
         UpdateBoostIndicators();
     }
@@ -178,24 +254,20 @@ void BonusUIController::UpdateMoneyBonusTimer(float seconds) {
 
 void BonusUIController::UpdateMoneyBonusCombo(int count) {
     Raise(onChangeMoneyCombo, count);
-    if (MoneyBonusOverview* overview = MoneyOverview()) {
-        overview->SetCombo(count);
-    }
+    Tell(MoneyPage(), [&](MoneyBonusOverview& overview) { overview.SetCombo(count); });
 }
 
 void BonusUIController::UpdateMoneyBonusBattery(int stage) {
     Raise(onChangeMoneyBattery, stage);
-    if (MoneyBonusOverview* overview = MoneyOverview()) {
-        overview->SetBatteryVisual(stage);
-    }
+    Tell(MoneyPage(), [&](MoneyBonusOverview& overview) { overview.SetBatteryVisual(stage); });
 }
 
 void BonusUIController::OfferMoneyBonusExtend(float seconds) {
-    onOfferExtendMoneyBonus.Invoke(TimeText(seconds));
+    CallOut([&] { onOfferExtendMoneyBonus.Invoke(TimeText(seconds)); });
 }
 
 void BonusUIController::EndMoneyBonus() {
-    onEndMoneyBonus.Invoke();
+    CallOut([&] { onEndMoneyBonus.Invoke(); });
 }
 
 void BonusUIController::ShowMoneyBonusWarning(bool show) {
@@ -204,27 +276,19 @@ void BonusUIController::ShowMoneyBonusWarning(bool show) {
 
 void BonusUIController::ShowMoneyBonusTimeFill(float seconds) {
     Raise(onShowMoneyTimeFill, seconds);
-    if (MoneyBonusOverview* overview = MoneyOverview()) {
-        overview->SetBatteryFill(seconds);
-    }
+    Tell(MoneyPage(), [&](MoneyBonusOverview& overview) { overview.SetBatteryFill(seconds); });
 }
 
 void BonusUIController::UpdateMoneyBonusAmount(float seconds) {
-    if (MoneyBonusOverview* overview = MoneyOverview()) {
-        overview->SetNextBonusAmount(SpanText(seconds));
-    }
+    Tell(MoneyPage(), [&](MoneyBonusOverview& overview) { overview.SetNextBonusAmount(SpanText(seconds)); });
 }
 
 void BonusUIController::UpdateMoneyBonusTimerFill(float seconds) {
-    if (MoneyBonusOverview* overview = MoneyOverview()) {
-        overview->SetCurrentTimer(seconds);
-    }
+    Tell(MoneyPage(), [&](MoneyBonusOverview& overview) { overview.SetCurrentTimer(seconds); });
 }
 
 void BonusUIController::VisualizeMoneyBonus(const std::string& /*text*/) {
-    if (MoneyBonusOverview* overview = MoneyOverview()) {
-        overview->StartVisualizingBoost();
-    }
+    Tell(MoneyPage(), [&](MoneyBonusOverview& overview) { overview.StartVisualizingBoost(); });
 }
 
 void BonusUIController::VisualizeAddedMoneyBonus(const std::string& text) {
@@ -240,22 +304,20 @@ void BonusUIController::StartTowerSpeedBonus(float seconds) {
 }
 
 void BonusUIController::StartTowerSpeedBonusOnLoad(float seconds) {
-    onStartTowerSpeedBonusOnLoad.Invoke(TimeText(seconds));
+    CallOut([&] { onStartTowerSpeedBonusOnLoad.Invoke(TimeText(seconds)); });
     towerBonusScreenOpened = false;
     UpdateBoostIndicators();
 }
 
 void BonusUIController::ExtendTowerSpeedBonus(float seconds) {
-    onExtendTowerSpeedBonus.Invoke(TimeText(seconds));
+    CallOut([&] { onExtendTowerSpeedBonus.Invoke(TimeText(seconds)); });
 }
 
 void BonusUIController::UpdateTowerSpeedBonusTimer(float seconds) {
     const std::string text = MemoTimeText(towerTimerText_, seconds);
     Raise(onChangeTowerSpeedBonusTimer, text);
     if (seconds > 0.0f) {
-        if (TowerBonusOverview* overview = TowerOverview()) {
-            overview->SetTimer(text);
-        }
+        Tell(TowerPage(), [&](TowerBonusOverview& overview) { overview.SetTimer(text); });
     } else {
         UpdateBoostIndicators();
     }
@@ -263,24 +325,20 @@ void BonusUIController::UpdateTowerSpeedBonusTimer(float seconds) {
 
 void BonusUIController::UpdateTowerSpeedBonusCombo(int count) {
     Raise(onChangeTowerSpeedCombo, count);
-    if (TowerBonusOverview* overview = TowerOverview()) {
-        overview->SetCombo(count);
-    }
+    Tell(TowerPage(), [&](TowerBonusOverview& overview) { overview.SetCombo(count); });
 }
 
 void BonusUIController::UpdateTowerSpeedBonusBattery(int stage) {
     Raise(onChangeTowerSpeedBattery, stage);
-    if (TowerBonusOverview* overview = TowerOverview()) {
-        overview->SetBatteryVisual(stage);
-    }
+    Tell(TowerPage(), [&](TowerBonusOverview& overview) { overview.SetBatteryVisual(stage); });
 }
 
 void BonusUIController::OfferTowerSpeedBonusExtend(float seconds) {
-    onOfferExtendTowerSpeedBonus.Invoke(TimeFormatter::ToCountdown(seconds, false));
+    CallOut([&] { onOfferExtendTowerSpeedBonus.Invoke(TimeFormatter::ToCountdown(seconds, false)); });
 }
 
 void BonusUIController::EndTowerSpeedBonus() {
-    onEndTowerSpeedBonus.Invoke();
+    CallOut([&] { onEndTowerSpeedBonus.Invoke(); });
 }
 
 void BonusUIController::ShowTowerSpeedBonusWarning(bool show) {
@@ -289,27 +347,19 @@ void BonusUIController::ShowTowerSpeedBonusWarning(bool show) {
 
 void BonusUIController::ShowTowerSpeedBonusTimeFill(float seconds) {
     Raise(onShowTowerSpeedTimeFill, seconds);
-    if (TowerBonusOverview* overview = TowerOverview()) {
-        overview->SetBatteryFill(seconds);
-    }
+    Tell(TowerPage(), [&](TowerBonusOverview& overview) { overview.SetBatteryFill(seconds); });
 }
 
 void BonusUIController::UpdateTowerSpeedBonusAmount(float seconds) {
-    if (TowerBonusOverview* overview = TowerOverview()) {
-        overview->UpdateTowerSpeedBonusAmount(seconds);
-    }
+    Tell(TowerPage(), [&](TowerBonusOverview& overview) { overview.UpdateTowerSpeedBonusAmount(seconds); });
 }
 
 void BonusUIController::UpdateTowerSpeedBonusTimerFill(float seconds) {
-    if (TowerBonusOverview* overview = TowerOverview()) {
-        overview->SetCurrentTimer(seconds);
-    }
+    Tell(TowerPage(), [&](TowerBonusOverview& overview) { overview.SetCurrentTimer(seconds); });
 }
 
 void BonusUIController::VisualizeTowerSpeedBonus(const std::string& /*text*/) {
-    if (TowerBonusOverview* overview = TowerOverview()) {
-        overview->StartVisualizingBoost();
-    }
+    Tell(TowerPage(), [&](TowerBonusOverview& overview) { overview.StartVisualizingBoost(); });
 }
 
 void BonusUIController::VisualizeAddedTowerSpeedBonus(const std::string& text) {
@@ -317,6 +367,10 @@ void BonusUIController::VisualizeAddedTowerSpeedBonus(const std::string& text) {
 }
 
 // ---- load and recalculation ----
+
+void BonusUIController::FinishWatchingAd() {
+    CallOut([this] { onFinishedWatchingAd.Invoke(); });
+}
 
 void BonusUIController::HandleLoad() {
     UpdateMoneyBonusBattery(0);

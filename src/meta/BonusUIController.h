@@ -15,6 +15,7 @@ class ParticleSystem;
 
 namespace vyr {
 
+enum class LazyScreens : std::int32_t;
 class BonusButtonScript;
 class BonusOverviewScript;
 class MoneyBonusOverview;
@@ -102,7 +103,7 @@ public:
     void VisualizeTowerSpeedBonus(const std::string& text);
     void VisualizeAddedTowerSpeedBonus(const std::string& text);
 
-    void FinishWatchingAd() { onFinishedWatchingAd.Invoke(); }
+    void FinishWatchingAd();
     void HandleLoad();
     void RecalculateMoneyBonus(int extensions);
     void RecalculateTowerBonus(int extensions);
@@ -110,6 +111,21 @@ public:
     // The loaded overviews; null when not loaded (never loads one).
     MoneyBonusOverview* MoneyOverview() const;
     TowerBonusOverview* TowerOverview() const;
+
+    // While one is open, an overview the bar has looked up is kept until the bar next calls out of itself
+    // (raises an event someone listens to, tells an overview, sets an indicator): nothing else runs between
+    // the calls of the controller's per-frame report, so nothing could change what the look-up reads.
+    // Look-ups made from inside a call out are always made afresh.
+    class OverviewScope {
+    public:
+        explicit OverviewScope(BonusUIController& bar);
+        ~OverviewScope();
+        OverviewScope(const OverviewScope&) = delete;
+        OverviewScope& operator=(const OverviewScope&) = delete;
+
+    private:
+        engine::Ref<BonusUIController> bar_;
+    };
 
 protected:
     void OnInitialize() override;
@@ -122,6 +138,31 @@ private:
         std::string text;
     };
     static const std::string& MemoTimeText(TimeTextMemo& memo, float seconds);
+
+    // An overview looked up inside a scope, and whether it is still known.
+    template <class T>
+    struct KnownOverview {
+        bool known = false;
+        T* page = nullptr;
+    };
+    template <class T>
+    T* Look(KnownOverview<T>& known, LazyScreens screen);
+    MoneyBonusOverview* MoneyPage();
+    TowerBonusOverview* TowerPage();
+    // Runs code outside the bar: what is known is forgotten before and after.
+    template <class Call>
+    void CallOut(Call&& call);
+    template <class... Args, class... Values>
+    void Raise(engine::DesignerEvent<Args...>& event, Values&&... values);
+    template <class Page, class Call>
+    void Tell(Page* page, Call&& call);
+    void Forget();
+    void ShowBoostIndicators();
+
+    int overviewScopes_ = 0;
+    int callingOut_ = 0;
+    KnownOverview<MoneyBonusOverview> knownMoney_;
+    KnownOverview<TowerBonusOverview> knownTower_;
 
     TimeTextMemo startMoneyText_;
     TimeTextMemo moneyTimerText_;

@@ -41,11 +41,6 @@ DeviceClock::Sources DeviceClock::Sources::System() {
     return Sources{&SystemUtc, &DeviceClock::SystemMonotonicMilliseconds, &LocalOffset};
 }
 
-DeviceClock& DeviceClock::Instance() {
-    static DeviceClock clock(Sources::System());
-    return clock;
-}
-
 DeviceClock::DeviceClock(Sources sources) {
     Reset(std::move(sources));
 }

@@ -45,4 +45,10 @@ private:
     std::int64_t startMonotonic_ = 0;
 };
 
+// Asked for several times a frame: defined here so that asking costs no call.
+inline DeviceClock& DeviceClock::Instance() {
+    static DeviceClock clock(Sources::System());
+    return clock;
+}
+
 } // namespace platform

@@ -15,15 +15,21 @@ void MainThreadQueue::Post(std::function<void()> task) {
     }
     std::lock_guard lock(mutex_);
     pending_.push_back(std::move(task));
+    hasPending_.store(true, std::memory_order_release);
 }
 
 void MainThreadQueue::Drain() {
     if (draining_) {
         return; // a task that drains again gets nothing: its own posts wait for the next frame
     }
+    // A post that races with this read is one that came too late for this drain either way.
+    if (!hasPending_.load(std::memory_order_acquire)) {
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         running_.swap(pending_);
+        hasPending_.store(false, std::memory_order_relaxed);
     }
     draining_ = true;
     for (std::function<void()>& task : running_) {

@@ -2,6 +2,7 @@
 
 #include "engine/Event.h"
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <mutex>
@@ -38,6 +39,9 @@ private:
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> pending_;
     std::vector<std::function<void()>> running_;
+    // Set with the lock held whenever pending_ gains a task, cleared when it is taken: an empty drain, the
+    // usual one, needs no lock.
+    std::atomic<bool> hasPending_ = false;
     bool draining_ = false;
     engine::World* world_ = nullptr;
     engine::ListenerId listener_ = 0;

@@ -13,6 +13,7 @@
 #include "meta/TowerBonusOverview.h"
 #include "tutorial/TutorialController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -208,6 +209,35 @@ TEST_F(BoostView, EachFrameRaisesTheBarsEventsToWhoeverListensThen) {
     Frames(1);
     EXPECT_EQ(started.size(), 3u) << "gone";
     EXPECT_EQ(warnings.size(), 4u);
+}
+
+// The frame's report looks the overview up once per call: one that a listener loads in the middle of it gets
+// every later call of the same frame, and a look-up made inside the listener sees it at once.
+TEST_F(BoostView, AnOverviewLoadedByAListenerMidFrameGetsTheRestOfThatFrame) {
+    Frames(2);
+    ASSERT_EQ(Bar().MoneyOverview(), nullptr);
+    vyr::MoneyBonusOverview* page = nullptr;
+    std::vector<std::string> batteryTimers;
+    std::vector<float> fills;
+    std::vector<float> seenInside;
+    Bar().onChangeMoneyBattery.AddListener([&](int) {
+        if (page != nullptr) {
+            return;
+        }
+        Bar().UpdateMoneyBonusTimerFill(5.0f); // nothing loaded yet
+        page = &LoadMoneyOverview();
+        page->onBatteryTimerChange.AddListener([&](std::string text) { batteryTimers.push_back(text); });
+        page->onBatteryFillChange.AddListener([&](float seconds) { fills.push_back(seconds); });
+        Bar().UpdateMoneyBonusTimerFill(7.0f);
+        seenInside.push_back(page->timerCurrent);
+    });
+    Frames(1);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(seenInside, (std::vector<float>{7.0f}));
+    EXPECT_FALSE(page->nextAddedBoost.empty()) << "the amount comes after the battery";
+    EXPECT_EQ(batteryTimers.size(), 1u);
+    EXPECT_EQ(fills.size(), 1u);
+    EXPECT_FLOAT_EQ(page->timerCurrent, std::max(game->timerBonusMoney, 0.0f)) << "the frame's last call";
 }
 
 // The tower-boost tutorial's timed path, driven on the popup directly (the boosts are permanent in play):

@@ -67,4 +67,33 @@ TEST(DesignerEvent, AThrowingListenerIsLoggedAndTheOthersRun) {
     EXPECT_EQ(calls, 3);
 }
 
+// A listener removed while the event runs (itself included) is skipped from then on, also by a raise inside
+// that one, and leaves the list when the outer raise ends.
+TEST(DesignerEvent, ListenersRemovedDuringARaiseAreSkippedAndLeaveWhenItEnds) {
+    std::vector<std::string> lines;
+    engine::DesignerEvent<int> event;
+    engine::ListenerId a = 0;
+    engine::ListenerId b = 0;
+    a = event.AddListener([&](int v) {
+        lines.push_back("a " + std::to_string(v));
+        if (v == 1) {
+            EXPECT_TRUE(event.RemoveListener(a));
+            EXPECT_TRUE(event.RemoveListener(b));
+            event.Invoke(2);
+            EXPECT_EQ(event.ListenerCount(), 1u);
+        }
+    });
+    b = event.AddListener([&](int v) { lines.push_back("b " + std::to_string(v)); });
+    const engine::ListenerId c = event.AddListener([&](int v) { lines.push_back("c " + std::to_string(v)); });
+    event.Invoke(1);
+    EXPECT_EQ(lines, (std::vector<std::string>{"a 1", "c 2", "c 1"}));
+    EXPECT_EQ(event.ListenerCount(), 1u);
+    EXPECT_TRUE(event.MayReachListeners());
+    EXPECT_TRUE(event.RemoveListener(c));
+    EXPECT_FALSE(event.MayReachListeners());
+    lines.clear();
+    event.Invoke(3);
+    EXPECT_TRUE(lines.empty());
+}
+
 } // namespace

@@ -255,11 +255,12 @@ void BigValue::AddValue(const BigValue& v) {
     safety = steps;
 }
 
-void BigValue::SubtractValue(const BigValue& v) {
-    double value = coreValue;
-    std::int64_t exponent = coreExponent;
-    double alignedValue = v.coreValue;
-    std::int64_t alignedExponent = v.coreExponent;
+namespace {
+
+// The general difference: aligning steps, then the MakeSafe steps. Out of line, so that the short cases
+// of SubtractValue save no registers.
+[[gnu::noinline]] void SubtractSteps(double& value, std::int64_t& exponent, double alignedValue,
+                                     std::int64_t alignedExponent) {
     int steps = safety;
     if (exponent != alignedExponent) {
         steps = 0;
@@ -292,9 +293,31 @@ void BigValue::SubtractValue(const BigValue& v) {
         RegenerateSteps(value, exponent, steps);
         NormaliseSteps(value, exponent, steps);
     }
-    coreValue = value;
-    coreExponent = exponent;
     safety = steps;
+}
+
+} // namespace
+
+void BigValue::SubtractValue(const BigValue& v) {
+    // A hit on a creep: equal exponents, or a far smaller hit that vanishes within the step limit, with a
+    // difference in normal form. Every step the general code takes here is one that changes nothing.
+    double difference = 0.0;
+    if (coreExponent == v.coreExponent) {
+        difference = coreValue - v.coreValue;
+    } else if (v.coreExponent < coreExponent && Clamped(coreExponent, v.coreExponent) < kSafetyLimit &&
+               VanishesAgainst(v.coreValue, coreExponent, v.coreExponent, coreValue)) {
+        // Minus the vanished 0.0: the value itself (only a finite value lets the other vanish).
+        difference = coreValue;
+    } else {
+        SubtractSteps(coreValue, coreExponent, v.coreValue, v.coreExponent);
+        return;
+    }
+    if (!InNormalForm(difference, coreExponent)) {
+        SubtractSteps(coreValue, coreExponent, v.coreValue, v.coreExponent);
+        return;
+    }
+    coreValue = difference;
+    safety = 0;
 }
 
 void BigValue::MultiplyValue(const BigValue& v) {

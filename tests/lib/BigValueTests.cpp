@@ -632,6 +632,28 @@ TEST_F(BigValueDifferentialTest, ConversionsAreTheReferenceToTheBit) {
     EXPECT_EQ(mismatches_, 0);
 }
 
+// A hit on a creep: life and hit in normal form, at one exponent or the hit far below the life.
+TEST_F(BigValueDifferentialTest, HitsOnNormalisedLivesAreTheReferenceToTheBit) {
+    for (int n = 0; n < kSamples; ++n) {
+        const BigValue life(samples_.Mantissa());
+        const BigValue hit(samples_.Mantissa());
+        BigValue lower = life;
+        lower.SetCoreExponent(hit.CoreExponent() + (n % 2 == 0 ? 0 : 3 * static_cast<std::int64_t>(n % 40)));
+        for (const BigValue& from : {life, lower}) {
+            const int warningsBefore = warnings_;
+            const int referenceBefore = BigValueReference::warnings;
+            const BigValue result = from - hit;
+            const BigValueReference::Value expected = BigValueReference::Subtract(Fields(from), Fields(hit));
+            if (!SameBits(result, expected) ||
+                warnings_ - warningsBefore != BigValueReference::warnings - referenceBefore) {
+                Mismatch("difference of " + Bits(Fields(from)) + " and " + Bits(Fields(hit)) + ": " +
+                         Bits(Fields(result)) + " against " + Bits(expected));
+            }
+        }
+    }
+    EXPECT_EQ(mismatches_, 0);
+}
+
 TEST_F(BigValueDifferentialTest, DisplayTextsAreTheReferenceTexts) {
     CompareTexts(kSamples / 2);
 }

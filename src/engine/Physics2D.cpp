@@ -95,6 +95,8 @@ struct PhysicsScene {
     void Remove(Collider2D& collider);
     void Step();
     std::size_t PlaceShapes();
+    std::size_t ReplaceShapes();
+    static bool Replace(Shape& shape, const std::array<std::uint32_t, 32>& ignored);
     void FindContacts();
     void KeepUnmovedContacts();
     template <class Meets>
@@ -426,6 +428,72 @@ void PhysicsScene::SweepContacts() {
     }
 }
 
+// A shape's place for this step written over the one of
+// the same collider in the last step; whether anything the
+// pair test reads differs. The values are ShapeOf's.
+[[gnu::always_inline]] inline bool PhysicsScene::Replace(Shape& shape,
+                                                         const std::array<std::uint32_t, 32>& ignored) {
+    using Kind = Shape::Kind;
+    const auto differ = [](const auto& u, const auto& v) { return std::memcmp(&u, &v, sizeof(u)) != 0; };
+    const Collider2D& collider = *shape.collider;
+    bool moved = collider.freshInScene_;
+    if (shape.kind == Kind::Circle) {
+        // A circle keeps no half size, and a box no radius.
+        const Collider2D::Placement& placed = collider.Placed();
+        const float radius =
+            static_cast<const CircleCollider2D&>(collider).radius * Collider2D::ScaleFactorOf(placed);
+        moved = moved || differ(shape.centre, placed.centre) || differ(shape.radius, radius);
+        shape.centre = placed.centre;
+        shape.radius = radius;
+    } else if (shape.kind == Kind::Box) {
+        const Collider2D::Placement& placed = collider.Placed();
+        const Vector2 half =
+            Vector2::Scale(static_cast<const BoxCollider2D&>(collider).size, placed.axisScale) * 0.5f;
+        moved = moved || differ(shape.centre, placed.centre) || differ(shape.half, half);
+        shape.centre = placed.centre;
+        shape.half = half;
+    } else {
+        moved = true;
+    }
+    const bool trigger = collider.isTrigger;
+    const int layer = collider.gameObject().layer();
+    std::uint32_t ignores = 0;
+    std::uint32_t layerBit = 0;
+    if (layer >= 0 && layer <= 31) {
+        ignores = ignored[static_cast<std::size_t>(layer)];
+        layerBit = 1u << layer;
+    }
+    moved = moved || trigger != shape.trigger || layer != shape.layer || ignores != shape.ignores ||
+            layerBit != shape.layerBit;
+    shape.trigger = trigger;
+    shape.layer = layer;
+    shape.ignores = ignores;
+    shape.layerBit = layerBit;
+    shape.moved = moved;
+    return moved;
+}
+
+// The shapes of the colliders of the last step, in the same
+// order, each over its own.
+std::size_t PhysicsScene::ReplaceShapes() {
+    const auto& ignored = Config().ignored;
+    movedShapes.resize(shapes.size());
+    std::uint32_t* const movedOut = movedShapes.data();
+    Shape* const shape = shapes.data();
+    const std::size_t count = shapes.size();
+    std::size_t moved = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool changed = Replace(shape[i], ignored);
+        Collider2D& collider = *shape[i].collider;
+        collider.freshInScene_ = false;
+        collider.movedInStep_ = changed;
+        movedOut[moved] = static_cast<std::uint32_t>(i);
+        moved += changed ? 1 : 0;
+    }
+    movedShapes.resize(moved);
+    return moved;
+}
+
 // The shapes of this step in the order of the ids. A shape
 // is moved unless its collider stayed registered since the
 // last step and has a shape of the very same bits: two such
@@ -435,17 +503,17 @@ std::size_t PhysicsScene::PlaceShapes() {
     // Without a collider added or removed since the last
     // step, the shapes are those of the same colliders in the
     // same order.
-    const bool sameColliders = !byIdStale;
-    if (!sameColliders) {
-        lastShapes.swap(shapes);
-        byId.resize(colliders.size());
-        std::iota(byId.begin(), byId.end(), 0u);
-        std::sort(byId.begin(), byId.end(), [this](std::uint32_t x, std::uint32_t y) {
-            return colliders[x]->GetInstanceID() < colliders[y]->GetInstanceID();
-        });
-        byIdStale = false;
-        shapes.resize(byId.size());
+    if (!byIdStale) {
+        return ReplaceShapes();
     }
+    lastShapes.swap(shapes);
+    byId.resize(colliders.size());
+    std::iota(byId.begin(), byId.end(), 0u);
+    std::sort(byId.begin(), byId.end(), [this](std::uint32_t x, std::uint32_t y) {
+        return colliders[x]->GetInstanceID() < colliders[y]->GetInstanceID();
+    });
+    byIdStale = false;
+    shapes.resize(byId.size());
     const auto& ignored = Config().ignored;
     movedShapes.resize(byId.size());
     std::size_t moved = 0;
@@ -463,30 +531,19 @@ std::size_t PhysicsScene::PlaceShapes() {
             next.ignores = ignored[static_cast<std::size_t>(next.layer)];
             next.layerBit = 1u << next.layer;
         }
-        const Shape* before = sameColliders ? &shapes[i] : nullptr;
-        if (!sameColliders) {
-            while (last < lastShapes.size() && lastShapes[last].id < next.id) {
-                ++last;
-            }
-            if (last < lastShapes.size() && lastShapes[last].id == next.id &&
-                lastShapes[last].collider == &collider) {
-                before = &lastShapes[last];
-            }
+        while (last < lastShapes.size() && lastShapes[last].id < next.id) {
+            ++last;
         }
-        next.moved = collider.freshInScene_ || next.kind == Shape::Kind::Other || before == nullptr ||
-                     !SamePlace(*before, next);
+        const bool kept = last < lastShapes.size() && lastShapes[last].id == next.id &&
+                          lastShapes[last].collider == &collider;
+        next.moved = collider.freshInScene_ || next.kind == Shape::Kind::Other || !kept ||
+                     !SamePlace(lastShapes[last], next);
         collider.freshInScene_ = false;
         collider.movedInStep_ = next.moved;
-        // An unmoved shape of the same order has every other bit
-        // of the kept one already.
         if (next.moved) {
             movedShapes[moved++] = static_cast<std::uint32_t>(i);
         }
-        if (next.moved || !sameColliders) {
-            shapes[i] = next;
-        } else {
-            shapes[i].moved = false;
-        }
+        shapes[i] = next;
     }
     movedShapes.resize(moved);
     return moved;

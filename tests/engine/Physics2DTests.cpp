@@ -522,6 +522,68 @@ TEST_F(PhysicsFixture, AKeptCentreFollowsEveryChangeAboveItAndOfItsOwnShape) {
     expectSums("on the axes");
 }
 
+// A moving object keeps its scale and rotation from one placement to the next: a scale or turn that
+// changes on the way (to a non-finite one and back, to a zero of either sign, above it or of its own)
+// must show in the next read with the bits of the full sums.
+TEST_F(PhysicsFixture, AMovingCentreFollowsEveryChangeOfScaleAndTurnOnTheWay) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Leg {
+        const char* name;
+        engine::Vector3 parentScale;
+        float parentDegrees;
+        engine::Vector3 localScale;
+    };
+    const std::array<Leg, 10> legs{{
+        {"plain", {1.0f, 1.0f, 1.0f}, 0.0f, {1.0f, 1.0f, 1.0f}},
+        {"the parent scaled", {2.0f, 0.5f, 1.0f}, 0.0f, {1.0f, 1.0f, 1.0f}},
+        {"the parent infinitely scaled", {inf, 1.0f, 1.0f}, 0.0f, {1.0f, 1.0f, 1.0f}},
+        {"back to finite", {2.0f, 0.5f, 1.0f}, 0.0f, {1.0f, 1.0f, 1.0f}},
+        {"the parent turned", {2.0f, 0.5f, 1.0f}, 40.0f, {1.0f, 1.0f, 1.0f}},
+        {"turned by no number", {2.0f, 0.5f, 1.0f}, nan, {1.0f, 1.0f, 1.0f}},
+        {"its own scale not a number", {1.0f, 1.0f, 1.0f}, 40.0f, {nan, 1.0f, 1.0f}},
+        {"its own scale a negative zero deep", {1.0f, 1.0f, 1.0f}, 0.0f, {1.0f, 1.0f, -0.0f}},
+        {"mirrored", {-1.0f, 1.0f, 1.0f}, 180.0f, {1.0f, -1.0f, 1.0f}},
+        {"plain again", {1.0f, 1.0f, 1.0f}, 0.0f, {1.0f, 1.0f, 1.0f}},
+    }};
+    GameObject& parent = GameObject::Create("Parent");
+    GameObject& child = GameObject::Create("Child", &parent.transform());
+    auto& circle = child.AddComponent<engine::CircleCollider2D>();
+    auto& box = child.AddComponent<engine::BoxCollider2D>();
+    GameObject& root = GameObject::Create("Root");
+    auto& rootCircle = root.AddComponent<engine::CircleCollider2D>();
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    const auto expectSums = [&](const engine::Transform& placed, const Collider2D& collider) {
+        const engine::Vector3 sums = placed.TransformPoint({0.0f, 0.0f, 0.0f});
+        const Vector2 centre = collider.worldCenter();
+        EXPECT_EQ(bits(centre.x), bits(sums.x));
+        EXPECT_EQ(bits(centre.y), bits(sums.y));
+    };
+    float x = 0.0f;
+    for (const Leg& leg : legs) {
+        SCOPED_TRACE(leg.name);
+        parent.transform().SetLocalScale(leg.parentScale);
+        parent.transform().SetLocalEulerAngles({0.0f, 0.0f, leg.parentDegrees});
+        child.transform().SetLocalScale(leg.localScale);
+        root.transform().SetLocalScale(leg.localScale);
+        root.transform().SetLocalEulerAngles({0.0f, 0.0f, leg.parentDegrees});
+        // A few moves with the same scale and turn, through zeros of both signs.
+        for (const float y : {0.5f, 0.0f, -0.0f, -1.25f}) {
+            x += 0.75f;
+            child.transform().SetLocalPosition({x, y, 0.0f});
+            root.transform().SetLocalPosition({y, x, 0.0f});
+            expectSums(child.transform(), circle);
+            expectSums(child.transform(), box);
+            expectSums(root.transform(), rootCircle);
+            const engine::Vector3 scale = child.transform().lossyScale();
+            EXPECT_EQ(bits(circle.worldRadius()),
+                      bits(circle.radius * std::max(std::fabs(scale.x), std::fabs(scale.y))));
+            EXPECT_EQ(bits(box.worldHalfSize().x), bits(box.size.x * std::fabs(scale.x) * 0.5f));
+            EXPECT_EQ(bits(box.worldHalfSize().y), bits(box.size.y * std::fabs(scale.y) * 0.5f));
+        }
+    }
+}
+
 // The contacts the shapes' own tests give among the enabled colliders, in contact order (by the
 // colliders' ids), and the lines a step that goes from `before` to `after` logs: the exits, then the
 // entries, each to both sides.

@@ -568,6 +568,14 @@ void PhysicsScene::KeepUnmovedContacts() {
 }
 
 void PhysicsScene::Step() {
+    // Without a trigger no pair can touch, so with no
+    // contacts to end the step changes nothing. The shapes
+    // stay those of the last step that placed them, with
+    // whose contacts the next one compares.
+    if (contacts.empty() &&
+        std::none_of(colliders.begin(), colliders.end(), [](const Collider2D* c) { return c->isTrigger; })) {
+        return;
+    }
     if (PlaceShapes() == 0) {
         // Nothing moved: the contacts are the last step's.
         return;
@@ -667,12 +675,17 @@ void Physics2D::SetQueriesHitTriggers(bool value) {
 
 int Physics2D::OverlapCircleNonAlloc(Vector2 point, float radius, std::span<Collider2D*> results,
                                      int layerMask) {
+    const std::vector<Collider2D*>& colliders = CurrentColliders();
+    const bool hitTriggers = Config().queriesHitTriggers;
+    const auto mask = static_cast<std::uint32_t>(layerMask);
     std::size_t count = 0;
-    for (Collider2D* collider : CurrentColliders()) {
+    for (Collider2D* collider : colliders) {
         if (count == results.size()) {
             break;
         }
-        if (!Queryable(*collider, layerMask)) {
+        // Queryable, with the settings read once.
+        const int layer = collider->gameObject().layer();
+        if (layer < 0 || layer > 31 || (mask & (1u << layer)) == 0 || (!hitTriggers && collider->isTrigger)) {
             continue;
         }
         // Circles, the usual case, without the virtual call.

@@ -753,6 +753,83 @@ TEST_F(PhysicsFixture, AStepSeesEveryChangeToOneSideOfAPairAndNothingElse) {
     }
 }
 
+// Steps while no collider is a trigger find nothing: the first step with a trigger again reports
+// exactly the contacts of the shapes as they are then, whichever of them moved, changed or came and
+// went meanwhile, and whichever are back where they were.
+TEST_F(PhysicsFixture, StepsWithoutATriggerFindNothingAndTheNextTriggerFindsItsContacts) {
+    std::vector<std::string> lines;
+    std::vector<Collider2D*> all;
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = "C" + std::to_string(i);
+        all.push_back(&PlaceLoggedCircle(name.c_str(), {1.5f * static_cast<float>(i), 0.0f}, false, lines));
+    }
+    const auto move = [&](std::size_t i, float x, float y) { all[i]->transform().SetPosition({x, y, 0.0f}); };
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes{
+        {"nothing", [] {}},
+        {"they crowd together",
+         [&] {
+             move(1, 0.5f, 0.0f);
+             move(3, 3.5f, 0.5f);
+         }},
+        {"one becomes a trigger", [&] { all[0]->isTrigger = true; }},
+        {"another walks into it", [&] { move(2, 0.25f, 0.25f); }},
+        {"it is no trigger any more", [&] { all[0]->isTrigger = false; }},
+        {"the others move while none is a trigger",
+         [&] {
+             move(1, 9.0f, 0.0f);
+             move(4, 0.0f, 1.0f);
+         }},
+        {"and one goes back where it was", [&] { move(1, 0.5f, 0.0f); }},
+        {"a circle is switched off and on",
+         [&] {
+             all[2]->SetEnabled(false);
+             all[2]->SetEnabled(true);
+         }},
+        {"one grows", [&] { static_cast<engine::CircleCollider2D*>(all[3])->radius = 4.0f; }},
+        {"the first is a trigger again", [&] { all[0]->isTrigger = true; }},
+        {"the grown one is a trigger too and another is hidden",
+         [&] {
+             all[3]->isTrigger = true;
+             all[4]->gameObject().SetActive(false);
+         }},
+        {"no trigger again and the hidden one shown",
+         [&] {
+             all[0]->isTrigger = false;
+             all[3]->isTrigger = false;
+             all[4]->gameObject().SetActive(true);
+         }},
+        {"a trigger on the same places", [&] { all[3]->isTrigger = true; }},
+    };
+    world.Step(0.02f);
+    ASSERT_TRUE(lines.empty());
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        const Pairs before = OverlappingPairs(all);
+        change.apply();
+        world.Step(0.02f);
+        const Pairs after = OverlappingPairs(all);
+        std::vector<std::string> expected = StepLines(before, after);
+        // The hidden object's own scripts hear nothing of its exits.
+        if (!all[4]->gameObject().activeSelf()) {
+            std::erase_if(expected, [](const std::string& line) { return line.starts_with("C4-"); });
+        }
+        EXPECT_EQ(lines, expected);
+        EXPECT_EQ(Physics2D::ContactCount(world), static_cast<int>(after.size()));
+        lines.clear();
+        // A second step finds nothing new.
+        world.Step(0.02f);
+        EXPECT_TRUE(lines.empty());
+        lines.clear();
+    }
+    for (Collider2D* collider : all) {
+        collider->SetEnabled(false);
+    }
+}
+
 // A few shapes moving among many that keep still, or half of them, in fields small enough for the exact
 // test of every pair, with boxes tested directly, and swept: each step reports exactly the exits and
 // entries the shapes' own tests give.

@@ -84,7 +84,7 @@ protected:
 private:
     friend struct detail::PhysicsScene;
     void Place(const Transform& placed) const;
-    void NoteTurn(Vector3 scale, const Quaternion& turn) const;
+    void NoteTurn(const Transform& placed) const;
     Vector2 CentreFor(const Transform& placed) const;
 
     detail::PhysicsScene* scene_ = nullptr;

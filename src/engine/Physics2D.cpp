@@ -673,17 +673,18 @@ void Physics2D::SetQueriesHitTriggers(bool value) {
     Config().queriesHitTriggers = value;
 }
 
-int Physics2D::OverlapCircleNonAlloc(Vector2 point, float radius, std::span<Collider2D*> results,
-                                     int layerMask) {
-    const std::vector<Collider2D*>& colliders = CurrentColliders();
-    const bool hitTriggers = Config().queriesHitTriggers;
-    const auto mask = static_cast<std::uint32_t>(layerMask);
+namespace {
+
+// Queryable and touching the circle, with the settings read once (a full buffer ends the walk in the
+// caller).
+template <bool hitTriggers>
+std::size_t CollectTouchingCircle(const std::vector<Collider2D*>& colliders, Vector2 point, float radius,
+                                  std::span<Collider2D*> results, std::uint32_t mask) {
     std::size_t count = 0;
+    if (results.empty()) {
+        return 0;
+    }
     for (Collider2D* collider : colliders) {
-        if (count == results.size()) {
-            break;
-        }
-        // Queryable, with the settings read once.
         const int layer = collider->gameObject().layer();
         if (layer < 0 || layer > 31 || (mask & (1u << layer)) == 0 || (!hitTriggers && collider->isTrigger)) {
             continue;
@@ -695,8 +696,23 @@ int Physics2D::OverlapCircleNonAlloc(Vector2 point, float radius, std::span<Coll
                 : collider->OverlapCircle(point, radius);
         if (touches) {
             results[count++] = collider;
+            if (count == results.size()) {
+                break;
+            }
         }
     }
+    return count;
+}
+
+} // namespace
+
+int Physics2D::OverlapCircleNonAlloc(Vector2 point, float radius, std::span<Collider2D*> results,
+                                     int layerMask) {
+    const std::vector<Collider2D*>& colliders = CurrentColliders();
+    const auto mask = static_cast<std::uint32_t>(layerMask);
+    const std::size_t count = Config().queriesHitTriggers
+                                  ? CollectTouchingCircle<true>(colliders, point, radius, results, mask)
+                                  : CollectTouchingCircle<false>(colliders, point, radius, results, mask);
     return static_cast<int>(count);
 }
 

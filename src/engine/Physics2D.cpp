@@ -83,6 +83,7 @@ struct PhysicsScene {
     std::vector<std::uint32_t> unbounded; // colliders without a finite box: tested against every other
     std::vector<std::uint32_t> triggers;
     std::vector<std::uint32_t> byId; // the colliders' places in the list, in the order of their ids
+    std::array<std::uint32_t, 32> ignoredSeen{}; // the ignored layers the shapes were made with
     bool byIdStale = true;
     struct {
         Vector2 low;
@@ -96,7 +97,7 @@ struct PhysicsScene {
     void Step();
     std::size_t PlaceShapes();
     std::size_t ReplaceShapes();
-    static bool Replace(Shape& shape, const std::array<std::uint32_t, 32>& ignored);
+    static bool Replace(Shape& shape, bool sameIgnored, const std::array<std::uint32_t, 32>& ignored);
     void FindContacts();
     void KeepUnmovedContacts();
     template <class Meets>
@@ -430,8 +431,10 @@ void PhysicsScene::SweepContacts() {
 
 // A shape's place for this step written over the one of
 // the same collider in the last step; whether anything the
-// pair test reads differs. The values are ShapeOf's.
-[[gnu::always_inline]] inline bool PhysicsScene::Replace(Shape& shape,
+// pair test reads differs. The values are ShapeOf's; the
+// layers a shape ignores are looked up again when its
+// layer or the table changed.
+[[gnu::always_inline]] inline bool PhysicsScene::Replace(Shape& shape, bool sameIgnored,
                                                          const std::array<std::uint32_t, 32>& ignored) {
     using Kind = Shape::Kind;
     const auto differ = [](const auto& u, const auto& v) { return std::memcmp(&u, &v, sizeof(u)) != 0; };
@@ -457,16 +460,21 @@ void PhysicsScene::SweepContacts() {
     }
     const bool trigger = collider.isTrigger;
     const int layer = collider.gameObject().layer();
+    if (trigger != shape.trigger || layer != shape.layer) {
+        moved = true;
+        shape.trigger = trigger;
+        shape.layer = layer;
+    } else if (sameIgnored) {
+        shape.moved = moved;
+        return moved;
+    }
     std::uint32_t ignores = 0;
     std::uint32_t layerBit = 0;
     if (layer >= 0 && layer <= 31) {
         ignores = ignored[static_cast<std::size_t>(layer)];
         layerBit = 1u << layer;
     }
-    moved = moved || trigger != shape.trigger || layer != shape.layer || ignores != shape.ignores ||
-            layerBit != shape.layerBit;
-    shape.trigger = trigger;
-    shape.layer = layer;
+    moved = moved || ignores != shape.ignores || layerBit != shape.layerBit;
     shape.ignores = ignores;
     shape.layerBit = layerBit;
     shape.moved = moved;
@@ -477,19 +485,21 @@ void PhysicsScene::SweepContacts() {
 // order, each over its own.
 std::size_t PhysicsScene::ReplaceShapes() {
     const auto& ignored = Config().ignored;
+    const bool sameIgnored = ignored == ignoredSeen;
     movedShapes.resize(shapes.size());
     std::uint32_t* const movedOut = movedShapes.data();
     Shape* const shape = shapes.data();
     const std::size_t count = shapes.size();
     std::size_t moved = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const bool changed = Replace(shape[i], ignored);
+        const bool changed = Replace(shape[i], sameIgnored, ignored);
         Collider2D& collider = *shape[i].collider;
         collider.freshInScene_ = false;
         collider.movedInStep_ = changed;
         movedOut[moved] = static_cast<std::uint32_t>(i);
         moved += changed ? 1 : 0;
     }
+    ignoredSeen = ignored;
     movedShapes.resize(moved);
     return moved;
 }
@@ -515,6 +525,7 @@ std::size_t PhysicsScene::PlaceShapes() {
     byIdStale = false;
     shapes.resize(byId.size());
     const auto& ignored = Config().ignored;
+    ignoredSeen = ignored;
     movedShapes.resize(byId.size());
     std::size_t moved = 0;
     std::size_t last = 0;

@@ -830,6 +830,55 @@ TEST_F(PhysicsFixture, StepsWithoutATriggerFindNothingAndTheNextTriggerFindsItsC
     }
 }
 
+// Still shapes whose layers start or stop ignoring each other between steps: the change shows in the
+// next step with a trigger, also when it came while there was none.
+TEST_F(PhysicsFixture, StillShapesFollowTheLayersTheyIgnore) {
+    std::vector<std::string> lines;
+    Collider2D& range = PlaceLoggedCircle("Range", {0.0f, 0.0f}, true, lines);
+    Collider2D& near = PlaceLoggedCircle("Near", {1.0f, 0.0f}, false, lines);
+    Collider2D& far = PlaceLoggedCircle("Far", {-1.5f, 0.0f}, false, lines);
+    range.gameObject().SetLayer(1);
+    near.gameObject().SetLayer(2);
+    far.gameObject().SetLayer(3);
+    const std::vector<Collider2D*> all{&range, &near, &far};
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes{
+        {"layers 1 and 2 ignore each other", [] { Physics2D::IgnoreLayerCollision(1, 2); }},
+        {"and touch again", [] { Physics2D::IgnoreLayerCollision(1, 2, false); }},
+        {"an unrelated pair of layers ignores each other", [] { Physics2D::IgnoreLayerCollision(4, 5); }},
+        {"layers 3 and 1 ignore each other", [] { Physics2D::IgnoreLayerCollision(3, 1); }},
+        {"the range is no trigger", [&] { range.isTrigger = false; }},
+        {"layers 1 and 2 ignore each other while no trigger is there",
+         [] { Physics2D::IgnoreLayerCollision(1, 2); }},
+        {"the range is a trigger again", [&] { range.isTrigger = true; }},
+        {"no trigger again, and every layer touches",
+         [&] {
+             range.isTrigger = false;
+             Physics2D::IgnoreLayerCollision(1, 2, false);
+             Physics2D::IgnoreLayerCollision(3, 1, false);
+         }},
+        {"a trigger again", [&] { range.isTrigger = true; }},
+    };
+    world.Step(0.02f);
+    lines.clear();
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        const Pairs before = OverlappingPairs(all);
+        change.apply();
+        world.Step(0.02f);
+        const Pairs after = OverlappingPairs(all);
+        EXPECT_EQ(lines, StepLines(before, after));
+        EXPECT_EQ(Physics2D::ContactCount(world), static_cast<int>(after.size()));
+        lines.clear();
+    }
+    for (Collider2D* collider : all) {
+        collider->SetEnabled(false);
+    }
+}
+
 // A few shapes moving among many that keep still, or half of them, in fields small enough for the exact
 // test of every pair, with boxes tested directly, and swept: each step reports exactly the exits and
 // entries the shapes' own tests give.

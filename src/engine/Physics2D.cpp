@@ -283,13 +283,14 @@ void PhysicsScene::Remove(Collider2D& collider) {
 // already), so the order pairs are found in does not
 // matter.
 void PhysicsScene::FindContacts() {
-    triggers.clear();
-    for (std::size_t i = 0; i < shapes.size(); ++i) {
-        if (shapes[i].trigger) {
-            triggers.push_back(static_cast<std::uint32_t>(i));
-        }
-    }
     const std::size_t count = shapes.size();
+    triggers.resize(count);
+    std::size_t triggerCount = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        triggers[triggerCount] = static_cast<std::uint32_t>(i);
+        triggerCount += shapes[i].trigger ? 1 : 0;
+    }
+    triggers.resize(triggerCount);
     const std::size_t fewer = std::min(triggers.size(), movedShapes.size());
     if (fewer * count > 32768) {
         BuildBoxes();
@@ -602,19 +603,25 @@ void PhysicsScene::Step() {
     const auto withMoved = [](const Contact& contact) {
         return contact.a->movedInStep_ || contact.b->movedInStep_;
     };
+    // Neither list changes here: their sizes and elements
+    // are read once.
+    const Contact* const last = contacts.data();
+    const Contact* const now = found.data();
+    const std::size_t lastCount = contacts.size();
+    const std::size_t nowCount = found.size();
     std::size_t i = 0;
     std::size_t j = 0;
     while (true) {
-        while (i < contacts.size() && !withMoved(contacts[i])) {
+        while (i < lastCount && !withMoved(last[i])) {
             ++i;
         }
-        if (i == contacts.size() && j == found.size()) {
+        if (i == lastCount && j == nowCount) {
             break;
         }
-        if (j == found.size() || (i < contacts.size() && Less(contacts[i], found[j]))) {
-            changes.push_back({ChangeKind::Exit, contacts[i++]});
-        } else if (i == contacts.size() || Less(found[j], contacts[i])) {
-            changes.push_back({ChangeKind::Enter, found[j++]});
+        if (j == nowCount || (i < lastCount && Less(last[i], now[j]))) {
+            changes.push_back({ChangeKind::Exit, last[i++]});
+        } else if (i == lastCount || Less(now[j], last[i])) {
+            changes.push_back({ChangeKind::Enter, now[j++]});
         } else {
             ++i;
             ++j;

@@ -329,14 +329,16 @@ void PhysicsScene::FindContacts() {
 // its shapes against every other.
 template <class Meets>
 void PhysicsScene::TestCandidates(const std::vector<std::uint32_t>* outer, Meets meets) {
+    // The pair tests only add contacts: the shapes and the
+    // lists are read through local pointers.
+    const Shape* const shape = shapes.data();
     const std::size_t count = shapes.size();
-    const auto wanted = [this](std::size_t i, std::size_t j) {
-        return (shapes[i].trigger || shapes[j].trigger) && (shapes[i].moved || shapes[j].moved);
-    };
     if (outer == nullptr) {
         for (std::size_t i = 0; i < count; ++i) {
+            const bool trigger = shape[i].trigger;
+            const bool moved = shape[i].moved;
             for (std::size_t j = i + 1; j < count; ++j) {
-                if (wanted(i, j) && meets(i, j)) {
+                if ((trigger || shape[j].trigger) && (moved || shape[j].moved) && meets(i, j)) {
                     TestPair(i, j);
                 }
             }
@@ -344,13 +346,20 @@ void PhysicsScene::TestCandidates(const std::vector<std::uint32_t>* outer, Meets
         return;
     }
     const bool fromTriggers = outer == &triggers;
-    for (const std::uint32_t t : *outer) {
+    const std::uint32_t* const listed = outer->data();
+    const std::size_t listedCount = outer->size();
+    for (std::size_t n = 0; n < listedCount; ++n) {
+        const std::size_t t = listed[n];
+        const bool trigger = shape[t].trigger;
+        const bool moved = shape[t].moved;
         for (std::size_t j = 0; j < count; ++j) {
+            const Shape& other = shape[j];
             // A pair of two shapes of the list is tested
             // once, from the first of them.
-            const bool listed = fromTriggers ? shapes[j].trigger : shapes[j].moved;
-            if (j != t && !(listed && j < t) && wanted(t, j) && meets(t, j)) {
-                TestPair(std::min<std::size_t>(t, j), std::max<std::size_t>(t, j));
+            const bool alsoListed = fromTriggers ? other.trigger : other.moved;
+            if (j != t && !(alsoListed && j < t) && (trigger || other.trigger) && (moved || other.moved) &&
+                meets(t, j)) {
+                TestPair(std::min(t, j), std::max(t, j));
             }
         }
     }

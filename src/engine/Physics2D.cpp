@@ -83,7 +83,7 @@ struct PhysicsScene {
     std::vector<std::uint32_t> unbounded; // colliders without a finite box: tested against every other
     std::vector<std::uint32_t> triggers;
     std::vector<std::uint32_t> byId; // the colliders' places in the list, in the order of their ids
-    std::array<std::uint32_t, 32> ignoredSeen{}; // the ignored layers the shapes were made with
+    std::uint64_t ignoredSeen = 0;   // the count of changes of the ignored layers the shapes were made with
     bool byIdStale = true;
     struct {
         Vector2 low;
@@ -122,6 +122,12 @@ struct Settings {
 Settings& Config() {
     static Settings settings;
     return settings;
+}
+
+// Counts every change of the ignored layers, the reset included.
+std::uint64_t& IgnoredVersion() {
+    static std::uint64_t version = 0;
+    return version;
 }
 
 std::vector<std::unique_ptr<PhysicsScene>>& Scenes() {
@@ -495,7 +501,7 @@ void PhysicsScene::SweepContacts() {
 // order, each over its own.
 std::size_t PhysicsScene::ReplaceShapes() {
     const auto& ignored = Config().ignored;
-    const bool sameIgnored = ignored == ignoredSeen;
+    const bool sameIgnored = IgnoredVersion() == ignoredSeen;
     movedShapes.resize(shapes.size());
     std::uint32_t* const movedOut = movedShapes.data();
     Shape* const shape = shapes.data();
@@ -509,7 +515,7 @@ std::size_t PhysicsScene::ReplaceShapes() {
         movedOut[moved] = static_cast<std::uint32_t>(i);
         moved += changed ? 1 : 0;
     }
-    ignoredSeen = ignored;
+    ignoredSeen = IgnoredVersion();
     movedShapes.resize(moved);
     return moved;
 }
@@ -535,7 +541,7 @@ std::size_t PhysicsScene::PlaceShapes() {
     byIdStale = false;
     shapes.resize(byId.size());
     const auto& ignored = Config().ignored;
-    ignoredSeen = ignored;
+    ignoredSeen = IgnoredVersion();
     movedShapes.resize(byId.size());
     std::size_t moved = 0;
     std::size_t last = 0;
@@ -808,6 +814,7 @@ void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
         return;
     }
     auto& ignored = Config().ignored;
+    ++IgnoredVersion();
     const auto a = static_cast<std::size_t>(layer1);
     const auto b = static_cast<std::size_t>(layer2);
     if (ignore) {
@@ -836,6 +843,7 @@ int Physics2D::ContactCount(const World& world) {
 
 void Physics2D::Reset() {
     Config() = Settings{};
+    ++IgnoredVersion();
 }
 
 } // namespace engine

@@ -2,8 +2,10 @@
 
 #include "engine/Bounds.h"
 #include "engine/MonoBehaviour.h"
+#include "engine/Quaternion.h"
 #include "engine/Transform.h"
 #include "engine/Vector2.h"
+#include "engine/Vector3.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -45,10 +47,17 @@ protected:
         Vector2 offset;
         Vector2 centre;
         Vector2 axisScale;
+        // The world scale and rotation the axis scale and `finiteTurn` were worked out for: a moving
+        // object keeps them for many versions.
+        Vector3 scale;
+        Quaternion rotation;
+        bool turnKnown = false;
+        bool finiteTurn = false; // every part of the scale and the rotation is finite
         Placement() = default;
         Placement(const Placement& /*other*/) {}
         Placement& operator=(const Placement& /*other*/) {
             version = 0;
+            turnKnown = false;
             return *this;
         }
     };
@@ -75,6 +84,7 @@ protected:
 private:
     friend struct detail::PhysicsScene;
     void Place(const Transform& placed) const;
+    void NoteTurn(const Transform& placed) const;
     Vector2 CentreFor(const Transform& placed) const;
 
     detail::PhysicsScene* scene_ = nullptr;

@@ -83,6 +83,7 @@ struct PhysicsScene {
     std::vector<std::uint32_t> unbounded; // colliders without a finite box: tested against every other
     std::vector<std::uint32_t> triggers;
     std::vector<std::uint32_t> byId; // the colliders' places in the list, in the order of their ids
+    std::uint64_t ignoredSeen = 0;   // the count of changes of the ignored layers the shapes were made with
     bool byIdStale = true;
     struct {
         Vector2 low;
@@ -95,6 +96,8 @@ struct PhysicsScene {
     void Remove(Collider2D& collider);
     void Step();
     std::size_t PlaceShapes();
+    std::size_t ReplaceShapes();
+    static bool Replace(Shape& shape, bool sameIgnored, const std::array<std::uint32_t, 32>& ignored);
     void FindContacts();
     void KeepUnmovedContacts();
     template <class Meets>
@@ -119,6 +122,12 @@ struct Settings {
 Settings& Config() {
     static Settings settings;
     return settings;
+}
+
+// Counts every change of the ignored layers, the reset included.
+std::uint64_t& IgnoredVersion() {
+    static std::uint64_t version = 0;
+    return version;
 }
 
 std::vector<std::unique_ptr<PhysicsScene>>& Scenes() {
@@ -280,13 +289,14 @@ void PhysicsScene::Remove(Collider2D& collider) {
 // already), so the order pairs are found in does not
 // matter.
 void PhysicsScene::FindContacts() {
-    triggers.clear();
-    for (std::size_t i = 0; i < shapes.size(); ++i) {
-        if (shapes[i].trigger) {
-            triggers.push_back(static_cast<std::uint32_t>(i));
-        }
-    }
     const std::size_t count = shapes.size();
+    triggers.resize(count);
+    std::size_t triggerCount = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        triggers[triggerCount] = static_cast<std::uint32_t>(i);
+        triggerCount += shapes[i].trigger ? 1 : 0;
+    }
+    triggers.resize(triggerCount);
     const std::size_t fewer = std::min(triggers.size(), movedShapes.size());
     if (fewer * count > 32768) {
         BuildBoxes();
@@ -325,14 +335,16 @@ void PhysicsScene::FindContacts() {
 // its shapes against every other.
 template <class Meets>
 void PhysicsScene::TestCandidates(const std::vector<std::uint32_t>* outer, Meets meets) {
+    // The pair tests only add contacts: the shapes and the
+    // lists are read through local pointers.
+    const Shape* const shape = shapes.data();
     const std::size_t count = shapes.size();
-    const auto wanted = [this](std::size_t i, std::size_t j) {
-        return (shapes[i].trigger || shapes[j].trigger) && (shapes[i].moved || shapes[j].moved);
-    };
     if (outer == nullptr) {
         for (std::size_t i = 0; i < count; ++i) {
+            const bool trigger = shape[i].trigger;
+            const bool moved = shape[i].moved;
             for (std::size_t j = i + 1; j < count; ++j) {
-                if (wanted(i, j) && meets(i, j)) {
+                if ((trigger || shape[j].trigger) && (moved || shape[j].moved) && meets(i, j)) {
                     TestPair(i, j);
                 }
             }
@@ -340,13 +352,20 @@ void PhysicsScene::TestCandidates(const std::vector<std::uint32_t>* outer, Meets
         return;
     }
     const bool fromTriggers = outer == &triggers;
-    for (const std::uint32_t t : *outer) {
+    const std::uint32_t* const listed = outer->data();
+    const std::size_t listedCount = outer->size();
+    for (std::size_t n = 0; n < listedCount; ++n) {
+        const std::size_t t = listed[n];
+        const bool trigger = shape[t].trigger;
+        const bool moved = shape[t].moved;
         for (std::size_t j = 0; j < count; ++j) {
+            const Shape& other = shape[j];
             // A pair of two shapes of the list is tested
             // once, from the first of them.
-            const bool listed = fromTriggers ? shapes[j].trigger : shapes[j].moved;
-            if (j != t && !(listed && j < t) && wanted(t, j) && meets(t, j)) {
-                TestPair(std::min<std::size_t>(t, j), std::max<std::size_t>(t, j));
+            const bool alsoListed = fromTriggers ? other.trigger : other.moved;
+            if (j != t && !(alsoListed && j < t) && (trigger || other.trigger) && (moved || other.moved) &&
+                meets(t, j)) {
+                TestPair(std::min(t, j), std::max(t, j));
             }
         }
     }
@@ -426,6 +445,81 @@ void PhysicsScene::SweepContacts() {
     }
 }
 
+// A shape's place for this step written over the one of
+// the same collider in the last step; whether anything the
+// pair test reads differs. The values are ShapeOf's; the
+// layers a shape ignores are looked up again when its
+// layer or the table changed.
+[[gnu::always_inline]] inline bool PhysicsScene::Replace(Shape& shape, bool sameIgnored,
+                                                         const std::array<std::uint32_t, 32>& ignored) {
+    using Kind = Shape::Kind;
+    const auto differ = [](const auto& u, const auto& v) { return std::memcmp(&u, &v, sizeof(u)) != 0; };
+    const Collider2D& collider = *shape.collider;
+    bool moved = collider.freshInScene_;
+    if (shape.kind == Kind::Circle) {
+        // A circle keeps no half size, and a box no radius.
+        const Collider2D::Placement& placed = collider.Placed();
+        const float radius =
+            static_cast<const CircleCollider2D&>(collider).radius * Collider2D::ScaleFactorOf(placed);
+        moved = moved || differ(shape.centre, placed.centre) || differ(shape.radius, radius);
+        shape.centre = placed.centre;
+        shape.radius = radius;
+    } else if (shape.kind == Kind::Box) {
+        const Collider2D::Placement& placed = collider.Placed();
+        const Vector2 half =
+            Vector2::Scale(static_cast<const BoxCollider2D&>(collider).size, placed.axisScale) * 0.5f;
+        moved = moved || differ(shape.centre, placed.centre) || differ(shape.half, half);
+        shape.centre = placed.centre;
+        shape.half = half;
+    } else {
+        moved = true;
+    }
+    const bool trigger = collider.isTrigger;
+    const int layer = collider.gameObject().layer();
+    if (trigger != shape.trigger || layer != shape.layer) {
+        moved = true;
+        shape.trigger = trigger;
+        shape.layer = layer;
+    } else if (sameIgnored) {
+        shape.moved = moved;
+        return moved;
+    }
+    std::uint32_t ignores = 0;
+    std::uint32_t layerBit = 0;
+    if (layer >= 0 && layer <= 31) {
+        ignores = ignored[static_cast<std::size_t>(layer)];
+        layerBit = 1u << layer;
+    }
+    moved = moved || ignores != shape.ignores || layerBit != shape.layerBit;
+    shape.ignores = ignores;
+    shape.layerBit = layerBit;
+    shape.moved = moved;
+    return moved;
+}
+
+// The shapes of the colliders of the last step, in the same
+// order, each over its own.
+std::size_t PhysicsScene::ReplaceShapes() {
+    const auto& ignored = Config().ignored;
+    const bool sameIgnored = IgnoredVersion() == ignoredSeen;
+    movedShapes.resize(shapes.size());
+    std::uint32_t* const movedOut = movedShapes.data();
+    Shape* const shape = shapes.data();
+    const std::size_t count = shapes.size();
+    std::size_t moved = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool changed = Replace(shape[i], sameIgnored, ignored);
+        Collider2D& collider = *shape[i].collider;
+        collider.freshInScene_ = false;
+        collider.movedInStep_ = changed;
+        movedOut[moved] = static_cast<std::uint32_t>(i);
+        moved += changed ? 1 : 0;
+    }
+    ignoredSeen = IgnoredVersion();
+    movedShapes.resize(moved);
+    return moved;
+}
+
 // The shapes of this step in the order of the ids. A shape
 // is moved unless its collider stayed registered since the
 // last step and has a shape of the very same bits: two such
@@ -435,18 +529,19 @@ std::size_t PhysicsScene::PlaceShapes() {
     // Without a collider added or removed since the last
     // step, the shapes are those of the same colliders in the
     // same order.
-    const bool sameColliders = !byIdStale;
-    if (!sameColliders) {
-        lastShapes.swap(shapes);
-        byId.resize(colliders.size());
-        std::iota(byId.begin(), byId.end(), 0u);
-        std::sort(byId.begin(), byId.end(), [this](std::uint32_t x, std::uint32_t y) {
-            return colliders[x]->GetInstanceID() < colliders[y]->GetInstanceID();
-        });
-        byIdStale = false;
-        shapes.resize(byId.size());
+    if (!byIdStale) {
+        return ReplaceShapes();
     }
+    lastShapes.swap(shapes);
+    byId.resize(colliders.size());
+    std::iota(byId.begin(), byId.end(), 0u);
+    std::sort(byId.begin(), byId.end(), [this](std::uint32_t x, std::uint32_t y) {
+        return colliders[x]->GetInstanceID() < colliders[y]->GetInstanceID();
+    });
+    byIdStale = false;
+    shapes.resize(byId.size());
     const auto& ignored = Config().ignored;
+    ignoredSeen = IgnoredVersion();
     movedShapes.resize(byId.size());
     std::size_t moved = 0;
     std::size_t last = 0;
@@ -463,30 +558,19 @@ std::size_t PhysicsScene::PlaceShapes() {
             next.ignores = ignored[static_cast<std::size_t>(next.layer)];
             next.layerBit = 1u << next.layer;
         }
-        const Shape* before = sameColliders ? &shapes[i] : nullptr;
-        if (!sameColliders) {
-            while (last < lastShapes.size() && lastShapes[last].id < next.id) {
-                ++last;
-            }
-            if (last < lastShapes.size() && lastShapes[last].id == next.id &&
-                lastShapes[last].collider == &collider) {
-                before = &lastShapes[last];
-            }
+        while (last < lastShapes.size() && lastShapes[last].id < next.id) {
+            ++last;
         }
-        next.moved = collider.freshInScene_ || next.kind == Shape::Kind::Other || before == nullptr ||
-                     !SamePlace(*before, next);
+        const bool kept = last < lastShapes.size() && lastShapes[last].id == next.id &&
+                          lastShapes[last].collider == &collider;
+        next.moved = collider.freshInScene_ || next.kind == Shape::Kind::Other || !kept ||
+                     !SamePlace(lastShapes[last], next);
         collider.freshInScene_ = false;
         collider.movedInStep_ = next.moved;
-        // An unmoved shape of the same order has every other bit
-        // of the kept one already.
         if (next.moved) {
             movedShapes[moved++] = static_cast<std::uint32_t>(i);
         }
-        if (next.moved || !sameColliders) {
-            shapes[i] = next;
-        } else {
-            shapes[i].moved = false;
-        }
+        shapes[i] = next;
     }
     movedShapes.resize(moved);
     return moved;
@@ -511,6 +595,14 @@ void PhysicsScene::KeepUnmovedContacts() {
 }
 
 void PhysicsScene::Step() {
+    // Without a trigger no pair can touch, so with no
+    // contacts to end the step changes nothing. The shapes
+    // stay those of the last step that placed them, with
+    // whose contacts the next one compares.
+    if (contacts.empty() &&
+        std::none_of(colliders.begin(), colliders.end(), [](const Collider2D* c) { return c->isTrigger; })) {
+        return;
+    }
     if (PlaceShapes() == 0) {
         // Nothing moved: the contacts are the last step's.
         return;
@@ -526,19 +618,25 @@ void PhysicsScene::Step() {
     const auto withMoved = [](const Contact& contact) {
         return contact.a->movedInStep_ || contact.b->movedInStep_;
     };
+    // Neither list changes here: their sizes and elements
+    // are read once.
+    const Contact* const last = contacts.data();
+    const Contact* const now = found.data();
+    const std::size_t lastCount = contacts.size();
+    const std::size_t nowCount = found.size();
     std::size_t i = 0;
     std::size_t j = 0;
     while (true) {
-        while (i < contacts.size() && !withMoved(contacts[i])) {
+        while (i < lastCount && !withMoved(last[i])) {
             ++i;
         }
-        if (i == contacts.size() && j == found.size()) {
+        if (i == lastCount && j == nowCount) {
             break;
         }
-        if (j == found.size() || (i < contacts.size() && Less(contacts[i], found[j]))) {
-            changes.push_back({ChangeKind::Exit, contacts[i++]});
-        } else if (i == contacts.size() || Less(found[j], contacts[i])) {
-            changes.push_back({ChangeKind::Enter, found[j++]});
+        if (j == nowCount || (i < lastCount && Less(last[i], now[j]))) {
+            changes.push_back({ChangeKind::Exit, last[i++]});
+        } else if (i == lastCount || Less(now[j], last[i])) {
+            changes.push_back({ChangeKind::Enter, now[j++]});
         } else {
             ++i;
             ++j;
@@ -608,14 +706,20 @@ void Physics2D::SetQueriesHitTriggers(bool value) {
     Config().queriesHitTriggers = value;
 }
 
-int Physics2D::OverlapCircleNonAlloc(Vector2 point, float radius, std::span<Collider2D*> results,
-                                     int layerMask) {
+namespace {
+
+// Queryable and touching the circle, with the settings read once (a full buffer ends the walk in the
+// caller).
+template <bool hitTriggers>
+std::size_t CollectTouchingCircle(const std::vector<Collider2D*>& colliders, Vector2 point, float radius,
+                                  std::span<Collider2D*> results, std::uint32_t mask) {
     std::size_t count = 0;
-    for (Collider2D* collider : CurrentColliders()) {
-        if (count == results.size()) {
-            break;
-        }
-        if (!Queryable(*collider, layerMask)) {
+    if (results.empty()) {
+        return 0;
+    }
+    for (Collider2D* collider : colliders) {
+        const int layer = collider->gameObject().layer();
+        if (layer < 0 || layer > 31 || (mask & (1u << layer)) == 0 || (!hitTriggers && collider->isTrigger)) {
             continue;
         }
         // Circles, the usual case, without the virtual call.
@@ -625,8 +729,23 @@ int Physics2D::OverlapCircleNonAlloc(Vector2 point, float radius, std::span<Coll
                 : collider->OverlapCircle(point, radius);
         if (touches) {
             results[count++] = collider;
+            if (count == results.size()) {
+                break;
+            }
         }
     }
+    return count;
+}
+
+} // namespace
+
+int Physics2D::OverlapCircleNonAlloc(Vector2 point, float radius, std::span<Collider2D*> results,
+                                     int layerMask) {
+    const std::vector<Collider2D*>& colliders = CurrentColliders();
+    const auto mask = static_cast<std::uint32_t>(layerMask);
+    const std::size_t count = Config().queriesHitTriggers
+                                  ? CollectTouchingCircle<true>(colliders, point, radius, results, mask)
+                                  : CollectTouchingCircle<false>(colliders, point, radius, results, mask);
     return static_cast<int>(count);
 }
 
@@ -695,6 +814,7 @@ void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
         return;
     }
     auto& ignored = Config().ignored;
+    ++IgnoredVersion();
     const auto a = static_cast<std::size_t>(layer1);
     const auto b = static_cast<std::size_t>(layer2);
     if (ignore) {
@@ -723,6 +843,7 @@ int Physics2D::ContactCount(const World& world) {
 
 void Physics2D::Reset() {
     Config() = Settings{};
+    ++IgnoredVersion();
 }
 
 } // namespace engine

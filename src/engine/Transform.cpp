@@ -5,7 +5,9 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace engine {
@@ -24,7 +26,9 @@ Vector3 Divide(Vector3 value, Vector3 by) {
 // scale of one changes nothing: the result is the component itself when it is finite and not -0 (a -0
 // may come out +0, an infinity makes NaNs).
 bool KeptWhole(float value) {
-    return std::isfinite(value) && !(value == 0.0f && std::signbit(value));
+    // By the bits: an exponent of all ones is an infinity or a NaN.
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    return (bits & 0x7f800000u) != 0x7f800000u && bits != 0x80000000u;
 }
 
 } // namespace

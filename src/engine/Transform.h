@@ -113,6 +113,7 @@ public:
     Vector3 InverseTransformDirection(Vector3 worldDirection) const;
 
 private:
+    friend class Collider2D; // places its shape from the world values of one refresh
     friend class GameObject;
     friend class World;
 

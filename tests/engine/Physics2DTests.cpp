@@ -522,6 +522,68 @@ TEST_F(PhysicsFixture, AKeptCentreFollowsEveryChangeAboveItAndOfItsOwnShape) {
     expectSums("on the axes");
 }
 
+// A moving object keeps its scale and rotation from one placement to the next: a scale or turn that
+// changes on the way (to a non-finite one and back, to a zero of either sign, above it or of its own)
+// must show in the next read with the bits of the full sums.
+TEST_F(PhysicsFixture, AMovingCentreFollowsEveryChangeOfScaleAndTurnOnTheWay) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Leg {
+        const char* name;
+        engine::Vector3 parentScale;
+        float parentDegrees;
+        engine::Vector3 localScale;
+    };
+    const std::array<Leg, 10> legs{{
+        {"plain", {1.0f, 1.0f, 1.0f}, 0.0f, {1.0f, 1.0f, 1.0f}},
+        {"the parent scaled", {2.0f, 0.5f, 1.0f}, 0.0f, {1.0f, 1.0f, 1.0f}},
+        {"the parent infinitely scaled", {inf, 1.0f, 1.0f}, 0.0f, {1.0f, 1.0f, 1.0f}},
+        {"back to finite", {2.0f, 0.5f, 1.0f}, 0.0f, {1.0f, 1.0f, 1.0f}},
+        {"the parent turned", {2.0f, 0.5f, 1.0f}, 40.0f, {1.0f, 1.0f, 1.0f}},
+        {"turned by no number", {2.0f, 0.5f, 1.0f}, nan, {1.0f, 1.0f, 1.0f}},
+        {"its own scale not a number", {1.0f, 1.0f, 1.0f}, 40.0f, {nan, 1.0f, 1.0f}},
+        {"its own scale a negative zero deep", {1.0f, 1.0f, 1.0f}, 0.0f, {1.0f, 1.0f, -0.0f}},
+        {"mirrored", {-1.0f, 1.0f, 1.0f}, 180.0f, {1.0f, -1.0f, 1.0f}},
+        {"plain again", {1.0f, 1.0f, 1.0f}, 0.0f, {1.0f, 1.0f, 1.0f}},
+    }};
+    GameObject& parent = GameObject::Create("Parent");
+    GameObject& child = GameObject::Create("Child", &parent.transform());
+    auto& circle = child.AddComponent<engine::CircleCollider2D>();
+    auto& box = child.AddComponent<engine::BoxCollider2D>();
+    GameObject& root = GameObject::Create("Root");
+    auto& rootCircle = root.AddComponent<engine::CircleCollider2D>();
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    const auto expectSums = [&](const engine::Transform& placed, const Collider2D& collider) {
+        const engine::Vector3 sums = placed.TransformPoint({0.0f, 0.0f, 0.0f});
+        const Vector2 centre = collider.worldCenter();
+        EXPECT_EQ(bits(centre.x), bits(sums.x));
+        EXPECT_EQ(bits(centre.y), bits(sums.y));
+    };
+    float x = 0.0f;
+    for (const Leg& leg : legs) {
+        SCOPED_TRACE(leg.name);
+        parent.transform().SetLocalScale(leg.parentScale);
+        parent.transform().SetLocalEulerAngles({0.0f, 0.0f, leg.parentDegrees});
+        child.transform().SetLocalScale(leg.localScale);
+        root.transform().SetLocalScale(leg.localScale);
+        root.transform().SetLocalEulerAngles({0.0f, 0.0f, leg.parentDegrees});
+        // A few moves with the same scale and turn, through zeros of both signs.
+        for (const float y : {0.5f, 0.0f, -0.0f, -1.25f}) {
+            x += 0.75f;
+            child.transform().SetLocalPosition({x, y, 0.0f});
+            root.transform().SetLocalPosition({y, x, 0.0f});
+            expectSums(child.transform(), circle);
+            expectSums(child.transform(), box);
+            expectSums(root.transform(), rootCircle);
+            const engine::Vector3 scale = child.transform().lossyScale();
+            EXPECT_EQ(bits(circle.worldRadius()),
+                      bits(circle.radius * std::max(std::fabs(scale.x), std::fabs(scale.y))));
+            EXPECT_EQ(bits(box.worldHalfSize().x), bits(box.size.x * std::fabs(scale.x) * 0.5f));
+            EXPECT_EQ(bits(box.worldHalfSize().y), bits(box.size.y * std::fabs(scale.y) * 0.5f));
+        }
+    }
+}
+
 // The contacts the shapes' own tests give among the enabled colliders, in contact order (by the
 // colliders' ids), and the lines a step that goes from `before` to `after` logs: the exits, then the
 // entries, each to both sides.
@@ -688,6 +750,132 @@ TEST_F(PhysicsFixture, AStepSeesEveryChangeToOneSideOfAPairAndNothingElse) {
     box.SetEnabled(false);
     for (Collider2D* still : all) {
         still->SetEnabled(false);
+    }
+}
+
+// Steps while no collider is a trigger find nothing: the first step with a trigger again reports
+// exactly the contacts of the shapes as they are then, whichever of them moved, changed or came and
+// went meanwhile, and whichever are back where they were.
+TEST_F(PhysicsFixture, StepsWithoutATriggerFindNothingAndTheNextTriggerFindsItsContacts) {
+    std::vector<std::string> lines;
+    std::vector<Collider2D*> all;
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = "C" + std::to_string(i);
+        all.push_back(&PlaceLoggedCircle(name.c_str(), {1.5f * static_cast<float>(i), 0.0f}, false, lines));
+    }
+    const auto move = [&](std::size_t i, float x, float y) { all[i]->transform().SetPosition({x, y, 0.0f}); };
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes{
+        {"nothing", [] {}},
+        {"they crowd together",
+         [&] {
+             move(1, 0.5f, 0.0f);
+             move(3, 3.5f, 0.5f);
+         }},
+        {"one becomes a trigger", [&] { all[0]->isTrigger = true; }},
+        {"another walks into it", [&] { move(2, 0.25f, 0.25f); }},
+        {"it is no trigger any more", [&] { all[0]->isTrigger = false; }},
+        {"the others move while none is a trigger",
+         [&] {
+             move(1, 9.0f, 0.0f);
+             move(4, 0.0f, 1.0f);
+         }},
+        {"and one goes back where it was", [&] { move(1, 0.5f, 0.0f); }},
+        {"a circle is switched off and on",
+         [&] {
+             all[2]->SetEnabled(false);
+             all[2]->SetEnabled(true);
+         }},
+        {"one grows", [&] { static_cast<engine::CircleCollider2D*>(all[3])->radius = 4.0f; }},
+        {"the first is a trigger again", [&] { all[0]->isTrigger = true; }},
+        {"the grown one is a trigger too and another is hidden",
+         [&] {
+             all[3]->isTrigger = true;
+             all[4]->gameObject().SetActive(false);
+         }},
+        {"no trigger again and the hidden one shown",
+         [&] {
+             all[0]->isTrigger = false;
+             all[3]->isTrigger = false;
+             all[4]->gameObject().SetActive(true);
+         }},
+        {"a trigger on the same places", [&] { all[3]->isTrigger = true; }},
+    };
+    world.Step(0.02f);
+    ASSERT_TRUE(lines.empty());
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        const Pairs before = OverlappingPairs(all);
+        change.apply();
+        world.Step(0.02f);
+        const Pairs after = OverlappingPairs(all);
+        std::vector<std::string> expected = StepLines(before, after);
+        // The hidden object's own scripts hear nothing of its exits.
+        if (!all[4]->gameObject().activeSelf()) {
+            std::erase_if(expected, [](const std::string& line) { return line.starts_with("C4-"); });
+        }
+        EXPECT_EQ(lines, expected);
+        EXPECT_EQ(Physics2D::ContactCount(world), static_cast<int>(after.size()));
+        lines.clear();
+        // A second step finds nothing new.
+        world.Step(0.02f);
+        EXPECT_TRUE(lines.empty());
+        lines.clear();
+    }
+    for (Collider2D* collider : all) {
+        collider->SetEnabled(false);
+    }
+}
+
+// Still shapes whose layers start or stop ignoring each other between steps: the change shows in the
+// next step with a trigger, also when it came while there was none.
+TEST_F(PhysicsFixture, StillShapesFollowTheLayersTheyIgnore) {
+    std::vector<std::string> lines;
+    Collider2D& range = PlaceLoggedCircle("Range", {0.0f, 0.0f}, true, lines);
+    Collider2D& near = PlaceLoggedCircle("Near", {1.0f, 0.0f}, false, lines);
+    Collider2D& far = PlaceLoggedCircle("Far", {-1.5f, 0.0f}, false, lines);
+    range.gameObject().SetLayer(1);
+    near.gameObject().SetLayer(2);
+    far.gameObject().SetLayer(3);
+    const std::vector<Collider2D*> all{&range, &near, &far};
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes{
+        {"layers 1 and 2 ignore each other", [] { Physics2D::IgnoreLayerCollision(1, 2); }},
+        {"and touch again", [] { Physics2D::IgnoreLayerCollision(1, 2, false); }},
+        {"an unrelated pair of layers ignores each other", [] { Physics2D::IgnoreLayerCollision(4, 5); }},
+        {"layers 3 and 1 ignore each other", [] { Physics2D::IgnoreLayerCollision(3, 1); }},
+        {"the range is no trigger", [&] { range.isTrigger = false; }},
+        {"layers 1 and 2 ignore each other while no trigger is there",
+         [] { Physics2D::IgnoreLayerCollision(1, 2); }},
+        {"the range is a trigger again", [&] { range.isTrigger = true; }},
+        {"no trigger again, and every layer touches",
+         [&] {
+             range.isTrigger = false;
+             Physics2D::IgnoreLayerCollision(1, 2, false);
+             Physics2D::IgnoreLayerCollision(3, 1, false);
+         }},
+        {"a trigger again", [&] { range.isTrigger = true; }},
+    };
+    world.Step(0.02f);
+    lines.clear();
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        const Pairs before = OverlappingPairs(all);
+        change.apply();
+        world.Step(0.02f);
+        const Pairs after = OverlappingPairs(all);
+        EXPECT_EQ(lines, StepLines(before, after));
+        EXPECT_EQ(Physics2D::ContactCount(world), static_cast<int>(after.size()));
+        lines.clear();
+    }
+    for (Collider2D* collider : all) {
+        collider->SetEnabled(false);
     }
 }
 

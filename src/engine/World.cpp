@@ -232,35 +232,40 @@ void World::Relist(MonoBehaviour& script, bool keep) {
     while (pending != 0) {
         const auto slot = static_cast<std::size_t>(std::countr_zero(pending));
         pending &= pending - 1;
-        HookList& list = hookLists_[slot];
         script.listed_ ^= static_cast<std::uint8_t>(1u << slot);
+        HookList& list = hookLists_[slot];
         // Mostly the entry is where the script last had it (a pooled object coming back to its hole).
         const std::size_t kept = script.listPlaces_[slot];
-        std::size_t index = kept;
-        if (kept >= list.entries.size() || list.entries[kept].order != script.scriptOrder_) {
-            index = PlaceOf(list, script.scriptOrder_, kept);
-            script.listPlaces_[slot] = index;
-            if (index == list.entries.size() || list.entries[index].order != script.scriptOrder_) {
-                if (!wanted) {
-                    continue;
-                }
-                list.entries.insert(list.entries.begin() + static_cast<std::ptrdiff_t>(index),
-                                    {script.scriptOrder_, &script});
-                list.grown = true;
-                continue;
-            }
-        }
-        HookList::Entry& entry = list.entries[index];
-        if (wanted) {
-            assert(entry.script == nullptr);
-            entry.script = &script;
-            --list.holes;
-            ++list.retaken;
+        if (kept < list.entries.size() && list.entries[kept].order == script.scriptOrder_) {
+            TakeOrLeave(list, list.entries[kept], script, wanted);
         } else {
-            assert(entry.script == &script);
-            entry.script = nullptr;
-            ++list.holes;
+            RelistSearched(list, slot, script, wanted);
         }
+    }
+}
+
+void World::TakeOrLeave(HookList& list, HookList::Entry& entry, MonoBehaviour& script, bool wanted) {
+    if (wanted) {
+        assert(entry.script == nullptr);
+        entry.script = &script;
+        --list.holes;
+        ++list.retaken;
+    } else {
+        assert(entry.script == &script);
+        entry.script = nullptr;
+        ++list.holes;
+    }
+}
+
+void World::RelistSearched(HookList& list, std::size_t slot, MonoBehaviour& script, bool wanted) {
+    const std::size_t index = PlaceOf(list, script.scriptOrder_, script.listPlaces_[slot]);
+    script.listPlaces_[slot] = index;
+    if (index < list.entries.size() && list.entries[index].order == script.scriptOrder_) {
+        TakeOrLeave(list, list.entries[index], script, wanted);
+    } else if (wanted) {
+        list.entries.insert(list.entries.begin() + static_cast<std::ptrdiff_t>(index),
+                            {script.scriptOrder_, &script});
+        list.grown = true;
     }
 }
 

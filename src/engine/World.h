@@ -168,6 +168,12 @@ private:
     // Puts a script on, or takes it off, the lists of its hooks as "started and enabled" says (off them
     // all without `keep`).
     void Relist(MonoBehaviour& script, bool keep = true);
+    // Fills the script's hole, or leaves one.
+    static void TakeOrLeave(HookList& list, HookList::Entry& entry, MonoBehaviour& script, bool wanted);
+    // Relist for an entry that is not where the script last had it: a search, and an insertion when it
+    // is not on the list.
+    [[gnu::cold]] static void RelistSearched(HookList& list, std::size_t slot, MonoBehaviour& script,
+                                             bool wanted);
     // A per-frame hook's list (its bit's place: Update, LateUpdate, FixedUpdate).
     HookList& ListOf(std::uint8_t hook) {
         return hookLists_[static_cast<std::size_t>(std::countr_zero(hook))];

@@ -88,7 +88,13 @@ private:
     friend class detail::InvokeScheduler;
 
     // The per-frame hooks; the frame walks a hook's own list of the scripts that have it.
-    enum Hook : std::uint8_t { UpdateHook = 1, LateUpdateHook = 2, FixedUpdateHook = 4, AllHooks = 7 };
+    enum Hook : std::uint8_t {
+        UpdateHook = 1,
+        LateUpdateHook = 2,
+        FixedUpdateHook = 4,
+        ListedHooks = 7,
+        AllHooks = 7
+    };
     // Which per-frame hooks `T` overrides: `&T::Update` names this class's own empty one only when no class
     // between here and `T` declares it (a private or protected override is not reachable from here, which
     // counts as overriding too).

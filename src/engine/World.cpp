@@ -133,13 +133,13 @@ void World::Step(float frameTime) {
     phase_ = FramePhase::MainThreadQueue;
     onMainThreadQueue.Invoke();
     phase_ = FramePhase::Update;
-    CallListed(updates_, [](MonoBehaviour& script) { script.Update(); });
+    CallListed(ListOf(MonoBehaviour::UpdateHook), [](MonoBehaviour& script) { script.Update(); });
     phase_ = FramePhase::Routines;
     routines_->ResumeFrameWaits();
     phase_ = FramePhase::Invocations;
     invokes_->RunDue();
     phase_ = FramePhase::LateUpdate;
-    CallListed(lateUpdates_, [](MonoBehaviour& script) { script.LateUpdate(); });
+    CallListed(ListOf(MonoBehaviour::LateUpdateHook), [](MonoBehaviour& script) { script.LateUpdate(); });
     phase_ = FramePhase::Render;
     onRender.Invoke();
     phase_ = FramePhase::EndOfFrame;
@@ -158,7 +158,8 @@ void World::RunFixedSteps() {
     // The tolerance keeps a frame of exactly one step from missing it by rounding.
     while (Time::fixedTime() + Time::fixedDeltaTime() <= Time::time() + 1e-9) {
         Time::BeginFixedStep();
-        CallListed(fixedUpdates_, [](MonoBehaviour& script) { script.FixedUpdate(); });
+        CallListed(ListOf(MonoBehaviour::FixedUpdateHook),
+                   [](MonoBehaviour& script) { script.FixedUpdate(); });
         onPhysicsStep.Invoke();
         routines_->ResumeFixedUpdateWaits();
         Time::EndFixedStep();
@@ -189,27 +190,28 @@ void World::CallListed(HookList& list, Hook hook) {
     // Only started, enabled scripts are listed (Relist follows every change of either), so an entry that
     // is not a hole is due. Scripts registered during the walk are not started yet: none is past the end.
     [[maybe_unused]] const std::uint64_t end = nextScriptOrder_;
-    std::size_t at = 0;
-    list.places.push_back(&at);
-    for (; at < list.entries.size(); ++at) {
-        MonoBehaviour* script = list.entries[at].script;
-        if (script != nullptr) {
-            assert(script->started_ && script->enabledCalled_ && list.entries[at].order < end);
-            ContainExceptions(script, [&] { hook(*script); });
+    // The walk's place stays in a local: entries only go in while it runs (none goes out), and when some
+    // did, the place of the script just called is found again by its order.
+    assert(!list.walked && "one walk of a list at a time");
+    list.walked = true;
+    list.grown = false;
+    const HookList::Entry* entry = list.entries.data();
+    const HookList::Entry* last = entry + list.entries.size();
+    for (; entry != last; ++entry) {
+        MonoBehaviour* script = entry->script;
+        if (script == nullptr) {
+            continue;
+        }
+        assert(script->started_ && script->enabledCalled_ && entry->order < end);
+        const std::uint64_t order = entry->order;
+        ContainExceptions(script, [&] { hook(*script); });
+        if (list.grown) {
+            list.grown = false;
+            entry = list.entries.data() + PlaceOf(list, order, 0);
+            last = list.entries.data() + list.entries.size();
         }
     }
-    list.places.pop_back();
-}
-
-World::HookList& World::ListOf(std::uint8_t hook) {
-    switch (hook) {
-    case MonoBehaviour::UpdateHook:
-        return updates_;
-    case MonoBehaviour::LateUpdateHook:
-        return lateUpdates_;
-    default:
-        return fixedUpdates_;
-    }
+    list.walked = false;
 }
 
 std::size_t World::PlaceOf(const HookList& list, std::uint64_t order, std::size_t kept) {
@@ -224,40 +226,46 @@ std::size_t World::PlaceOf(const HookList& list, std::uint64_t order, std::size_
 
 void World::Relist(MonoBehaviour& script, bool keep) {
     const bool wanted = keep && script.started_ && script.enabledCalled_ && !script.destroyHandled_;
-    for (std::size_t slot = 0; slot < script.listPlaces_.size(); ++slot) {
-        const auto hook = static_cast<std::uint8_t>(1u << slot);
-        if ((script.hooks_ & hook) == 0 || ((script.listed_ & hook) != 0) == wanted) {
-            continue;
-        }
-        HookList& list = ListOf(hook);
-        const std::size_t index = PlaceOf(list, script.scriptOrder_, script.listPlaces_[slot]);
-        const bool present = index < list.entries.size() && list.entries[index].order == script.scriptOrder_;
-        script.listPlaces_[slot] = index;
-        if (wanted) {
-            script.listed_ |= hook;
-            if (present) {
-                assert(list.entries[index].script == nullptr);
-                list.entries[index].script = &script;
-                --list.holes;
-                ++list.retaken;
-                continue;
-            }
-            list.entries.insert(list.entries.begin() + static_cast<std::ptrdiff_t>(index),
-                                {script.scriptOrder_, &script});
-            // A walk at or past the new place moves along with the script it is at.
-            for (std::size_t* at : list.places) {
-                if (*at >= index) {
-                    ++*at;
-                }
-            }
+    // The lists of its hooks that it is on though not wanted there, or wanted on and not on.
+    unsigned pending =
+        script.hooks_ & MonoBehaviour::ListedHooks & (wanted ? ~unsigned{script.listed_} : script.listed_);
+    while (pending != 0) {
+        const auto slot = static_cast<std::size_t>(std::countr_zero(pending));
+        pending &= pending - 1;
+        script.listed_ ^= static_cast<std::uint8_t>(1u << slot);
+        HookList& list = hookLists_[slot];
+        // Mostly the entry is where the script last had it (a pooled object coming back to its hole).
+        const std::size_t kept = script.listPlaces_[slot];
+        if (kept < list.entries.size() && list.entries[kept].order == script.scriptOrder_) {
+            TakeOrLeave(list, list.entries[kept], script, wanted);
         } else {
-            script.listed_ &= static_cast<std::uint8_t>(~hook);
-            if (present) {
-                assert(list.entries[index].script == &script);
-                list.entries[index].script = nullptr;
-                ++list.holes;
-            }
+            RelistSearched(list, slot, script, wanted);
         }
+    }
+}
+
+void World::TakeOrLeave(HookList& list, HookList::Entry& entry, MonoBehaviour& script, bool wanted) {
+    if (wanted) {
+        assert(entry.script == nullptr);
+        entry.script = &script;
+        --list.holes;
+        ++list.retaken;
+    } else {
+        assert(entry.script == &script);
+        entry.script = nullptr;
+        ++list.holes;
+    }
+}
+
+void World::RelistSearched(HookList& list, std::size_t slot, MonoBehaviour& script, bool wanted) {
+    const std::size_t index = PlaceOf(list, script.scriptOrder_, script.listPlaces_[slot]);
+    script.listPlaces_[slot] = index;
+    if (index < list.entries.size() && list.entries[index].order == script.scriptOrder_) {
+        TakeOrLeave(list, list.entries[index], script, wanted);
+    } else if (wanted) {
+        list.entries.insert(list.entries.begin() + static_cast<std::ptrdiff_t>(index),
+                            {script.scriptOrder_, &script});
+        list.grown = true;
     }
 }
 
@@ -282,16 +290,15 @@ void World::CompactScripts() {
     // once there are more of them than scripts, so a walk never passes more nulls than it calls, and when
     // fewer came back over the stretch than wait, so places nobody takes back are not passed for long.
     const bool stretchEnds = ++compactions_ % holeStretchFrames == 0;
-    for (HookList* list : {&updates_, &lateUpdates_, &fixedUpdates_}) {
-        const bool crowded = list->holes * 2 > list->entries.size();
-        const bool unused = stretchEnds && list->retaken < list->holes;
-        if ((crowded || unused) && list->places.empty()) {
-            std::erase_if(list->entries,
-                          [](const HookList::Entry& entry) { return entry.script == nullptr; });
-            list->holes = 0;
+    for (HookList& list : hookLists_) {
+        const bool crowded = list.holes * 2 > list.entries.size();
+        const bool unused = stretchEnds && list.retaken < list.holes;
+        if ((crowded || unused) && !list.walked) {
+            std::erase_if(list.entries, [](const HookList::Entry& entry) { return entry.script == nullptr; });
+            list.holes = 0;
         }
         if (stretchEnds) {
-            list->retaken = 0;
+            list.retaken = 0;
         }
     }
     if (!scriptsDirty_) {

@@ -3,6 +3,8 @@
 #include "engine/Event.h"
 #include "engine/Ref.h"
 
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -111,16 +113,17 @@ private:
     // The started, enabled scripts that have one per-frame hook, in the order they were registered. A
     // script that leaves leaves a null behind (the walks' places stay valid) and comes back to the same
     // place; the nulls go once they outnumber the scripts listed, or when fewer came back over a stretch of
-    // frames than there are nulls.
+    // frames than there are nulls, and never while a walk runs.
     struct HookList {
         struct Entry {
             std::uint64_t order;
             MonoBehaviour* script;
         };
         std::vector<Entry> entries;
-        std::vector<std::size_t*> places; // where the walks under way are
-        std::size_t holes = 0;            // the null entries
-        std::size_t retaken = 0;          // nulls taken back this stretch
+        std::size_t holes = 0;   // the null entries
+        std::size_t retaken = 0; // nulls taken back this stretch
+        bool walked = false;     // a walk is under way
+        bool grown = false;      // entries went in while it runs
     };
 
     // Lifecycle.
@@ -165,7 +168,16 @@ private:
     // Puts a script on, or takes it off, the lists of its hooks as "started and enabled" says (off them
     // all without `keep`).
     void Relist(MonoBehaviour& script, bool keep = true);
-    HookList& ListOf(std::uint8_t hook);
+    // Fills the script's hole, or leaves one.
+    static void TakeOrLeave(HookList& list, HookList::Entry& entry, MonoBehaviour& script, bool wanted);
+    // Relist for an entry that is not where the script last had it: a search, and an insertion when it
+    // is not on the list.
+    [[gnu::cold]] static void RelistSearched(HookList& list, std::size_t slot, MonoBehaviour& script,
+                                             bool wanted);
+    // A per-frame hook's list (its bit's place: Update, LateUpdate, FixedUpdate).
+    HookList& ListOf(std::uint8_t hook) {
+        return hookLists_[static_cast<std::size_t>(std::countr_zero(hook))];
+    }
     // Where the entry of `order` is or would go; `kept`, where it was last, is checked before a search.
     static std::size_t PlaceOf(const HookList& list, std::uint64_t order, std::size_t kept);
     template <class Hook>
@@ -173,9 +185,7 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<MonoBehaviour*> scripts_; // update order; null where one was destroyed
-    HookList updates_;
-    HookList lateUpdates_;
-    HookList fixedUpdates_;
+    std::array<HookList, 3> hookLists_;
     std::uint64_t nextScriptOrder_ = 0;
     std::uint64_t compactions_ = 0; // frames ended, for the stretches over which nulls are weighed
     std::uint64_t hierarchyVersion_ = 1;

@@ -278,6 +278,63 @@ protected:
     void Update() override { ++updates; }
 };
 
+// Many scripts that come back ahead of the walk's place in one hook (so that the list grows past what it
+// ever held) are reached next frame; the walk goes on from the script that brought them back, and a script
+// that switches itself off and on again keeps its place.
+TEST(World, ManyScriptsBackOnTheListDuringAWalkLeaveTheWalksPlaceAsItWas) {
+    Journal journal;
+    engine::World world;
+    const auto makeCounters = [] {
+        std::vector<CountsUpdates*> counters;
+        for (int i = 0; i < 40; ++i) {
+            counters.push_back(&GameObject::Create("counter").AddComponent<CountsUpdates>());
+        }
+        return counters;
+    };
+    const std::vector<CountsUpdates*> early = makeCounters();
+    auto [a, b, c, d, e] = FiveProbes(journal);
+    world.Step(0.02f);
+    for (CountsUpdates* counter : early) {
+        counter->SetEnabled(false);
+    }
+    world.Step(0.02f); // their places are given up at the end of this frame
+    const std::vector<CountsUpdates*> late = makeCounters();
+    world.Step(0.02f); // the late ones start
+    c.onUpdate = [&] {
+        for (CountsUpdates* counter : early) {
+            counter->SetEnabled(true);
+        }
+    };
+    d.onUpdate = [&] {
+        d.SetEnabled(false);
+        d.SetEnabled(true);
+    };
+    journal.Clear();
+    world.Step(0.02f);
+    EXPECT_EQ(journal.lines,
+              (Lines{"a.Update", "b.Update", "c.Update", "d.Update", "d.OnDisable", "d.OnEnable", "e.Update",
+                     "a.LateUpdate", "b.LateUpdate", "c.LateUpdate", "d.LateUpdate", "e.LateUpdate"}));
+    for (CountsUpdates* counter : early) {
+        EXPECT_EQ(counter->updates, 1);
+    }
+    for (CountsUpdates* counter : late) {
+        EXPECT_EQ(counter->updates, 2);
+    }
+    c.onUpdate = nullptr;
+    d.onUpdate = nullptr;
+    journal.Clear();
+    world.Step(0.02f);
+    EXPECT_EQ(journal.lines,
+              (Lines{"a.Update", "b.Update", "c.Update", "d.Update", "e.Update", "a.LateUpdate",
+                     "b.LateUpdate", "c.LateUpdate", "d.LateUpdate", "e.LateUpdate"}));
+    for (CountsUpdates* counter : early) {
+        EXPECT_EQ(counter->updates, 2);
+    }
+    for (CountsUpdates* counter : late) {
+        EXPECT_EQ(counter->updates, 3);
+    }
+}
+
 // Overrides reached through a base class, or declared private, still run.
 class InheritsUpdate : public CountsUpdates {};
 

@@ -573,7 +573,8 @@ void TowerBase::SetMovingToNewPosition(bool value) {
 }
 
 void TowerBase::Update() {
-    if (gameController && IsRunning()) {
+    // IsRunning's answer, asked of the controller itself: no tower class overrides IsRunning.
+    if (const GameController* game = gameController.live(); game != nullptr && game->IsRunning()) {
         HandleUpdate();
     }
 }

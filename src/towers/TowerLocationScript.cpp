@@ -77,7 +77,8 @@ bool TowerLocationScript::Unlock(bool isLoaded) {
 }
 
 void TowerLocationScript::Update() {
-    if (!gameController || !IsRunning()) {
+    // IsRunning's answer, asked of the controller itself: no spot class overrides IsRunning.
+    if (const GameController* game = gameController.live(); game == nullptr || !game->IsRunning()) {
         return;
     }
     KeepPremiumOpen();

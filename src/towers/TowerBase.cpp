@@ -334,9 +334,11 @@ void TowerBase::ResetAttackTimer() {
     if (!gameController) {
         return;
     }
-    float interval = AttackInterval() * GameSettings().speedTowerAttack();
+    // One read of the settings: nothing between the two uses can replace them.
+    const vyr::GameSettings& settings = GameSettings();
+    float interval = AttackInterval() * settings.speedTowerAttack();
     if (gameController->IsBonusTowerSpeedActive()) {
-        interval /= AdSettings().multiplierBonusTowerSpeed;
+        interval /= settings.adSettings.multiplierBonusTowerSpeed;
     }
     if (hasAnimatedTurretCharge_ && turretAnimator && turretAnimator->gameObject().activeInHierarchy() &&
         interval > 0.0f) {

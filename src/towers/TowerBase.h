@@ -237,6 +237,12 @@ private:
     bool IsNotAffected(const CreepScript& creep) const;
     void Turn();
     void Attack();
+    bool HasLockedTarget() const;
+    // Fires at every locked creep; answers whether a bullet left. Out of line, so that the idle attack
+    // stays a short path.
+    [[gnu::noinline]] bool FireVolley();
+    // The firing tower's reload after a volley.
+    [[gnu::noinline]] void AfterVolley();
     engine::Vector3 NozzlePosition() const;
     BigValue GrowByLevel(float cardValue) const;
     const BigValue& CachedGrowth(float multiplier, int level) const;

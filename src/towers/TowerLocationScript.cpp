@@ -104,10 +104,12 @@ void TowerLocationScript::KeepPremiumOpen() {
 }
 
 void TowerLocationScript::KeepTowerInPlace() {
-    if (CurrentTower && !CurrentTower->gameObject().activeSelf()) {
-        LoseTower();
-    }
+    // The handle is read once: losing the tower leaves nothing to place.
     TowerBase* tower = CurrentTower.get();
+    if (tower != nullptr && !tower->gameObject().activeSelf()) {
+        LoseTower();
+        return;
+    }
     if (tower == nullptr || tower->dragged || tower->movingToNewPosition) {
         return;
     }

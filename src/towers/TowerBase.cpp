@@ -103,11 +103,17 @@ void TowerBase::ReportMissingCard() const {
     engine::Debug::Log(MissingDefinition, this);
 }
 
+const vyr::GameSettings& TowerBase::Settings() const {
+    const GameController* game = gameController.live();
+    return game != nullptr ? game->GameSettings() : GameSettings();
+}
+
 BigValue TowerBase::GrowByLevel(float cardValue) const {
-    const float boon = gameController && gameController->boonController
-                           ? gameController->boonController->GetTowerDamageMultiplier(Type())
-                           : 1.0f;
-    const float growth = gameController ? GameSettings().multiplierDamageTower() : 1.0f;
+    // The handles are read once: nothing here can replace them.
+    const GameController* game = gameController.get();
+    const BoonController* boons = game != nullptr ? game->boonController.get() : nullptr;
+    const float boon = boons != nullptr ? boons->GetTowerDamageMultiplier(Type()) : 1.0f;
+    const float growth = game != nullptr ? Settings().multiplierDamageTower() : 1.0f;
     const int level = Level();
     const auto card = std::bit_cast<std::uint32_t>(cardValue);
     const auto boonBits = std::bit_cast<std::uint32_t>(boon);
@@ -174,7 +180,7 @@ float TowerBase::Range() const {
         ReportMissingCard();
         return 0.0f;
     }
-    const float minimum = gameController ? GameSettings().towerMinimumRange : 0.0f;
+    const float minimum = gameController ? Settings().towerMinimumRange : 0.0f;
     return std::max(card_->Range(), minimum);
 }
 
@@ -335,7 +341,7 @@ void TowerBase::ResetAttackTimer() {
         return;
     }
     // One read of the settings: nothing between the two uses can replace them.
-    const vyr::GameSettings& settings = GameSettings();
+    const vyr::GameSettings& settings = Settings();
     float interval = AttackInterval() * settings.speedTowerAttack();
     if (gameController->IsBonusTowerSpeedActive()) {
         interval /= settings.adSettings.multiplierBonusTowerSpeed;

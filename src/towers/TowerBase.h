@@ -244,6 +244,8 @@ private:
     // The firing tower's reload after a volley.
     [[gnu::noinline]] void AfterVolley();
     engine::Vector3 NozzlePosition() const;
+    // GameSettings() as the context answers it, asked of the live controller itself.
+    const vyr::GameSettings& Settings() const;
     BigValue GrowByLevel(float cardValue) const;
     const BigValue& CachedGrowth(float multiplier, int level) const;
     void SetSpriteActive(const engine::Ref<engine::SpriteRenderer>& sprite, bool active) const;

@@ -319,8 +319,9 @@ void TowerBase::HandleUpdate() {
     if (TowerLocationScript* spot = parent.get(); spot != nullptr && !spot->CurrentTower) {
         spot->CurrentTower = *this;
     }
-    if (targeting) {
-        targeting->radius = Range();
+    // Read once: working out the range runs nothing.
+    if (engine::CircleCollider2D* circle = targeting.get()) {
+        circle->radius = Range();
     }
     if (isInStash) {
         return;
@@ -330,7 +331,8 @@ void TowerBase::HandleUpdate() {
         return;
     }
     Turn();
-    if (gameController->GameTime() > timeAttackCurrent_) {
+    // Targeting and turning run no other script and destroy nothing: the controller is still the live one.
+    if (game->GameTime() > timeAttackCurrent_) {
         Attack();
     }
 }

@@ -43,7 +43,7 @@ class TowerSetup;
 // A tower standing on a tower spot; pooled by the tower controller. It is bound to one active tower card,
 // locks creeps in its range by the card's rule and fires pooled bullets at them on its attack timer. Its
 // saved record is the value of the stage record's tower setup (spot name to tower).
-class TowerBase : public GameBehaviour {
+class TowerBase final : public GameBehaviour {
 public:
     struct TowerData {
         static constexpr const char* RecordName = "TowerData";

@@ -81,7 +81,10 @@ void TowerLocationScript::Update() {
     if (const GameController* game = gameController.live(); game == nullptr || !game->IsRunning()) {
         return;
     }
-    KeepPremiumOpen();
+    // Most spots are not premium: the check stays here rather than behind a call.
+    if (isPremium) {
+        KeepPremiumOpen();
+    }
     KeepTowerInPlace();
     UpdateAnimator();
 }

@@ -84,7 +84,7 @@ class WorldMapSetup;
 
 // The single controller of the stage scene: it holds the per-game components, creates the game state,
 // initialises the components in a fixed order, drives them every frame and saves the game.
-class GameController : public BaseGameController {
+class GameController final : public BaseGameController {
 public:
     static constexpr const char* SAVE_FirstTimePlaying = "FirstTimePlaying";
     static constexpr const char* SAVE_LastTimeOnline = "lastTimeOnline";

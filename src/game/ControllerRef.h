@@ -31,6 +31,12 @@ public:
         Controller* controller = this->get();
         return controller != nullptr && controller == controller_ ? context_ : nullptr;
     }
+    // The controller exactly while context() is set, for code that knows its full type and can ask it
+    // without going through the context's virtual calls.
+    Controller* live() const {
+        Controller* controller = this->get();
+        return controller != nullptr && controller == controller_ ? controller : nullptr;
+    }
 
 private:
     Controller* controller_ = nullptr;

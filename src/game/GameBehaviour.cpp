@@ -5,10 +5,6 @@
 
 namespace vyr {
 
-engine::Vector3 GameBehaviour::Position() const {
-    return transform().position();
-}
-
 void GameBehaviour::SetPosition(engine::Vector3 position) {
     transform().SetPosition(position);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/MonoBehaviour.h"
+#include "engine/Transform.h"
 #include "engine/Vector3.h"
 #include "game/ControllerRef.h"
 #include "game/GameContext.h"
@@ -30,7 +31,8 @@ public:
     // The one game controller; empty until the component is initialised.
     GameControllerRef gameController;
 
-    virtual engine::Vector3 Position() const;
+    // Inline, so that a component of a final class reads its position without a call.
+    virtual engine::Vector3 Position() const { return transform().position(); }
     virtual void SetPosition(engine::Vector3 position);
     virtual void PlayButtonSound();
     virtual bool IsNotRunning() const;

@@ -17,11 +17,6 @@ void IAdController::ShowOfferWall() {
     throw std::logic_error("IAdController::ShowOfferWall is not implemented");
 }
 
-bool IAdController::IsWaitingForAd() const {
-    const UI_LoadingAd* loading = waitForAd.get();
-    return loading != nullptr && loading->IsVisible();
-}
-
 bool IAdController::FailedWaitingForAd() const {
     return !waitForAd || waitForAd->Failed();
 }

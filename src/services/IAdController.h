@@ -4,6 +4,7 @@
 #include "engine/MonoBehaviour.h"
 #include "engine/Ref.h"
 #include "game/AdPlacement.h"
+#include "services/UI_LoadingAd.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,7 +13,6 @@
 namespace vyr {
 
 class GameController;
-class UI_LoadingAd;
 
 // The advertisement controller of the application scene: rewarded videos and the wait-for-ad overlay.
 class IAdController : public engine::MonoBehaviour {
@@ -56,8 +56,12 @@ public:
     void AbortWaitingForAd();
     // Closes the overlay, running the fail-back first when it is marked failed.
     void StopWaitingForAd();
-    // The wait-for-ad overlay is visible.
-    bool IsWaitingForAd() const;
+    // The wait-for-ad overlay is visible. Inline: part of the game's hold check, asked for every tower and
+    // bullet each frame.
+    bool IsWaitingForAd() const {
+        const UI_LoadingAd* loading = waitForAd.get();
+        return loading != nullptr && loading->IsVisible();
+    }
     // The overlay is marked failed (true when there is no overlay).
     bool FailedWaitingForAd() const;
     // The game scene ends: pending reward callbacks are dropped.

@@ -21,10 +21,6 @@ void UI_LoadingAd::HookAbortButton() {
     }
 }
 
-bool UI_LoadingAd::IsVisible() const {
-    return gameObject().activeInHierarchy();
-}
-
 void UI_LoadingAd::SetShown(engine::GameObject* object, bool shown) {
     if (object != nullptr && object->activeSelf() != shown) {
         object->SetActive(shown);

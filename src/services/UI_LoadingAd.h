@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/GameObject.h"
 #include "engine/MonoBehaviour.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -45,7 +46,8 @@ public:
     // The abort button: the wait failed, so the fail-back runs exactly once.
     void AbortClicked();
 
-    bool IsVisible() const;
+    // Inline: the game asks it, through the ad controller, for every tower and bullet each frame.
+    bool IsVisible() const { return gameObject().activeInHierarchy(); }
     bool Failed() const { return didFail_; }
     bool IsShowParameterSet() const { return showValue_; }
 

@@ -103,11 +103,17 @@ void TowerBase::ReportMissingCard() const {
     engine::Debug::Log(MissingDefinition, this);
 }
 
+const vyr::GameSettings& TowerBase::Settings() const {
+    const GameController* game = gameController.live();
+    return game != nullptr ? game->GameSettings() : GameSettings();
+}
+
 BigValue TowerBase::GrowByLevel(float cardValue) const {
-    const float boon = gameController && gameController->boonController
-                           ? gameController->boonController->GetTowerDamageMultiplier(Type())
-                           : 1.0f;
-    const float growth = gameController ? GameSettings().multiplierDamageTower() : 1.0f;
+    // The handles are read once: nothing here can replace them.
+    const GameController* game = gameController.get();
+    const BoonController* boons = game != nullptr ? game->boonController.get() : nullptr;
+    const float boon = boons != nullptr ? boons->GetTowerDamageMultiplier(Type()) : 1.0f;
+    const float growth = game != nullptr ? Settings().multiplierDamageTower() : 1.0f;
     const int level = Level();
     const auto card = std::bit_cast<std::uint32_t>(cardValue);
     const auto boonBits = std::bit_cast<std::uint32_t>(boon);
@@ -174,7 +180,7 @@ float TowerBase::Range() const {
         ReportMissingCard();
         return 0.0f;
     }
-    const float minimum = gameController ? GameSettings().towerMinimumRange : 0.0f;
+    const float minimum = gameController ? Settings().towerMinimumRange : 0.0f;
     return std::max(card_->Range(), minimum);
 }
 
@@ -313,8 +319,9 @@ void TowerBase::HandleUpdate() {
     if (TowerLocationScript* spot = parent.get(); spot != nullptr && !spot->CurrentTower) {
         spot->CurrentTower = *this;
     }
-    if (targeting) {
-        targeting->radius = Range();
+    // Read once: working out the range runs nothing.
+    if (engine::CircleCollider2D* circle = targeting.get()) {
+        circle->radius = Range();
     }
     if (isInStash) {
         return;
@@ -324,7 +331,8 @@ void TowerBase::HandleUpdate() {
         return;
     }
     Turn();
-    if (gameController->GameTime() > timeAttackCurrent_) {
+    // Targeting and turning run no other script and destroy nothing: the controller is still the live one.
+    if (game->GameTime() > timeAttackCurrent_) {
         Attack();
     }
 }
@@ -334,9 +342,11 @@ void TowerBase::ResetAttackTimer() {
     if (!gameController) {
         return;
     }
-    float interval = AttackInterval() * GameSettings().speedTowerAttack();
+    // One read of the settings: nothing between the two uses can replace them.
+    const vyr::GameSettings& settings = Settings();
+    float interval = AttackInterval() * settings.speedTowerAttack();
     if (gameController->IsBonusTowerSpeedActive()) {
-        interval /= AdSettings().multiplierBonusTowerSpeed;
+        interval /= settings.adSettings.multiplierBonusTowerSpeed;
     }
     if (hasAnimatedTurretCharge_ && turretAnimator && turretAnimator->gameObject().activeInHierarchy() &&
         interval > 0.0f) {
@@ -573,7 +583,8 @@ void TowerBase::SetMovingToNewPosition(bool value) {
 }
 
 void TowerBase::Update() {
-    if (gameController && IsRunning()) {
+    // IsRunning's answer, asked of the controller itself: no tower class overrides IsRunning.
+    if (const GameController* game = gameController.live(); game != nullptr && game->IsRunning()) {
         HandleUpdate();
     }
 }

@@ -43,7 +43,7 @@ class TowerSetup;
 // A tower standing on a tower spot; pooled by the tower controller. It is bound to one active tower card,
 // locks creeps in its range by the card's rule and fires pooled bullets at them on its attack timer. Its
 // saved record is the value of the stage record's tower setup (spot name to tower).
-class TowerBase : public GameBehaviour {
+class TowerBase final : public GameBehaviour {
 public:
     struct TowerData {
         static constexpr const char* RecordName = "TowerData";
@@ -237,7 +237,15 @@ private:
     bool IsNotAffected(const CreepScript& creep) const;
     void Turn();
     void Attack();
+    bool HasLockedTarget() const;
+    // Fires at every locked creep; answers whether a bullet left. Out of line, so that the idle attack
+    // stays a short path.
+    [[gnu::noinline]] bool FireVolley();
+    // The firing tower's reload after a volley.
+    [[gnu::noinline]] void AfterVolley();
     engine::Vector3 NozzlePosition() const;
+    // GameSettings() as the context answers it, asked of the live controller itself.
+    const vyr::GameSettings& Settings() const;
     BigValue GrowByLevel(float cardValue) const;
     const BigValue& CachedGrowth(float multiplier, int level) const;
     void SetSpriteActive(const engine::Ref<engine::SpriteRenderer>& sprite, bool active) const;

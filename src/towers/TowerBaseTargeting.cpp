@@ -270,49 +270,65 @@ void TowerBase::Turn() {
     }
 }
 
+bool TowerBase::HasLockedTarget() const {
+    for (const engine::Ref<CreepScript>& slot : targetsLockedOn_) {
+        if (slot.get() != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void TowerBase::Attack() {
     if (!card_) {
         ReportMissingCard();
         return;
     }
-    // An idle tower (no live target, attacking to stay ready) looks up neither its bullets nor its nozzle.
-    const bool anyTarget =
-        std::any_of(targetsLockedOn_.begin(), targetsLockedOn_.end(),
-                    [](const engine::Ref<CreepScript>& slot) { return slot.get() != nullptr; });
-    BulletController* pool =
-        anyTarget && gameController->levelManager && gameController->levelManager->bullets
-            ? gameController->levelManager->bullets->GetBulletController(Type(), card_->attackType)
-            : nullptr;
-    bool fired = false;
-    if (pool != nullptr) {
-        const float scale = dragged ? 2.0f : 1.0f;
-        const engine::Vector3 start = NozzlePosition();
-        for (const engine::Ref<CreepScript>& slot : targetsLockedOn_) {
-            CreepScript* creep = slot.get();
-            if (creep == nullptr) {
-                continue;
-            }
-            BulletScript* bullet = pool->Spawn();
-            if (bullet == nullptr) {
-                continue;
-            }
-            bullet->Fire(card_->towerSetup, Level(), start, {scale, scale, scale}, *creep, Damage(), Splash(),
-                         DotDamage(), DotSteps(), DotInterval(), Stun(), Slow(), Bounce(), 0);
-            bullet->Initialize(*pool);
-            if (CardID() == static_cast<int>(CardID::L_TowerSplash_Mortar) && spriteTop) {
-                bullet->SetVisual(spriteTop->sprite);
-            }
-            onFire.Invoke();
-            fired = true;
-        }
-    }
-    if (!fired) {
+    // An idle tower (no live target, attacking to stay ready) looks up neither its bullets nor its nozzle,
+    // and stays on this short path: it runs on most frames.
+    if (!HasLockedTarget() || !FireVolley()) {
         if (fireState_ != TowerFireState::Ready) {
             SetFireState(TowerFireState::Ready);
             onReadyToFire.Invoke();
         }
         return;
     }
+    AfterVolley();
+}
+
+bool TowerBase::FireVolley() {
+    BulletController* pool =
+        gameController->levelManager && gameController->levelManager->bullets
+            ? gameController->levelManager->bullets->GetBulletController(Type(), card_->attackType)
+            : nullptr;
+    if (pool == nullptr) {
+        return false;
+    }
+    bool fired = false;
+    const float scale = dragged ? 2.0f : 1.0f;
+    const engine::Vector3 start = NozzlePosition();
+    for (const engine::Ref<CreepScript>& slot : targetsLockedOn_) {
+        CreepScript* creep = slot.get();
+        if (creep == nullptr) {
+            continue;
+        }
+        BulletScript* bullet = pool->Spawn();
+        if (bullet == nullptr) {
+            continue;
+        }
+        bullet->Fire(card_->towerSetup, Level(), start, {scale, scale, scale}, *creep, Damage(), Splash(),
+                     DotDamage(), DotSteps(), DotInterval(), Stun(), Slow(), Bounce(), 0);
+        bullet->Initialize(*pool);
+        if (CardID() == static_cast<int>(CardID::L_TowerSplash_Mortar) && spriteTop) {
+            bullet->SetVisual(spriteTop->sprite);
+        }
+        onFire.Invoke();
+        fired = true;
+    }
+    return fired;
+}
+
+void TowerBase::AfterVolley() {
     if (CardID() == static_cast<int>(CardID::L_TowerSplash_Mortar) && baseAnimator) {
         baseAnimator->SetTrigger("Reload");
     }

@@ -213,14 +213,17 @@ void TowerBase::UpdateFirePermissionSprites(bool canFire) {
     SetSpriteActive(spriteIdle, !show);
     SetSpriteActive(spriteTop, show);
     SetSpriteActive(spriteBase, show);
-    if (!particlesBarage) {
+    // Read once; whether it plays is asked once on every path, as before.
+    engine::ParticleSystem* barage = particlesBarage.get();
+    if (barage == nullptr) {
         return;
     }
-    const bool barage = Type() == TowerType::BARAGE;
-    if (barage && show && !particlesBarage->isPlaying()) {
-        particlesBarage->Play();
-    } else if ((!barage || !show) && particlesBarage->isPlaying()) {
-        particlesBarage->Stop();
+    const bool play = show && Type() == TowerType::BARAGE;
+    const bool playing = barage->isPlaying();
+    if (play && !playing) {
+        barage->Play();
+    } else if (!play && playing) {
+        barage->Stop();
     }
 }
 

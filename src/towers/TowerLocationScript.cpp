@@ -77,10 +77,14 @@ bool TowerLocationScript::Unlock(bool isLoaded) {
 }
 
 void TowerLocationScript::Update() {
-    if (!gameController || !IsRunning()) {
+    // IsRunning's answer, asked of the controller itself: no spot class overrides IsRunning.
+    if (const GameController* game = gameController.live(); game == nullptr || !game->IsRunning()) {
         return;
     }
-    KeepPremiumOpen();
+    // Most spots are not premium: the check stays here rather than behind a call.
+    if (isPremium) {
+        KeepPremiumOpen();
+    }
     KeepTowerInPlace();
     UpdateAnimator();
 }
@@ -103,10 +107,12 @@ void TowerLocationScript::KeepPremiumOpen() {
 }
 
 void TowerLocationScript::KeepTowerInPlace() {
-    if (CurrentTower && !CurrentTower->gameObject().activeSelf()) {
-        LoseTower();
-    }
+    // The handle is read once: losing the tower leaves nothing to place.
     TowerBase* tower = CurrentTower.get();
+    if (tower != nullptr && !tower->gameObject().activeSelf()) {
+        LoseTower();
+        return;
+    }
     if (tower == nullptr || tower->dragged || tower->movingToNewPosition) {
         return;
     }

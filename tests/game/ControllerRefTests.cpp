@@ -35,6 +35,7 @@ TEST(ControllerRef, KeepsTheContextOfTheControllerItWasGiven) {
         ASSERT_NE(handle.context(), nullptr);
         EXPECT_EQ(handle.context()->Answer(), 42);
         EXPECT_EQ(handle.get(), &controller);
+        EXPECT_EQ(handle.live(), &controller);
         EXPECT_TRUE(handle == &controller);
     }
     Handle copy;
@@ -46,6 +47,7 @@ TEST(ControllerRef, ReadsNullWithoutAControllerAndOnceItIsGone) {
     engine::World world;
     Handle empty;
     EXPECT_EQ(empty.context(), nullptr);
+    EXPECT_EQ(empty.live(), nullptr);
     EXPECT_FALSE(empty);
     EXPECT_EQ(Handle(nullptr).context(), nullptr);
 
@@ -56,11 +58,26 @@ TEST(ControllerRef, ReadsNullWithoutAControllerAndOnceItIsGone) {
     world.Step(1.0f / 60);
     EXPECT_FALSE(handle);
     EXPECT_EQ(handle.context(), nullptr);
+    EXPECT_EQ(handle.live(), nullptr);
     EXPECT_EQ(plain.get(), nullptr);
     EXPECT_THROW(handle->Answer(), engine::MissingReferenceException);
 
     handle.reset();
     EXPECT_EQ(handle.context(), nullptr);
+    EXPECT_EQ(handle.live(), nullptr);
+}
+
+// A handle re-pointed as a plain Ref has no context; live() says the same, so code that asks the controller
+// directly answers as code that asks the context.
+TEST(ControllerRef, LiveIsSetExactlyWhileTheContextIs) {
+    engine::World world;
+    Controller& first = engine::GameObject::Create("First").AddComponent<Controller>();
+    Controller& second = engine::GameObject::Create("Second").AddComponent<Controller>();
+    Handle handle = first;
+    static_cast<engine::Ref<Controller>&>(handle) = second;
+    EXPECT_EQ(handle.get(), &second);
+    EXPECT_EQ(handle.context(), nullptr);
+    EXPECT_EQ(handle.live(), nullptr);
 }
 
 } // namespace

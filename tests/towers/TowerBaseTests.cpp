@@ -1,6 +1,7 @@
 #include "battle/PathPointScript.h"
 #include "cards/CardCatalogue.h"
 #include "cards/CardController.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
 #include "engine/SortingGroup.h"
 #include "engine/SortingLayer.h"
@@ -70,6 +71,33 @@ TEST_F(TowerFixture, TheAttackTimerCountsGameTimeAndStandsStillWhileTheGameIsOnH
         w.Frame(0.05f);
     }
     EXPECT_NE(tower.FireState(), vyr::TowerFireState::Charging) << "the timer ran out";
+}
+
+// The barrage particles play exactly while a barrage tower may fire (on a shooting spot, or dragged) and
+// stop otherwise, whichever of the two changed.
+TEST_F(TowerFixture, TheBarageParticlesPlayExactlyWhileABarageTowerMayFire) {
+    vyr::TowerBase& tower = w.Spawn(board, w.Card(vyr::TowerType::BARAGE), 1);
+    auto& particles = w.app.world.CreateGameObject("Barage").AddComponent<engine::ParticleSystem>();
+    tower.particlesBarage = particles;
+    struct Step {
+        bool allowed;
+        bool dragged;
+        bool barage;
+        bool playing;
+    };
+    const Step steps[] = {{true, false, true, true}, {false, false, true, false},
+                          {false, true, true, true}, {false, false, true, false},
+                          {true, false, true, true}, {true, false, false, false},
+                          {true, false, true, true}};
+    const std::shared_ptr<vyr::TowerCardState> barage = tower.card();
+    for (const Step& step : steps) {
+        board.allowedToShoot = step.allowed;
+        tower.dragged = step.dragged;
+        tower.SetCard(step.barage ? barage : stc);
+        w.Frame(0.016f);
+        EXPECT_EQ(particles.isPlaying(), step.playing)
+            << "allowed " << step.allowed << " dragged " << step.dragged << " barage " << step.barage;
+    }
 }
 
 TEST_F(TowerFixture, AStashTowerStaysInTheStashStateAndLeavingRestartsTheTimer) {

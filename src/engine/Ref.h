@@ -31,7 +31,16 @@ public:
     template <class U>
     requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {} // NOLINT
 
-    T* get() const { return life_ && life_->alive ? object_ : nullptr; }
+    T* get() const {
+        if (life_ && life_->alive) {
+            // A handle only ever has a life with an object: callers' null tests after this fold away.
+            if (object_ == nullptr) {
+                __builtin_unreachable();
+            }
+            return object_;
+        }
+        return nullptr;
+    }
     T* operator->() const { return &**this; }
     T& operator*() const {
         T* object = get();

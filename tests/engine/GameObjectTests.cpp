@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using engine::GameObject;
@@ -100,6 +102,41 @@ TEST(GameObject, RefReadsNullOnlyOnceTheDestroyTakesEffect) {
     EXPECT_EQ(baseRef.get(), nullptr);
     EXPECT_THROW(objectRef->Name(), engine::MissingReferenceException);
     EXPECT_EQ(world.GameObjectCount(), 0u);
+}
+
+// A handle has a life only together with an object: every way of making, copying, moving, converting
+// and clearing one reads either its live object or null.
+TEST(GameObject, RefIsEitherItsLiveObjectOrNullHoweverItWasMade) {
+    engine::World world;
+    GameObject& object = GameObject::Create("Kept");
+    Marker& marker = object.AddComponent<Marker>();
+    Marker* none = nullptr;
+    Ref<Marker> live = marker;
+    Ref<Marker> copied = live;
+    Ref<Marker> moved = std::move(copied);
+    Ref<engine::MonoBehaviour> converted = moved;
+    Ref<engine::MonoBehaviour> convertedNull = Ref<Marker>(none);
+    Ref<Marker> cleared = marker;
+    cleared.reset();
+    Ref<Marker> assigned;
+    assigned = live;
+    EXPECT_EQ(live.get(), &marker);
+    EXPECT_EQ(copied.get(), nullptr) << "moved from";
+    EXPECT_EQ(moved.get(), &marker);
+    EXPECT_EQ(converted.get(), &marker);
+    EXPECT_EQ(assigned.get(), &marker);
+    for (const Ref<Marker>& empty : {Ref<Marker>(), Ref<Marker>(nullptr), Ref<Marker>(none), cleared}) {
+        EXPECT_EQ(empty.get(), nullptr);
+        EXPECT_FALSE(empty);
+        EXPECT_THROW(*empty, engine::MissingReferenceException);
+    }
+    EXPECT_EQ(convertedNull.get(), nullptr);
+    engine::Object::Destroy(&object);
+    world.Step(1.0f / 60);
+    for (const Ref<Marker>& gone : {live, moved, assigned}) {
+        EXPECT_EQ(gone.get(), nullptr);
+    }
+    EXPECT_EQ(converted.get(), nullptr);
 }
 
 TEST(GameObject, DelayedDestroyWaitsForScaledTime) {

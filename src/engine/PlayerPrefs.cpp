@@ -29,6 +29,10 @@ constexpr bool Plain(unsigned char byte) {
 // The first byte from `at` on that is not plain, or the end.
 std::size_t SkipPlain(std::string_view text, std::size_t at) {
     for (;;) {
+        while (at + ByteBlocks::size <= text.size() &&
+               !ByteBlocks::AnyBelowOr<'\\', 0x7F>(text.data() + at, 0x21)) {
+            at += ByteBlocks::size;
+        }
         while (at + ByteWords::size <= text.size()) {
             const std::uint64_t word = ByteWords::Load(text.data() + at);
             if (ByteWords::AnyBelow(word, 0x21) || ByteWords::Any(word, '\\') || ByteWords::Any(word, 0x7F)) {

@@ -2,6 +2,7 @@
 
 #include "engine/Debug.h"
 
+#include <cstring>
 #include <fstream>
 #include <openssl/evp.h>
 #include <stdexcept>
@@ -24,6 +25,17 @@ constexpr std::array<std::int8_t, 256> DecodeTable() {
 }
 
 constexpr std::array<std::int8_t, 256> Decode = DecodeTable();
+
+// The two letters of every twelve bits, so three bytes go out with two looks.
+constexpr std::array<std::array<char, 2>, 4096> PairTable() {
+    std::array<std::array<char, 2>, 4096> table{};
+    for (std::size_t n = 0; n < table.size(); ++n) {
+        table[n] = {Alphabet[n >> 6], Alphabet[n & 63]};
+    }
+    return table;
+}
+
+constexpr std::array<std::array<char, 2>, 4096> Pairs = PairTable();
 
 constexpr std::string_view Blanks = " \t\r\n";
 
@@ -55,10 +67,8 @@ std::string SerializationExtensions::ToStringBase64(const Bytes& bytes) {
     for (; n + 3 <= bytes.size(); n += 3, out += 4) {
         const std::uint32_t v =
             (std::uint32_t{bytes[n]} << 16) | (std::uint32_t{bytes[n + 1]} << 8) | bytes[n + 2];
-        out[0] = Alphabet[v >> 18];
-        out[1] = Alphabet[(v >> 12) & 63];
-        out[2] = Alphabet[(v >> 6) & 63];
-        out[3] = Alphabet[v & 63];
+        std::memcpy(out, Pairs[v >> 12].data(), 2);
+        std::memcpy(out + 2, Pairs[v & 4095].data(), 2);
     }
     const std::size_t rest = bytes.size() - n;
     if (rest > 0) {

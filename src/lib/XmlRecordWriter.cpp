@@ -46,8 +46,13 @@ void Append(Bytes& out, std::string_view text) {
 
 // The first byte from `at` on that is not plain, or the end.
 std::size_t SkipPlain(std::string_view text, std::size_t at) {
+    using engine::ByteBlocks;
     using engine::ByteWords;
     for (;;) {
+        while (at + ByteBlocks::size <= text.size() &&
+               !ByteBlocks::AnyBelowOr<'&', '<', '>', 0xEF>(text.data() + at, 0x20)) {
+            at += ByteBlocks::size;
+        }
         while (at + ByteWords::size <= text.size()) {
             const std::uint64_t word = ByteWords::Load(text.data() + at);
             if (ByteWords::AnyBelow(word, 0x20) || ByteWords::Any(word, '&') || ByteWords::Any(word, '<') ||

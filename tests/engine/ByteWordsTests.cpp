@@ -63,3 +63,41 @@ TEST(ByteWordsTest, AgreesWithAByteByByteLookEverywhere) {
 }
 
 } // namespace
+
+namespace {
+
+using engine::ByteBlocks;
+
+bool BlockByByte(const std::array<unsigned char, 16>& bytes, unsigned char limit, unsigned char a,
+                 unsigned char b) {
+    for (const unsigned char c : bytes) {
+        if (c < limit || c == a || c == b) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every byte value in every place of a block, on backgrounds either side of the limit and of 0x80 (where
+// a signed compare would go wrong).
+TEST(ByteBlocksTest, AgreesWithAByteByByteLookEverywhere) {
+    const unsigned char around[] = {0x00, 0x1F, 0x20, 0x21, 0x5B, 0x7E, 0x7F, 0x80, 0xEE, 0xEF, 0xFF};
+    for (const unsigned char background : around) {
+        for (int value = 0; value < 256; ++value) {
+            for (std::size_t place = 0; place < ByteBlocks::size; ++place) {
+                std::array<unsigned char, 16> bytes;
+                bytes.fill(background);
+                bytes[place] = static_cast<unsigned char>(value);
+                const char* block = reinterpret_cast<const char*>(bytes.data());
+                ASSERT_EQ((ByteBlocks::AnyBelowOr<'\\', 0x7F>(block, 0x21)),
+                          BlockByByte(bytes, 0x21, '\\', 0x7F))
+                    << value << " at " << place;
+                ASSERT_EQ((ByteBlocks::AnyBelowOr<'&', 0xEF>(block, 0x20)),
+                          BlockByByte(bytes, 0x20, '&', 0xEF))
+                    << value << " at " << place;
+            }
+        }
+    }
+}
+
+} // namespace

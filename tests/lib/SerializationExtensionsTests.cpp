@@ -38,6 +38,34 @@ TEST(Base64Test, StandardAlphabetWithPadding) {
     }
 }
 
+// Every twelve-bit half of a group, against the letters worked out one sextet at a time.
+TEST(Base64Test, EveryGroupMatchesSextetBySextet) {
+    static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    Bytes bytes;
+    std::string expected;
+    for (std::uint32_t v = 0; v < (1u << 24); v += 4093) {
+        for (const std::uint32_t group :
+             {v, (v & 0xFFF000u) | (v >> 12), (v << 12 & 0xFFF000u) | (v & 0xFFFu)}) {
+            bytes.insert(bytes.end(),
+                         {static_cast<std::uint8_t>(group >> 16), static_cast<std::uint8_t>(group >> 8),
+                          static_cast<std::uint8_t>(group)});
+            for (const int shift : {18, 12, 6, 0}) {
+                expected.push_back(letters[(group >> shift) & 63]);
+            }
+        }
+    }
+    for (std::uint32_t half = 0; half < 4096; ++half) {
+        const std::uint32_t group = half << 12 | (4095 - half);
+        bytes.insert(bytes.end(), {static_cast<std::uint8_t>(group >> 16),
+                                   static_cast<std::uint8_t>(group >> 8), static_cast<std::uint8_t>(group)});
+        for (const int shift : {18, 12, 6, 0}) {
+            expected.push_back(letters[(group >> shift) & 63]);
+        }
+    }
+    EXPECT_EQ(SerializationExtensions::ToStringBase64(bytes), expected);
+    EXPECT_EQ(SerializationExtensions::FromStringBase64(expected), bytes);
+}
+
 TEST(Base64Test, RejectsTextThatIsNotBase64) {
     for (const char* bad :
          {"Zg", "Zg=", "Z===", "Zg==Zg==", "Zm 9", "Zm9-", "Zm9_", "=Zm9", "Zg=a", "****"}) {

@@ -26,30 +26,12 @@ void RandomGenerator::InitState(std::uint32_t seed) {
     }
 }
 
-std::uint32_t RandomGenerator::NextUInt() {
-    const std::uint32_t t = x_ ^ (x_ << 11);
-    x_ = y_;
-    y_ = z_;
-    z_ = w_;
-    w_ = w_ ^ (w_ >> 19) ^ t ^ (t >> 8);
-    return w_;
-}
-
 int RandomGenerator::Range(int a, int b) {
     if (b <= a) {
         return a;
     }
     const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(b) - a);
     return static_cast<int>(a + static_cast<std::int64_t>(NextUInt() % span));
-}
-
-float RandomGenerator::Value() {
-    return static_cast<float>(NextUInt() & 0x7FFFFFu) / 8388607.0f;
-}
-
-float RandomGenerator::Range(float a, float b) {
-    const float t = Value();
-    return t * b + (1.0f - t) * a;
 }
 
 RandomGenerator& Random::Shared() {

@@ -15,10 +15,21 @@ public:
     // In [a, b); a when b is not above a.
     int Range(int a, int b);
     // In [a, b], either order.
-    float Range(float a, float b);
+    float Range(float a, float b) {
+        const float t = Value();
+        return t * b + (1.0f - t) * a;
+    }
     // In [0, 1], both ends included.
-    float Value();
-    std::uint32_t NextUInt();
+    float Value() { return static_cast<float>(NextUInt() & 0x7FFFFFu) / 8388607.0f; }
+    // Inline: particles and scripts draw many times a frame.
+    std::uint32_t NextUInt() {
+        const std::uint32_t t = x_ ^ (x_ << 11);
+        x_ = y_;
+        y_ = z_;
+        z_ = w_;
+        w_ = w_ ^ (w_ >> 19) ^ t ^ (t >> 8);
+        return w_;
+    }
 
 private:
     std::uint32_t x_ = 0, y_ = 0, z_ = 0, w_ = 0;

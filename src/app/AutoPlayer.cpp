@@ -230,19 +230,22 @@ AutoPlayer::Move AutoPlayer::DecideNow() const {
         return {};
     }
     // Spending comes before the boss call, so that the boss meets every tower the money buys.
-    // A constant list: not built again on every decision.
-    static constexpr std::array<Move (AutoPlayer::*)() const, 11> choices = {
-        &AutoPlayer::AbortAdWait, &AutoPlayer::AnswerPage,     &AutoPlayer::OpenWorldMap,
-        &AutoPlayer::TapBag,      &AutoPlayer::FollowTutorial, &AutoPlayer::MergeTowers,
-        &AutoPlayer::PlaceTower,  &AutoPlayer::UpgradeBoard,   &AutoPlayer::BuyTower,
-        &AutoPlayer::CallBoss,    &AutoPlayer::SellTower};
-    for (Move (AutoPlayer::*choice)() const : choices) {
-        Move move = (this->*choice)();
-        if (move.kind != Move::Kind::None) {
-            return move;
+    return FirstMove<&AutoPlayer::AbortAdWait, &AutoPlayer::AnswerPage, &AutoPlayer::OpenWorldMap,
+                     &AutoPlayer::TapBag, &AutoPlayer::FollowTutorial, &AutoPlayer::MergeTowers,
+                     &AutoPlayer::PlaceTower, &AutoPlayer::UpgradeBoard, &AutoPlayer::BuyTower,
+                     &AutoPlayer::CallBoss, &AutoPlayer::SellTower>();
+}
+
+// The choices as template arguments: each is a direct call rather than one through a pointer.
+template <AutoPlayer::Move (AutoPlayer::*Choice)() const, AutoPlayer::Move (AutoPlayer::*... Rest)() const>
+AutoPlayer::Move AutoPlayer::FirstMove() const {
+    Move move = (this->*Choice)();
+    if constexpr (sizeof...(Rest) > 0) {
+        if (move.kind == Move::Kind::None) {
+            return FirstMove<Rest...>();
         }
     }
-    return {};
+    return move;
 }
 
 // The named control of the page when it can be worked; null otherwise.

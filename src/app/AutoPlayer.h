@@ -96,6 +96,9 @@ private:
     Move TapBag() const;
     Move PlayMap() const;
     Move DecideNow() const;
+    // The first of those choices that makes a move, tried in order; none when none does.
+    template <Move (AutoPlayer::*Choice)() const, Move (AutoPlayer::*... Rest)() const>
+    Move FirstMove() const;
     // DamagePerSecond, worked out once per decision and again only when the tower's damage or interval
     // changed.
     BigValue PowerOf(const TowerBase& tower) const;

@@ -165,7 +165,6 @@ void FirstStageScript::HandleTutorial() {
     if (tutorial == nullptr) {
         return;
     }
-    CountTowers();
     if (tutorial->IsTutorial()) {
         EndPlacementSteps();
     } else {
@@ -258,6 +257,8 @@ void FirstStageScript::CountDownMergeReminder() {
 
 void FirstStageScript::StartBuyOrMergeStep() {
     TutorialController& tutorial = *gameController->tutorialController;
+    // Only this step reads the counts, so they are taken here rather than on every frame.
+    CountTowers();
     const LevelManagerScript* levelManager = LevelManager();
     const int bought = levelManager != nullptr ? levelManager->TowersSpawned() : 0;
     if (bought < TutorialTowerCount) {

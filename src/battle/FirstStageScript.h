@@ -49,7 +49,7 @@ public:
     // Looked up by name at initialisation; a tower on them ends a placement step.
     engine::Ref<TowerLocationScript> towerLocation1;
     engine::Ref<TowerLocationScript> towerLocation2;
-    // Active, not merging towers by merge level; counted every frame.
+    // Active, not merging towers by merge level; counted on each frame of the buy-or-merge step.
     int level1TowerCount = 0;
     int level2TowerCount = 0;
     int level3TowerCount = 0;

@@ -2,9 +2,12 @@
 #include "app/GameController.h"
 #include "battle/FirstStageScript.h"
 #include "battle/LevelManagerScript.h"
+#include "cards/CardController.h"
 #include "game/CohortType.h"
 #include "meta/PlayerController.h"
 #include "support/MemoryStore.h"
+#include "towers/TowerBase.h"
+#include "towers/TowerController.h"
 #include "towers/TowerLocationScript.h"
 #include "towers/TowerSpotController.h"
 #include "tutorial/TutorialController.h"
@@ -223,5 +226,51 @@ TEST_F(FirstStageFixture, AutomaticMergingWaitsForTheFirstSteps) {
     game->tutorialController->SetState(state);
     EXPECT_TRUE(stage.CanAutoMerge());
 }
+
+// The idle towers by level pick the merge step: the levels on the stash, which one (if any) is merging, the
+// step reached.
+struct MergeStepCase {
+    std::vector<int> levels;
+    int merging;
+    TutorialStage reached;
+};
+
+struct FirstStageMergeStep : FirstStageFixture, ::testing::WithParamInterface<MergeStepCase> {};
+
+TEST_P(FirstStageMergeStep, AtTheFirstPlayingStepTheIdleTowersByLevelPickTheMergeStep) {
+    const MergeStepCase& c = GetParam();
+    Start();
+    FirstStageScript& stage = Stage();
+    game->levelManager->SetTowersSpawned(FirstStageScript::TutorialTowerCount);
+    const auto slots = game->cardController->filledSlots();
+    ASSERT_FALSE(slots.empty());
+    std::vector<vyr::TowerLocationScript*> free;
+    for (const auto& spot : stage.spots->unlockedSpotsAll) {
+        if (spot && !spot->CurrentTower) {
+            free.push_back(spot.get());
+        }
+    }
+    ASSERT_GE(free.size(), c.levels.size());
+    for (std::size_t i = 0; i < c.levels.size(); ++i) {
+        vyr::TowerBase* tower = game->levelManager->towers->Spawn(*free[i], slots.front(), c.levels[i],
+                                                                  990001 + static_cast<int>(i), false);
+        ASSERT_NE(tower, nullptr);
+        tower->isMerging = static_cast<int>(i) == c.merging;
+    }
+    SetStep(TutorialStage::PLAYING1);
+    Frames(1);
+    EXPECT_EQ(game->tutorialController->CurrentTutorial(), c.reached);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, FirstStageMergeStep,
+                         ::testing::Values(MergeStepCase{{1, 1, 1, 1}, -1, TutorialStage::NEWMERGE4},
+                                           MergeStepCase{{1, 1, 2}, -1, TutorialStage::NEWMERGE5},
+                                           MergeStepCase{{2, 2}, -1, TutorialStage::NEWMERGE6},
+                                           MergeStepCase{{3, 3}, -1, TutorialStage::NEWMERGE7},
+                                           MergeStepCase{{1, 1, 1, 1}, 0, TutorialStage::PLAYING1},
+                                           MergeStepCase{{1, 2}, -1, TutorialStage::PLAYING1}),
+                         [](const ::testing::TestParamInfo<MergeStepCase>& tested) {
+                             return "Case" + std::to_string(tested.index);
+                         });
 
 } // namespace

@@ -136,14 +136,16 @@ void RoutineScheduler::ResumeFrameWaits() {
     const double realNow = Time::realtimeSinceStartup();
     // Only a condition runs script code; the other waits are decided here.
     ResumeWhere([&](const RoutineState& state) {
+        // The wait most routines are in, asked first.
+        if (state.kind == RoutineWaitKind::Seconds) {
+            return now >= state.until && state.waitFrame < frame ? Readiness::Due : Readiness::NotDue;
+        }
         if (state.waitFrame >= frame) {
             return Readiness::NotDue;
         }
         switch (state.kind) {
         case RoutineWaitKind::NextFrame:
             return Readiness::Due;
-        case RoutineWaitKind::Seconds:
-            return now >= state.until ? Readiness::Due : Readiness::NotDue;
         case RoutineWaitKind::SecondsRealtime:
             return realNow >= state.until ? Readiness::Due : Readiness::NotDue;
         case RoutineWaitKind::Until:

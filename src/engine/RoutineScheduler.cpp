@@ -97,10 +97,11 @@ void RoutineScheduler::ResumeWhere(Ready ready) {
     const std::size_t count = states_.size();
     for (std::size_t i = 0; i < count; ++i) {
         RoutineState* state = states_[i].get();
-        if (state->stopped || state->running) {
+        // `ready` runs no script code, so it may be asked before whether the routine can be resumed.
+        const Readiness readiness = ready(*state);
+        if (readiness == Readiness::NotDue || state->stopped || state->running) {
             continue;
         }
-        const Readiness readiness = ready(*state);
         if (readiness == Readiness::Due) {
             Resume(*state);
         } else if (readiness == Readiness::Ask) {

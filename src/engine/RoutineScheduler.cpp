@@ -97,22 +97,15 @@ void RoutineScheduler::ResumeWhere(Ready ready) {
     const std::size_t count = states_.size();
     for (std::size_t i = 0; i < count; ++i) {
         RoutineState* state = states_[i].get();
-        if (state->stopped || state->running) {
+        // `ready` runs no script code, so it may be asked before whether the routine can be resumed.
+        const Readiness readiness = ready(*state);
+        if (readiness == Readiness::NotDue || state->stopped || state->running) {
             continue;
         }
-        bool due = false;
-        bool failed = true;
-        // Marked running: a condition that stops its own routine must not pull the frame from under it.
-        state->running = true;
-        ContainExceptions(state->owner, [&] {
-            due = ready(*state);
-            failed = false;
-        });
-        state->running = false;
-        if (failed || state->stopped) {
-            StopState(*state);
-        } else if (due) {
+        if (readiness == Readiness::Due) {
             Resume(*state);
+        } else if (readiness == Readiness::Ask) {
+            AskCondition(*state);
         }
     }
     if (--resuming_ == 0) {
@@ -120,27 +113,47 @@ void RoutineScheduler::ResumeWhere(Ready ready) {
     }
 }
 
+void RoutineScheduler::AskCondition(RoutineState& state) {
+    const bool negated = state.kind == RoutineWaitKind::While;
+    bool due = false;
+    bool failed = true;
+    // Marked running: a condition that stops its own routine must not pull the frame from under it.
+    state.running = true;
+    ContainExceptions(state.owner, [&] {
+        due = state.condition() != negated;
+        failed = false;
+    });
+    state.running = false;
+    if (failed || state.stopped) {
+        StopState(state);
+    } else if (due) {
+        Resume(state);
+    }
+}
+
 void RoutineScheduler::ResumeFrameWaits() {
     const std::int64_t frame = Time::frameCount();
     const double now = Time::time();
     const double realNow = Time::realtimeSinceStartup();
+    // Only a condition runs script code; the other waits are decided here.
     ResumeWhere([&](const RoutineState& state) {
+        // The wait most routines are in, asked first.
+        if (state.kind == RoutineWaitKind::Seconds) {
+            return now >= state.until && state.waitFrame < frame ? Readiness::Due : Readiness::NotDue;
+        }
         if (state.waitFrame >= frame) {
-            return false;
+            return Readiness::NotDue;
         }
         switch (state.kind) {
         case RoutineWaitKind::NextFrame:
-            return true;
-        case RoutineWaitKind::Seconds:
-            return now >= state.until;
+            return Readiness::Due;
         case RoutineWaitKind::SecondsRealtime:
-            return realNow >= state.until;
+            return realNow >= state.until ? Readiness::Due : Readiness::NotDue;
         case RoutineWaitKind::Until:
-            return !state.condition || state.condition();
         case RoutineWaitKind::While:
-            return !state.condition || !state.condition();
+            return state.condition ? Readiness::Ask : Readiness::Due;
         default:
-            return false;
+            return Readiness::NotDue;
         }
     });
 }
@@ -152,7 +165,9 @@ void RoutineScheduler::ResumeFixedUpdateWaits() {
         }
         return;
     }
-    ResumeWhere([](const RoutineState& state) { return state.kind == RoutineWaitKind::FixedUpdate; });
+    ResumeWhere([](const RoutineState& state) {
+        return state.kind == RoutineWaitKind::FixedUpdate ? Readiness::Due : Readiness::NotDue;
+    });
 }
 
 void RoutineScheduler::ResumeEndOfFrameWaits() {
@@ -162,7 +177,9 @@ void RoutineScheduler::ResumeEndOfFrameWaits() {
         }
         return;
     }
-    ResumeWhere([](const RoutineState& state) { return state.kind == RoutineWaitKind::EndOfFrame; });
+    ResumeWhere([](const RoutineState& state) {
+        return state.kind == RoutineWaitKind::EndOfFrame ? Readiness::Due : Readiness::NotDue;
+    });
 }
 
 void RoutineScheduler::SetWait(RoutineState& state, RoutineWaitKind kind) noexcept {

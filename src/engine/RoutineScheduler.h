@@ -59,8 +59,12 @@ public:
     void Clear();
 
 private:
+    // Whether a wait is over, or the routine's condition has to be asked.
+    enum class Readiness { NotDue, Due, Ask };
     template <class Ready>
     void ResumeWhere(Ready ready);
+    // Runs the condition of an Until/While wait and resumes the routine when it is met.
+    void AskCondition(RoutineState& state);
     void Resume(RoutineState& state);
     void StopState(RoutineState& state);
     void Retire(RoutineState& state);

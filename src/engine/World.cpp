@@ -202,12 +202,13 @@ void World::CallListed(HookList& list, Hook hook) {
         if (script == nullptr) {
             continue;
         }
-        assert(script->started_ && script->enabledCalled_ && entry->order < end);
-        const std::uint64_t order = entry->order;
+        assert(script->started_ && script->enabledCalled_ && entry->order == script->scriptOrder_);
+        assert(entry->order < end);
         ContainExceptions(script, [&] { hook(*script); });
         if (list.grown) {
+            // Destroys wait for the end of the walk, so the script called is still there to ask.
             list.grown = false;
-            entry = list.entries.data() + PlaceOf(list, order, 0);
+            entry = list.entries.data() + PlaceOf(list, script->scriptOrder_, 0);
             last = list.entries.data() + list.entries.size();
         }
     }

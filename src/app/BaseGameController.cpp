@@ -180,13 +180,8 @@ ISaveController& BaseGameController::SaveGame() const {
     return *controller->saveGame;
 }
 
-GameSettings& BaseGameController::GameSettings() const {
-    const vyr::AppController* controller = AppController();
-    vyr::GameSettings* settings = controller != nullptr ? controller->GameSettings() : nullptr;
-    if (settings == nullptr) {
-        throw std::logic_error("[Game] The game settings are missing: no application controller yet");
-    }
-    return *settings;
+void BaseGameController::ThrowMissingGameSettings() {
+    throw std::logic_error("[Game] The game settings are missing: no application controller yet");
 }
 
 DateTime BaseGameController::CurrentTime() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppController.h"
 #include "app/BaseAppController.h"
 #include "app/IGameClock.h"
 #include "engine/Event.h"
@@ -120,7 +121,15 @@ public:
     // The application controller's stores and settings; throw while they are missing.
     ISaveController& Preferences() const override;
     ISaveController& SaveGame() const override;
-    vyr::GameSettings& GameSettings() const override;
+    // Inline: towers and timers ask for it several times a frame.
+    vyr::GameSettings& GameSettings() const override {
+        const vyr::AppController* controller = AppController();
+        vyr::GameSettings* settings = controller != nullptr ? controller->GameSettings() : nullptr;
+        if (settings == nullptr) {
+            ThrowMissingGameSettings();
+        }
+        return *settings;
+    }
     static vyr::AppController* AppController() { return BaseAppController::Instance(); }
 
     // The device clock, in UTC: every timestamp of the game comes from it.
@@ -136,6 +145,10 @@ protected:
     void OnApplicationPause(bool paused) override;
     void ResetUI() { InitializeUI(); }
     void ResetPlugins() { InitializePlugins(); }
+
+private:
+    // Out of line, so that the inline settings read keeps no room for the message.
+    [[noreturn, gnu::cold, gnu::noinline]] static void ThrowMissingGameSettings();
 };
 
 } // namespace vyr

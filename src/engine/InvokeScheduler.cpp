@@ -18,6 +18,7 @@ void InvokeScheduler::Schedule(MonoBehaviour& owner, std::string_view methodName
 void InvokeScheduler::CancelEntry(Entry& entry) {
     if (!entry.cancelled) {
         entry.cancelled = true;
+        cancelledAny_ = true;
         --entry.owner->invokeCount_;
     }
 }
@@ -86,11 +87,13 @@ void InvokeScheduler::Clear() {
         CancelEntry(entry);
     }
     entries_.clear();
+    cancelledAny_ = false;
 }
 
 void InvokeScheduler::Compact() {
-    if (!running_) {
+    if (!running_ && cancelledAny_) {
         std::erase_if(entries_, [](const Entry& entry) { return entry.cancelled; });
+        cancelledAny_ = false;
     }
 }
 

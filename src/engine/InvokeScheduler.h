@@ -40,6 +40,7 @@ private:
     std::vector<std::size_t> dueScratch_;
     std::uint64_t nextOrder_ = 0;
     bool running_ = false;
+    bool cancelledAny_ = false; // a cancelled entry waits for the next compaction
 };
 
 } // namespace detail

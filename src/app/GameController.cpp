@@ -58,10 +58,6 @@ TimelineIAP* GameController::TimelineIAP() const {
     return controller != nullptr ? controller->timelineIAP.get() : nullptr;
 }
 
-AdSettings& GameController::AdSettings() const {
-    return GameSettings().adSettings;
-}
-
 void GameController::HapticFeedback(vyr::HapticFeedback setting) {
     if (hapticController) {
         hapticController->Feedback(setting);

@@ -6,6 +6,7 @@
 #include "engine/Routine.h"
 #include "engine/Vector3.h"
 #include "game/AdPlacement.h"
+#include "game/GameSettings.h"
 #include "game/KickstartType.h"
 #include "lib/BigValue.h"
 
@@ -412,7 +413,8 @@ public:
     float difficultyCurrent() const;
     static DateTime NotificationTimeNow() { return LocalNow(); }
     bool HasHapticFeedback() const;
-    vyr::AdSettings& AdSettings() const;
+    // Inline: the boost timers ask for it every frame.
+    vyr::AdSettings& AdSettings() const { return GameSettings().adSettings; }
     vyr::OldOfferController* OldOfferController() const { return offerController.get(); }
 
     // The application controller's components; null while they are missing.

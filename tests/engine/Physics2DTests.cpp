@@ -623,6 +623,26 @@ std::vector<std::string> StepLines(const Pairs& before, const Pairs& after) {
     return lines;
 }
 
+// Applies a change, steps once and expects the step to log exactly the exits and entries the shapes' own
+// tests give and to keep that many contacts. A hidden object's own scripts hear nothing of its exits:
+// those of `mayHide` are left out while its object is hidden.
+void ExpectTheStepLogsWhatChanged(engine::World& world, const std::vector<Collider2D*>& all,
+                                  const std::function<void()>& apply, std::vector<std::string>& lines,
+                                  const Collider2D* mayHide = nullptr) {
+    const Pairs before = OverlappingPairs(all);
+    apply();
+    world.Step(0.02f);
+    const Pairs after = OverlappingPairs(all);
+    std::vector<std::string> expected = StepLines(before, after);
+    if (mayHide != nullptr && !mayHide->gameObject().activeSelf()) {
+        std::erase_if(expected,
+                      [&](const std::string& line) { return line.starts_with(mayHide->Name() + "-"); });
+    }
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(Physics2D::ContactCount(world), static_cast<int>(after.size()));
+    lines.clear();
+}
+
 // A step reuses what it found for pairs whose shapes are exactly as they were: a change to either side
 // of a pair (its place, size, scale, offset, parent, layer, trigger flag, being switched off and on, the
 // layers it ignores) shows in the next step's exits and entries, in contact order, and nothing else does.
@@ -711,19 +731,7 @@ TEST_F(PhysicsFixture, AStepSeesEveryChangeToOneSideOfAPairAndNothingElse) {
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
-        const Pairs before = OverlappingPairs(all);
-        change.apply();
-        world.Step(0.02f);
-        const Pairs after = OverlappingPairs(all);
-        std::vector<std::string> expected = StepLines(before, after);
-        if (change.unheard != nullptr) {
-            std::erase_if(expected, [&](const std::string& line) {
-                return line.starts_with(change.unheard->Name() + "-");
-            });
-        }
-        EXPECT_EQ(lines, expected);
-        EXPECT_EQ(Physics2D::ContactCount(world), static_cast<int>(after.size()));
-        lines.clear();
+        ExpectTheStepLogsWhatChanged(world, all, change.apply, lines, change.unheard);
     }
 
     // Switched off and on between two steps: the exits go out at once, the entries with the next step.
@@ -866,13 +874,7 @@ TEST_F(PhysicsFixture, StillShapesFollowTheLayersTheyIgnore) {
     lines.clear();
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
-        const Pairs before = OverlappingPairs(all);
-        change.apply();
-        world.Step(0.02f);
-        const Pairs after = OverlappingPairs(all);
-        EXPECT_EQ(lines, StepLines(before, after));
-        EXPECT_EQ(Physics2D::ContactCount(world), static_cast<int>(after.size()));
-        lines.clear();
+        ExpectTheStepLogsWhatChanged(world, all, change.apply, lines);
     }
     for (Collider2D* collider : all) {
         collider->SetEnabled(false);

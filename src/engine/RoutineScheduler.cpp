@@ -159,26 +159,22 @@ void RoutineScheduler::ResumeFrameWaits() {
 }
 
 void RoutineScheduler::ResumeFixedUpdateWaits() {
-    if (!AnyWaiting(RoutineWaitKind::FixedUpdate)) {
-        if (resuming_ == 0) {
-            Compact();
-        }
-        return;
-    }
-    ResumeWhere([](const RoutineState& state) {
-        return state.kind == RoutineWaitKind::FixedUpdate ? Readiness::Due : Readiness::NotDue;
-    });
+    ResumeWaitsOfKind(RoutineWaitKind::FixedUpdate);
 }
 
 void RoutineScheduler::ResumeEndOfFrameWaits() {
-    if (!AnyWaiting(RoutineWaitKind::EndOfFrame)) {
+    ResumeWaitsOfKind(RoutineWaitKind::EndOfFrame);
+}
+
+void RoutineScheduler::ResumeWaitsOfKind(RoutineWaitKind kind) {
+    if (!AnyWaiting(kind)) {
         if (resuming_ == 0) {
             Compact();
         }
         return;
     }
-    ResumeWhere([](const RoutineState& state) {
-        return state.kind == RoutineWaitKind::EndOfFrame ? Readiness::Due : Readiness::NotDue;
+    ResumeWhere([kind](const RoutineState& state) {
+        return state.kind == kind ? Readiness::Due : Readiness::NotDue;
     });
 }
 

@@ -63,6 +63,8 @@ private:
     enum class Readiness { NotDue, Due, Ask };
     template <class Ready>
     void ResumeWhere(Ready ready);
+    // A frame point whose waits are over as soon as it comes (a fixed step, the end of the frame).
+    void ResumeWaitsOfKind(RoutineWaitKind kind);
     // Runs the condition of an Until/While wait and resumes the routine when it is met.
     void AskCondition(RoutineState& state);
     void Resume(RoutineState& state);

@@ -42,10 +42,9 @@ public:
         if (!start.savedPreferences.empty()) {
             std::filesystem::copy_file(start.savedPreferences, folder_ / "prefs.txt");
             PinClock();
-            // A save of another version is converted as an old one: the program's version reads it as its
-            // own, and the program's content folder names as it does.
+            // The game converts a save of another version as an old one: with the program's version it reads
+            // the program's save as its own.
             engine::Application::SetVersion(VYR_VERSION);
-            engine::Application::SetContentPath(VYR_CONTENT_DIR);
         }
         engine::Application::SetPersistentDataPath(folder_.string());
         engine::PlayerPrefs::Open(folder_.string());
@@ -63,7 +62,6 @@ public:
         engine::PlayerPrefs::Close();
         std::filesystem::remove_all(folder_);
         engine::Application::SetVersion(version_);
-        engine::Application::SetContentPath(contentPath_);
     }
     StartedGame(const StartedGame&) = delete;
     StartedGame& operator=(const StartedGame&) = delete;
@@ -102,7 +100,6 @@ private:
     double clockSeconds_ = 0.0;
     // Put back when the game goes, for the benchmarks that run after it.
     std::string version_ = engine::Application::version();
-    std::string contentPath_ = engine::Application::contentPath();
     std::filesystem::path folder_;
     engine::World world_;
 };

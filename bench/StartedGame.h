@@ -8,9 +8,12 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "platform/DeviceClock.h"
 #include "platform/SteppedDeviceClock.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -19,17 +22,33 @@ namespace vyrbench {
 
 inline constexpr float frame = 1.0f / 60.0f;
 
-// A default new game, started as the program starts it, on the real stores in a folder of its own. As in
-// the program's headless runs, the device clock follows the frames (Step), not the wall.
+// How a benchmark's game starts: a new game unless a saved preferences file is given, and what joins the
+// game scene as it is built (as the program attaches its automatic player and lines).
+struct GameStart {
+    std::filesystem::path savedPreferences;
+    std::function<void(vyr::GameController&)> onBuilt;
+};
+
+// A game started as the program starts it, on the real stores in a folder of its own: a default new game,
+// or the game of a saved preferences file. As in the program's headless runs, the device clock follows the
+// frames (Step), not the wall; a saved game also starts the clock at a fixed moment (the save's last time
+// online moves it up to that time), so that it plays the same whatever day it runs.
 class StartedGame {
 public:
-    StartedGame()
+    explicit StartedGame(GameStart start = {})
         : folder_(std::filesystem::temp_directory_path() / ("vyr-bench-" + std::to_string(getpid()))) {
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
+        if (!start.savedPreferences.empty()) {
+            std::filesystem::copy_file(start.savedPreferences, folder_ / "prefs.txt");
+            PinClock();
+            // The game converts a save of another version as an old one: with the program's version it reads
+            // the program's save as its own.
+            engine::Application::SetVersion(VYR_VERSION);
+        }
         engine::Application::SetPersistentDataPath(folder_.string());
         engine::PlayerPrefs::Open(folder_.string());
-        vyr::MainGameScene::Register(world_.Scenes(), 1);
+        vyr::MainGameScene::Register(world_.Scenes(), 1, VYR_CONTENT_DIR, std::move(start.onBuilt));
         vyr::AppControllerScene::Register(world_.Scenes(), 2);
         world_.Scenes().LoadScene(1);
         for (int i = 0; i < 10 && !Started(); ++i) {
@@ -42,6 +61,7 @@ public:
     ~StartedGame() {
         engine::PlayerPrefs::Close();
         std::filesystem::remove_all(folder_);
+        engine::Application::SetVersion(version_);
     }
     StartedGame(const StartedGame&) = delete;
     StartedGame& operator=(const StartedGame&) = delete;
@@ -50,11 +70,26 @@ public:
     // One frame, the device clock moved on by it first.
     void Step() {
         clock_.Advance(frame);
+        clockSeconds_ += frame;
         world_.Step(frame);
     }
     vyr::GameController& Game() { return *vyr::BaseGameController::gameController; }
 
 private:
+    // 2026-01-01 00:00 UTC, before any save a benchmark starts from; no local offset.
+    static constexpr std::int64_t pinnedUtcMilliseconds = 1767225600000;
+
+    // Monotonic as the stepped clock's; the clock itself puts the system's sources back when it goes.
+    void PinClock() {
+        platform::DeviceClock::Sources sources = platform::DeviceClock::Sources::System();
+        sources.systemUtcMilliseconds = [] { return pinnedUtcMilliseconds; };
+        sources.localOffsetMilliseconds = [] { return std::int64_t{0}; };
+        sources.monotonicMilliseconds = [this] {
+            return platform::SteppedDeviceClock::Milliseconds(clockSeconds_);
+        };
+        platform::DeviceClock::Instance().Reset(std::move(sources));
+    }
+
     static bool Started() {
         const vyr::GameController* game = vyr::BaseGameController::gameController.get();
         return game != nullptr && game->IsStarted() && game->gameState && !game->gameState->stageLoading;
@@ -62,6 +97,9 @@ private:
 
     // Declared before the world: the world is destroyed first, while the clock still follows the frames.
     platform::SteppedDeviceClock clock_;
+    double clockSeconds_ = 0.0;
+    // Put back when the game goes, for the benchmarks that run after it.
+    std::string version_ = engine::Application::version();
     std::filesystem::path folder_;
     engine::World world_;
 };

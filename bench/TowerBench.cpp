@@ -2,6 +2,7 @@
 #include "battle/PathPointScript.h"
 #include "battle/StageScript.h"
 #include "engine/Time.h"
+#include "game/GameBalance.h"
 #include "towers/BulletSTCScript.h"
 #include "towers/BulletSplashScript.h"
 #include "towers/DOTAttacherScript.h"
@@ -128,15 +129,28 @@ BENCHMARK(BM_TowerFrame)
     ->ArgNames({"creeps", "towers"})
     ->Unit(benchmark::kMicrosecond);
 
-// The floor: the same battle arithmetic as BM_TowerFrame on plain arrays, with no engine under it. Creeps
-// walk the same stretch; each tower keeps two targets in range (the furthest along, or the weakest for
-// every third tower), fires at them every 0.2 s, and its bullets fly at 14 units a second; an area hit
-// damages and slows every creep within 1 unit, and every hit leaves half a second of damage over time.
+// The floor: the battle work of BM_TowerFrame on plain arrays, with no engine under it, and no more than
+// the game does. Creeps walk the same stretch; each tower keeps two targets in range (the furthest along,
+// or the weakest for every third tower) and fires at them every 0.2 s; bullets fly at 14 units a second;
+// every hit slows its creep and leaves half a second of damage over time on the bullet's target; an area
+// hit reaches the creeps within 1 unit of its centre (plus their colliders' 0.2). Like the game, a tower
+// weighs at most kFloorRoom candidates, in the order they entered its range (here: the creeps' order), and
+// keeps the best two instead of sorting them; an area hit reaches at most kFloorRoom creeps, in the order
+// their colliders were made (the creeps' order again), found through a grid rather than a walk over all.
+
+// The game's target and area buffers: the game balance's most creeps in a wave, and five more.
+const std::size_t kFloorRoom = static_cast<std::size_t>(vyr::GameBalance{}.maximumWaveEnemyCount) + 5;
+
+// Creeps start each wave with this life: hits change it (a life of 1e30 would not change with -3) and
+// no creep dies within a wave.
+constexpr double kFloorLife = 1e6;
+constexpr float kAreaReach = 1.2f;
+
 struct FloorCreep {
     float distance = 0.0f;
     float x = 0.0f;
     float y = 0.0f;
-    double life = 1e30;
+    double life = kFloorLife;
     float slowTime = 0.0f;
     float dotTime = 0.0f;
 };
@@ -157,6 +171,120 @@ struct FloorBullet {
     bool area = false;
 };
 
+float SqrDistance(float dx, float dy) {
+    return dx * dx + dy * dy;
+}
+
+// The creeps in columns of kAreaReach along x, each column in the creeps' order, built at most once a
+// frame (when the first area hit asks): a query reads the three columns its circle can touch.
+class FloorGrid {
+public:
+    void Invalidate() { built_ = false; }
+
+    // Calls hit(creep) for the creeps within kAreaReach of (x, y), in the creeps' order, at most
+    // kFloorRoom of them.
+    template <class Hit>
+    void ForEachInReach(const std::vector<FloorCreep>& creeps, float x, float y, Hit hit) {
+        if (!built_) {
+            Build(creeps);
+        }
+        const int centre = Column(x);
+        std::array<std::size_t, 3> at{};
+        std::array<std::size_t, 3> end{};
+        for (std::size_t k = 0; k < 3; ++k) {
+            const int column = centre - 1 + static_cast<int>(k);
+            if (column >= 0 && column < columnCount_) {
+                at[k] = starts_[static_cast<std::size_t>(column)];
+                end[k] = starts_[static_cast<std::size_t>(column) + 1];
+            }
+        }
+        std::size_t found = 0;
+        while (found < kFloorRoom) {
+            // The lowest creep index at the head of the three columns.
+            std::size_t best = 3;
+            for (std::size_t k = 0; k < 3; ++k) {
+                if (at[k] < end[k] && (best == 3 || order_[at[k]] < order_[at[best]])) {
+                    best = k;
+                }
+            }
+            if (best == 3) {
+                return;
+            }
+            const int index = order_[at[best]++];
+            const FloorCreep& creep = creeps[static_cast<std::size_t>(index)];
+            if (SqrDistance(creep.x - x, creep.y - y) <= kAreaReach * kAreaReach) {
+                hit(index);
+                ++found;
+            }
+        }
+    }
+
+private:
+    int Column(float x) const { return static_cast<int>(std::floor((x - left_) / kAreaReach)); }
+
+    // A counting sort by column, which keeps the creeps' order within each column.
+    void Build(const std::vector<FloorCreep>& creeps) {
+        left_ = 0.0f;
+        float right = 0.0f;
+        for (std::size_t i = 0; i < creeps.size(); ++i) {
+            left_ = i == 0 ? creeps[i].x : std::min(left_, creeps[i].x);
+            right = i == 0 ? creeps[i].x : std::max(right, creeps[i].x);
+        }
+        columnCount_ = Column(right) + 1;
+        starts_.assign(static_cast<std::size_t>(columnCount_) + 1, 0);
+        for (const FloorCreep& creep : creeps) {
+            ++starts_[static_cast<std::size_t>(Column(creep.x)) + 1];
+        }
+        for (std::size_t c = 1; c < starts_.size(); ++c) {
+            starts_[c] += starts_[c - 1];
+        }
+        fill_.assign(starts_.begin(), starts_.end() - 1);
+        order_.resize(creeps.size());
+        for (std::size_t i = 0; i < creeps.size(); ++i) {
+            order_[fill_[static_cast<std::size_t>(Column(creeps[i].x))]++] = static_cast<int>(i);
+        }
+        built_ = true;
+    }
+
+    bool built_ = false;
+    float left_ = 0.0f;
+    int columnCount_ = 0;
+    std::vector<std::size_t> starts_;
+    std::vector<std::size_t> fill_;
+    std::vector<int> order_;
+};
+
+// Fills the tower's free slots with the best two of its first kFloorRoom candidates in range.
+void FloorChooseTargets(FloorTower& tower, const std::vector<FloorCreep>& creeps, float range2) {
+    const auto better = [&](int a, int b) {
+        const FloorCreep& ca = creeps[static_cast<std::size_t>(a)];
+        const FloorCreep& cb = creeps[static_cast<std::size_t>(b)];
+        return tower.weakest ? ca.life < cb.life : ca.distance > cb.distance;
+    };
+    std::array<int, 2> best{-1, -1};
+    std::size_t considered = 0;
+    for (std::size_t c = 0; c < creeps.size() && considered < kFloorRoom; ++c) {
+        const int index = static_cast<int>(c);
+        if (index == tower.targets[0] || index == tower.targets[1] ||
+            SqrDistance(creeps[c].x - tower.x, creeps[c].y - tower.y) > range2) {
+            continue;
+        }
+        ++considered;
+        if (best[0] < 0 || better(index, best[0])) {
+            best[1] = best[0];
+            best[0] = index;
+        } else if (best[1] < 0 || better(index, best[1])) {
+            best[1] = index;
+        }
+    }
+    std::size_t next = 0;
+    for (int& target : tower.targets) {
+        if (target < 0 && next < best.size()) {
+            target = best[next++];
+        }
+    }
+}
+
 void BM_BattleFloor(benchmark::State& state) {
     const auto creepCount = static_cast<std::size_t>(state.range(0));
     const auto towerCount = static_cast<std::size_t>(state.range(1));
@@ -166,6 +294,7 @@ void BM_BattleFloor(benchmark::State& state) {
     const auto spread = [&] {
         for (std::size_t i = 0; i < creepCount; ++i) {
             creeps[i].distance = SpreadDistance(static_cast<int>(i), static_cast<int>(creepCount));
+            creeps[i].life = kFloorLife;
         }
     };
     spread();
@@ -180,11 +309,14 @@ void BM_BattleFloor(benchmark::State& state) {
     }
     std::vector<FloorBullet> bullets;
     bullets.reserve(4096);
-    std::vector<int> candidates;
-    candidates.reserve(creepCount);
+    FloorGrid grid;
     std::size_t fired = 0;
-    const auto sqr = [](float dx, float dy) { return dx * dx + dy * dy; };
+    std::size_t areaHits = 0;
     int frameNumber = 0;
+    const auto hit = [&](FloorCreep& creep) {
+        creep.life -= 3.0;
+        creep.slowTime = 1.0f;
+    };
     const auto frame = [&] {
         if (++frameNumber % kWaveFrames == 0) {
             spread();
@@ -202,35 +334,18 @@ void BM_BattleFloor(benchmark::State& state) {
                 creep.life -= 1.0;
             }
         }
+        grid.Invalidate();
         for (FloorTower& tower : towers) {
             for (int& target : tower.targets) {
                 if (target >= 0) {
                     const FloorCreep& creep = creeps[static_cast<std::size_t>(target)];
-                    if (sqr(creep.x - tower.x, creep.y - tower.y) > range2) {
+                    if (SqrDistance(creep.x - tower.x, creep.y - tower.y) > range2) {
                         target = -1;
                     }
                 }
             }
             if (tower.targets[0] < 0 || tower.targets[1] < 0) {
-                candidates.clear();
-                for (std::size_t c = 0; c < creeps.size(); ++c) {
-                    const int index = static_cast<int>(c);
-                    if (index != tower.targets[0] && index != tower.targets[1] &&
-                        sqr(creeps[c].x - tower.x, creeps[c].y - tower.y) <= range2) {
-                        candidates.push_back(index);
-                    }
-                }
-                std::sort(candidates.begin(), candidates.end(), [&](int a, int b) {
-                    const FloorCreep& ca = creeps[static_cast<std::size_t>(a)];
-                    const FloorCreep& cb = creeps[static_cast<std::size_t>(b)];
-                    return tower.weakest ? ca.life < cb.life : ca.distance > cb.distance;
-                });
-                std::size_t next = 0;
-                for (int& target : tower.targets) {
-                    if (target < 0 && next < candidates.size()) {
-                        target = candidates[next++];
-                    }
-                }
+                FloorChooseTargets(tower, creeps, range2);
             }
             tower.cooldown -= dt;
             if (tower.cooldown <= 0.0f) {
@@ -256,16 +371,16 @@ void BM_BattleFloor(benchmark::State& state) {
                 bullets[kept++] = bullet;
                 continue;
             }
-            target.life -= 3.0;
             target.dotTime = 0.5f;
-            if (bullet.area) {
-                for (FloorCreep& creep : creeps) {
-                    if (sqr(creep.x - target.x, creep.y - target.y) <= 1.0f) {
-                        creep.life -= 3.0;
-                        creep.slowTime = 1.0f;
-                    }
-                }
+            if (!bullet.area) {
+                hit(target);
+                continue;
             }
+            // The area is centred where the bullet lands, on its target, which it reaches too.
+            grid.ForEachInReach(creeps, target.x, target.y, [&](int index) {
+                hit(creeps[static_cast<std::size_t>(index)]);
+                ++areaHits;
+            });
         }
         bullets.resize(kept);
     };
@@ -278,10 +393,12 @@ void BM_BattleFloor(benchmark::State& state) {
     }
     state.counters["bullets"] = static_cast<double>(bullets.size());
     const std::size_t firedBefore = fired;
+    const std::size_t areaHitsBefore = areaHits;
     for (int i = 0; i < kCountedFrames; ++i) {
         frame();
     }
     state.counters["fired_per_frame"] = static_cast<double>(fired - firedBefore) / kCountedFrames;
+    state.counters["area_hits_per_frame"] = static_cast<double>(areaHits - areaHitsBefore) / kCountedFrames;
 }
 BENCHMARK(BM_BattleFloor)
     ->ArgsProduct({{1, 10, 30, 100, 300, 1000}, {1, 10, 20, 50}})

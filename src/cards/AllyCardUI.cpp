@@ -170,6 +170,11 @@ void AllyCardUI::HandleAllySetup(const AllySetup& setup) {
     if (txtName) {
         txtName->SetText(setup.LocalizedName());
         txtName->SetColor(setup.colors.name);
+        // The window draws plain labels only: one beside the rich-text name shows it too.
+        if (engine::Text* plain = txtName->gameObject().GetComponent<engine::Text>()) {
+            plain->SetText(txtName->GetParsedText());
+            plain->SetColor(setup.colors.name);
+        }
     }
     if (txtTowerType) {
         txtTowerType->SetText(setup.Type());

@@ -5,6 +5,9 @@
 #include "app/UIResourced.h"
 #include "app/UI_InfoTop.h"
 #include "cards/AllyCardUIPool.h"
+#include "cards/AllyOverviewUI.h"
+#include "cards/AllyScreens.h"
+#include "cards/AllyUnlockUI.h"
 #include "cards/CardComparisonUIController.h"
 #include "cards/CardEffectsController.h"
 #include "cards/CardInspectAnimScript.h"
@@ -138,16 +141,9 @@ Templates MakeTemplates(InfoPagesScript& pages) {
     engine::GameObject& card =
         engine::World::Current()->Instantiate(CardViewPrefab::Make(), &holder.transform());
     made.card = card.GetComponent<CardUIScript>();
-    const engine::Prefab allyView{"AllyView",
-                                  [](engine::GameObject& root) {
-                                      auto& view = root.AddComponent<AllyCardUI>();
-                                      view.group = root.AddComponent<engine::CanvasGroup>();
-                                      view.button = root.AddComponent<engine::Button>();
-                                      view.button->onClick.AddListener(&view, &AllyCardUI::OnClick);
-                                  },
-                                  [] { return std::make_unique<engine::RectTransform>(); }};
-    auto& ally =
-        *engine::World::Current()->Instantiate(allyView, &holder.transform()).GetComponent<AllyCardUI>();
+    auto& ally = *engine::World::Current()
+                      ->Instantiate(AllyScreens::ViewTemplate(), &holder.transform())
+                      .GetComponent<AllyCardUI>();
     made.ally = &ally;
     return made;
 }
@@ -221,6 +217,8 @@ void FurnishCollection(CollectionUIController& page, const Templates& templates)
         tab.tab = which;
         tab.canvas = tab.gameObject().AddComponent<engine::Canvas>();
         tab.tabCore = tab.gameObject().AddComponent<SmartToggle>();
+        // Off like its tab: a switch left on would take the first tap for turning it off.
+        tab.tabCore->SetIsOnWithoutNotify(false);
         tab.setTab = Part<engine::Image>(tab, "Picture");
         engine::Ref<CollectionTab> self = tab;
         tab.tabCore->onValueChanged.AddListener([self](bool on) {
@@ -563,6 +561,12 @@ void CardScreens::Furnish(InfoPagesScript& pages) {
         inspect->detailsTarget = Node(*inspect, "DetailsTarget").transform();
         inspect->cardPrefab = templates.card;
         inspect->allyPrefab = templates.ally;
+    }
+    if (AllyOverviewUI* allyOverview = pages.allyOverview.get()) {
+        AllyScreens::FurnishOverview(*allyOverview, *templates.ally);
+    }
+    if (AllyUnlockUI* allyUnlock = pages.allyUnlock.get()) {
+        AllyScreens::FurnishUnlock(*allyUnlock, *templates.ally);
     }
     if (CardUpgradeScreen* upgrade = pages.cardUpgrade.get()) {
         FurnishUpgradeScreen(*upgrade);

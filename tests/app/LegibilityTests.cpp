@@ -21,7 +21,12 @@
 #include "battle/RouletteButtonScript.h"
 #include "battle/StageController.h"
 #include "battle/StageScript.h"
+#include "cards/AllyCardUI.h"
+#include "cards/AllyCardUIPool.h"
+#include "cards/AllyOverviewUI.h"
+#include "cards/AllyUnlockUI.h"
 #include "cards/CardController.h"
+#include "cards/CollectionUIController.h"
 #include "cards/LootboxOpeningScript.h"
 #include "cards/LootboxShopOption.h"
 #include "cards/LootboxShopSection.h"
@@ -471,6 +476,66 @@ TEST_F(Legibility, EveryPageTheSceneRegistersIsLegible) {
     for (const char* prompt : {"GDPR", "RateUs", "RequestPermission"}) {
         EXPECT_EQ(opened.count(prompt), 1u) << prompt << " is checked";
     }
+}
+
+// The ally pages as a player reaches them, past the tutorial: the overview from the collection's ally tab
+// says whose it is, its level, its boons and what it does; the unlock page says what it shows and what to do,
+// before and after its opening.
+TEST_F(Legibility, TheAllyPagesSayWhatTheyShow) {
+    vyr::GameController& game = Started();
+    vyr::TutorialState tutorial = game.tutorialController->State();
+    tutorial.currentTutorial = vyr::TutorialStage::COMPLETED;
+    game.tutorialController->SetState(tutorial);
+    for (int copy = 0; copy < 3; ++copy) {
+        game.cardController->AddCard(vyr::CardID::C_ALLY_4);
+    }
+    vyr::InfoPagesScript& pages = *game.Menu()->infoPages;
+    engine::EventSystem& events = *engine::EventSystem::current();
+    // The collection's ally tab exists only in the tournament's cohort: the overview opens for a view of the
+    // collection's ally pool, as a tap on it would open it.
+    vyr::AllyCardUI* owned = pages.collectionUI->allyCards->Spawn(vyr::CardID::C_ALLY_4);
+    ASSERT_NE(owned, nullptr);
+    pages.allyOverview->ShowModal(*owned);
+    Frames(20);
+    vyr::AllyOverviewUI& overview = *pages.allyOverview;
+    ASSERT_TRUE(overview.IsVisible());
+    const std::string info = overview.txtInfo->gameObject().GetComponent<engine::Text>()->text();
+    {
+        const std::multiset<std::string> drawn =
+            ExpectEveryLabelLegible("the ally overview", &overview.gameObject());
+        for (const char* text :
+             {"Ally", "Splash general", "Level 3", "Splash damage", "Cannon damage", "Splash"}) {
+            EXPECT_GE(drawn.count(text), 1u) << text;
+        }
+        bool what = false;
+        for (const std::string& line : drawn) {
+            what = what || (line.size() > 8 && info.find(line) != std::string::npos);
+        }
+        EXPECT_TRUE(what) << "what the ally does: " << info;
+        ExpectButtonsTappable(overview.gameObject(), "the ally overview");
+    }
+    overview.ClickClose();
+    Frames(20);
+
+    game.cardController->AddCard(vyr::CardID::C_ALLY_4);
+    game.infoBox->PushAllyUnlock(vyr::CardID::C_ALLY_4);
+    Frames(20);
+    vyr::AllyUnlockUI& unlock = *pages.allyUnlock;
+    ASSERT_TRUE(unlock.IsVisible());
+    for (const char* moment : {"before", "after"}) {
+        SCOPED_TRACE(moment);
+        const std::multiset<std::string> drawn =
+            ExpectEveryLabelLegible(std::string("the ally unlock ") + moment, &unlock.gameObject());
+        for (const char* text : {"New ally!", "Splash general", "Continue", "Level"}) {
+            EXPECT_GE(drawn.count(text), 1u) << text;
+        }
+        EXPECT_EQ(drawn.count(moment == std::string("before") ? "3" : "4"), 1u) << "the level shown";
+        ExpectButtonsTappable(unlock.gameObject(), std::string("the ally unlock ") + moment);
+        // The first key plays the level-up (a second long), the second closes the page.
+        events.PressBackKey();
+        Frames(45);
+    }
+    EXPECT_FALSE(unlock.IsRequestedOrVisible()) << "the second key closed it";
 }
 
 // Without an offer the popup has nothing to show: it closes at once and leaves nothing on the stack.

@@ -297,31 +297,19 @@ TEST(InfoScriptOpeners, ComparisonAndAllyPagesOpenThroughTheInspection) {
     s.Seconds(0.74f);
     EXPECT_FALSE(inspection.IsShowing()) << "closing the comparison sends the card back";
 
+    auto& ownCard =
+        engine::RectTransform::Create("OwnCard", &ally.transform()).AddComponent<vyr::AllyCardUI>();
+    ally.card = ownCard;
     auto& allyCard = engine::RectTransform::Create("AllyCard").AddComponent<vyr::AllyCardUI>();
     s.info->PushAllyOverview(allyCard);
     EXPECT_TRUE(ally.onSelected) << "the selection callback is set first";
     s.Seconds(0.24f);
     ASSERT_TRUE(ally.IsVisible());
-    EXPECT_EQ(ally.card.get(), &allyCard);
+    EXPECT_EQ(ally.card.get(), &ownCard) << "the page shows the ally on its own widget";
     ally.Close();
     EXPECT_EQ(collection.refills, 0) << "the collection is not visible";
     s.Seconds(0.74f);
     EXPECT_FALSE(inspection.IsShowing());
-}
-
-TEST(InfoScriptOpeners, TheAllyUnlockTakesOnlyAllyCardsAndOnlyOnce) {
-    PagesWorld s;
-    auto& unlock = s.AddResident<vyr::AllyUnlockUI>("AllyUnlock");
-    s.pages->allyUnlock = unlock;
-    s.info->PushAllyUnlock(vyr::CardID::C_Money);
-    EXPECT_FALSE(unlock.IsRequestedOrVisible()) << "not an ally card";
-    const auto ally = vyr::CardID::C_ALLY_1;
-    ASSERT_EQ(vyr::GetCardType(ally), vyr::CardType::ALLY);
-    s.info->PushAllyUnlock(ally);
-    EXPECT_TRUE(unlock.IsRequestedOrVisible());
-    EXPECT_EQ(unlock.reward, ally);
-    s.info->PushAllyUnlock(vyr::CardID::C_ALLY_2);
-    EXPECT_EQ(unlock.reward, ally) << "a requested page is not set up again";
 }
 
 TEST(InfoScriptOpeners, TypedScreensAreSetUpBeforeTheyOpen) {

@@ -21,12 +21,13 @@ struct CardTextsFixture : ::testing::Test {
     vyrtest::TempFolder folder;
 };
 
-// The shipped texts name every card's name and description and the rarities, in plain English.
+// The shipped texts name every card's name and description, the rarities and the allies' families and boons,
+// in plain English.
 TEST_F(CardTextsFixture, TheShippedTextsNameEveryCardAndRarity) {
     vyr::CardTexts::Load(VYR_CONTENT_DIR);
     std::ifstream cards(std::filesystem::path(VYR_CONTENT_DIR) / "settings/Cards.json");
     const nlohmann::json catalogue = nlohmann::json::parse(cards);
-    for (const char* group : {"cards", "moneyCards", "gemCards", "mediumCurrencyCards", "towers"}) {
+    for (const char* group : {"cards", "moneyCards", "gemCards", "mediumCurrencyCards", "towers", "allies"}) {
         for (const nlohmann::json& card : catalogue.at(group)) {
             const std::string id = card.at("cardID").get<std::string>();
             for (const std::string& term : {id + "Name", id + "Info"}) {
@@ -38,6 +39,11 @@ TEST_F(CardTextsFixture, TheShippedTextsNameEveryCardAndRarity) {
     }
     for (const char* rarity : {"rarityCommon", "rarityRare", "rarityEpic", "rarityLegendary"}) {
         EXPECT_NE(vyr::LocalizationChange::Translate(rarity), rarity);
+    }
+    // The ally cards' family texts and boon bars.
+    for (const char* term : {"STC", "DOT", "SLOW", "SPLASH", "DamageBoost_STC", "DamageBoost_Poison",
+                             "DamageBoost_Freeze", "DamageBoost_Splash"}) {
+        EXPECT_NE(vyr::LocalizationChange::Translate(term), term);
     }
     EXPECT_EQ(vyr::LocalizationChange::Translate("R_TowerSplashName"), "Splash tower");
 }

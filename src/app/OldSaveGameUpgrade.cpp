@@ -71,7 +71,9 @@ void ForEachStoredStage(GameController& gameController, ISaveController& saveGam
 
 OldSaveGameUpgrade::Steps OldSaveGameUpgrade::StepsFor(const AppVersion& v) {
     Steps steps;
-    if (v.Major >= 2) {
+    // Our own releases are numbered from 0.1.0; the conversions are for saves of the 1.x releases, and a
+    // save of ours read by a later build of ours must keep its progress.
+    if (v.Major >= 2 || v.Major == 0) {
         return steps;
     }
     steps.stageSpots = v.Minor <= 4;

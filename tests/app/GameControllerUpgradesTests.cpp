@@ -57,6 +57,22 @@ TEST_F(StartupUpgradeFixture, ASaveWrittenByTheRunningVersionIsNotConverted) {
     EXPECT_EQ(game->playerController->BossesDefeated(), 2);
 }
 
+TEST_F(StartupUpgradeFixture, ASaveOfAnEarlierReleaseOfOursKeepsItsProgressInALaterOne) {
+    engine::Application::SetVersion("0.2.0");
+    app.saveGame->SetString("LastAppVersion", "0.1.0");
+    // The 1.6 step would restart the daily deals of a record like this one.
+    PremiumState premium;
+    premium.dailyDealRefreshCounter = 4;
+    premium.lastGiftLootboxReceived = vyr::DateTime::FromParts(2026, 5, 1, 8, 0, 0, vyr::DateTimeKind::Utc);
+    app.saveGame->SetObject("PremiumCurrency", premium);
+    Start();
+    EXPECT_EQ(app.saveGame->GetObject<PremiumState>("PremiumCurrency")
+                  .value_or(PremiumState())
+                  .dailyDealRefreshCounter,
+              4);
+    EXPECT_EQ(app.saveGame->GetString("LastAppVersion", ""), "0.2.0");
+}
+
 TEST_F(StartupUpgradeFixture, AVersionThatIsNotThreeNumbersConvertsNothing) {
     app.saveGame->SetString("LastAppVersion", "1.x.3");
     app.preferences->SetString("FirstTimeAppVersion", "1.0.0");

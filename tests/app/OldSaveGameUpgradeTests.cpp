@@ -47,6 +47,9 @@ TEST(OldSaveGameUpgradeSteps, AreChosenByMinorAndPatch) {
         {"1.15.0", {}},
         {"2.0.0", {}},
         {"2.1.0", {}},
+        // this game's own releases
+        {"0.1.0", {}},
+        {"0.9.3", {}},
     };
     for (const Case& c : cases) {
         const OldSaveGameUpgrade::Steps steps =

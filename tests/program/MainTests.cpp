@@ -162,6 +162,8 @@ TEST(VyrProgram, AnHourOfSeededPlayGoesOnToTheNextIsland) {
     EXPECT_NE(vyr.out.find("world map at game time"), std::string::npos) << vyr.out;
     EXPECT_NE(vyr.out.find("left Stage_1, Island_2 unlocked, chose Stage_2"), std::string::npos);
     EXPECT_NE(vyr.out.find(": Stage_2, invasion "), std::string::npos) << "waves played on Stage_2";
+    // Nothing met on the way, the pages it opens included, lacks the scene data the code asks for.
+    EXPECT_EQ(vyr.err.find("warning: "), std::string::npos) << vyr.err;
 }
 
 // The game's plain diagnostics lines write nothing, so none reaches standard error over a seeded stage that

@@ -366,6 +366,24 @@ TEST(MainGameScene, TheEventsUnlockedHintPointsAtTheWorldMapButtonAndItsClickEnd
     EXPECT_FALSE(vyr::BaseGameController::gameController) << "then the world map opens";
 }
 
+// Under another injected step the events-unlocked hint is refused and shows nothing: no hand, no focus frame
+// on the world-map button (only the hint's own end would hide them).
+TEST(MainGameScene, ARefusedEventsUnlockedHintShowsNoPointer) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    ASSERT_TRUE(s.game && s.game->IsStarted());
+    vyr::WorldMapButton& button = *s.Menu().topUI->worldMapButton;
+    vyr::TutorialController& tutorial = *s.game->tutorialController;
+    ASSERT_TRUE(button.tutorialHand && button.focusCircle);
+    ASSERT_TRUE(tutorial.TutorialInjectStep(vyr::TutorialStage::BOSS_RETRY));
+    tutorial.StartEventsUnlocked();
+    s.Frames(1);
+    EXPECT_EQ(tutorial.CurrentTutorial(), vyr::TutorialStage::BOSS_RETRY) << "the running step stays";
+    EXPECT_FALSE(button.tutorialHand->gameObject().activeSelf());
+    EXPECT_FALSE(button.focusCircle->IsVisible());
+    EXPECT_FALSE(tutorial.HasUnlockedEvents());
+}
+
 TEST(MainGameScene, TheStartUpLeavesTheTopBarShowingAndTheInformationViewClosed) {
     const vyrtest::TempFolder folder;
     StartedScene s(folder.Path());

@@ -235,6 +235,7 @@ DateTime GameController::ReadLastTimeOnline() {
 void GameController::HandleApplaunchAnalytics(bool forceNewSession) {
     const DateTime now = CurrentTime();
     if (!forceNewSession) {
+        // The whole time away, not only its minutes part (0-59), which would not count 62 minutes as away.
         const std::int64_t minutesAway =
             (now.Ticks() - lastTimeOnlineTimestamp.Ticks()) / (DateTime::TicksPerSecond * 60);
         if (minutesAway <= GameSettings().analytics.sessionTimeout) {

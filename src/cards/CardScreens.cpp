@@ -52,6 +52,7 @@
 #include "towers/UpgradeStatistic.h"
 #include "tutorial/FocusScript.h"
 
+#include <memory>
 #include <string>
 
 namespace vyr {
@@ -269,6 +270,19 @@ void LayOutPanel(UI_CardDetails& panel) {
     Backed(*panel.selectButton, ButtonBlue);
 }
 
+// The DPS figure's animation: the trigger plays its upgrade once, then it rests again.
+std::shared_ptr<const engine::RuntimeAnimatorController> DpsAnimation(const std::string& trigger) {
+    auto controller = std::make_shared<engine::RuntimeAnimatorController>();
+    controller->name = "DPS";
+    controller->AddParameter(trigger, engine::AnimatorControllerParameterType::Trigger);
+    controller->AddState({"Idle", {"Idle", 1.0f, true, {}}, 1.0f});
+    controller->AddState({"Upgrade", {"Upgrade", 0.5f, false, {}}, 1.0f});
+    controller->defaultState = "Idle";
+    controller->AddTransition({"", "Upgrade", {{engine::AnimatorConditionMode::If, trigger, 0.0f}}});
+    controller->AddTransition({"Upgrade", "Idle", {}, true, 1.0f});
+    return controller;
+}
+
 UI_CardDetails& MakePanel(engine::Component& page, const char* name, const Templates& templates) {
     auto& panel = Part<UI_CardDetails>(page, name);
     engine::Transform& view =
@@ -288,6 +302,7 @@ UI_CardDetails& MakePanel(engine::Component& page, const char* name, const Templ
     panel.multiplierTextNext = Label(stats.transform(), "MultiplierNext");
     panel.dpsText = Label(stats.transform(), "DPS");
     panel.dpsAnimator = panel.dpsText->gameObject().AddComponent<engine::Animator>();
+    panel.dpsAnimator->SetRuntimeAnimatorController(DpsAnimation(panel.dpsUpgradeTrigger));
     auto& statButton = Part<engine::Button>(stats.transform(), "StatDetails");
     statButton.onClick.AddListener(&panel, &UI_CardDetails::OnStatDetailsPressed);
     panel.infoText = Label(panel, "Info");

@@ -74,7 +74,7 @@ void PremiumCurrencyPopUp::ReceivePremiumUnlock() {
             okButton->SetInteractable(false);
         }
     } catch (const std::exception& error) {
-        DevLog::LogForced(this, "[Premium Currency Popup] Something went wrong here\n {0}", error.what());
+        DevLog::Log(this, "[Premium Currency Popup] Something went wrong here\n {0}", error.what());
     }
     Invoke("CloseAndStartTutorial", delayClose);
 }

@@ -1,7 +1,5 @@
 #include "economy/Purchaser.h"
 
-#include "economy/PackOffer.h"
-
 #include "app/AppController.h"
 #include "app/BaseGameController.h"
 #include "app/GameController.h"
@@ -132,7 +130,7 @@ bool Purchaser::TryInitializePurchasing() {
 }
 
 void Purchaser::InitializePurchasing() {
-    DevLog::LogForced(this, "[Purchaser] Initialize Purchasing");
+    DevLog::Log(this, "[Purchaser] Initialize Purchasing");
     m_builder = platform::StoreConfiguration{};
     IAP_Catalog::Create(m_builder);
     purchaserCore.Initialize(&m_builder);
@@ -220,7 +218,7 @@ void Purchaser::NoteRetrieved(int gems, int medium) {
 
 bool Purchaser::OnPurchaseSuccessConsumable(const platform::StoreProduct& product) {
     const std::string id = product.definition ? product.definition->id : std::string();
-    DevLog::LogForced(this, "[Purchaser] OnPurchaseSuccessConsumable, Product: {0}", id);
+    DevLog::Log(this, "[Purchaser] OnPurchaseSuccessConsumable, Product: {0}", id);
     if (!product.transactionID.empty() && std::find(grantedTransactions.begin(), grantedTransactions.end(),
                                                     product.transactionID) != grantedTransactions.end()) {
         // Granted and saved before the store heard of it: only the Complete was lost.
@@ -453,14 +451,14 @@ void Purchaser::OnPurchaseFailure(const platform::StoreProduct*, PurchaserPurcha
     if (reason == PurchaserPurchaseFailureReason::BusyPurchasing) {
         return; // the running purchase goes on
     }
-    DevLog::LogForced(this, "[Purchaser] OnPurchaseFailure: {0}", NameOf(reason));
+    DevLog::Log(this, "[Purchaser] OnPurchaseFailure: {0}", NameOf(reason));
     StopProcessingFailure(NameOf(reason));
 }
 
 void Purchaser::OnPurchaseStoreFailure(const platform::StoreProduct* product,
                                        platform::StorePurchaseFailureReason reason) {
     const std::string name = platform::ReasonName(reason);
-    DevLog::LogForced(this, "[Purchaser] OnPurchaseStoreFailure: {0}", name);
+    DevLog::Log(this, "[Purchaser] OnPurchaseStoreFailure: {0}", name);
     if (product != nullptr && product->definition && appController && appController->timelineIAP) {
         appController->timelineIAP->Cancel(product->definition->id, name);
     }
@@ -468,12 +466,12 @@ void Purchaser::OnPurchaseStoreFailure(const platform::StoreProduct* product,
 }
 
 void Purchaser::OnPurchasingInitializionFailure(PurchaserInitializationFailureReason reason) {
-    DevLog::LogForced(this, "[Purchaser] OnPurchasingInitializionFailure, reason:" + NameOf(reason));
+    DevLog::Log(this, "[Purchaser] OnPurchasingInitializionFailure, reason:" + NameOf(reason));
 }
 
 void Purchaser::OnPurchasingInitializionStoreFailure(platform::StoreInitializationFailureReason reason) {
-    DevLog::LogForced(this, std::string("[Purchaser] OnPurchasingInitializionStoreFailure, reason:") +
-                                platform::ReasonName(reason));
+    DevLog::Log(this, std::string("[Purchaser] OnPurchasingInitializionStoreFailure, reason:") +
+                          platform::ReasonName(reason));
 }
 
 std::string Purchaser::GetLocalizedPrice(IAP_ProductID id) {
@@ -495,7 +493,7 @@ std::string Purchaser::GetLocalizedPrice(CatalogProduct* product) {
         }
     }
     if (price != product->price) {
-        DevLog::LogForced(this, "[Purchaser] " + id + " Localized price: " + price);
+        DevLog::Log(this, "[Purchaser] " + id + " Localized price: " + price);
         product->price = price;
     }
     return price;

@@ -100,6 +100,10 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
     }
 }
 
+void Animator::Rebind() {
+    SetRuntimeAnimatorController(controller_);
+}
+
 int Animator::parameterCount() const {
     return controller_ ? static_cast<int>(controller_->parameters.size()) : 0;
 }

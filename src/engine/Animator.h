@@ -26,6 +26,8 @@ public:
     }
     // Parameters go back to their defaults and the default state starts.
     void SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimatorController> controller);
+    // The same again: parameters back to their defaults, the default state from its start.
+    void Rebind();
     bool hasController() const { return controller_ != nullptr; }
     float speed = 1.0f;
 

@@ -11,10 +11,10 @@
 #include "battle/StageScript.h"
 #include "economy/MediumCurrencyController.h"
 #include "economy/UI_ShopButton.h"
-#include "engine/Debug.h"
 #include "game/GameBalance.h"
 #include "game/GameSettings.h"
 #include "game/WaveReward.h"
+#include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "lib/TextFormat.h"
 #include "meta/GoalUI.h"
@@ -43,7 +43,7 @@ void AchievementController::OnInitialize() {
 
 void AchievementController::Save() {
     if (!state_) {
-        engine::Debug::Log("[AchievementController] state is null, cannot save");
+        DevLog::Log(this, "[AchievementController] state is null, cannot save");
         return;
     }
     if (!dirty_) {
@@ -105,8 +105,7 @@ bool AchievementController::HandleWaveCounter(const StageScript& stage, int stag
                 RewardMediumCurrency(*reward, waveZeroBased - 1);
                 granted = true;
             } else {
-                engine::Debug::LogWarning(
-                    TextFormat::Format("Unknown reward type: '{0}'", static_cast<int>(reward->type)));
+                DevLog::LogWarning(this, "Unknown reward type: '{0}'", static_cast<int>(reward->type));
             }
         }
     }
@@ -118,8 +117,7 @@ bool AchievementController::HandleWaveCounter(const StageScript& stage, int stag
 void AchievementController::RewardMediumCurrency(const WaveReward& reward, int waveOneBased) {
     const BigValue& amount = reward.mediumCurrency;
     const std::string detail = RewardDetail(waveOneBased, amount);
-    engine::Debug::Log(TextFormat::Format("Awarding the player {0} MC for beating wave {1}",
-                                          amount.ToString(), waveOneBased));
+    DevLog::Log(this, "Awarding the player {0} MC for beating wave {1}", amount.ToString(), waveOneBased);
     if (!gameController) {
         return;
     }
@@ -173,7 +171,7 @@ void AchievementController::HandleBossCounter(bool giveBox) {
         return;
     }
     const int bosses = player->BossesDefeated();
-    engine::Debug::Log("check Achievements for boss counter: " + std::to_string(bosses));
+    DevLog::Log(this, "check Achievements for boss counter: {0}", bosses);
     if (bosses <= state_->rewardedUpToBoss) {
         return;
     }
@@ -184,8 +182,7 @@ void AchievementController::HandleBossCounter(bool giveBox) {
             DropBossBox(*player, bosses);
         } else if (!reward->rewardBox.empty()) {
             player->AddLootboxName(reward->rewardBox);
-            engine::Debug::Log(
-                TextFormat::Format("Achievement box {0} for {1} bosses", reward->rewardBox, reward->at));
+            DevLog::Log(this, "Achievement box {0} for {1} bosses", reward->rewardBox, reward->at);
         }
         if (state_->rewardedUpToBoss == 1) {
             Analytics::LogFtueBossLootBox(true);
@@ -208,8 +205,7 @@ void AchievementController::DropBossBox(PlayerController& player, int bossesDefe
                                    : hasGame && gameController->IsCohort(high) ? boxes.bossGems100
                                                                                : boxes.bossDefeatedBox;
     player.AddLootboxName(box.Name());
-    engine::Debug::Log(
-        TextFormat::Format("Dropping boss box {0} for {1} bosses", box.Name(), bossesDefeated));
+    DevLog::Log(this, "Dropping boss box {0} for {1} bosses", box.Name(), bossesDefeated);
 }
 
 } // namespace vyr

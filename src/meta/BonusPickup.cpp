@@ -1,9 +1,9 @@
 #include "meta/BonusPickup.h"
 
+#include "app/GameController.h"
 #include "engine/Animator.h"
-#include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "lib/TextFormat.h"
+#include "lib/DevLog.h"
 #include "meta/BonusPickupController.h"
 
 #include <stdexcept>
@@ -34,6 +34,9 @@ void BonusPickup::ShowAt(engine::Vector3 position) {
     }
     gameObject().SetActive(true);
     if (animator) {
+        // From the shown state: a bag closed before its animator saw "Show" would otherwise stay where its
+        // last hide ended, active for good.
+        animator->Rebind();
         animator->SetBool(showParameter, true);
     }
     transform().SetPosition(position);
@@ -56,8 +59,12 @@ void BonusPickup::OnHideComplete() {
 }
 
 void BonusPickup::Interact() {
-    engine::Debug::Log(TextFormat::Format("[BonusPickup] Tapped bonus pickup '{0}'", gameObject().Name()));
+    DevLog::Log(this, "[BonusPickup] Tapped bonus pickup '{0}'", gameObject().Name());
     OnTapped();
+}
+
+double BonusPickup::GameTimeNow() const {
+    return gameController ? gameController->GameTime() : 0.0;
 }
 
 } // namespace vyr

@@ -26,7 +26,7 @@ public:
     // The parent must be the bags' controller.
     void Initialize(GameBehaviour& parent) override;
     bool Shown() const;
-    // Nothing when already shown; else shows the bag at the position.
+    // Nothing when already shown; else shows the bag at the position, its animation from the start.
     void ShowAt(engine::Vector3 position);
     // Starts the hide animation; its end deactivates the bag.
     void Close();
@@ -36,6 +36,8 @@ public:
 
 protected:
     void OnInitialize() override {}
+    // The game time of the game state: it stands still while a page holds the game.
+    double GameTimeNow() const;
     virtual void OnShown() {}
     virtual void OnTapped() {}
 };

@@ -7,7 +7,6 @@
 #include "economy/MediumCurrencyController.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
-#include "engine/Time.h"
 #include "engine/World.h"
 #include "game/AdSettings.h"
 #include "game/ArtSettings.h"
@@ -93,7 +92,8 @@ void BonusPickupController::SetRouletteBagsRemaining(int remaining) {
 }
 
 void BonusPickupController::HandleUpdate() {
-    const double now = engine::Time::time();
+    // Game time: a bag does not run out while a page (its own popup, say) holds the game.
+    const double now = gameController ? gameController->GameTime() : 0.0;
     if (rouletteBag && rouletteBag->Shown() && rouletteBag->hideTime <= now) {
         CloseRouletteBag();
     }

@@ -2,7 +2,6 @@
 
 #include "app/GameController.h"
 #include "app/InfoScript.h"
-#include "engine/Time.h"
 #include "game/AdPlacement.h"
 #include "game/BonusPickupSettings.h"
 #include "game/GameSettings.h"
@@ -12,7 +11,7 @@ namespace vyr {
 
 void MediumCurrencyBag::OnShown() {
     Analytics::LogRV(RVLogType::Shown, AdPlacement::MediumCurrencyBag, -1);
-    hideTime = engine::Time::time() + GameSettings().BonusPickup().mediumCurrencyBagShowDuration;
+    hideTime = GameTimeNow() + GameSettings().BonusPickup().mediumCurrencyBagShowDuration;
 }
 
 void MediumCurrencyBag::OnTapped() {

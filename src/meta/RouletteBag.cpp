@@ -2,7 +2,6 @@
 
 #include "app/GameController.h"
 #include "app/InfoScript.h"
-#include "engine/Time.h"
 #include "game/AdPlacement.h"
 #include "game/BonusPickupSettings.h"
 #include "game/GameSettings.h"
@@ -13,7 +12,7 @@ namespace vyr {
 
 void RouletteBag::OnShown() {
     Analytics::LogRV(RVLogType::Shown, AdPlacement::RouletteBag, -1);
-    hideTime = engine::Time::time() + GameSettings().BonusPickup().rouletteBagShowDuration;
+    hideTime = GameTimeNow() + GameSettings().BonusPickup().rouletteBagShowDuration;
 }
 
 void RouletteBag::OnTapped() {

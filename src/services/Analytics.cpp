@@ -141,6 +141,7 @@ void Analytics::LogCohort(CohortType cohort) {
 void Analytics::HandleApplaunch(int launches, DateTime current, DateTime lastSeen) {
     GameController* controller = Controller();
     const int timeout = controller != nullptr ? controller->GameSettings().analytics.sessionTimeout : 5;
+    // The whole time away, not only its minutes part (0-59), which would not count 62 minutes as away.
     const std::int64_t minutesAway = (current.Ticks() - lastSeen.Ticks()) / (DateTime::TicksPerSecond * 60);
     if (launches == 1 || minutesAway > timeout) {
         AnalyticsFirebase::LogApplaunch();

@@ -1,7 +1,7 @@
 #include "services/LocalizationChange.h"
 
 #include "app/GameController.h"
-#include "engine/Debug.h"
+#include "lib/DevLog.h"
 #include "platform/Localization.h"
 
 namespace vyr {
@@ -58,10 +58,10 @@ bool LocalizationChange::IsCurrentLanguage(const std::string& code) const {
 void LocalizationChange::ChangeLanguage(const std::string& newLanguage) {
     const platform::Localization::Language* language = Find(newLanguage);
     if (language == nullptr) {
-        engine::Debug::Log("[LocalizationChange] We do not support " + newLanguage);
+        DevLog::Log(this, "[LocalizationChange] We do not support " + newLanguage);
         return;
     }
-    engine::Debug::Log("[LocalizationChange] Changing from " + CurrentLanguage() + " to " + newLanguage);
+    DevLog::Log(this, "[LocalizationChange] Changing from " + CurrentLanguage() + " to " + newLanguage);
     const std::string name = language->name;
     // The package's pass raises onLanguageChange.
     platform::Localization::SetCurrentLanguage(name);

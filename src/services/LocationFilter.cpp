@@ -1,7 +1,7 @@
 #include "services/LocationFilter.h"
 
-#include "engine/Debug.h"
 #include "lib/DateTime.h"
+#include "lib/DevLog.h"
 #include "platform/DeviceClock.h"
 
 #include <utility>
@@ -28,8 +28,8 @@ void LocationFilter::UpdateTimeZone() {
     const auto asText = [](std::int64_t ms) {
         return DateTime::FromUnixMilliseconds(ms, DateTimeKind::Utc).ToIsoText();
     };
-    engine::Debug::Log("[Location] time: " + asText(utc) + " | " + asText(local) + " | " +
-                       std::to_string(LastTimezone));
+    DevLog::Log(this, "[Location] time: " + asText(utc) + " | " + asText(local) + " | " +
+                          std::to_string(LastTimezone));
 }
 
 bool LocationFilter::CheckTimeZone(DetectZone& zone) {

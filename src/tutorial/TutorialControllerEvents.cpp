@@ -29,7 +29,11 @@ void TutorialController::PointAtWorldMapButton(bool shown) const {
 }
 
 void TutorialController::StartEventsUnlocked() {
-    TutorialInjectStep(TutorialStage::EVENTSUNLOCKED);
+    // Refused under another injected step: a pointer shown then would stay until the world map opens, since
+    // only this hint's own end hides it.
+    if (!IsCurrent(TutorialStage::EVENTSUNLOCKED) && !TutorialInjectStep(TutorialStage::EVENTSUNLOCKED)) {
+        return;
+    }
     PointAtWorldMapButton(true);
 }
 

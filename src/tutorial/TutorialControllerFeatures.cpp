@@ -11,9 +11,9 @@
 #include "cards/CollectionUIController.h"
 #include "economy/UI_Shop.h"
 #include "engine/Animator.h"
-#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "game/CardID.h"
+#include "lib/DevLog.h"
 #include "services/Analytics.h"
 #include "tutorial/FocusScript.h"
 #include "tutorial/TutorialController.h"
@@ -550,7 +550,7 @@ void TutorialController::CheckSwitch(const SwitchChain& chain) {
         return;
     }
     if (cards->HasActiveCard(chain.kind)) {
-        engine::Debug::Log(chain.skipped, this);
+        DevLog::Log(this, chain.skipped);
         CompleteSwitch(chain);
         return;
     }

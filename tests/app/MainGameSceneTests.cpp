@@ -69,6 +69,7 @@
 #include "meta/BonusPickupController.h"
 #include "meta/Island.h"
 #include "meta/IslandPopUp.h"
+#include "meta/MediumCurrencyBag.h"
 #include "meta/MoneyBag.h"
 #include "meta/PlayerController.h"
 #include "meta/TournamentController.h"
@@ -365,6 +366,24 @@ TEST(MainGameScene, TheEventsUnlockedHintPointsAtTheWorldMapButtonAndItsClickEnd
     EXPECT_FALSE(vyr::BaseGameController::gameController) << "then the world map opens";
 }
 
+// Under another injected step the events-unlocked hint is refused and shows nothing: no hand, no focus frame
+// on the world-map button (only the hint's own end would hide them).
+TEST(MainGameScene, ARefusedEventsUnlockedHintShowsNoPointer) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    ASSERT_TRUE(s.game && s.game->IsStarted());
+    vyr::WorldMapButton& button = *s.Menu().topUI->worldMapButton;
+    vyr::TutorialController& tutorial = *s.game->tutorialController;
+    ASSERT_TRUE(button.tutorialHand && button.focusCircle);
+    ASSERT_TRUE(tutorial.TutorialInjectStep(vyr::TutorialStage::BOSS_RETRY));
+    tutorial.StartEventsUnlocked();
+    s.Frames(1);
+    EXPECT_EQ(tutorial.CurrentTutorial(), vyr::TutorialStage::BOSS_RETRY) << "the running step stays";
+    EXPECT_FALSE(button.tutorialHand->gameObject().activeSelf());
+    EXPECT_FALSE(button.focusCircle->IsVisible());
+    EXPECT_FALSE(tutorial.HasUnlockedEvents());
+}
+
 TEST(MainGameScene, TheStartUpLeavesTheTopBarShowingAndTheInformationViewClosed) {
     const vyrtest::TempFolder folder;
     StartedScene s(folder.Path());
@@ -566,6 +585,69 @@ TEST(MainGameScene, ATappedBagOpensItsPopup) {
     engine::EventSystem::current()->Release();
     s.Frames(2);
     EXPECT_TRUE(s.game->infoBox->IsScreenLoaded(vyr::LazyScreens::MoneyBagUI));
+}
+
+// A kill drops the money bag in the frame the boss is called, which closes it at once: the bag still plays
+// its hide to the end (its animator had last been left at the end of an earlier hide), so the kind drops
+// again on a later kill.
+TEST(MainGameScene, ABagClosedInTheFrameItDroppedHidesAndItsKindDropsAgain) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    vyr::BonusPickupController& bags = *s.game->levelManager->bonusPickupController;
+    ASSERT_TRUE(bags.moneyBag && bags.moneyBag->animator);
+    vyr::MoneyBag& bag = *bags.moneyBag;
+    const vyr::Percentage always(100);
+    ASSERT_TRUE(bags.TrySpawn(bag, {0.0f, 0.0f, 0.0f}, always));
+    s.Frames(5);
+    bags.CloseMoneyBag();
+    s.Frames(5);
+    ASSERT_FALSE(bag.Shown()) << "an ordinary close hides the bag";
+    for (const int round : {1, 2}) {
+        ASSERT_TRUE(bags.TrySpawn(bag, {0.0f, 0.0f, 0.0f}, always)) << round;
+        bags.CloseMoneyBag();
+        s.Frames(5);
+        EXPECT_FALSE(bag.Shown()) << "round " << round << ": the hide ended";
+        EXPECT_EQ(bag.animator->currentStateName(), "Hiding") << "at the end of the hide";
+    }
+    EXPECT_TRUE(bags.TrySpawn(bag, {0.0f, 0.0f, 0.0f}, always)) << "the kind drops again";
+    s.Frames(5);
+    EXPECT_TRUE(bag.Shown());
+    EXPECT_EQ(bag.animator->currentStateName(), "Shown");
+}
+
+// A bag's show time is game time: while its own popup holds the game the bag stays out, however long the
+// popup is open; once it is closed the rest of the show time runs out.
+TEST(MainGameScene, ABagDoesNotRunOutWhileItsPopupHoldsTheGame) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    s.game->tutorialController->SkipAll(); // the first steps count no game time
+    s.game->didShowMergeInfo = true;       // no other page comes up meanwhile
+    vyr::BonusPickupController& bags = *s.game->levelManager->bonusPickupController;
+    ASSERT_TRUE(bags.mediumCurrencyBag);
+    vyr::MediumCurrencyBag& bag = *bags.mediumCurrencyBag;
+    ASSERT_TRUE(bags.TrySpawn(bag, {0.0f, 0.0f, 0.0f}, vyr::Percentage(100)));
+    s.Frames(20);
+    const engine::Vector3 at = s.game->mainCamera->WorldToScreenPoint(bag.transform().position());
+    engine::EventSystem::current()->Press({at.x, at.y});
+    s.Frames(1);
+    engine::EventSystem::current()->Release();
+    s.Frames(2);
+    ASSERT_TRUE(s.game->infoBox->IsScreenLoaded(vyr::LazyScreens::MediumCurrencyBagUI));
+    ASSERT_TRUE(s.game->IsInfoView());
+    const float gameTime = s.game->GameTime();
+    s.Frames(150);
+    EXPECT_TRUE(bag.Shown()) << "15 s with the popup open";
+    EXPECT_FLOAT_EQ(s.game->GameTime(), gameTime) << "the page holds the game";
+    s.BackKey();
+    for (int frame = 0; frame < 20 && s.game->IsInfoView(); ++frame) {
+        s.Frames(1);
+    }
+    ASSERT_FALSE(s.game->IsInfoView()) << "the popup closed";
+    s.Frames(10);
+    EXPECT_TRUE(bag.Shown()) << "some of its 10 s are left";
+    EXPECT_EQ(bag.animator->currentStateName(), "Shown") << "not hiding either";
+    s.Frames(100);
+    EXPECT_FALSE(bag.Shown()) << "then it runs out";
 }
 
 TEST(MainGameScene, TheBackKeyClosesTheFoldOutMenuFirstThenAsksBeforeQuitting) {

@@ -4,8 +4,12 @@
 #include "economy/UI_InstantBuy.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "support/LogCapture.h"
+#include "towers/TowerSetup.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -14,9 +18,10 @@ using vyr::CardID;
 struct CardDetailsFixture : ::testing::Test {
     vyrtest::CardPagesWorld world;
     vyr::UI_CardDetails* panel = nullptr;
+    vyr::TowerSetup* stcSetup = nullptr;
 
     CardDetailsFixture() {
-        world.AddTower(CardID::C_TowerSTC);
+        stcSetup = &world.AddTower(CardID::C_TowerSTC);
         world.AddCardSetup(CardID::C_Stash);
         world.Start();
         panel = world.pages->cardOverview->cardDetailsLeft.get();
@@ -45,6 +50,27 @@ TEST_F(CardDetailsFixture, ALevelUpPaysCopiesAndCurrencyAndPlaysTheUpgradeScreen
     EXPECT_EQ(world.game.gameState->gachaUpgradedTowers, std::vector<CardID>{CardID::C_TowerSTC});
     world.Seconds(10.0f);
     EXPECT_FALSE(UpgradeScreen().IsVisible()) << "the screen closes itself at the end of its sequence";
+}
+
+// Once the upgrade screen has closed, the DPS figure counts up to the new level's with its animation: the
+// panel as the scene builds it has the trigger the count sets, so nothing is warned.
+TEST_F(CardDetailsFixture, AfterTheUpgradeScreenTheDPSFigurePlaysItsUpgradeWithoutAWarning) {
+    vyr::TowerSetup& stc = *stcSetup;
+    stc.stats.damage.exponentialDamageBase = 10.0f;
+    stc.stats.damage.exponentialDamageFactor = 2.0f;
+    stc.stats.speed = {1.0f, 1.0f};
+    world.pages->cardOverview->gameObject().SetActive(true); // the panel's page is open
+    OwnSTC(4, 1000.0);
+    ASSERT_TRUE(panel->dpsAnimator && panel->gameObject().activeInHierarchy());
+    const vyrtest::LogCapture log;
+    panel->UpgradeCard();
+    bool played = false;
+    for (int i = 0; i < 600 && !played; ++i) {
+        world.Seconds(0.02f);
+        played = panel->dpsAnimator->IsInState("Upgrade");
+    }
+    EXPECT_TRUE(played) << "the figure's upgrade animation";
+    EXPECT_EQ(log.Texts(engine::LogType::Warning), std::vector<std::string>{});
 }
 
 TEST_F(CardDetailsFixture, WhatIsMissingIsOfferedForGemsAndTheLevelFollowsThePurchase) {

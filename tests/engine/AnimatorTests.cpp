@@ -83,6 +83,14 @@ TEST_F(AnimatorFixture, ParametersByNameAndByCachedHash) {
     animator.SetRuntimeAnimatorController(ChestController());
     EXPECT_FLOAT_EQ(animator.GetFloat("Speed"), 0.0f);
     EXPECT_FALSE(animator.GetBool("IsLocked"));
+
+    // So does a rebind of the same one, in its default state from the start.
+    animator.SetFloat("Speed", 2.5f);
+    animator.Play("Opening", 1.0f);
+    animator.Rebind();
+    EXPECT_FLOAT_EQ(animator.GetFloat("Speed"), 0.0f);
+    EXPECT_TRUE(animator.IsInState("Idle"));
+    EXPECT_FLOAT_EQ(animator.currentNormalizedTime(), 0.0f);
 }
 
 TEST_F(AnimatorFixture, ATriggerIsUsedByTheTransitionAndItsClipCallsTheHookLater) {

@@ -62,9 +62,13 @@ struct BagFixture : ::testing::Test {
         platform::DeviceClock::Instance().Reset(platform::DeviceClock::Sources::System());
     }
     std::int64_t Now() const { return vyr::BaseGameController::CurrentTime().Ticks(); }
-    void Step(float seconds) {
+    // Frames of 0.1 s; the game time runs with them unless a page holds the game.
+    void Step(float seconds, bool gameRuns = true) {
         for (int i = 0; i < static_cast<int>(seconds * 10.0f + 0.5f); ++i) {
             app.world.Step(0.1f);
+            if (gameRuns) {
+                game->SetGameTime(game->GameTime() + 0.1f);
+            }
         }
     }
 };
@@ -183,6 +187,22 @@ TEST_F(BagFixture, TheTimedBagsCloseThemselvesAfterTenGameSeconds) {
     EXPECT_EQ(bags->RouletteBagSpawnTime().Ticks(), Now() + 120 * ticksPerSecond)
         << "the time-out's cooldown";
     EXPECT_TRUE(bags->moneyBag->Shown()) << "the money bag has no hide time";
+}
+
+// The show time is game time: frames that do not count it (a page holds the game) do not use it up.
+TEST_F(BagFixture, TheShowTimeWaitsWhileTheGameTimeStandsStill) {
+    const vyr::Percentage always(100);
+    bags->TrySpawn(*bags->mediumCurrencyBag, {0, 0, 0}, always);
+    Step(5.0f);
+    Step(30.0f, false);
+    bags->HandleUpdate();
+    EXPECT_TRUE(bags->mediumCurrencyBag->Shown()) << "5 game seconds of 10";
+    Step(4.0f);
+    bags->HandleUpdate();
+    EXPECT_TRUE(bags->mediumCurrencyBag->Shown());
+    Step(1.5f);
+    bags->HandleUpdate();
+    EXPECT_FALSE(bags->mediumCurrencyBag->Shown());
 }
 
 // A new record refills at once; after three days away the allowance refills once, the next refill a day on.

@@ -162,6 +162,62 @@ TEST(VyrProgram, AnHourOfSeededPlayGoesOnToTheNextIsland) {
     EXPECT_NE(vyr.out.find("world map at game time"), std::string::npos) << vyr.out;
     EXPECT_NE(vyr.out.find("left Stage_1, Island_2 unlocked, chose Stage_2"), std::string::npos);
     EXPECT_NE(vyr.out.find(": Stage_2, invasion "), std::string::npos) << "waves played on Stage_2";
+    // Nothing met on the way, the pages it opens included, lacks the scene data the code asks for.
+    EXPECT_EQ(vyr.err.find("warning: "), std::string::npos) << vyr.err;
+}
+
+// The game's plain diagnostics lines write nothing, so none reaches standard error over a seeded stage that
+// passes them all the same (the start-up, kills, cleared waves, beaten bosses and their boxes, a pause and
+// its save); the engine's own lines and the forced ones still do.
+TEST(VyrProgram, NoPlainDiagnosticsLineReachesStandardErrorOverASeededStage) {
+    const char* const plainLines[] = {
+        "check Achievements for boss counter: ",
+        "Awarding the player ",
+        "Dropping boss box ",
+        "Achievement box ",
+        "[BonusPickup] Tapped bonus pickup ",
+        "[LocalizationChange] ",
+        "[Location] time: ",
+        "[Purchaser] Initialize Purchasing",
+        "[Purchaser] OnPurchase",
+        "[Purchaser] OnPurchasingInitializion",
+        "Localized price: ",
+        "[Premium Currency Popup] ",
+        "[Tutorial] Already have an active ",
+        "[LevelManager] State Transition: ",
+        "[StageScript] Boss wave ",
+        "[Stage] state is null",
+        "[Dynamic Health] ",
+        "[Medium Currency] ",
+        "[Interaction] Blocking for ",
+        "[Interaction] Unblocking interaction",
+        "[Interaction] Block timed out",
+        "[InfoPopup] ",
+        "InfoStack: ",
+        "[Offline Earnings] ",
+        "[Notifications] Resheduling",
+        "[Notifications] OnFreeLootbox",
+        "Saving on Pause",
+        "Saving on Quit",
+        "[VYR][Balance] Using ",
+        "[App] mode ",
+        "[App] name ",
+        "state is null, cannot save",
+        "Could not load active tower",
+        "Tracking one Unplaced Tower",
+        "AddAttacher called twice",
+        "Card ID too high",
+    };
+    const vyrtest::TempFolder folder;
+    VyrProcess vyr(
+        {"--data-dir", folder.Path().string(), "--seed", "7", "--seconds", "600", "--pause-after", "300"});
+    EXPECT_EQ(ExitCode(vyr.Wait()), 0) << vyr.err;
+    EXPECT_NE(vyr.out.find(", boss, 1 boss of "), std::string::npos) << vyr.out;
+    EXPECT_NE(vyr.out.find("invasion 3,"), std::string::npos) << "bosses were beaten: " << vyr.out;
+    for (const char* line : plainLines) {
+        EXPECT_EQ(vyr.err.find(line), std::string::npos) << line << " in\n" << vyr.err;
+    }
+    EXPECT_NE(vyr.err.find("[VYR]: IronSourceCallbacks started"), std::string::npos) << "forced lines do";
 }
 
 TEST(VyrProgram, SighupQuitsThroughTheQuitPathAndSaves) {

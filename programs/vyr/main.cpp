@@ -36,6 +36,12 @@
 
 namespace {
 
+// A quit signal is caught from the program's first instruction on: before its own static objects are
+// made (a large build spends a while there), and main installs the handlers again first of all.
+__attribute__((constructor(101))) void CatchQuitSignalsFirst() {
+    vyr::QuitSignals::Install();
+}
+
 // One line per notable moment of the run, at the game time played (the engine's clock: the game's own
 // clock stands while the tutorial runs). A save whose preferences file could not be written says so (the
 // preferences keep the changes and the next save tries again).

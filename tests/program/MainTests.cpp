@@ -80,9 +80,15 @@ TEST(VyrProgram, AFailedSaveIsReportedAsFailedAndTheExitStatusSaysSo) {
     EXPECT_NE(vyr.err.find("vyr: the last save failed"), std::string::npos) << vyr.err;
 }
 
-// Whether the process has its own handler for the signal yet (its "SigCgt" mask), as it does from the
-// first instruction of main on; before that (while it is still being loaded) nothing can catch it.
+// Whether the program (not the test's forked copy before the exec) has its own handler for the signal
+// yet (its "SigCgt" mask), as it does from its first instruction on; while it is still being loaded
+// nothing can catch it.
 bool Catches(pid_t pid, int signal) {
+    std::error_code error;
+    if (std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", error) !=
+        std::filesystem::path(VYR_PROGRAM)) {
+        return false;
+    }
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);) {
         if (line.rfind("SigCgt:", 0) == 0) {

@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "QuitSignals.h"
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <csignal>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -20,45 +20,10 @@
 
 namespace vyr {
 
-namespace {
-
-// Set by SIGINT, SIGTERM and SIGHUP: the run ends through the quit path (and saves) instead of being killed.
-volatile std::sig_atomic_t interrupted = 0;
-
-extern "C" void OnInterrupt(int) {
-    interrupted = 1;
-}
-
-// For the length of the run: the quit signals end it through the quit path, and a closed standard
-// output (SIGPIPE, e.g. `vyr | head -1`) only makes the writes fail, it never ends the game.
-class SignalGuard {
-public:
-    SignalGuard() {
-        interrupted = 0;
-        for (Handler& handler : handlers_) {
-            handler.previous = std::signal(handler.signal, handler.signal == SIGPIPE ? SIG_IGN : OnInterrupt);
-        }
-    }
-    ~SignalGuard() {
-        for (const Handler& handler : handlers_) {
-            std::signal(handler.signal, handler.previous);
-        }
-    }
-    SignalGuard(const SignalGuard&) = delete;
-    SignalGuard& operator=(const SignalGuard&) = delete;
-
-private:
-    struct Handler {
-        int signal;
-        void (*previous)(int);
-    };
-    Handler handlers_[4] = {{SIGINT, nullptr}, {SIGTERM, nullptr}, {SIGHUP, nullptr}, {SIGPIPE, nullptr}};
-};
-
-} // namespace
-
 int Program::Run(std::ostream& out, std::ostream& err) {
+    QuitSignals::Install(); // main does it first of all; a test's run needs it too
     if (!PrepareDataFolder(err)) {
+        QuitSignals::Clear();
         return 1;
     }
     engine::Application::SetVersion(VYR_VERSION);
@@ -68,6 +33,7 @@ int Program::Run(std::ostream& out, std::ostream& err) {
     // The stores write into the preferences until their objects are gone with the world.
     const bool saved = engine::PlayerPrefs::Save();
     lock_.reset();
+    QuitSignals::Clear();
     if (!saved) {
         err << "vyr: the last save failed: the preferences file in "
             << engine::Application::persistentDataPath()
@@ -89,7 +55,6 @@ int Program::RunWorld(std::uint32_t seed, std::ostream& out) {
     }
     WriteStartLine(seed, out);
 
-    const SignalGuard signalGuard;
     const long long frames = FramesToRun();
     const bool realTime = frames < 0 || host_ != nullptr;
     // Headless and of fixed length, the run goes as fast as it can: the device clock follows its frames.
@@ -102,7 +67,8 @@ int Program::RunWorld(std::uint32_t seed, std::ostream& out) {
     const auto started = std::chrono::steady_clock::now();
     long long stepped = 0;
     const long long pauseFrame = options_.pauseAfter ? std::max(1LL, FramesFor(options_.pauseAfter)) : -1;
-    while ((frames < 0 || stepped < frames) && !engine::Application::isQuitRequested() && interrupted == 0) {
+    while ((frames < 0 || stepped < frames) && !engine::Application::isQuitRequested() &&
+           QuitSignals::Received() == 0) {
         if (host_ != nullptr && !host_->BeforeFrame(world)) {
             break;
         }
@@ -128,6 +94,10 @@ int Program::RunWorld(std::uint32_t seed, std::ostream& out) {
     world.SendApplicationQuit();
     // As the engine does at quit: whatever the game left unsaved in the preferences is written now.
     engine::PlayerPrefs::Save();
+    if (const int signal = QuitSignals::Received(); signal != 0) {
+        out << "vyr: " << QuitSignals::Name(signal) << " received after " << stepped
+            << " frames: the run ends through the quit path, saving what there is to save" << std::endl;
+    }
     out << "vyr quit after " << stepped << " frames (" << static_cast<double>(stepped) * frameAdvance
         << " s of game time)" << std::endl;
     mainThreadQueue.Detach();

@@ -71,6 +71,11 @@ std::string ApplyOption(const std::string& name, const std::string& value, Progr
             return "--offers expects accept or decline, got '" + value + "'";
         }
         options.acceptOffers = value == "accept";
+    } else if (name == "--buy") {
+        if (value.empty()) {
+            return "--buy needs a product id, such as pack_2";
+        }
+        options.buy = value;
     } else if (name == "--seed") {
         const std::optional<std::uint32_t> seed = ParseSeed(value);
         if (!seed) {
@@ -96,7 +101,7 @@ std::string CheckFrameCount(const char* name, const std::optional<double>& secon
 
 ProgramOptions::ParseResult ProgramOptions::Parse(const std::vector<std::string>& arguments) {
     static const std::set<std::string> withValue{"--data-dir", "--seconds", "--pause-after", "--frame-time",
-                                                 "--seed",     "--player",  "--offers"};
+                                                 "--seed",     "--player",  "--offers",      "--buy"};
     ParseResult result;
     std::set<std::string> seen;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -145,38 +150,41 @@ ProgramOptions::ParseResult ProgramOptions::Parse(const std::vector<std::string>
 
 std::string ProgramOptions::Usage() {
     std::ostringstream text;
-    text << "Usage: vyr [options]\n"
-            "Runs the game headless, or in a window with --window.\n"
-            "\n"
-            "  --window          play in a window in real time (mouse and touches; Escape is the back key);\n"
-            "                    with --seconds it closes after S seconds\n"
-            "  --data-dir DIR    folder for saved data (default: $XDG_DATA_HOME/vyr, else "
-            "~/.local/share/vyr,\n"
-            "                    else ./vyr-data when neither XDG_DATA_HOME nor HOME is set);\n"
-            "                    one vyr program at a time may use a folder\n"
-            "  --seconds S       run S seconds of game frames (headless: as fast as possible), then quit\n"
-            "                    (default: run in real time until the game quits or is interrupted)\n"
-            "  --pause-after S   send the game to the background after S seconds and bring it back\n"
-            "  --frame-time T    seconds per frame, from 0.0001 to 1 (default: 1/60); a frame longer than\n"
-            "                    the engine's maximum frame time ("
-         << engine::Time::maximumDeltaTime()
-         << " s) advances the game by that maximum only\n"
-            "  --seed N          seed of the shared random generator (default: a fresh one, printed);\n"
-            "                    two runs with one seed on fresh data folders print the same lines\n"
-            "  --player P        auto (default): an automatic player buys, places and merges towers and\n"
-            "                    calls the boss through touches and button clicks; none: the board is\n"
-            "                    left alone\n"
-            "  --offers O        how the automatic player answers offers and rewarded-video prompts:\n"
-            "                    decline (default) or accept\n"
-            "  --version         print the program's version\n"
-            "  --help            show this text\n"
-            "\n"
-            "SIGINT, SIGTERM and SIGHUP quit the game, which saves first.\n"
-            "Exit status: 0 when the game quit and its last save was written, 1 when the data folder\n"
-            "cannot be used (or is in use), the last save failed or --window finds no display,\n"
-            "2 for bad arguments.\n"
-            "The game's content is read from ../share/vyr beside the program where it is installed,\n"
-            "else from the source tree it was built from.\n";
+    text
+        << "Usage: vyr [options]\n"
+           "Runs the game headless, or in a window with --window.\n"
+           "\n"
+           "  --window          play in a window in real time (mouse and touches; Escape is the back key);\n"
+           "                    with --seconds it closes after S seconds\n"
+           "  --data-dir DIR    folder for saved data (default: $XDG_DATA_HOME/vyr, else "
+           "~/.local/share/vyr,\n"
+           "                    else ./vyr-data when neither XDG_DATA_HOME nor HOME is set);\n"
+           "                    one vyr program at a time may use a folder\n"
+           "  --seconds S       run S seconds of game frames (headless: as fast as possible), then quit\n"
+           "                    (default: run in real time until the game quits or is interrupted)\n"
+           "  --pause-after S   send the game to the background after S seconds and bring it back\n"
+           "  --frame-time T    seconds per frame, from 0.0001 to 1 (default: 1/60); a frame longer than\n"
+           "                    the engine's maximum frame time ("
+        << engine::Time::maximumDeltaTime()
+        << " s) advances the game by that maximum only\n"
+           "  --seed N          seed of the shared random generator (default: a fresh one, printed);\n"
+           "                    two runs with one seed on fresh data folders print the same lines\n"
+           "  --player P        auto (default): an automatic player buys, places and merges towers and\n"
+           "                    calls the boss through touches and button clicks; none: the board is\n"
+           "                    left alone\n"
+           "  --offers O        how the automatic player answers offers and rewarded-video prompts:\n"
+           "                    decline (default) or accept\n"
+           "  --buy PRODUCT     buy the store product (such as pack_2) once, as soon as the store is ready;\n"
+           "                    the in-process store answers as content/settings/Store.json says\n"
+           "  --version         print the program's version\n"
+           "  --help            show this text\n"
+           "\n"
+           "SIGINT, SIGTERM and SIGHUP quit the game, which saves first (also during start-up).\n"
+           "Exit status: 0 when the game quit and its last save was written, 1 when the data folder\n"
+           "cannot be used (or is in use), the last save failed or --window finds no display,\n"
+           "2 for bad arguments.\n"
+           "The game's content is read from ../share/vyr beside the program where it is installed,\n"
+           "else from the source tree it was built from.\n";
     return text.str();
 }
 

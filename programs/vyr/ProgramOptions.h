@@ -17,6 +17,7 @@ struct ProgramOptions {
     bool window = false;               // play in a window, in real time
     bool autoPlayer = true;            // --player auto (default) or none
     bool acceptOffers = false;         // --offers accept, or decline (default)
+    std::string buy;                   // a store product to buy once the store is ready; empty: none
     bool help = false;
     bool version = false;
 

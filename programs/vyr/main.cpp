@@ -1,6 +1,7 @@
 #include "ContentFolder.h"
 #include "Program.h"
 #include "ProgramOptions.h"
+#include "QuitSignals.h"
 #include "WindowHost.h"
 #include "app/AppControllerScene.h"
 #include "app/AutoPlayer.h"
@@ -13,6 +14,8 @@
 #include "app/StartScene.h"
 #include "app/WorldMapScene.h"
 #include "battle/LevelManagerScript.h"
+#include "economy/IAP_Catalog.h"
+#include "economy/Purchaser.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
@@ -22,6 +25,7 @@
 #include "lib/CustomSaveHandler.h"
 #include "meta/WorldMapController.h"
 #include "platform/AdMediation.h"
+#include "platform/InAppStore.h"
 
 #include <filesystem>
 #include <iostream>
@@ -31,6 +35,12 @@
 #include <vector>
 
 namespace {
+
+// A quit signal is caught from the program's first instruction on: before its own static objects are
+// made (a large build spends a while there), and main installs the handlers again first of all.
+__attribute__((constructor(101))) void CatchQuitSignalsFirst() {
+    vyr::QuitSignals::Install();
+}
 
 // One line per notable moment of the run, at the game time played (the engine's clock: the game's own
 // clock stands while the tutorial runs). A save whose preferences file could not be written says so (the
@@ -42,6 +52,13 @@ void PrintEvent(const vyr::GameController& game, const std::string& event) {
         if (store != nullptr && !store->LoadReport().empty()) {
             std::cout << "vyr: " << store->LoadReport() << std::endl;
         }
+    }
+    if (event == "purchase not saved") {
+        std::cout << "vyr: purchase not saved at game time " << engine::Time::time()
+                  << " s: the preferences file could not be written; the store keeps the purchase pending "
+                     "and delivers it again"
+                  << std::endl;
+        return;
     }
     const bool failedSave = event == "saved" && engine::PlayerPrefs::HasUnsavedChanges();
     std::cout << "vyr: " << (failedSave ? "save failed" : event) << " at game time " << engine::Time::time()
@@ -56,8 +73,29 @@ void PrintEvent(const vyr::GameController& game, const std::string& event) {
     std::cout << std::endl;
 }
 
+// --buy: the product is bought once, as its pack's button would buy it, as soon as the store is ready;
+// the in-process store answers with its content's default answer.
+class ScriptedPurchase : public engine::MonoBehaviour {
+public:
+    engine::Ref<vyr::GameController> game;
+    std::string product;
+    bool* bought = nullptr; // once per run, whichever game scene is up
+
+    void Update() override {
+        vyr::Purchaser* purchaser = game ? game->PurchaserIAP() : nullptr;
+        if (*bought || purchaser == nullptr || !purchaser->IsInitialized() || !game->IsRunning()) {
+            return;
+        }
+        *bought = true;
+        std::cout << "vyr: buying " << product << " at game time " << engine::Time::time() << " s"
+                  << std::endl;
+        purchaser->BuyProductID(vyr::IAP_Catalog::GetStoreID(product));
+    }
+};
+
 // The automatic player and the wave lines join the game scene as it is built.
-void AttachPlay(vyr::GameController& game, const vyr::ProgramOptions& options, std::string& summary) {
+void AttachPlay(vyr::GameController& game, const vyr::ProgramOptions& options, std::string& summary,
+                bool& bought) {
     game.onNotableEvent = [&game, &summary](const char* event) {
         PrintEvent(game, event);
         if (std::string(event) == "quit") {
@@ -72,6 +110,12 @@ void AttachPlay(vyr::GameController& game, const vyr::ProgramOptions& options, s
         auto& player = engine::GameObject::Create("AutoPlayer").AddComponent<vyr::AutoPlayer>();
         player.game = game;
         player.acceptOffers = options.acceptOffers;
+    }
+    if (!options.buy.empty() && !bought) {
+        auto& purchase = engine::GameObject::Create("ScriptedPurchase").AddComponent<ScriptedPurchase>();
+        purchase.game = game;
+        purchase.product = options.buy;
+        purchase.bought = &bought;
     }
 }
 
@@ -92,6 +136,8 @@ void AttachMap(vyr::WorldMapController& map, const vyr::ProgramOptions& options)
 } // namespace
 
 int main(int argc, char** argv) {
+    // First of all: a quit signal during start-up ends the run through the quit path too.
+    vyr::QuitSignals::Install();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const vyr::ProgramOptions::ParseResult parsed = vyr::ProgramOptions::Parse(arguments);
     if (!parsed.ok()) {
@@ -106,6 +152,12 @@ int main(int argc, char** argv) {
     if (parsed.options.version) {
         std::cout << vyr::ProgramOptions::VersionText();
         return 0;
+    }
+    if (!parsed.options.buy.empty() &&
+        vyr::IAP_Catalog::GetStoreID(parsed.options.buy) == vyr::IAP_ProductID::INVALID) {
+        std::cerr << "vyr: --buy expects a product id of the catalogue, such as pack_2, got '"
+                  << parsed.options.buy << "'\nTry 'vyr --help'.\n";
+        return 2;
     }
     std::string contentError;
     const std::optional<std::filesystem::path> content =
@@ -127,7 +179,12 @@ int main(int argc, char** argv) {
         program.SetFrameHost(window.get());
     }
     std::string summary;
-    program.SetWorldSetUp([&parsed, &summary, &content](engine::World& world, platform::MainThreadQueue&) {
+    bool bought = false;
+    program.SetWorldSetUp([&parsed, &summary, &bought, &content](engine::World& world,
+                                                                 platform::MainThreadQueue&) {
+        // What happens to the store's pending purchases is the player's business too.
+        platform::InAppStore::Instance().SetNoticeHandler(
+            [](const std::string& notice) { std::cout << "vyr: store: " << notice << std::endl; });
         // Videos load only when the player takes offers; each one then pays at once.
         platform::AdMediation::SetVideosAvailable(parsed.options.acceptOffers);
         platform::AdMediation::SetScript(platform::AdMediation::Script::RewardBeforeClose());
@@ -143,9 +200,10 @@ int main(int argc, char** argv) {
 #else
         vyr::StartScene::Register(world.Scenes(), 0, *content);
 #endif
-        vyr::MainGameScene::Register(
-            world.Scenes(), 1, *content,
-            [&parsed, &summary](vyr::GameController& game) { AttachPlay(game, parsed.options, summary); });
+        vyr::MainGameScene::Register(world.Scenes(), 1, *content,
+                                     [&parsed, &summary, &bought](vyr::GameController& game) {
+                                         AttachPlay(game, parsed.options, summary, bought);
+                                     });
         vyr::AppControllerScene::Register(world.Scenes(), 2, *content);
         vyr::WorldMapScene::Register(world.Scenes(), 3, *content, [&parsed](vyr::WorldMapController& map) {
             AttachMap(map, parsed.options);

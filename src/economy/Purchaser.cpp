@@ -11,10 +11,12 @@
 #include "economy/PremiumCurrencyController.h"
 #include "economy/TimelineIAP.h"
 #include "economy/WaitForIAP.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/World.h"
 #include "game/ArtSettings.h"
 #include "game/GameSettings.h"
 #include "game/IAPSettings.h"
+#include "lib/CustomSaveHandler.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "meta/PlayerController.h"
@@ -192,7 +194,10 @@ void Purchaser::GrantOffer(const IAP_Payload& payload, const std::string& storeI
     if (MediumCurrencyController* medium = Medium()) {
         medium->GainCurrency(BigValue(amounts.medium), MediumCurrencySource::IAPOfferPack, storeID);
     }
-    SaveGrant(std::string());
+    if (!SaveGrant(std::string())) {
+        // Kept in memory; the next save that reaches the file stores it.
+        ReportUnsaved(storeID);
+    }
 }
 
 bool Purchaser::BlockPurchaseHandling() const {
@@ -221,9 +226,13 @@ bool Purchaser::OnPurchaseSuccessConsumable(const platform::StoreProduct& produc
     DevLog::Log(this, "[Purchaser] OnPurchaseSuccessConsumable, Product: {0}", id);
     if (!product.transactionID.empty() && std::find(grantedTransactions.begin(), grantedTransactions.end(),
                                                     product.transactionID) != grantedTransactions.end()) {
-        // Granted and saved before the store heard of it: only the Complete was lost.
+        // Granted before: only the Complete was lost, or the write failed and is tried again now.
+        const bool written = WriteGrant();
+        if (!written) {
+            ReportUnsaved(id);
+        }
         StopProcessingSuccess();
-        return true;
+        return written;
     }
     const IAP_ProductID catalogueID = IAP_Catalog::GetStoreID(id);
     const vyr::GameSettings* settings = GameSettings();
@@ -263,11 +272,23 @@ bool Purchaser::OnPurchaseSuccessConsumable(const platform::StoreProduct& produc
     if (!granted) {
         // Left pending: completing it would keep the money and grant nothing.
         DevLog::LogError(this, "[Purchaser] Unhandled consumable bought (probably unknown): " + id);
-    } else {
-        SaveGrant(product.transactionID);
+    } else if (!SaveGrant(product.transactionID)) {
+        // Granted in memory only: the store keeps it and delivers it again; its id stops a second grant.
+        ReportUnsaved(id);
+        granted = false;
     }
     StopProcessingSuccess();
     return granted;
+}
+
+void Purchaser::ReportUnsaved(const std::string& id) {
+    DevLog::LogError(this, "[Purchaser] The purchase of " + id +
+                               " could not be written to disk; it stays pending at the store and is "
+                               "delivered again");
+    vyr::GameController* gc = GameController();
+    if (gc != nullptr && gc->onNotableEvent) {
+        gc->onNotableEvent("purchase not saved");
+    }
 }
 
 void Purchaser::HandlePack(const platform::StoreProduct& product, const std::string& id,
@@ -398,7 +419,7 @@ void Purchaser::LogBoughtConsumable(const platform::StoreProduct& product) {
     Analytics::LogProductBought(product);
 }
 
-void Purchaser::SaveGrant(const std::string& transactionID) {
+bool Purchaser::SaveGrant(const std::string& transactionID) {
     if (!transactionID.empty()) {
         grantedTransactions.push_back(transactionID);
         if (grantedTransactions.size() > KeptTransactions) {
@@ -407,7 +428,7 @@ void Purchaser::SaveGrant(const std::string& transactionID) {
     }
     ISaveController* store = SaveGame();
     if (store == nullptr) {
-        return;
+        return false;
     }
     if (vyr::GameController* gc = GameController()) {
         if (gc->premium) {
@@ -427,7 +448,21 @@ void Purchaser::SaveGrant(const std::string& transactionID) {
     if (appController) {
         appController->Save();
     }
+    return WriteGrant();
+}
+
+bool Purchaser::WriteGrant() {
+    ISaveController* store = SaveGame();
+    if (store == nullptr) {
+        return false;
+    }
     store->Save();
+    const auto* saveGame = dynamic_cast<const CustomSaveHandler*>(store);
+    if (saveGame != nullptr && saveGame->HasChanges()) {
+        return false; // the save game could not be encoded: nothing new reaches the file
+    }
+    // On disk in both generations of the preferences file before the store may forget the purchase.
+    return engine::PlayerPrefs::SaveBothGenerations();
 }
 
 void Purchaser::StopProcessingSuccess() {

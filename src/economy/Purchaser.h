@@ -26,7 +26,8 @@ class PremiumCurrencyController;
 class WaitForIAP;
 
 // The application component that turns store purchases into rewards. A paid purchase is granted and
-// saved, with its transaction id, before the store hears Complete, so a kill at any point grants it once.
+// written to disk, with its transaction id, before the store hears Complete, so a kill at any point
+// grants it once; a write that fails leaves it pending at the store, to be delivered again.
 class Purchaser : public AppBehaviour, public IPurchaserController {
 public:
     using CurrencyAmounts = vyr::CurrencyAmounts;
@@ -153,8 +154,12 @@ private:
     void LogBoughtConsumable(const platform::StoreProduct& product);
     void StopProcessingSuccess();
     void StopProcessingFailure(const std::string& reason);
-    // The grant and its transaction id reach the save game before the store hears Complete.
-    void SaveGrant(const std::string& transactionID);
+    // The grant and its transaction id reach the preferences file on disk (both generations) before the
+    // store hears Complete; false when the write failed.
+    bool SaveGrant(const std::string& transactionID);
+    bool WriteGrant();
+    // A grant that only memory holds: logged, and a notable moment of the run.
+    void ReportUnsaved(const std::string& id);
 
     PurchaserCore purchaserCore;
     platform::StoreConfiguration m_builder;

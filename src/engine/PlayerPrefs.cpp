@@ -2,17 +2,14 @@
 
 #include "engine/ByteWords.h"
 #include "engine/Debug.h"
+#include "engine/SafeFile.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
-#include <unistd.h>
 
 namespace engine {
 
@@ -198,54 +195,20 @@ std::optional<std::pair<std::string, PlayerPrefsFile::Value>> DecodeLine(std::st
     }
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return std::move(text).str();
+} // namespace
+
+std::filesystem::path PlayerPrefsFile::AsidePath(const std::filesystem::path& path) {
+    return SafeFile::FreeName(path, SafeFile::DamagedSuffix);
 }
 
-// Throws std::system_error naming the step that failed.
-void WriteAndSync(const std::filesystem::path& path, const std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        throw std::system_error(errno, std::generic_category(), "open " + path.string());
-    }
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            const int error = errno;
-            ::close(fd);
-            throw std::system_error(error, std::generic_category(), "write " + path.string());
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        const int error = errno;
-        ::close(fd);
-        throw std::system_error(error, std::generic_category(), "fsync " + path.string());
-    }
-    if (::close(fd) != 0) {
-        throw std::system_error(errno, std::generic_category(), "close " + path.string());
-    }
+namespace {
+
+std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
+    return SafeFile::WithSuffix(file, suffix);
 }
 
-void SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd); // best effort: the rename itself is already atomic
-        ::close(fd);
-    }
+std::filesystem::path TemporaryPath(const std::filesystem::path& file) {
+    return WithSuffix(file, ".tmp");
 }
 
 // Floats by their bits, so that -0 replaces 0 and a NaN replaces an equal NaN without a write.
@@ -258,89 +221,41 @@ bool SameValue(const PlayerPrefsFile::Value& a, const PlayerPrefsFile::Value& b)
     return a == b;
 }
 
-std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
-    std::filesystem::path path = file;
-    path += suffix;
-    return path;
-}
-
-std::filesystem::path TemporaryPath(const std::filesystem::path& file) {
-    return WithSuffix(file, ".tmp");
-}
-
-// A second name for the file (a copy where the file system has no hard links); false when `to` exists.
-bool LinkOrCopy(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (::link(from.c_str(), to.c_str()) == 0) {
-        return true;
-    }
-    if (errno == EEXIST || std::filesystem::exists(to)) {
-        return false;
-    }
-    const std::optional<std::string> bytes = ReadWholeFile(from);
-    if (!bytes) {
-        throw std::system_error(EIO, std::generic_category(), "read " + from.string());
-    }
-    WriteAndSync(to, *bytes);
-    return true;
-}
-
-// Replaces `to` with a copy of `from` in one step, `from` staying where it is.
-void ReplaceWithCopy(const std::filesystem::path& from, const std::filesystem::path& to) {
-    const std::filesystem::path temporary = TemporaryPath(to);
-    std::filesystem::remove(temporary);
-    LinkOrCopy(from, temporary);
-    std::filesystem::rename(temporary, to);
-}
-
-} // namespace
-
-std::filesystem::path PlayerPrefsFile::AsidePath(const std::filesystem::path& path) {
-    for (int n = 1;; ++n) {
-        std::filesystem::path aside = WithSuffix(path, ".corrupt-" + std::to_string(n));
-        if (!std::filesystem::exists(aside)) {
-            return aside;
-        }
-    }
-}
-
-namespace {
-
 // Keeps the damaged file under the first free "<file>.corrupt-<n>", so that replacing it loses nothing.
 // Throws when there is no such place.
 void KeepAside(const std::filesystem::path& file) {
-    if (!std::filesystem::exists(file)) {
-        return;
-    }
-    for (;;) {
-        const std::filesystem::path aside = PlayerPrefsFile::AsidePath(file);
-        if (::link(file.c_str(), aside.c_str()) != 0) {
-            if (errno == EEXIST) {
-                continue;
-            }
-            std::filesystem::rename(file, aside); // no hard links here (or not a plain file): move it
-        }
-        Debug::LogError("Preferences file " + file.string() + " as it was is kept as " + aside.string());
-        return;
+    if (const std::optional<std::filesystem::path> aside = SafeFile::KeepCopyAside(file)) {
+        Debug::LogError("Preferences file " + file.string() + " as it was is kept as " + aside->string());
     }
 }
 
 struct FileRead {
     enum class Kind { Missing, Unreadable, Read } kind = Kind::Missing;
     PlayerPrefsFile::Contents contents;
+    std::string problem; // what is wrong with an unreadable file, for the player
 };
 
 FileRead ReadPrefsFile(const std::filesystem::path& path) {
     std::error_code error;
-    if (!std::filesystem::exists(path, error) && !error) {
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+    if (!std::filesystem::exists(status)) {
         return {};
     }
-    const std::optional<std::string> text = ReadWholeFile(path);
-    std::optional<PlayerPrefsFile::Contents> contents =
-        text ? PlayerPrefsFile::Decode(*text) : std::optional<PlayerPrefsFile::Contents>{};
-    if (!contents) {
-        return {FileRead::Kind::Unreadable, {}};
+    if (std::filesystem::is_directory(status)) {
+        return {FileRead::Kind::Unreadable, {}, "is a folder"};
     }
-    return {FileRead::Kind::Read, std::move(*contents)};
+    const std::optional<std::string> text = SafeFile::Read(path);
+    if (!text) {
+        return {FileRead::Kind::Unreadable, {}, "cannot be read"};
+    }
+    if (text->empty()) {
+        return {FileRead::Kind::Unreadable, {}, "is empty"};
+    }
+    std::optional<PlayerPrefsFile::Contents> contents = PlayerPrefsFile::Decode(*text);
+    if (!contents) {
+        return {FileRead::Kind::Unreadable, {}, "is not a preferences file"};
+    }
+    return {FileRead::Kind::Read, std::move(*contents), {}};
 }
 
 void LogProblems(const std::filesystem::path& file, const std::vector<std::string>& problems) {
@@ -404,11 +319,14 @@ bool PlayerPrefsFile::Save() {
     const std::filesystem::path temporary = TemporaryPath(file_);
     try {
         std::filesystem::create_directories(file_.parent_path());
-        WriteAndSync(temporary, Encode(values_));
+        SafeFile::ClearTheWay(temporary);
+        SafeFile::WriteAndSync(temporary, Encode(values_));
         ReplaceFile(temporary);
     } catch (const std::exception& e) {
         std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
+        if (std::filesystem::is_regular_file(temporary, ignored)) {
+            std::filesystem::remove(temporary, ignored);
+        }
         Debug::LogError(std::string("Preferences not saved, the previous file is kept: ") + e.what());
         return false;
     }
@@ -416,24 +334,52 @@ bool PlayerPrefsFile::Save() {
     return true;
 }
 
+bool PlayerPrefsFile::SaveBothGenerations() {
+    const bool changed = dirty_;
+    if (!Save()) {
+        return false;
+    }
+    if (changed && !file_.empty()) {
+        // The second write makes the first the backup: a file damaged later still has it beside.
+        dirty_ = true;
+        if (!Save()) {
+            Debug::LogError("Preferences backup " + BackupPath().string() +
+                            " does not hold the last save yet");
+        }
+    }
+    return true;
+}
+
 void PlayerPrefsFile::ReplaceFile(const std::filesystem::path& temporary) {
-    if (!std::filesystem::exists(file_)) {
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file_, error))) {
         fileState_ = OnDisk::Missing; // removed by hand while the game ran
     }
     if (fileState_ == OnDisk::Good) {
-        if (backupState_ == OnDisk::Damaged) {
-            KeepAside(BackupPath());
-            backupState_ = OnDisk::Missing;
-        }
-        ReplaceWithCopy(file_, BackupPath());
-        backupState_ = OnDisk::Good;
+        KeepBackup();
     } else if (fileState_ == OnDisk::Damaged) {
         KeepAside(file_);
         fileState_ = OnDisk::Missing;
     }
-    std::filesystem::rename(temporary, file_);
+    SafeFile::RenameOver(temporary, file_);
     fileState_ = OnDisk::Good;
-    SyncFolder(file_.parent_path());
+    SafeFile::SyncFolder(file_.parent_path());
+}
+
+// The file about to be replaced becomes the backup. A backup that cannot be made costs the backup
+// generation, never the save.
+void PlayerPrefsFile::KeepBackup() {
+    try {
+        if (backupState_ == OnDisk::Damaged) {
+            KeepAside(BackupPath());
+            backupState_ = OnDisk::Missing;
+        }
+        SafeFile::ReplaceWithCopy(file_, BackupPath());
+        backupState_ = OnDisk::Good;
+    } catch (const std::exception& e) {
+        Debug::LogError("Preferences backup " + BackupPath().string() +
+                        " could not be written, the save goes on without it: " + e.what());
+    }
 }
 
 std::string PlayerPrefsFile::Encode(const std::map<std::string, Value>& values) {
@@ -506,10 +452,9 @@ std::optional<PlayerPrefsFile::Contents> PlayerPrefsFile::Decode(std::string_vie
 }
 
 void PlayerPrefsFile::Load() {
-    std::error_code ignored;
     // A temporary file is what an interrupted write leaves; the file beside it is the last good one.
-    std::filesystem::remove(TemporaryPath(file_), ignored);
-    std::filesystem::remove(TemporaryPath(BackupPath()), ignored);
+    ClearTheWay(TemporaryPath(file_));
+    ClearTheWay(TemporaryPath(BackupPath()));
     FileRead read = ReadPrefsFile(file_);
     switch (read.kind) {
     case FileRead::Kind::Read:
@@ -518,10 +463,14 @@ void PlayerPrefsFile::Load() {
         fileState_ = read.contents.problems.empty() ? OnDisk::Good : OnDisk::Damaged;
         if (fileState_ == OnDisk::Damaged) {
             TakeLostValuesFromBackup();
+        } else {
+            CheckBackup();
         }
         break;
     case FileRead::Kind::Unreadable:
         fileState_ = OnDisk::Damaged;
+        report_.fileProblem = read.problem;
+        SetAsideUnreadable(file_, fileState_);
         if (!LoadBackup("is unreadable")) {
             Debug::LogError("Preferences file " + file_.string() +
                             " is unreadable and has no readable backup; starting with no preferences");
@@ -529,8 +478,48 @@ void PlayerPrefsFile::Load() {
         break;
     case FileRead::Kind::Missing:
         fileState_ = OnDisk::Missing;
-        LoadBackup("is missing");
+        if (LoadBackup("is missing")) {
+            report_.fileProblem = "is missing";
+        } else if (!report_.backupProblem.empty()) {
+            report_.fileProblem = "is missing";
+        }
         break;
+    }
+}
+
+void PlayerPrefsFile::ClearTheWay(const std::filesystem::path& path) {
+    try {
+        if (const std::optional<std::filesystem::path> aside = SafeFile::ClearTheWay(path)) {
+            report_.keptAside.push_back(*aside);
+        }
+    } catch (const std::exception& e) {
+        Debug::LogError("Preferences: " + path.string() + " is in the way and cannot be moved: " + e.what());
+    }
+}
+
+// A file that does not read at all is moved aside at once; when it cannot be, the first write keeps it.
+void PlayerPrefsFile::SetAsideUnreadable(const std::filesystem::path& path, OnDisk& state) {
+    try {
+        if (const std::optional<std::filesystem::path> aside =
+                SafeFile::MoveAside(path, SafeFile::DamagedSuffix)) {
+            Debug::LogError("Preferences file " + path.string() + " as it was is kept as " + aside->string());
+            report_.keptAside.push_back(*aside);
+            state = OnDisk::Missing;
+        }
+    } catch (const std::exception& e) {
+        Debug::LogError("Preferences file " + path.string() + " cannot be moved aside: " + e.what());
+    }
+}
+
+// A good file's backup is read too, so that a damaged one is kept aside rather than silently replaced.
+void PlayerPrefsFile::CheckBackup() {
+    const FileRead read = ReadPrefsFile(BackupPath());
+    if (read.kind == FileRead::Kind::Unreadable) {
+        report_.backupProblem = read.problem;
+        backupState_ = OnDisk::Damaged;
+        SetAsideUnreadable(BackupPath(), backupState_);
+    } else if (read.kind == FileRead::Kind::Read) {
+        backupState_ = read.contents.problems.empty() ? OnDisk::Good : OnDisk::Damaged;
     }
 }
 
@@ -542,7 +531,9 @@ bool PlayerPrefsFile::LoadBackup(const char* why) {
     }
     if (read.kind == FileRead::Kind::Unreadable) {
         backupState_ = OnDisk::Damaged;
+        report_.backupProblem = read.problem;
         Debug::LogError("Preferences backup " + backup.string() + " is unreadable");
+        SetAsideUnreadable(backup, backupState_);
         return false;
     }
     Debug::LogError("Preferences file " + file_.string() + " " + why + "; its backup " + backup.string() +
@@ -550,6 +541,7 @@ bool PlayerPrefsFile::LoadBackup(const char* why) {
     LogProblems(backup, read.contents.problems);
     backupState_ = read.contents.problems.empty() ? OnDisk::Good : OnDisk::Damaged;
     values_ = std::move(read.contents.values);
+    report_.fromBackup = true;
     return true;
 }
 
@@ -676,6 +668,12 @@ void PlayerPrefs::MarkFileDamaged() {
 }
 void PlayerPrefs::MarkBackupDamaged() {
     Store().MarkBackupDamaged();
+}
+bool PlayerPrefs::SaveBothGenerations() {
+    return Store().SaveBothGenerations();
+}
+const PlayerPrefsFile::LoadReport& PlayerPrefs::Loaded() {
+    return Store().Loaded();
 }
 
 } // namespace engine

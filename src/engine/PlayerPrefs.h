@@ -13,7 +13,10 @@ namespace engine {
 // One preferences file: typed values under string keys, loaded whole and written atomically
 // (temporary file, fsync, rename), so a crash during a write leaves the previous file as it was. Every
 // write keeps the file it replaces as "<file>.bak", the fallback when the file cannot be read. A damaged
-// file loses only its damaged lines, and is kept aside as "<file>.corrupt-<n>" before it is replaced.
+// file loses only its damaged lines, and is kept aside as "<file>.corrupt-<n>" before it is replaced; a
+// file that does not read at all (garbage, empty, a folder, no read right) is moved there at load. What
+// stands in a write's way (a folder named like the temporary file or the backup) is moved to
+// "<name>.aside-<n>" and the write goes on. Numbered names are never reused.
 class PlayerPrefsFile {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -33,6 +36,18 @@ public:
     // Writes the file when something changed; false (logged) when the write failed, which leaves the
     // previous file in place and keeps the changes pending.
     bool Save();
+    // Save, and when it wrote, once more so that the backup generation holds the same values (for
+    // what must survive even a later damage of the file, such as a paid purchase).
+    bool SaveBothGenerations();
+
+    // What the load found wrong, for the player to hear of.
+    struct LoadReport {
+        std::string fileProblem;   // "is missing", "is empty", "is a folder", ...; empty when it read
+        std::string backupProblem; // the same for the backup, when it was needed or checked
+        bool fromBackup = false;   // the values come from the backup
+        std::vector<std::filesystem::path> keptAside; // damaged copies and what was in the way, moved
+    };
+    const LoadReport& Loaded() const { return report_; }
 
     // Changes that no write has stored yet (an in-memory store has none after Save).
     bool IsDirty() const { return dirty_; }
@@ -66,6 +81,10 @@ private:
     enum class OnDisk { Missing, Good, Damaged };
 
     void Load();
+    void ClearTheWay(const std::filesystem::path& path);
+    void SetAsideUnreadable(const std::filesystem::path& path, OnDisk& state);
+    void CheckBackup();
+    void KeepBackup();
     bool LoadBackup(const char* why);
     void TakeLostValuesFromBackup();
     void ReplaceFile(const std::filesystem::path& temporary);
@@ -75,6 +94,7 @@ private:
     OnDisk fileState_ = OnDisk::Missing;
     OnDisk backupState_ = OnDisk::Missing;
     bool dirty_ = false;
+    LoadReport report_;
 };
 
 // The engine's preference store: one per process, backed by the file in the data folder given to
@@ -97,6 +117,9 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     static bool Save();
+    static bool SaveBothGenerations();
+    // What opening the file found wrong (PlayerPrefsFile::Loaded).
+    static const PlayerPrefsFile::LoadReport& Loaded();
     // Changes the last Save could not write (it failed, or none ran since).
     static bool HasUnsavedChanges();
     // The open store's file (empty in memory), and its backup generation (PlayerPrefsFile).

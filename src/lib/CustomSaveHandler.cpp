@@ -60,9 +60,65 @@ void CustomSaveHandler::Load() {
             RestoreFromBackup(text);
         }
     }
+    const bool readWhole = data_ && !text.empty() && loadReport_.empty();
+    ReportPreferencesLoad(text.empty() || readWhole);
     if (!data_) {
         data_.emplace();
     }
+}
+
+namespace {
+
+std::string Joined(const std::vector<std::filesystem::path>& paths) {
+    std::string text;
+    for (const std::filesystem::path& path : paths) {
+        text += (text.empty() ? "" : ", ") + path.string();
+    }
+    return text;
+}
+
+} // namespace
+
+// What the preferences file's load found (a file that did not read at all, or is gone, and its backup),
+// said in the player's terms: the save game came from the backup, or a new game starts.
+void CustomSaveHandler::ReportPreferencesLoad(bool saveGameRead) {
+    const engine::PlayerPrefsFile::LoadReport& loaded = engine::PlayerPrefs::Loaded();
+    const std::filesystem::path file = engine::PlayerPrefs::FilePath();
+    if (file.empty() ||
+        (loaded.fileProblem.empty() && loaded.backupProblem.empty() && loaded.keptAside.empty())) {
+        return;
+    }
+    const std::string backup = file.string() + engine::PlayerPrefsFile::BackupSuffix;
+    const std::string kept = Joined(loaded.keptAside);
+    const bool restored =
+        loaded.fromBackup && saveGameRead && !engine::PlayerPrefs::GetString(SaveStats, "").empty();
+    std::string report;
+    if (!loaded.fileProblem.empty() && restored) {
+        report = "save game restored from the backup of " + file.string() + " (" + backup +
+                 "): " + file.string() + " " + loaded.fileProblem;
+        if (!loaded.backupProblem.empty()) {
+            report += ", and its backup " + loaded.backupProblem;
+        }
+        report += kept.empty() ? "" : "; kept aside: " + kept;
+    } else if (!loaded.fileProblem.empty()) {
+        std::string backupState =
+            loaded.backupProblem.empty()
+                ? (loaded.fromBackup ? "its backup holds no save game" : "there is no backup")
+                : "its backup " + loaded.backupProblem;
+        report = "the save game in " + file.string() + " could not be read (" + file.string() + " " +
+                 loaded.fileProblem + ", " + backupState + ")";
+        report += saveGameRead ? ": a new game was started" : "";
+        report += kept.empty()
+                      ? ""
+                      : "; the damaged copies are kept in " + file.parent_path().string() + " (" + kept + ")";
+    } else if (!loaded.backupProblem.empty()) {
+        report = "the backup " + backup + " " + loaded.backupProblem + "; the game goes on from " +
+                 file.string() + (kept.empty() ? "" : "; kept aside: " + kept);
+    } else {
+        report = "in the way of the save, kept aside: " + kept;
+    }
+    DevLog::LogError(this, "[Save] " + report);
+    loadReport_ = loadReport_.empty() ? report : report + "; " + loadReport_;
 }
 
 // The backup generation of the preferences file may still hold a save game that reads. Either way the

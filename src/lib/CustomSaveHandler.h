@@ -61,6 +61,7 @@ private:
     void Load();
     std::optional<SaveData> Decode(const std::string& text);
     void RestoreFromBackup(const std::string& damaged);
+    void ReportPreferencesLoad(bool saveGameRead);
     void DeleteCompletely();
     SaveData& RequireData();
     // The stored text of `key`; null when nothing is loaded or the key is missing.

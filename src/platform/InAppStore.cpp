@@ -1,5 +1,8 @@
 #include "platform/InAppStore.h"
 
+#include "engine/Debug.h"
+#include "engine/SafeFile.h"
+
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -274,49 +277,144 @@ std::string InAppStore::Receipt(const StoreProduct& product, const std::string& 
     return receipt.dump();
 }
 
+namespace {
+
+struct PendingRead {
+    std::optional<json> root;
+    std::string problem; // why there is no list; empty when the file is missing
+};
+
+// A pending file that reads: its root, with every entry whole.
+PendingRead ReadPendingFile(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+    if (!std::filesystem::exists(status)) {
+        return {};
+    }
+    if (std::filesystem::is_directory(status)) {
+        return {std::nullopt, "is a folder"};
+    }
+    const std::optional<std::string> text = engine::SafeFile::Read(path);
+    if (!text) {
+        return {std::nullopt, "cannot be read"};
+    }
+    if (text->empty()) {
+        return {std::nullopt, "is empty"};
+    }
+    try {
+        json root = json::parse(*text);
+        for (const json& entry : root.at("pending")) {
+            static_cast<void>(entry.at("transactionID").get<std::string>());
+            static_cast<void>(entry.at("productId").get<std::string>());
+        }
+        static_cast<void>(root.value("nextTransaction", std::int64_t{1}));
+        return {std::move(root), {}};
+    } catch (const std::exception&) {
+        return {std::nullopt, "is not a list of pending purchases"};
+    }
+}
+
+} // namespace
+
+void InAppStore::SetNoticeHandler(std::function<void(const std::string&)> handler) {
+    notice_ = std::move(handler);
+}
+
+void InAppStore::Notice(const std::string& text) const {
+    engine::Debug::LogError("[Store] " + text);
+    if (notice_) {
+        notice_(text);
+    }
+}
+
+std::filesystem::path InAppStore::PendingPath() const {
+    return dataFolder_ / PendingFile;
+}
+
+std::filesystem::path InAppStore::BackupPath() const {
+    return engine::SafeFile::WithSuffix(PendingPath(), BackupSuffix);
+}
+
+// A damaged copy is moved to a numbered name of its own before anything can replace it.
+std::string InAppStore::SetAside(const std::filesystem::path& path) const {
+    try {
+        if (const auto aside = engine::SafeFile::MoveAside(path, engine::SafeFile::DamagedSuffix)) {
+            return aside->string();
+        }
+    } catch (const std::exception& e) {
+        Notice(path.string() + " could not be moved aside: " + e.what());
+    }
+    return path.string();
+}
+
 void InAppStore::LoadPending() {
     if (dataFolder_.empty()) {
         return;
     }
-    std::ifstream in(dataFolder_ / PendingFile);
-    if (!in) {
+    const std::filesystem::path file = PendingPath();
+    const std::filesystem::path backup = BackupPath();
+    PendingRead read = ReadPendingFile(file);
+    std::string fileProblem = read.problem;
+    if (!read.root) {
+        PendingRead fromBackup = ReadPendingFile(backup);
+        const std::string fileState =
+            file.string() + " " + (fileProblem.empty() ? std::string("is missing") : fileProblem) +
+            (fileProblem.empty() ? std::string() : " (kept as " + SetAside(file) + ")");
+        if (fromBackup.root) {
+            Notice("pending purchases restored from the backup " + backup.string() + ": " + fileState);
+            read = std::move(fromBackup);
+        } else if (!fromBackup.problem.empty()) {
+            Notice("the pending purchases could not be read: " + fileState + ", and its backup " +
+                   backup.string() + " " + fromBackup.problem + " (kept as " + SetAside(backup) +
+                   "); nothing is pending");
+        } else if (!fileProblem.empty()) {
+            Notice("the pending purchases could not be read: " + fileState +
+                   ", and there is no backup; "
+                   "nothing is pending");
+        }
+    } else if (const PendingRead check = ReadPendingFile(backup); !check.root && !check.problem.empty()) {
+        Notice("the backup " + backup.string() + " of the pending purchases " + check.problem + " (kept as " +
+               SetAside(backup) + "); the list in " + file.string() + " is used");
+    }
+    if (!read.root) {
         return;
     }
-    try {
-        const json root = json::parse(in);
-        nextTransaction_ = root.value("nextTransaction", std::int64_t{1});
-        for (const json& entry : root.at("pending")) {
-            pending_.push_back(
-                {entry.at("transactionID").get<std::string>(), entry.at("productId").get<std::string>()});
-        }
-    } catch (const std::exception&) {
-        // A damaged file is kept aside rather than overwritten, so nothing paid is silently dropped.
-        std::error_code ignored;
-        std::filesystem::rename(dataFolder_ / PendingFile,
-                                dataFolder_ / (std::string(PendingFile) + ".damaged"), ignored);
-        pending_.clear();
+    nextTransaction_ = read.root->value("nextTransaction", std::int64_t{1});
+    for (const json& entry : read.root->at("pending")) {
+        pending_.push_back(
+            {entry.at("transactionID").get<std::string>(), entry.at("productId").get<std::string>()});
     }
 }
 
-void InAppStore::SavePending() const {
+// The list is written whole (temporary file, fsync, rename), then the same to its backup, so one damaged
+// or deleted file never loses a paid purchase.
+bool InAppStore::SavePending() const {
     if (dataFolder_.empty()) {
-        return;
+        return true;
     }
     json root = {{"nextTransaction", nextTransaction_}, {"pending", json::array()}};
     for (const Transaction& transaction : pending_) {
         root["pending"].push_back(
             {{"transactionID", transaction.transactionID}, {"productId", transaction.productId}});
     }
-    std::error_code ignored;
-    std::filesystem::create_directories(dataFolder_, ignored);
-    // Written beside and renamed over, so a kill mid-write keeps the old list.
-    const std::filesystem::path file = dataFolder_ / PendingFile;
-    const std::filesystem::path temporary = dataFolder_ / (std::string(PendingFile) + ".tmp");
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << root.dump(1);
+    const std::string text = root.dump(1);
+    try {
+        std::filesystem::create_directories(dataFolder_);
+        for (const std::filesystem::path& target : {PendingPath(), BackupPath()}) {
+            const std::filesystem::path temporary = engine::SafeFile::WithSuffix(target, ".tmp");
+            if (const auto aside = engine::SafeFile::ClearTheWay(temporary)) {
+                Notice(temporary.string() + " was in the way; it is kept as " + aside->string());
+            }
+            engine::SafeFile::WriteAndSync(temporary, text);
+            engine::SafeFile::RenameOver(temporary, target);
+        }
+        engine::SafeFile::SyncFolder(dataFolder_);
+    } catch (const std::exception& e) {
+        Notice("the pending purchases could not be written to " + PendingPath().string() + ": " + e.what() +
+               "; they stay pending in memory and the next write tries again");
+        return false;
     }
-    std::filesystem::rename(temporary, file, ignored);
+    return true;
 }
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -75,8 +76,8 @@ public:
 
 // The in-app store, in process: products and prices come from the content file, answers (success by
 // default, or what a test scripts) arrive on the main thread one frame after the call, and transactions
-// not yet completed are kept in their own file in the data folder, surviving a restart, and delivered
-// again after every initialisation and on RedeliverPending. Every call is recorded.
+// not yet completed are kept in their own file in the data folder and its backup, surviving a restart,
+// and delivered again after every initialisation and on RedeliverPending. Every call is recorded.
 class InAppStore {
 public:
     struct Listing {
@@ -96,6 +97,7 @@ public:
     };
     static constexpr const char* ContentFile = "settings/Store.json";
     static constexpr const char* PendingFile = "store_pending.json";
+    static constexpr const char* BackupSuffix = ".bak";
 
     // The one store of the program.
     static InAppStore& Instance();
@@ -106,6 +108,9 @@ public:
     // Starts over as a fresh process would (tests, and a restart): listener, products and answers not
     // yet delivered are gone; the pending transactions are read back from the data folder.
     void Reset(Settings settings, std::filesystem::path dataFolder);
+    // Hears what happened to the pending file (read from its backup, a damaged copy kept aside, a write
+    // that failed); every notice is also logged as an error. Kept across Reset.
+    void SetNoticeHandler(std::function<void(const std::string&)> handler);
     void AttachTo(engine::World& world) { queue_.AttachTo(world); }
     void Detach() { queue_.Detach(); }
     // Delivers what was answered before this call (what the frame loop does once attached).
@@ -144,7 +149,12 @@ private:
     void Answer(const std::string& productId);
     std::string NewTransaction(const std::string& productId);
     void LoadPending();
-    void SavePending() const;
+    // False (and said) when the file could not be written.
+    bool SavePending() const;
+    void Notice(const std::string& text) const;
+    std::string SetAside(const std::filesystem::path& path) const;
+    std::filesystem::path PendingPath() const;
+    std::filesystem::path BackupPath() const;
     std::string Receipt(const StoreProduct& product, const std::string& transactionID) const;
 
     Settings settings_;
@@ -160,6 +170,7 @@ private:
     std::int64_t nextTransaction_ = 1;
     std::uint64_t generation_ = 0;
     std::vector<std::string> calls_;
+    std::function<void(const std::string&)> notice_;
 };
 
 } // namespace platform

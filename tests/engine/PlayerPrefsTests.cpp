@@ -6,9 +6,11 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -113,34 +115,113 @@ TEST_F(PlayerPrefsTest, LeftoverTemporaryFileOfACrashedWriteIsIgnored) {
     EXPECT_FALSE(std::filesystem::exists(backupTemporary));
 }
 
-TEST_F(PlayerPrefsTest, FailedWriteKeepsThePreviousFileAndThePendingChange) {
-    vyrtest::LogCapture log;
-    PlayerPrefs::SetString("k", "old");
-    PlayerPrefs::Save();
-    const std::string before = ReadFile(File());
-    const std::filesystem::path temporary = File().string() + ".tmp";
-    std::filesystem::create_directory(temporary); // the temporary file cannot be opened
-
-    PlayerPrefs::SetString("k", "new");
-    EXPECT_FALSE(PlayerPrefs::Save());
-    EXPECT_EQ(ReadFile(File()), before);
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Preferences not saved"));
-
-    std::filesystem::remove(temporary);
-    EXPECT_TRUE(PlayerPrefs::Save()); // still pending, so the retry writes
-    Reopen();
-    EXPECT_EQ(PlayerPrefs::GetString("k"), "new");
+// A good file as this store writes it: the save game, a counter, a setting.
+std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
+    return file.string() + suffix;
 }
 
-// A good file as this store writes it: the save game, a counter, a setting.
 const std::string goodFile = "vyr-prefs 1\n"
                              "i LaunchCount 7\n"
                              "s Poziupw PROGRESS\n"
                              "f Volume 0.5\n"
                              "end 3\n";
 
-std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
-    return file.string() + suffix;
+TEST_F(PlayerPrefsTest, FailedWriteKeepsThePreviousFileAndThePendingChange) {
+    vyrtest::LogCapture log;
+    const std::filesystem::path data = folder.Path() / "data";
+    PlayerPrefs::Open(data);
+    PlayerPrefs::SetString("k", "old");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    const std::string before = ReadFile(data / PlayerPrefsFile::FileName);
+    std::filesystem::rename(data, folder.Path() / "moved");
+    WriteFile(data, "a file where the data folder was"); // nothing can be written in it
+
+    PlayerPrefs::SetString("k", "new");
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_TRUE(PlayerPrefs::HasUnsavedChanges());
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Preferences not saved"));
+
+    std::filesystem::remove(data);
+    std::filesystem::rename(folder.Path() / "moved", data);
+    EXPECT_EQ(ReadFile(data / PlayerPrefsFile::FileName), before);
+    EXPECT_TRUE(PlayerPrefs::Save()); // still pending, so the retry writes
+    PlayerPrefs::Open(data);
+    EXPECT_EQ(PlayerPrefs::GetString("k"), "new");
+}
+
+// A folder where the write puts its temporary file or the backup is moved to a numbered name of its own
+// and the save goes on, at once and in every later save.
+TEST_F(PlayerPrefsTest, AFolderInTheWayIsSetAsideAndTheSaveGoesOn) {
+    for (const char* inTheWay : {".tmp", ".bak", ".bak.tmp"}) {
+        SCOPED_TRACE(inTheWay);
+        PlayerPrefs::Close();
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        PlayerPrefs::Open(folder.Path());
+        PlayerPrefs::SetInt("a", 1);
+        ASSERT_TRUE(PlayerPrefs::Save());
+        const std::filesystem::path blocked = WithSuffix(File(), inTheWay);
+        std::filesystem::remove(blocked);
+        std::filesystem::create_directories(blocked / "inside");
+        WriteFile(WithSuffix(blocked, ".aside-1"), "an earlier one");
+        const vyrtest::LogCapture log;
+        for (const int value : {2, 3}) {
+            PlayerPrefs::SetInt("a", value);
+            EXPECT_TRUE(PlayerPrefs::Save());
+        }
+        EXPECT_TRUE(std::filesystem::is_directory(WithSuffix(blocked, ".aside-2") / "inside"));
+        EXPECT_EQ(ReadFile(WithSuffix(blocked, ".aside-1")), "an earlier one");
+        Reopen();
+        EXPECT_EQ(PlayerPrefs::GetInt("a"), 3);
+        EXPECT_NE(ReadFile(WithSuffix(File(), ".bak")).find("i a 2\n"), std::string::npos);
+    }
+}
+
+// What the load found is kept for the player: the kind of damage, where the values came from, and where
+// the damaged copies went.
+TEST_F(PlayerPrefsTest, TheLoadReportsEachKindOfDamage) {
+    struct Case {
+        const char* kind;
+        std::function<void(const std::filesystem::path&)> damage;
+        const char* problem;
+        bool keptAside;
+    };
+    const std::vector<Case> cases{
+        {"garbage", [](const std::filesystem::path& p) { WriteFile(p, "garbage"); },
+         "is not a preferences file", true},
+        {"empty", [](const std::filesystem::path& p) { WriteFile(p, ""); }, "is empty", true},
+        {"deleted", [](const std::filesystem::path& p) { std::filesystem::remove(p); }, "is missing", false},
+        {"folder",
+         [](const std::filesystem::path& p) {
+             std::filesystem::remove(p);
+             std::filesystem::create_directory(p);
+         },
+         "is a folder", true},
+    };
+    for (const Case& c : cases) {
+        for (const bool backup : {false, true}) {
+            SCOPED_TRACE(std::string(c.kind) + (backup ? " backup" : " file"));
+            PlayerPrefs::Close();
+            std::filesystem::remove_all(folder.Path());
+            std::filesystem::create_directories(folder.Path());
+            WriteFile(File(), goodFile);
+            WriteFile(WithSuffix(File(), ".bak"), goodFile);
+            const std::filesystem::path damaged = backup ? WithSuffix(File(), ".bak") : File();
+            c.damage(damaged);
+            const vyrtest::LogCapture log;
+            PlayerPrefs::Open(folder.Path());
+            const PlayerPrefsFile::LoadReport& report = PlayerPrefs::Loaded();
+            EXPECT_EQ(PlayerPrefs::GetInt("LaunchCount"), 7) << "the other generation is used";
+            EXPECT_EQ(report.fromBackup, !backup);
+            EXPECT_EQ(backup ? report.backupProblem : report.fileProblem,
+                      backup && !c.keptAside ? "" : c.problem);
+            EXPECT_EQ(report.keptAside.size(), c.keptAside ? 1u : 0u);
+            if (c.keptAside) {
+                EXPECT_EQ(report.keptAside.front(), WithSuffix(damaged, ".corrupt-1"));
+                EXPECT_TRUE(std::filesystem::exists(WithSuffix(damaged, ".corrupt-1")));
+            }
+        }
+    }
 }
 
 TEST_F(PlayerPrefsTest, EveryWriteKeepsThePreviousFileAsTheBackup) {

@@ -1,10 +1,13 @@
 #include "platform/InAppStore.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -125,12 +128,63 @@ TEST_F(StoreFixture, ScriptedAndImpossibleRequestsFail) {
     EXPECT_TRUE(store.Pending().empty()) << "nothing was paid";
 }
 
-TEST_F(StoreFixture, ADamagedPendingFileIsKeptAsideNotOverwritten) {
+// The list is written to its file and then to its backup: one damaged or deleted copy loses nothing
+// paid; a damaged copy is moved to a numbered name never used before, and every step is said.
+TEST_F(StoreFixture, ADamagedPendingFileIsRestoredFromItsBackupAndKeptAside) {
+    const std::filesystem::path file = folder / InAppStore::PendingFile;
+    const std::filesystem::path backup = folder / (std::string(InAppStore::PendingFile) + ".bak");
+    for (const char* damaged : {"file", "backup", "both"}) {
+        SCOPED_TRACE(damaged);
+        std::filesystem::remove_all(folder);
+        store.Reset(settings, folder);
+        store.Initialize(&listener, configuration);
+        store.RunFrame();
+        store.ScriptLostAnswer();
+        store.InitiatePurchase("pack_1");
+        store.RunFrame();
+        ASSERT_EQ(store.Pending().size(), 1u);
+        ASSERT_EQ(std::ifstream(backup).good(), true) << "written with its backup";
+        std::ofstream(folder / (std::string(InAppStore::PendingFile) + ".corrupt-1")) << "an earlier one";
+        const std::string both(damaged);
+        if (both != "backup") {
+            std::ofstream(file, std::ios::trunc) << "{ not json";
+        }
+        if (both != "file") {
+            std::filesystem::remove(backup);
+            std::filesystem::create_directory(backup);
+        }
+        std::vector<std::string> notices;
+        store.SetNoticeHandler([&notices](const std::string& notice) { notices.push_back(notice); });
+        const vyrtest::LogCapture log;
+        store.Reset(settings, folder);
+        store.SetNoticeHandler(nullptr);
+        EXPECT_EQ(store.Pending().size(), both == "both" ? 0u : 1u) << "one damaged copy loses nothing";
+        ASSERT_EQ(notices.size(), 1u);
+        // The earlier copy holds the file's first number; the backup's names are its own.
+        const std::filesystem::path kept =
+            both == "backup" ? backup.string() + ".corrupt-1" : file.string() + ".corrupt-2";
+        EXPECT_NE(notices.front().find("kept as " + kept.string()), std::string::npos) << notices.front();
+        EXPECT_TRUE(std::filesystem::exists(kept));
+        std::ifstream earlier(folder / (std::string(InAppStore::PendingFile) + ".corrupt-1"));
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "an earlier one");
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, "[Store]"));
+    }
+}
+
+TEST_F(StoreFixture, AFailedWriteOfThePendingFileIsSaid) {
+    store.Reset(settings, folder / "data");
+    store.Initialize(&listener, configuration);
+    store.RunFrame();
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / InAppStore::PendingFile) << "{ not json";
-    store.Reset(settings, folder);
-    EXPECT_TRUE(store.Pending().empty());
-    EXPECT_TRUE(std::filesystem::exists(folder / (std::string(InAppStore::PendingFile) + ".damaged")));
+    std::ofstream(folder / "data") << "a file where the data folder should be";
+    std::vector<std::string> notices;
+    store.SetNoticeHandler([&notices](const std::string& notice) { notices.push_back(notice); });
+    const vyrtest::LogCapture log;
+    store.InitiatePurchase("pack_1");
+    store.SetNoticeHandler(nullptr);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices.front().find("the pending purchases could not be written"), std::string::npos);
+    EXPECT_EQ(store.Pending().size(), 1u) << "kept in memory";
 }
 
 TEST(StoreContent, TheShippedListingsAnswerSuccessAndUnknownAnswersStopTheStartUp) {

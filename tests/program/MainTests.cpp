@@ -1,4 +1,5 @@
 // The vyr program run as a process, as a user runs it: its output, its signals and its exit status.
+#include "VyrProcess.h"
 #include "support/TempFolder.h"
 
 #include <cerrno>
@@ -18,140 +19,10 @@
 
 namespace {
 
-// A running vyr program with its standard output and error on pipes.
-class VyrProcess {
-public:
-    explicit VyrProcess(const std::vector<std::string>& arguments) : VyrProcess(VYR_PROGRAM, arguments) {}
-    // Another program (found on the PATH), such as one that runs vyr.
-    VyrProcess(const std::string& program, const std::vector<std::string>& arguments) {
-        int outPipe[2];
-        int errPipe[2];
-        if (::pipe(outPipe) != 0 || ::pipe(errPipe) != 0) {
-            throw std::runtime_error("no pipe");
-        }
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(outPipe[1], STDOUT_FILENO);
-            ::dup2(errPipe[1], STDERR_FILENO);
-            ::close(outPipe[0]);
-            ::close(errPipe[0]);
-            std::vector<char*> argv{const_cast<char*>(program.c_str())};
-            for (const std::string& argument : arguments) {
-                argv.push_back(const_cast<char*>(argument.c_str()));
-            }
-            argv.push_back(nullptr);
-            ::execvp(program.c_str(), argv.data());
-            ::_exit(127);
-        }
-        ::close(outPipe[1]);
-        ::close(errPipe[1]);
-        out_ = outPipe[0];
-        err_ = errPipe[0];
-    }
-    ~VyrProcess() {
-        if (pid_ > 0 && status_ < 0) {
-            ::kill(pid_, SIGKILL);
-            Wait();
-        }
-        CloseOutput();
-        if (err_ >= 0) {
-            ::close(err_);
-        }
-    }
-    VyrProcess(const VyrProcess&) = delete;
-    VyrProcess& operator=(const VyrProcess&) = delete;
-
-    pid_t Pid() const { return pid_; }
-
-    // Reads standard output until a line holds `text` (false when the output ends first).
-    bool WaitForLine(const std::string& text) {
-        while (out_ >= 0) {
-            const std::size_t end = out.find('\n', scanned_);
-            if (end != std::string::npos) {
-                const bool found = out.substr(scanned_, end - scanned_).find(text) != std::string::npos;
-                scanned_ = end + 1;
-                if (found) {
-                    return true;
-                }
-                continue;
-            }
-            if (!Pump()) {
-                return false;
-            }
-        }
-        return false;
-    }
-
-    // The reader goes away, as `head -1` does after its line.
-    void CloseOutput() {
-        if (out_ >= 0) {
-            ::close(out_);
-            out_ = -1;
-        }
-    }
-
-    // Reads what is left and waits for the end; the wait status.
-    int Wait() {
-        while (Pump()) {
-        }
-        if (status_ < 0) {
-            int status = 0;
-            while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-            }
-            status_ = status;
-        }
-        return status_;
-    }
-
-    std::string out;
-    std::string err;
-
-private:
-    // One read from whichever pipe has something; false when both have ended.
-    bool Pump() {
-        pollfd fds[2] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
-        if (out_ < 0 && err_ < 0) {
-            return false;
-        }
-        if (::poll(fds, 2, 20000) <= 0) {
-            return false;
-        }
-        for (int i = 0; i < 2; ++i) {
-            if (fds[i].fd < 0 || fds[i].revents == 0) {
-                continue;
-            }
-            char buffer[4096];
-            const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
-            int& fd = i == 0 ? out_ : err_;
-            if (n <= 0) {
-                ::close(fd);
-                fd = -1;
-            } else {
-                (i == 0 ? out : err).append(buffer, static_cast<std::size_t>(n));
-            }
-        }
-        return true;
-    }
-
-    pid_t pid_ = -1;
-    int out_ = -1;
-    int err_ = -1;
-    int status_ = -1;
-    std::size_t scanned_ = 0;
-};
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-bool HoldsASaveGame(const std::filesystem::path& folder) {
-    return ReadFile(folder / "prefs.txt").find("\ns Poziupw ") != std::string::npos;
-}
-
-int ExitCode(int status) {
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
+using vyrtest::ExitCode;
+using vyrtest::HoldsASaveGame;
+using vyrtest::ReadFile;
+using vyrtest::VyrProcess;
 
 // An hour of seeded play: the first stage reaches its goal, the automatic player takes the world map to
 // the next island, and the waves go on there.
@@ -247,14 +118,57 @@ TEST(VyrProgram, AClosedOutputNeverEndsTheGame) {
     EXPECT_EQ(ExitCode(vyr.Wait()), 0) << "not ended by SIGPIPE; " << vyr.err;
 }
 
+// What stands in a write's way is moved aside; a preferences file that can be neither replaced nor moved
+// (immutable) is what makes every save fail.
 TEST(VyrProgram, AFailedSaveIsReportedAsFailedAndTheExitStatusSaysSo) {
     const vyrtest::TempFolder folder;
-    std::filesystem::create_directories(folder.Path() / "prefs.txt.tmp" / "blocked");
+    const std::filesystem::path prefs = folder.Path() / "prefs.txt";
+    std::ofstream(prefs) << "vyr-prefs 1\nend 0\n";
+    if (std::system(("chattr +i '" + prefs.string() + "' 2>/dev/null").c_str()) != 0) {
+        GTEST_SKIP() << "files cannot be made immutable here (chattr): no write can be made to fail as root";
+    }
     VyrProcess vyr({"--data-dir", folder.Path().string(), "--seconds", "15"});
-    EXPECT_EQ(ExitCode(vyr.Wait()), 1);
+    const int code = ExitCode(vyr.Wait());
+    std::system(("chattr -i '" + prefs.string() + "'").c_str());
+    EXPECT_EQ(code, 1);
     EXPECT_NE(vyr.out.find("vyr: save failed at game time"), std::string::npos) << vyr.out;
     EXPECT_EQ(vyr.out.find("vyr: saved"), std::string::npos) << vyr.out;
     EXPECT_NE(vyr.err.find("vyr: the last save failed"), std::string::npos) << vyr.err;
+}
+
+// Whether the program (not the test's forked copy before the exec) has its own handler for the signal
+// yet (its "SigCgt" mask), as it does from its first instruction on; while it is still being loaded
+// nothing can catch it.
+bool Catches(pid_t pid, int signal) {
+    std::error_code error;
+    if (std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", error) !=
+        std::filesystem::path(VYR_PROGRAM)) {
+        return false;
+    }
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("SigCgt:", 0) == 0) {
+            return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1) & 1U) != 0;
+        }
+    }
+    return false;
+}
+
+// A quit signal at any moment of the start-up ends the run cleanly: exit 0 and a line saying so.
+TEST(VyrProgram, AQuitSignalDuringStartUpEndsTheRunCleanly) {
+    for (const int delay : {0, 20, 100, 400}) {
+        SCOPED_TRACE(std::to_string(delay) + " ms after main began");
+        const vyrtest::TempFolder folder;
+        VyrProcess vyr({"--data-dir", folder.Path().string(), "--seed", "1"});
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!Catches(vyr.Pid(), SIGTERM) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        ::kill(vyr.Pid(), SIGTERM);
+        EXPECT_EQ(ExitCode(vyr.Wait()), 0) << vyr.err;
+        EXPECT_NE(vyr.out.find("vyr: SIGTERM received after "), std::string::npos) << vyr.out << vyr.err;
+    }
 }
 
 TEST(VyrProgram, ASecondProgramOnTheSameDataFolderSaysSoAndExits) {
@@ -280,7 +194,8 @@ TEST(VyrProgram, ASecondProgramOnTheSameDataFolderSaysSoAndExits) {
 // generation and says so, and the next run reads its own save again.
 TEST(VyrProgram, ASaveGameLineDamagedBetweenRunsIsRestoredFromTheBackupAndSaidSo) {
     const vyrtest::TempFolder folder;
-    const std::vector<std::string> run{"--data-dir", folder.Path().string(), "--seed", "1", "--seconds", "40"};
+    const std::vector<std::string> run{"--data-dir", folder.Path().string(), "--seed", "1", "--seconds",
+                                       "40"};
     for (int i = 0; i < 2; ++i) {
         VyrProcess first(run);
         ASSERT_EQ(ExitCode(first.Wait()), 0) << first.err;
@@ -293,9 +208,11 @@ TEST(VyrProgram, ASaveGameLineDamagedBetweenRunsIsRestoredFromTheBackupAndSaidSo
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
     VyrProcess second(run);
     ASSERT_EQ(ExitCode(second.Wait()), 0) << second.err;
-    EXPECT_NE(second.out.find("vyr: save game restored from the backup of " + file.string()), std::string::npos)
+    EXPECT_NE(second.out.find("vyr: save game restored from the backup of " + file.string()),
+              std::string::npos)
         << second.out;
-    EXPECT_NE(second.out.find("(launch 3, runs 3, games 3)"), std::string::npos) << "not a new player: " << second.out;
+    EXPECT_NE(second.out.find("(launch 3, runs 3, games 3)"), std::string::npos)
+        << "not a new player: " << second.out;
     VyrProcess third(run);
     ASSERT_EQ(ExitCode(third.Wait()), 0) << third.err;
     EXPECT_EQ(third.out.find("restored from the backup"), std::string::npos) << third.out;

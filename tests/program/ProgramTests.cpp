@@ -18,6 +18,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -266,18 +267,33 @@ TEST(Program, QuitSignalsEndTheRunThroughTheQuitPathAndAClosedOutputDoesNot) {
 
 TEST(Program, AFailedLastSaveIsReportedAndTheExitCodeSaysSo) {
     const vyrtest::TempFolder folder;
-    // The temporary file of the write cannot be made.
-    std::filesystem::create_directories(folder.Path() / "prefs.txt.tmp" / "blocked");
+    // The preferences file can be neither replaced nor moved aside.
+    const std::filesystem::path prefs = folder.Path() / "prefs.txt";
+    std::ofstream(prefs) << "vyr-prefs 1\nend 0\n";
+    if (std::system(("chattr +i '" + prefs.string() + "' 2>/dev/null").c_str()) != 0) {
+        GTEST_SKIP() << "files cannot be made immutable here (chattr)";
+    }
     vyrtest::LogCapture log;
     const ProgramRun run = RunProgram(Options(folder.Path(), 0.5));
+    std::system(("chattr -i '" + prefs.string() + "'").c_str());
     EXPECT_EQ(run.code, 1);
     EXPECT_NE(run.err.find("vyr: the last save failed"), std::string::npos) << run.err;
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "Preferences not saved"));
 
-    std::filesystem::remove_all(folder.Path() / "prefs.txt.tmp");
     const ProgramRun again = RunProgram(Options(folder.Path(), 0.5));
     EXPECT_EQ(again.code, 0) << again.err;
     EXPECT_TRUE(again.err.empty());
+}
+
+// What stood in the way of the write (a folder named like its temporary file) is moved aside.
+TEST(Program, AFolderInTheWayOfTheSaveIsMovedAsideAndTheSaveGoesOn) {
+    const vyrtest::TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "prefs.txt.tmp" / "blocked");
+    vyrtest::LogCapture log;
+    const ProgramRun run = RunProgram(Options(folder.Path(), 0.5));
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "prefs.txt.tmp.aside-1" / "blocked"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / "prefs.txt"));
 }
 
 TEST(Program, ASecondProgramOnTheSameDataFolderIsTurnedAway) {

@@ -25,6 +25,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "game/InfoPopup.h"
+#include "game/Wave.h"
 #include "meta/BaseIsland.h"
 #include "meta/BonusPickup.h"
 #include "meta/BonusPickupController.h"
@@ -46,6 +47,7 @@
 #include "towers/StashUIController.h"
 #include "towers/TowerBase.h"
 #include "towers/TowerLocationScript.h"
+#include "towers/TowerSetup.h"
 #include "towers/TowerSpotController.h"
 #include "towers/TrashScript.h"
 #include "tutorial/TutorialController.h"
@@ -173,8 +175,8 @@ bool AutoPlayer::StashFull(const TowerSpotController& board) const {
 }
 
 // Ties go to the later spot for the weakest and to the earlier one for the strongest.
-const TowerBase* AutoPlayer::Extreme(const std::vector<engine::Ref<TowerLocationScript>>& spots,
-                                     bool weakest) const {
+const TowerBase* AutoPlayer::Extreme(const std::vector<engine::Ref<TowerLocationScript>>& spots, bool weakest,
+                                     TowerType kind) const {
     const TowerBase* found = nullptr;
     BigValue foundPower;
     for (const engine::Ref<TowerLocationScript>& spot : spots) {
@@ -182,13 +184,39 @@ const TowerBase* AutoPlayer::Extreme(const std::vector<engine::Ref<TowerLocation
         if (tower == nullptr || !IsFree(*tower)) {
             continue;
         }
-        const BigValue power = PowerOf(*tower);
+        const BigValue power = PowerFor(*tower, kind);
         if (found == nullptr || (weakest ? power <= foundPower : power > foundPower)) {
             found = tower;
             foundPower = power;
         }
     }
     return found;
+}
+
+bool AutoPlayer::CanHit(const TowerBase& tower, TowerType kind) {
+    const TowerSetup* setup = tower.Setup();
+    return setup != nullptr ? setup->AllowedToTarget(kind) : kind < TowerType::AIR;
+}
+
+BigValue AutoPlayer::PowerFor(const TowerBase& tower, TowerType kind) const {
+    const BigValue power = PowerOf(tower);
+    return CanHit(tower, kind) ? power : BigValue();
+}
+
+// The kind of the wave the top bar shows next; a boss is a plain creep.
+TowerType AutoPlayer::NextWaveKind() const {
+    const StageScript& stage = *game->stageActive;
+    const LevelManagerScript* level = game->levelManager.get();
+    if (level == nullptr || stage.IsBossWave()) {
+        return TowerType::NONE;
+    }
+    return level->GetWaveResistance(stage).resistance;
+}
+
+bool AutoPlayer::StageSends(TowerType kind) const {
+    const std::vector<Wave> kinds = game->stageActive->EnemyTypes();
+    return std::any_of(kinds.begin(), kinds.end(),
+                       [kind](const Wave& wave) { return wave.resistance == kind; });
 }
 
 void AutoPlayer::ReportUnreadable(const std::vector<engine::Ref<TowerLocationScript>>& spots) const {
@@ -468,9 +496,10 @@ const FirstStageScript* AutoPlayer::FirstStage(const StageScript& stage) const {
     return castFirst_;
 }
 
-// After a lost boss the stage repeats the wave before it; calling the boss again at once with the same board
-// would only lose again, so the player farms until its board shoots harder than at the last call, or until
-// bossRetrySeconds have passed (each lost boss lowers the next one's health where the stage adjusts it).
+// After a lost boss the stage repeats the wave before it; calling the boss again with about the same board
+// would only lose again, so the player farms that wave for money until its board shoots bossPowerGain times
+// as hard as at the last call, or until bossRetrySeconds have passed (each lost boss lowers the next one's
+// health where the stage adjusts it, and a board that cannot grow has nothing to wait for).
 AutoPlayer::Move AutoPlayer::CallBoss() const {
     const StageScript& stage = *game->stageActive;
     const TopUI* top = game->TopBar();
@@ -483,7 +512,7 @@ AutoPlayer::Move AutoPlayer::CallBoss() const {
     const bool hinted = tutorial != nullptr && tutorial->CurrentTutorial() == TutorialStage::BOSS_RETRY;
     if (!hinted && lastBossCall_ && lastBossCall_->invasion == stage.Invasion() &&
         engine::Time::time() - lastBossCall_->time < bossRetrySeconds &&
-        BoardPower() <= lastBossCall_->power) {
+        BoardPower() < lastBossCall_->power * BigValue(static_cast<double>(bossPowerGain))) {
         return {};
     }
     Move move;
@@ -525,6 +554,25 @@ AutoPlayer::Move AutoPlayer::MergeTowers() const {
     return {};
 }
 
+// A spot that a drop did not fill (another spot's reach covers it) is left alone for a while.
+bool AutoPlayer::Refused(const TowerLocationScript& spot) const {
+    return std::any_of(refusedSpots_.begin(), refusedSpots_.end(), [this, &spot](const RefusedSpot& refused) {
+        return refused.spot == &spot && engine::Time::time() - refused.time < refusedSpotSeconds;
+    });
+}
+
+void AutoPlayer::CheckPlacement() {
+    const TowerLocationScript* spot = placingOn_.get();
+    placingOn_ = {};
+    if (spot == nullptr || spot->CurrentTower) {
+        return;
+    }
+    std::erase_if(refusedSpots_, [this](const RefusedSpot& refused) {
+        return engine::Time::time() - refused.time >= refusedSpotSeconds;
+    });
+    refusedSpots_.push_back({spot, engine::Time::time()});
+}
+
 AutoPlayer::Move AutoPlayer::PlaceTower() const {
     const TowerSpotController* board = game->stageActive->spots.get();
     if (board == nullptr) {
@@ -533,7 +581,7 @@ AutoPlayer::Move AutoPlayer::PlaceTower() const {
     const TowerLocationScript* freeSpot = nullptr;
     for (const engine::Ref<TowerLocationScript>& spot : board->unlockedSpotsTowers) {
         const TowerLocationScript* location = spot.get();
-        if (location != nullptr && !location->CurrentTower) {
+        if (location != nullptr && !location->CurrentTower && !Refused(*location)) {
             freeSpot = location;
             break;
         }
@@ -549,6 +597,7 @@ AutoPlayer::Move AutoPlayer::PlaceTower() const {
             move.from = &tower->transform();
             move.to = &freeSpot->transform();
             move.what = "place a tower on " + freeSpot->Name();
+            move.spot = freeSpot;
             return move;
         }
     }
@@ -559,14 +608,17 @@ AutoPlayer::Move AutoPlayer::PlaceTower() const {
 // (the drop swaps them).
 AutoPlayer::Move AutoPlayer::UpgradeBoard() const {
     const TowerSpotController& board = *game->stageActive->spots;
-    const TowerBase* strongest = Extreme(board.unlockedSpotsStash, false);
+    // Towers that cannot hit the coming wave's creeps count for nothing against it: before a flying wave
+    // the anti-air towers go onto the board.
+    const TowerType kind = NextWaveKind();
+    const TowerBase* strongest = Extreme(board.unlockedSpotsStash, false, kind);
     if (strongest == nullptr) {
         // Nothing to swap in: the board's strengths would decide nothing, only their reports are due.
         ReportUnreadable(board.unlockedSpotsTowers);
         return {};
     }
-    const TowerBase* weakest = Extreme(board.unlockedSpotsTowers, true);
-    if (weakest == nullptr || PowerOf(*strongest) <= PowerOf(*weakest)) {
+    const TowerBase* weakest = Extreme(board.unlockedSpotsTowers, true, kind);
+    if (weakest == nullptr || PowerFor(*strongest, kind) <= PowerFor(*weakest, kind)) {
         return {};
     }
     Move move;
@@ -598,8 +650,12 @@ AutoPlayer::Move AutoPlayer::SellTower() const {
                                       (!sameLevel || other->data.level == tower.data.level);
                            });
     };
-    // Lower goes first.
+    // Lower goes first; the only towers that hit flying creeps go last where the stage sends them.
+    const bool flying = StageSends(TowerType::AIR);
     const auto rank = [&](const TowerBase& tower) {
+        if (flying && CanHit(tower, TowerType::AIR)) {
+            return 3;
+        }
         if (tower.data.level > stage.RouletteLevel() && !onBoard(tower, true)) {
             return 0;
         }
@@ -718,6 +774,11 @@ void AutoPlayer::Update() {
         StepDrag();
         return;
     }
+    if (placeCheckDue_) {
+        // The drop has had its frame.
+        placeCheckDue_ = false;
+        CheckPlacement();
+    }
     waited_ += engine::Time::deltaTime();
     if (waited_ < thinkInterval) {
         return;
@@ -736,6 +797,7 @@ void AutoPlayer::Make(const Move& move) {
     lastMove_.from = nullptr;
     lastMove_.to = nullptr;
     lastMove_.button = nullptr;
+    lastMove_.spot = nullptr;
     ++movesMade_;
     switch (move.kind) {
     case Move::Kind::None:
@@ -755,6 +817,8 @@ void AutoPlayer::Make(const Move& move) {
         events.Click(*move.button);
         return;
     case Move::Kind::Drag:
+        placingOn_ = move.spot != nullptr ? engine::Ref<const TowerLocationScript>(move.spot)
+                                          : engine::Ref<const TowerLocationScript>();
         if (move.from == move.to) {
             tappedBag_ = move.from;
             tappedBagTime_ = engine::Time::time();
@@ -775,6 +839,7 @@ void AutoPlayer::StepDrag() {
     }
     events.Release();
     dragPhase_ = 0;
+    placeCheckDue_ = true;
 }
 
 } // namespace vyr

@@ -45,6 +45,8 @@ public:
         const engine::Transform* from = nullptr;
         const engine::Transform* to = nullptr;
         const engine::GameObject* button = nullptr;
+        // Placing: the board spot the drag is to fill.
+        const TowerLocationScript* spot = nullptr;
         std::string what;
     };
 
@@ -56,12 +58,18 @@ public:
     // Engine seconds between two moves, so that each touch gets its frames.
     float thinkInterval = 0.2f;
     // Engine seconds after a boss call before the same board calls it again.
-    float bossRetrySeconds = 60.0f;
+    float bossRetrySeconds = 300.0f;
+    // How much harder the board must shoot than at the last call before a lost boss is called again.
+    float bossPowerGain = 1.25f;
+    // Engine seconds a spot that a drop did not fill is left alone.
+    float refusedSpotSeconds = 120.0f;
 
     // What it would do now.
     Move Decide() const;
     // Of one tower: damage over its attack interval.
     static BigValue DamagePerSecond(const TowerBase& tower);
+    // Whether the tower's card lets it attack creeps of that kind.
+    static bool CanHit(const TowerBase& tower, TowerType kind);
     const Move& LastMove() const { return lastMove_; }
     int MovesMade() const { return movesMade_; }
     // A drag is under way (its press, move and release take frames of their own).
@@ -102,8 +110,17 @@ private:
     // DamagePerSecond, worked out once per decision and again only when the tower's damage or interval
     // changed.
     BigValue PowerOf(const TowerBase& tower) const;
-    // The free tower on those spots with the least (weakest) or the most damage per second.
-    const TowerBase* Extreme(const std::vector<engine::Ref<TowerLocationScript>>& spots, bool weakest) const;
+    // The free tower on those spots with the least (weakest) or the most damage per second against creeps
+    // of that kind.
+    const TowerBase* Extreme(const std::vector<engine::Ref<TowerLocationScript>>& spots, bool weakest,
+                             TowerType kind) const;
+    // PowerOf against creeps of that kind: nothing when the tower cannot attack them.
+    BigValue PowerFor(const TowerBase& tower, TowerType kind) const;
+    TowerType NextWaveKind() const;
+    bool StageSends(TowerType kind) const;
+    bool Refused(const TowerLocationScript& spot) const;
+    // After a placing drag: a spot left empty is refused for a while.
+    void CheckPlacement();
     // What Extreme over those spots would report without deciding anything: a free tower without its
     // card says so on each read.
     void ReportUnreadable(const std::vector<engine::Ref<TowerLocationScript>>& spots) const;
@@ -129,6 +146,13 @@ private:
         double time = 0.0;
     };
     std::optional<BossCall> lastBossCall_;
+    engine::Ref<const TowerLocationScript> placingOn_;
+    bool placeCheckDue_ = false;
+    struct RefusedSpot {
+        const TowerLocationScript* spot;
+        double time;
+    };
+    std::vector<RefusedSpot> refusedSpots_;
     // The bag tapped last and when: one tap per bag while it stays out.
     const engine::Transform* tappedBag_ = nullptr;
     double tappedBagTime_ = 0.0;

@@ -187,12 +187,13 @@ bool AutoPlayer::StashFull(const TowerSpotController& board) const {
 
 // Ties go to the later spot for the weakest and to the earlier one for the strongest.
 const TowerBase* AutoPlayer::Extreme(const std::vector<engine::Ref<TowerLocationScript>>& spots, bool weakest,
-                                     TowerType kind, bool keepChains) const {
+                                     TowerType kind, const TowerBase* incoming) const {
     const TowerBase* found = nullptr;
     BigValue foundPower;
     for (const engine::Ref<TowerLocationScript>& spot : spots) {
         const TowerBase* tower = TowerOn(spot);
-        if (tower == nullptr || !IsFree(*tower) || (keepChains && InChain(spots, *tower))) {
+        if (tower == nullptr || !IsFree(*tower) ||
+            (incoming != nullptr && incoming->Type() != tower->Type() && InChain(spots, *tower))) {
             continue;
         }
         const BigValue power = PowerFor(*tower, kind);
@@ -736,6 +737,10 @@ const FirstStageScript* AutoPlayer::FirstStage(const StageScript& stage) const {
 // would only lose again, so the player farms that wave for money until its board shoots bossPowerGain times
 // as hard as at the last call, or until bossRetrySeconds have passed (each lost boss lowers the next one's
 // health where the stage adjusts it, and a board that cannot grow has nothing to wait for).
+bool AutoPlayer::Stronger(const BigValue& now, const BigValue& then) const {
+    return now > then && now >= then * BigValue(static_cast<double>(bossPowerGain));
+}
+
 AutoPlayer::Move AutoPlayer::CallBoss() const {
     const StageScript& stage = *game->stageActive;
     const TopUI* top = game->TopBar();
@@ -748,7 +753,7 @@ AutoPlayer::Move AutoPlayer::CallBoss() const {
     const bool hinted = tutorial != nullptr && tutorial->CurrentTutorial() == TutorialStage::BOSS_RETRY;
     if (!hinted && lastBossCall_ && lastBossCall_->invasion == stage.Invasion() &&
         engine::Time::time() - lastBossCall_->time < bossRetrySeconds &&
-        BoardPower() < lastBossCall_->power * BigValue(static_cast<double>(bossPowerGain))) {
+        !Stronger(BoardPower(), lastBossCall_->power)) {
         return {};
     }
     Move move;
@@ -775,7 +780,8 @@ AutoPlayer::Move AutoPlayer::MergeTowers() const {
     }
     for (auto first = freeTowers_.begin(); first != freeTowers_.end(); ++first) {
         for (auto second = first + 1; second != freeTowers_.end(); ++second) {
-            if (second->type == first->type && second->level == first->level) {
+            const TowerBase* moved = !spots[first->spot]->isStash ? second->tower : first->tower;
+            if (second->type == first->type && second->level == first->level && !MergeRefused(*moved)) {
                 Move move;
                 move.kind = Move::Kind::Drag;
                 // Board towers stay where they shoot; a stash tower moves onto them.
@@ -783,11 +789,17 @@ AutoPlayer::Move AutoPlayer::MergeTowers() const {
                 move.from = firstOnBoard ? &second->tower->transform() : &first->tower->transform();
                 move.to = firstOnBoard ? &spots[first->spot]->transform() : &spots[second->spot]->transform();
                 move.what = "merge two level " + std::to_string(first->tower->data.level) + " towers";
+                move.merging = firstOnBoard ? second->tower : first->tower;
                 return move;
             }
         }
     }
     return {};
+}
+
+bool AutoPlayer::MergeRefused(const TowerBase& tower) const {
+    return std::any_of(refusedMerges_.begin(), refusedMerges_.end(),
+                       [&tower](const auto& refused) { return refused.first == &tower; });
 }
 
 // A spot that a drop did not fill (another spot's reach covers it) is left alone for a while.
@@ -798,6 +810,15 @@ bool AutoPlayer::Refused(const TowerLocationScript& spot) const {
 }
 
 void AutoPlayer::CheckPlacement() {
+    const TowerBase* merged = mergingTower_.get();
+    mergingTower_ = {};
+    std::erase_if(refusedMerges_, [this](const auto& refused) {
+        return engine::Time::time() - refused.second >= refusedSpotSeconds;
+    });
+    if (merged != nullptr && merged->gameObject().activeInHierarchy() &&
+        merged->data.level == mergingLevel_) {
+        refusedMerges_.emplace_back(merged, engine::Time::time());
+    }
     const TowerLocationScript* spot = placingOn_.get();
     placingOn_ = {};
     if (spot == nullptr || spot->CurrentTower) {
@@ -932,14 +953,15 @@ AutoPlayer::Move AutoPlayer::UpgradeBoard() const {
     // Towers that cannot hit the coming wave's creeps count for nothing against it: before a flying wave
     // the anti-air towers go onto the board.
     const TowerType kind = NextWaveKind();
-    const TowerBase* strongest = Extreme(board.unlockedSpotsStash, false, kind, false);
+    const TowerBase* strongest = Extreme(board.unlockedSpotsStash, false, kind, nullptr);
     if (strongest == nullptr) {
         // Nothing to swap in: the board's strengths would decide nothing, only their reports are due.
         ReportUnreadable(board.unlockedSpotsTowers);
         return {};
     }
-    // Against flying creeps only the power counts; otherwise the chains stay.
-    const TowerBase* weakest = Extreme(board.unlockedSpotsTowers, true, kind, kind != TowerType::AIR);
+    // Against flying creeps only the power counts; otherwise a chain of another kind stays.
+    const TowerBase* weakest =
+        Extreme(board.unlockedSpotsTowers, true, kind, kind != TowerType::AIR ? strongest : nullptr);
     if (weakest == nullptr || PowerFor(*strongest, kind) <= PowerFor(*weakest, kind)) {
         return {};
     }
@@ -1124,6 +1146,7 @@ void AutoPlayer::Make(const Move& move) {
     lastMove_.to = nullptr;
     lastMove_.button = nullptr;
     lastMove_.spot = nullptr;
+    lastMove_.merging = nullptr;
     ++movesMade_;
     switch (move.kind) {
     case Move::Kind::None:
@@ -1150,6 +1173,9 @@ void AutoPlayer::Make(const Move& move) {
     case Move::Kind::Drag:
         placingOn_ = move.spot != nullptr ? engine::Ref<const TowerLocationScript>(move.spot)
                                           : engine::Ref<const TowerLocationScript>();
+        mergingTower_ = move.merging != nullptr ? engine::Ref<const TowerBase>(move.merging)
+                                                : engine::Ref<const TowerBase>();
+        mergingLevel_ = move.merging != nullptr ? move.merging->data.level : 0;
         if (!move.onScreen && move.from == move.to) {
             tappedBag_ = move.from;
             tappedBagTime_ = engine::Time::time();

@@ -47,8 +47,9 @@ public:
         const engine::Transform* from = nullptr;
         const engine::Transform* to = nullptr;
         const engine::GameObject* button = nullptr;
-        // Placing: the board spot the drag is to fill.
+        // Placing: the board spot the drag is to fill; merging: the tower dragged onto its equal.
         const TowerLocationScript* spot = nullptr;
+        const TowerBase* merging = nullptr;
         // A card errand the move starts (opening the collection for it) or finishes (the swap or upgrade).
         CardID errandCard = CardID::INVALID;
         bool errandUpgrade = false;
@@ -144,15 +145,19 @@ private:
     // changed.
     BigValue PowerOf(const TowerBase& tower) const;
     // The free tower on those spots with the least (weakest) or the most damage per second against creeps
-    // of that kind; with keepChains, towers below another of their kind there are passed over.
+    // of that kind; towers below another of their kind there are passed over for an incoming tower of
+    // another kind.
     const TowerBase* Extreme(const std::vector<engine::Ref<TowerLocationScript>>& spots, bool weakest,
-                             TowerType kind, bool keepChains) const;
+                             TowerType kind, const TowerBase* incoming) const;
+    // Whether the board now shoots bossPowerGain times as hard as then (and harder at all).
+    bool Stronger(const BigValue& now, const BigValue& then) const;
     static bool InChain(const std::vector<engine::Ref<TowerLocationScript>>& spots, const TowerBase& tower);
     // PowerOf against creeps of that kind: nothing when the tower cannot attack them.
     BigValue PowerFor(const TowerBase& tower, TowerType kind) const;
     TowerType NextWaveKind() const;
     bool StageSends(TowerType kind) const;
     bool Refused(const TowerLocationScript& spot) const;
+    bool MergeRefused(const TowerBase& tower) const;
     // After a placing drag: a spot left empty is refused for a while.
     void CheckPlacement();
     // What Extreme over those spots would report without deciding anything: a free tower without its
@@ -181,6 +186,11 @@ private:
     };
     std::optional<BossCall> lastBossCall_;
     engine::Ref<const TowerLocationScript> placingOn_;
+    // The tower a merge drag moved and its level then; a merge that left it as it was is not tried again
+    // for a while.
+    engine::Ref<const TowerBase> mergingTower_;
+    int mergingLevel_ = 0;
+    std::vector<std::pair<const TowerBase*, double>> refusedMerges_;
     struct CardErrandState {
         CardID card = CardID::INVALID;
         bool upgrade = false;

@@ -618,13 +618,26 @@ AutoPlayer::Move AutoPlayer::CardErrand() const {
         move.what = "switch page: swap in " + std::to_string(static_cast<int>(errand_.card));
         return move.button != nullptr ? move : Move{};
     }
+    // The card goes up as many levels as its copies and the medium currency pay for, in one visit.
     for (const UI_CardDetails* details : page->gameObject().GetComponentsInChildren<UI_CardDetails>()) {
         const engine::Button* upgrade = details->upgradeButton.get();
-        if (details->cardState && details->cardState->CardIDeither() == errand_.card && upgrade != nullptr &&
-            upgrade->gameObject().activeInHierarchy() && upgrade->IsInteractable()) {
+        const CardState* card = details->cardState.get();
+        if (card == nullptr || card->CardIDeither() != errand_.card) {
+            continue;
+        }
+        const bool affordable =
+            !card->IsMaxLevel() && card->GetHasEnoughDuplicates(0) && card->CanAffordLevelUp();
+        if (affordable && upgrade != nullptr && upgrade->gameObject().activeInHierarchy() &&
+            upgrade->IsInteractable()) {
             move.button = &upgrade->gameObject();
-            move.errandDone = true;
             move.what = "upgrade " + std::to_string(static_cast<int>(errand_.card));
+            return move;
+        }
+        if (!affordable) {
+            // Done: the page closes (its button or the back key) and the errand with it.
+            move.button = nullptr;
+            move.errandDone = true;
+            move.what = "done upgrading " + std::to_string(static_cast<int>(errand_.card));
             return move;
         }
     }
@@ -780,8 +793,8 @@ AutoPlayer::Move AutoPlayer::MergeTowers() const {
     }
     for (auto first = freeTowers_.begin(); first != freeTowers_.end(); ++first) {
         for (auto second = first + 1; second != freeTowers_.end(); ++second) {
-            const TowerBase* moved = !spots[first->spot]->isStash ? second->tower : first->tower;
-            if (second->type == first->type && second->level == first->level && !MergeRefused(*moved)) {
+            if (second->type == first->type && second->level == first->level &&
+                !UnderInterface((!spots[first->spot]->isStash ? second->tower : first->tower)->transform())) {
                 Move move;
                 move.kind = Move::Kind::Drag;
                 // Board towers stay where they shoot; a stash tower moves onto them.
@@ -789,7 +802,6 @@ AutoPlayer::Move AutoPlayer::MergeTowers() const {
                 move.from = firstOnBoard ? &second->tower->transform() : &first->tower->transform();
                 move.to = firstOnBoard ? &spots[first->spot]->transform() : &spots[second->spot]->transform();
                 move.what = "merge two level " + std::to_string(first->tower->data.level) + " towers";
-                move.merging = firstOnBoard ? second->tower : first->tower;
                 return move;
             }
         }
@@ -797,9 +809,10 @@ AutoPlayer::Move AutoPlayer::MergeTowers() const {
     return {};
 }
 
-bool AutoPlayer::MergeRefused(const TowerBase& tower) const {
-    return std::any_of(refusedMerges_.begin(), refusedMerges_.end(),
-                       [&tower](const auto& refused) { return refused.first == &tower; });
+// A finger on a tower under a bar or a page touches the bar: such a tower cannot be picked up.
+bool AutoPlayer::UnderInterface(const engine::Transform& transform) const {
+    const engine::EventSystem* events = engine::EventSystem::current();
+    return events != nullptr && events->ObjectUnder(ScreenPoint(transform)) != nullptr;
 }
 
 // A spot that a drop did not fill (another spot's reach covers it) is left alone for a while.
@@ -810,15 +823,6 @@ bool AutoPlayer::Refused(const TowerLocationScript& spot) const {
 }
 
 void AutoPlayer::CheckPlacement() {
-    const TowerBase* merged = mergingTower_.get();
-    mergingTower_ = {};
-    std::erase_if(refusedMerges_, [this](const auto& refused) {
-        return engine::Time::time() - refused.second >= refusedSpotSeconds;
-    });
-    if (merged != nullptr && merged->gameObject().activeInHierarchy() &&
-        merged->data.level == mergingLevel_) {
-        refusedMerges_.emplace_back(merged, engine::Time::time());
-    }
     const TowerLocationScript* spot = placingOn_.get();
     placingOn_ = {};
     if (spot == nullptr || spot->CurrentTower) {
@@ -1146,7 +1150,6 @@ void AutoPlayer::Make(const Move& move) {
     lastMove_.to = nullptr;
     lastMove_.button = nullptr;
     lastMove_.spot = nullptr;
-    lastMove_.merging = nullptr;
     ++movesMade_;
     switch (move.kind) {
     case Move::Kind::None:
@@ -1173,9 +1176,6 @@ void AutoPlayer::Make(const Move& move) {
     case Move::Kind::Drag:
         placingOn_ = move.spot != nullptr ? engine::Ref<const TowerLocationScript>(move.spot)
                                           : engine::Ref<const TowerLocationScript>();
-        mergingTower_ = move.merging != nullptr ? engine::Ref<const TowerBase>(move.merging)
-                                                : engine::Ref<const TowerBase>();
-        mergingLevel_ = move.merging != nullptr ? move.merging->data.level : 0;
         if (!move.onScreen && move.from == move.to) {
             tappedBag_ = move.from;
             tappedBagTime_ = engine::Time::time();

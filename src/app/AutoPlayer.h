@@ -47,9 +47,8 @@ public:
         const engine::Transform* from = nullptr;
         const engine::Transform* to = nullptr;
         const engine::GameObject* button = nullptr;
-        // Placing: the board spot the drag is to fill; merging: the tower dragged onto its equal.
+        // Placing: the board spot the drag is to fill.
         const TowerLocationScript* spot = nullptr;
-        const TowerBase* merging = nullptr;
         // A card errand the move starts (opening the collection for it) or finishes (the swap or upgrade).
         CardID errandCard = CardID::INVALID;
         bool errandUpgrade = false;
@@ -157,7 +156,7 @@ private:
     TowerType NextWaveKind() const;
     bool StageSends(TowerType kind) const;
     bool Refused(const TowerLocationScript& spot) const;
-    bool MergeRefused(const TowerBase& tower) const;
+    bool UnderInterface(const engine::Transform& transform) const;
     // After a placing drag: a spot left empty is refused for a while.
     void CheckPlacement();
     // What Extreme over those spots would report without deciding anything: a free tower without its
@@ -186,11 +185,6 @@ private:
     };
     std::optional<BossCall> lastBossCall_;
     engine::Ref<const TowerLocationScript> placingOn_;
-    // The tower a merge drag moved and its level then; a merge that left it as it was is not tried again
-    // for a while.
-    engine::Ref<const TowerBase> mergingTower_;
-    int mergingLevel_ = 0;
-    std::vector<std::pair<const TowerBase*, double>> refusedMerges_;
     struct CardErrandState {
         CardID card = CardID::INVALID;
         bool upgrade = false;

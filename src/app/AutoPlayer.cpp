@@ -10,21 +10,33 @@
 #include "battle/FirstStageScript.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/RouletteButtonScript.h"
+#include "cards/CardController.h"
 #include "cards/CardState.h"
+#include "cards/CardUIController.h"
 #include "cards/CardUIScript.h"
 #include "cards/CollectionUIController.h"
+#include "cards/LootboxShopOption.h"
+#include "cards/LootboxShopSection.h"
 #include "cards/SwitchCardUI.h"
+#include "cards/UI_CardDetails.h"
 #include "economy/IAP_Pack.h"
+#include "economy/PremiumCurrencyController.h"
+#include "economy/UI_Shop.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/Screen.h"
+#include "engine/ScrollRect.h"
 #include "engine/Selectable.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "game/GameSettings.h"
 #include "game/InfoPopup.h"
+#include "game/LootboxCost.h"
+#include "game/Wave.h"
 #include "meta/BaseIsland.h"
 #include "meta/BonusPickup.h"
 #include "meta/BonusPickupController.h"
@@ -46,6 +58,7 @@
 #include "towers/StashUIController.h"
 #include "towers/TowerBase.h"
 #include "towers/TowerLocationScript.h"
+#include "towers/TowerSetup.h"
 #include "towers/TowerSpotController.h"
 #include "towers/TrashScript.h"
 #include "tutorial/TutorialController.h"
@@ -173,22 +186,57 @@ bool AutoPlayer::StashFull(const TowerSpotController& board) const {
 }
 
 // Ties go to the later spot for the weakest and to the earlier one for the strongest.
-const TowerBase* AutoPlayer::Extreme(const std::vector<engine::Ref<TowerLocationScript>>& spots,
-                                     bool weakest) const {
+const TowerBase* AutoPlayer::Extreme(const std::vector<engine::Ref<TowerLocationScript>>& spots, bool weakest,
+                                     TowerType kind, const TowerBase* incoming) const {
     const TowerBase* found = nullptr;
     BigValue foundPower;
     for (const engine::Ref<TowerLocationScript>& spot : spots) {
         const TowerBase* tower = TowerOn(spot);
-        if (tower == nullptr || !IsFree(*tower)) {
+        if (tower == nullptr || !IsFree(*tower) ||
+            (incoming != nullptr && incoming->Type() != tower->Type() && InChain(spots, *tower))) {
             continue;
         }
-        const BigValue power = PowerOf(*tower);
+        const BigValue power = PowerFor(*tower, kind);
         if (found == nullptr || (weakest ? power <= foundPower : power > foundPower)) {
             found = tower;
             foundPower = power;
         }
     }
     return found;
+}
+
+// A board tower below another of its kind is a step towards it: swapping it out would undo the step.
+bool AutoPlayer::InChain(const std::vector<engine::Ref<TowerLocationScript>>& spots, const TowerBase& tower) {
+    return std::any_of(spots.begin(), spots.end(), [&tower](const engine::Ref<TowerLocationScript>& spot) {
+        const TowerBase* other = TowerOn(spot);
+        return other != nullptr && other->Type() == tower.Type() && other->data.level > tower.data.level;
+    });
+}
+
+bool AutoPlayer::CanHit(const TowerBase& tower, TowerType kind) {
+    const TowerSetup* setup = tower.Setup();
+    return setup != nullptr ? setup->AllowedToTarget(kind) : kind < TowerType::AIR;
+}
+
+BigValue AutoPlayer::PowerFor(const TowerBase& tower, TowerType kind) const {
+    const BigValue power = PowerOf(tower);
+    return CanHit(tower, kind) ? power : BigValue();
+}
+
+// The kind of the wave the top bar shows next; a boss is a plain creep.
+TowerType AutoPlayer::NextWaveKind() const {
+    const StageScript& stage = *game->stageActive;
+    const LevelManagerScript* level = game->levelManager.get();
+    if (level == nullptr || stage.IsBossWave()) {
+        return TowerType::NONE;
+    }
+    return level->GetWaveResistance(stage).resistance;
+}
+
+bool AutoPlayer::StageSends(TowerType kind) const {
+    const std::vector<Wave> kinds = game->stageActive->EnemyTypes();
+    return std::any_of(kinds.begin(), kinds.end(),
+                       [kind](const Wave& wave) { return wave.resistance == kind; });
 }
 
 void AutoPlayer::ReportUnreadable(const std::vector<engine::Ref<TowerLocationScript>>& spots) const {
@@ -230,10 +278,11 @@ AutoPlayer::Move AutoPlayer::DecideNow() const {
         return {};
     }
     // Spending comes before the boss call, so that the boss meets every tower the money buys.
-    return FirstMove<&AutoPlayer::AbortAdWait, &AutoPlayer::AnswerPage, &AutoPlayer::OpenWorldMap,
-                     &AutoPlayer::TapBag, &AutoPlayer::FollowTutorial, &AutoPlayer::MergeTowers,
-                     &AutoPlayer::PlaceTower, &AutoPlayer::UpgradeBoard, &AutoPlayer::BuyTower,
-                     &AutoPlayer::CallBoss, &AutoPlayer::SellTower>();
+    return FirstMove<&AutoPlayer::AbortAdWait, &AutoPlayer::CardErrand, &AutoPlayer::AnswerPage,
+                     &AutoPlayer::OpenWorldMap, &AutoPlayer::TapBag, &AutoPlayer::FollowTutorial,
+                     &AutoPlayer::MergeTowers, &AutoPlayer::PlaceTower, &AutoPlayer::UpgradeBoard,
+                     &AutoPlayer::BuyTower, &AutoPlayer::CallBoss, &AutoPlayer::BankTower,
+                     &AutoPlayer::SellTower>();
 }
 
 // The choices as template arguments: each is a direct call rather than one through a pointer.
@@ -395,6 +444,235 @@ AutoPlayer::Move AutoPlayer::AnswerPage() const {
     return move;
 }
 
+bool AutoPlayer::GivenUp(CardID card) const {
+    return std::any_of(givenUp_.begin(), givenUp_.end(), [this, card](const auto& entry) {
+        return entry.first == card && engine::Time::time() - entry.second < errandRetrySeconds;
+    });
+}
+
+CardID AutoPlayer::WantedCard(bool& upgrade) const {
+    CardController* cards = game->cardController.get();
+    if (cards == nullptr) {
+        return CardID::INVALID;
+    }
+    // A family the creeps call for, owned but not equipped.
+    upgrade = false;
+    for (const TowerType kind : {TowerType::AIR, TowerType::AB}) {
+        if (!StageSends(kind) || cards->HasActiveCard(kind)) {
+            continue;
+        }
+        for (const auto& [id, data] : cards->collection) {
+            if (CardController::IsTowerCard(id) && CardController::GetTowerType(id) == kind && !GivenUp(id)) {
+                return id;
+            }
+        }
+    }
+    upgrade = true;
+    std::vector<std::shared_ptr<CardState>> candidates;
+    for (const CardID id : {CardID::C_Roulette, CardID::C_Stash}) {
+        if (cards->HasCard(id)) {
+            candidates.push_back(cards->GetCardState(id));
+        }
+    }
+    for (const CardController::TowerCardStatePtr& slot : cards->filledSlots()) {
+        candidates.push_back(slot);
+    }
+    for (const std::shared_ptr<CardState>& card : candidates) {
+        if (card && !card->IsMaxLevel() && card->GetHasEnoughDuplicates(0) && card->CanAffordLevelUp() &&
+            !GivenUp(card->CardIDeither())) {
+            return card->CardIDeither();
+        }
+    }
+    return CardID::INVALID;
+}
+
+// Gem boxes from the dearest down; the shop page's options when it is open.
+bool AutoPlayer::BoxToBuy(const InfoPopup* shopPage, int& boxIndex, const engine::GameObject*& button) const {
+    button = nullptr;
+    const PremiumCurrencyController* premium = game->premium.get();
+    if (premium == nullptr) {
+        return false;
+    }
+    const auto* shop = dynamic_cast<const UI_Shop*>(shopPage);
+    const LootboxShopSection* section = shop != nullptr ? shop->shopSectionLootbox.get() : nullptr;
+    const std::array<std::pair<LootBoxType, const LootboxShopOption*>, 3> boxes = {{
+        {LootBoxType::Master, section != nullptr ? section->lootboxMaster.get() : nullptr},
+        {LootBoxType::Intermediate, section != nullptr ? section->lootboxIntermediate.get() : nullptr},
+        {LootBoxType::Beginner, section != nullptr ? section->lootboxBeginner.get() : nullptr},
+    }};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const LootboxCost* cost = game->GameSettings().GetLootboxCost(boxes[i].first);
+        if (cost == nullptr || cost->cost <= BigValue() || premium->Balance() < cost->cost) {
+            continue;
+        }
+        boxIndex = static_cast<int>(i);
+        const LootboxShopOption* option = boxes[i].second;
+        const engine::Button* buy = option != nullptr ? option->buyButton.get() : nullptr;
+        if (buy != nullptr && buy->gameObject().activeInHierarchy() && buy->IsInteractable()) {
+            button = &buy->gameObject();
+        }
+        return true;
+    }
+    return false;
+}
+
+const engine::GameObject* AutoPlayer::SlotToReplace(const InfoPopup& page) const {
+    const auto* swap = dynamic_cast<const SwitchCardUI*>(&page);
+    if (swap == nullptr) {
+        return nullptr;
+    }
+    const auto worth = [this](const CardState& card) {
+        const TowerType kind = CardController::GetTowerType(card.CardIDeither());
+        // Kinds the creeps call for stay; STC is the family every stage starts with.
+        const int keep = StageSends(kind) && (kind == TowerType::AIR || kind == TowerType::AB) ? 2
+                         : kind == TowerType::STC                                              ? 1
+                                                                                               : 0;
+        return keep * 1000 + card.Level();
+    };
+    const CardUIScript* chosen = nullptr;
+    for (const engine::Ref<CardUIScript>& slot : swap->cards) {
+        if (Shows(slot.get()) && slot->card &&
+            (chosen == nullptr || worth(*slot->card) < worth(*chosen->card))) {
+            chosen = slot.get();
+        }
+    }
+    return chosen != nullptr ? &chosen->gameObject() : nullptr;
+}
+
+AutoPlayer::Move AutoPlayer::CardErrand() const {
+    const InfoScript* info = game->infoBox.get();
+    const InfoPopup* page = info != nullptr ? info->infoStack.get() : nullptr;
+    const TutorialController* tutorial = game->tutorialController.get();
+    if (tutorial != nullptr && tutorial->IsTutorial()) {
+        return {};
+    }
+    Move move;
+    move.kind = Move::Kind::Answer;
+    if (errand_.card == CardID::INVALID && !errand_.shop) {
+        // Errands start between pages, from the bottom bar's collection button.
+        const InGameMenu* menu = game->Menu();
+        const BottomGUIController* bottom = menu != nullptr ? menu->bottomGUI.get() : nullptr;
+        const engine::Transform* button = bottom != nullptr ? bottom->tutorialCollection.get() : nullptr;
+        bool upgrade = false;
+        const CardID wanted = page == nullptr && button != nullptr && button->gameObject().activeInHierarchy()
+                                  ? WantedCard(upgrade)
+                                  : CardID::INVALID;
+        if (wanted == CardID::INVALID) {
+            // Gems earned go on boxes, through the bottom bar's shop button.
+            const engine::Transform* shopButton = bottom != nullptr ? bottom->tutorialShop.get() : nullptr;
+            int box = 0;
+            const engine::GameObject* unused = nullptr;
+            if (page != nullptr || shopButton == nullptr || !shopButton->gameObject().activeInHierarchy() ||
+                !BoxToBuy(nullptr, box, unused) || GivenUp(CardID::INVALID)) {
+                return {};
+            }
+            move.button = &shopButton->gameObject();
+            move.errandShop = true;
+            move.what = "open the shop to buy a box with gems";
+            return move;
+        }
+        move.button = &button->gameObject();
+        move.errandCard = wanted;
+        move.errandUpgrade = upgrade;
+        move.what = std::string("open the collection to ") + (upgrade ? "upgrade " : "equip ") +
+                    std::to_string(static_cast<int>(wanted));
+        return move;
+    }
+    if (page == nullptr) {
+        return {};
+    }
+    if (errand_.shop) {
+        int box = 0;
+        BoxToBuy(page, box, move.button);
+        move.errandDone = move.button != nullptr;
+        move.what = "shop: buy box " + std::to_string(box);
+        return move.button != nullptr ? move : Move{};
+    }
+    if (const auto* collection = dynamic_cast<const CollectionUIController*>(page)) {
+        if (!collection->cardController) {
+            return {};
+        }
+        for (const engine::Ref<CardUIScript>& view : collection->cardController->ActiveCards()) {
+            if (view && view->card && view->card->CardIDeither() == errand_.card && Shows(view.get())) {
+                move.button = view->button ? &view->button->gameObject() : &view->gameObject();
+                move.what = "collection: tap " + std::to_string(static_cast<int>(errand_.card));
+                return ScrollToCard(*collection, *move.button, move);
+                return move;
+            }
+        }
+        return {};
+    }
+    if (!errand_.upgrade) {
+        // The card's page offers it for a slot; the switch page then takes it.
+        for (const UI_CardDetails* details : page->gameObject().GetComponentsInChildren<UI_CardDetails>()) {
+            const engine::Button* select = details->selectButton.get();
+            if (details->cardState && details->cardState->CardIDeither() == errand_.card &&
+                select != nullptr && select->gameObject().activeInHierarchy() && select->IsInteractable()) {
+                move.button = &select->gameObject();
+                move.what = "select " + std::to_string(static_cast<int>(errand_.card));
+                return move;
+            }
+        }
+        move.button = SlotToReplace(*page);
+        move.errandDone = move.button != nullptr;
+        move.what = "switch page: swap in " + std::to_string(static_cast<int>(errand_.card));
+        return move.button != nullptr ? move : Move{};
+    }
+    // The card goes up as many levels as its copies and the medium currency pay for, in one visit.
+    for (const UI_CardDetails* details : page->gameObject().GetComponentsInChildren<UI_CardDetails>()) {
+        const engine::Button* upgrade = details->upgradeButton.get();
+        const CardState* card = details->cardState.get();
+        if (card == nullptr || card->CardIDeither() != errand_.card) {
+            continue;
+        }
+        const bool affordable =
+            !card->IsMaxLevel() && card->GetHasEnoughDuplicates(0) && card->CanAffordLevelUp();
+        if (affordable && upgrade != nullptr && upgrade->gameObject().activeInHierarchy() &&
+            upgrade->IsInteractable()) {
+            move.button = &upgrade->gameObject();
+            move.what = "upgrade " + std::to_string(static_cast<int>(errand_.card));
+            return move;
+        }
+        if (!affordable) {
+            // Done: the page closes (its button or the back key) and the errand with it.
+            move.button = nullptr;
+            move.errandDone = true;
+            move.what = "done upgrading " + std::to_string(static_cast<int>(errand_.card));
+            return move;
+        }
+    }
+    return {};
+}
+
+// A card off the screen is brought into view first by dragging the cards, half a screen at most at a time.
+AutoPlayer::Move AutoPlayer::ScrollToCard(const CollectionUIController& collection,
+                                          const engine::GameObject& card, Move tap) const {
+    engine::Vector2 at;
+    engine::Vector2 centre;
+    const float height = static_cast<float>(engine::Screen::height());
+    if (!engine::EventSystem::ScreenPointOf(card, at) || !collection.scrollRect ||
+        !engine::EventSystem::ScreenPointOf(collection.scrollRect->gameObject(), centre) ||
+        (at.y > 0.15f * height && at.y < 0.85f * height)) {
+        return tap;
+    }
+    const float step = std::clamp(centre.y - at.y, -0.5f * height, 0.5f * height);
+    Move move;
+    move.kind = Move::Kind::Drag;
+    move.onScreen = true;
+    move.fromPoint = centre;
+    move.toPoint = {centre.x, centre.y + step};
+    move.what = "collection: scroll towards " + std::to_string(static_cast<int>(errand_.card));
+    return move;
+}
+
+void AutoPlayer::CheckErrand() {
+    if ((errand_.card != CardID::INVALID || errand_.shop) &&
+        engine::Time::time() - errand_.since > errandSeconds) {
+        givenUp_.emplace_back(errand_.card, engine::Time::time());
+        errand_ = {};
+    }
+}
+
 // Accepting offers: a bag out on the field is tapped (a press and release on it) while a video can pay it.
 AutoPlayer::Move AutoPlayer::TapBag() const {
     const LevelManagerScript* level = game->levelManager.get();
@@ -468,9 +746,14 @@ const FirstStageScript* AutoPlayer::FirstStage(const StageScript& stage) const {
     return castFirst_;
 }
 
-// After a lost boss the stage repeats the wave before it; calling the boss again at once with the same board
-// would only lose again, so the player farms until its board shoots harder than at the last call, or until
-// bossRetrySeconds have passed (each lost boss lowers the next one's health where the stage adjusts it).
+// After a lost boss the stage repeats the wave before it; calling the boss again with about the same board
+// would only lose again, so the player farms that wave for money until its board shoots bossPowerGain times
+// as hard as at the last call, or until bossRetrySeconds have passed (each lost boss lowers the next one's
+// health where the stage adjusts it, and a board that cannot grow has nothing to wait for).
+bool AutoPlayer::Stronger(const BigValue& now, const BigValue& then) const {
+    return now > then && now >= then * BigValue(static_cast<double>(bossPowerGain));
+}
+
 AutoPlayer::Move AutoPlayer::CallBoss() const {
     const StageScript& stage = *game->stageActive;
     const TopUI* top = game->TopBar();
@@ -483,7 +766,7 @@ AutoPlayer::Move AutoPlayer::CallBoss() const {
     const bool hinted = tutorial != nullptr && tutorial->CurrentTutorial() == TutorialStage::BOSS_RETRY;
     if (!hinted && lastBossCall_ && lastBossCall_->invasion == stage.Invasion() &&
         engine::Time::time() - lastBossCall_->time < bossRetrySeconds &&
-        BoardPower() <= lastBossCall_->power) {
+        !Stronger(BoardPower(), lastBossCall_->power)) {
         return {};
     }
     Move move;
@@ -510,7 +793,8 @@ AutoPlayer::Move AutoPlayer::MergeTowers() const {
     }
     for (auto first = freeTowers_.begin(); first != freeTowers_.end(); ++first) {
         for (auto second = first + 1; second != freeTowers_.end(); ++second) {
-            if (second->type == first->type && second->level == first->level) {
+            if (second->type == first->type && second->level == first->level &&
+                !UnderInterface((!spots[first->spot]->isStash ? second->tower : first->tower)->transform())) {
                 Move move;
                 move.kind = Move::Kind::Drag;
                 // Board towers stay where they shoot; a stash tower moves onto them.
@@ -525,6 +809,31 @@ AutoPlayer::Move AutoPlayer::MergeTowers() const {
     return {};
 }
 
+// A finger on a tower under a bar or a page touches the bar: such a tower cannot be picked up.
+bool AutoPlayer::UnderInterface(const engine::Transform& transform) const {
+    const engine::EventSystem* events = engine::EventSystem::current();
+    return events != nullptr && events->ObjectUnder(ScreenPoint(transform)) != nullptr;
+}
+
+// A spot that a drop did not fill (another spot's reach covers it) is left alone for a while.
+bool AutoPlayer::Refused(const TowerLocationScript& spot) const {
+    return std::any_of(refusedSpots_.begin(), refusedSpots_.end(), [this, &spot](const RefusedSpot& refused) {
+        return refused.spot == &spot && engine::Time::time() - refused.time < refusedSpotSeconds;
+    });
+}
+
+void AutoPlayer::CheckPlacement() {
+    const TowerLocationScript* spot = placingOn_.get();
+    placingOn_ = {};
+    if (spot == nullptr || spot->CurrentTower) {
+        return;
+    }
+    std::erase_if(refusedSpots_, [this](const RefusedSpot& refused) {
+        return engine::Time::time() - refused.time >= refusedSpotSeconds;
+    });
+    refusedSpots_.push_back({spot, engine::Time::time()});
+}
+
 AutoPlayer::Move AutoPlayer::PlaceTower() const {
     const TowerSpotController* board = game->stageActive->spots.get();
     if (board == nullptr) {
@@ -533,7 +842,7 @@ AutoPlayer::Move AutoPlayer::PlaceTower() const {
     const TowerLocationScript* freeSpot = nullptr;
     for (const engine::Ref<TowerLocationScript>& spot : board->unlockedSpotsTowers) {
         const TowerLocationScript* location = spot.get();
-        if (location != nullptr && !location->CurrentTower) {
+        if (location != nullptr && !location->CurrentTower && !Refused(*location)) {
             freeSpot = location;
             break;
         }
@@ -541,32 +850,123 @@ AutoPlayer::Move AutoPlayer::PlaceTower() const {
     if (freeSpot == nullptr) {
         return {};
     }
+    // The highest stash tower first: it carries the most bought towers.
+    const TowerBase* chosen = nullptr;
     for (const engine::Ref<TowerLocationScript>& spot : board->unlockedSpotsStash) {
         const TowerBase* tower = TowerOn(spot);
-        if (tower != nullptr && IsFree(*tower)) {
-            Move move;
-            move.kind = Move::Kind::Drag;
-            move.from = &tower->transform();
-            move.to = &freeSpot->transform();
-            move.what = "place a tower on " + freeSpot->Name();
-            return move;
+        if (tower != nullptr && IsFree(*tower) &&
+            (chosen == nullptr || tower->data.level > chosen->data.level)) {
+            chosen = tower;
         }
     }
-    return {};
+    if (chosen == nullptr) {
+        return {};
+    }
+    Move move;
+    move.kind = Move::Kind::Drag;
+    move.from = &chosen->transform();
+    move.to = &freeSpot->transform();
+    move.what = "place a tower on " + freeSpot->Name();
+    move.spot = freeSpot;
+    return move;
+}
+
+// A full stash and board with nothing to merge: a stash tower above the bought level can only grow on the
+// board, beside the higher towers of its kind (a small stash has no room to make its partner). The board's
+// main kind grows that way, one level after the other as each new pair merges up its towers; a board tower
+// of another kind makes way (into the trash), and the stash tower takes its spot.
+AutoPlayer::Move AutoPlayer::BankTower() const {
+    const StageScript& stage = *game->stageActive;
+    const TowerSpotController& board = *stage.spots;
+    const TrashScript* trash = board.spotTrash.get();
+    if (trash == nullptr || !StashFull(board) || !game->TrashAcceptsDrop()) {
+        return {};
+    }
+    const auto boardHas = [&board](TowerType kind, const auto& levelTest) {
+        return std::any_of(board.unlockedSpotsTowers.begin(), board.unlockedSpotsTowers.end(),
+                           [&](const engine::Ref<TowerLocationScript>& spot) {
+                               const TowerBase* other = TowerOn(spot);
+                               return other != nullptr && other->Type() == kind &&
+                                      levelTest(other->data.level);
+                           });
+    };
+    // The kind the board has put most into: its chain is the one to grow.
+    TowerType focus = TowerType::NONE;
+    BigValue focusPower;
+    for (const engine::Ref<TowerLocationScript>& spot : board.unlockedSpotsTowers) {
+        const TowerBase* tower = TowerOn(spot);
+        if (tower == nullptr) {
+            continue;
+        }
+        BigValue sum;
+        for (const engine::Ref<TowerLocationScript>& other : board.unlockedSpotsTowers) {
+            const TowerBase* same = TowerOn(other);
+            if (same != nullptr && same->Type() == tower->Type()) {
+                sum = sum + PowerOf(*same);
+            }
+        }
+        if (focus == TowerType::NONE || sum > focusPower) {
+            focus = tower->Type();
+            focusPower = sum;
+        }
+    }
+    const TowerBase* banked = nullptr;
+    for (const engine::Ref<TowerLocationScript>& spot : board.unlockedSpotsStash) {
+        const TowerBase* tower = TowerOn(spot);
+        if (tower == nullptr || !IsFree(*tower) || tower->Type() != focus ||
+            tower->data.level <= stage.RouletteLevel()) {
+            continue;
+        }
+        const int level = tower->data.level;
+        if (!boardHas(tower->Type(), [level](int other) { return other == level; }) &&
+            boardHas(tower->Type(), [level](int other) { return other > level; }) &&
+            (banked == nullptr || level > banked->data.level)) {
+            banked = tower;
+        }
+    }
+    if (banked == nullptr) {
+        return {};
+    }
+    // Towers of other kinds make way, the weakest first; the only towers that hit flying creeps stay where
+    // the stage sends them.
+    const bool flying = StageSends(TowerType::AIR);
+    const TowerBase* weakest = nullptr;
+    for (const engine::Ref<TowerLocationScript>& spot : board.unlockedSpotsTowers) {
+        const TowerBase* tower = TowerOn(spot);
+        if (tower != nullptr && IsFree(*tower) && tower->Type() != focus &&
+            !(flying && CanHit(*tower, TowerType::AIR)) &&
+            (weakest == nullptr || PowerOf(*tower) < PowerOf(*weakest))) {
+            weakest = tower;
+        }
+    }
+    if (weakest == nullptr) {
+        return {};
+    }
+    Move move;
+    move.kind = Move::Kind::Drag;
+    move.from = &weakest->transform();
+    move.to = &trash->transform();
+    move.what = "make room on the board for a level " + std::to_string(banked->data.level) + " stash tower";
+    return move;
 }
 
 // A full board: the strongest stash tower takes the place of the weakest board tower when it shoots harder
 // (the drop swaps them).
 AutoPlayer::Move AutoPlayer::UpgradeBoard() const {
     const TowerSpotController& board = *game->stageActive->spots;
-    const TowerBase* strongest = Extreme(board.unlockedSpotsStash, false);
+    // Towers that cannot hit the coming wave's creeps count for nothing against it: before a flying wave
+    // the anti-air towers go onto the board.
+    const TowerType kind = NextWaveKind();
+    const TowerBase* strongest = Extreme(board.unlockedSpotsStash, false, kind, nullptr);
     if (strongest == nullptr) {
         // Nothing to swap in: the board's strengths would decide nothing, only their reports are due.
         ReportUnreadable(board.unlockedSpotsTowers);
         return {};
     }
-    const TowerBase* weakest = Extreme(board.unlockedSpotsTowers, true);
-    if (weakest == nullptr || PowerOf(*strongest) <= PowerOf(*weakest)) {
+    // Against flying creeps only the power counts; otherwise a chain of another kind stays.
+    const TowerBase* weakest =
+        Extreme(board.unlockedSpotsTowers, true, kind, kind != TowerType::AIR ? strongest : nullptr);
+    if (weakest == nullptr || PowerFor(*strongest, kind) <= PowerFor(*weakest, kind)) {
         return {};
     }
     Move move;
@@ -598,8 +998,12 @@ AutoPlayer::Move AutoPlayer::SellTower() const {
                                       (!sameLevel || other->data.level == tower.data.level);
                            });
     };
-    // Lower goes first.
+    // Lower goes first; the only towers that hit flying creeps go last where the stage sends them.
+    const bool flying = StageSends(TowerType::AIR);
     const auto rank = [&](const TowerBase& tower) {
+        if (flying && CanHit(tower, TowerType::AIR)) {
+            return 3;
+        }
         if (tower.data.level > stage.RouletteLevel() && !onBoard(tower, true)) {
             return 0;
         }
@@ -652,9 +1056,12 @@ AutoPlayer::Move AutoPlayer::BuyTower() const {
 AutoPlayer::Move AutoPlayer::OpenWorldMap() const {
     const TopUI* top = game->TopBar();
     const WorldMapButton* button = top != nullptr ? top->worldMapButton.get() : nullptr;
-    // A locked button shows no marks and has no clickable part.
+    // A locked button shows no marks and has no clickable part. A reached goal is claimed first: its page
+    // gives the goal box and then leaves for the map itself.
+    const StageScript::StageState& state = game->stageActive->state;
     if (button == nullptr || !button->exclamationMark || !button->exclamationMark->activeInHierarchy() ||
-        !button->worldMap || !button->worldMap->activeInHierarchy()) {
+        !button->worldMap || !button->worldMap->activeInHierarchy() ||
+        (state.reachedGoal && !state.receivedGoalChest)) {
         return {};
     }
     Move move;
@@ -718,6 +1125,12 @@ void AutoPlayer::Update() {
         StepDrag();
         return;
     }
+    if (placeCheckDue_) {
+        // The drop has had its frame.
+        placeCheckDue_ = false;
+        CheckPlacement();
+    }
+    CheckErrand();
     waited_ += engine::Time::deltaTime();
     if (waited_ < thinkInterval) {
         return;
@@ -736,11 +1149,17 @@ void AutoPlayer::Make(const Move& move) {
     lastMove_.from = nullptr;
     lastMove_.to = nullptr;
     lastMove_.button = nullptr;
+    lastMove_.spot = nullptr;
     ++movesMade_;
     switch (move.kind) {
     case Move::Kind::None:
         return;
     case Move::Kind::Answer:
+        if (move.errandCard != CardID::INVALID || move.errandShop) {
+            errand_ = {move.errandCard, move.errandUpgrade, move.errandShop, engine::Time::time()};
+        } else if (move.errandDone) {
+            errand_ = {};
+        }
         if (move.button != nullptr) {
             events.Click(*move.button);
         } else {
@@ -755,12 +1174,14 @@ void AutoPlayer::Make(const Move& move) {
         events.Click(*move.button);
         return;
     case Move::Kind::Drag:
-        if (move.from == move.to) {
+        placingOn_ = move.spot != nullptr ? engine::Ref<const TowerLocationScript>(move.spot)
+                                          : engine::Ref<const TowerLocationScript>();
+        if (!move.onScreen && move.from == move.to) {
             tappedBag_ = move.from;
             tappedBagTime_ = engine::Time::time();
         }
-        events.Press(ScreenPoint(*move.from));
-        dragTo_ = ScreenPoint(*move.to);
+        events.Press(move.onScreen ? move.fromPoint : ScreenPoint(*move.from));
+        dragTo_ = move.onScreen ? move.toPoint : ScreenPoint(*move.to);
         dragPhase_ = 1;
         return;
     }
@@ -775,6 +1196,7 @@ void AutoPlayer::StepDrag() {
     }
     events.Release();
     dragPhase_ = 0;
+    placeCheckDue_ = true;
 }
 
 } // namespace vyr

@@ -3,6 +3,7 @@
 #include "engine/MonoBehaviour.h"
 #include "engine/Ref.h"
 #include "engine/Vector2.h"
+#include "game/CardID.h"
 #include "game/TowerType.h"
 #include "lib/BigValue.h"
 
@@ -18,6 +19,7 @@ class Transform;
 
 namespace vyr {
 
+class CollectionUIController;
 class FirstStageScript;
 class GameController;
 class InfoPopup;
@@ -45,6 +47,18 @@ public:
         const engine::Transform* from = nullptr;
         const engine::Transform* to = nullptr;
         const engine::GameObject* button = nullptr;
+        // Placing: the board spot the drag is to fill.
+        const TowerLocationScript* spot = nullptr;
+        // A card errand the move starts (opening the collection for it) or finishes (the swap or upgrade).
+        CardID errandCard = CardID::INVALID;
+        bool errandUpgrade = false;
+        // A shop errand: the box to buy with gems.
+        bool errandShop = false;
+        bool errandDone = false;
+        // A drag between two screen points (a scroll), instead of between from and to.
+        bool onScreen = false;
+        engine::Vector2 fromPoint;
+        engine::Vector2 toPoint;
         std::string what;
     };
 
@@ -56,12 +70,21 @@ public:
     // Engine seconds between two moves, so that each touch gets its frames.
     float thinkInterval = 0.2f;
     // Engine seconds after a boss call before the same board calls it again.
-    float bossRetrySeconds = 60.0f;
+    float bossRetrySeconds = 300.0f;
+    // How much harder the board must shoot than at the last call before a lost boss is called again.
+    float bossPowerGain = 1.25f;
+    // Engine seconds a card errand may take before it is given up, and how long a given-up card then waits.
+    float errandSeconds = 20.0f;
+    float errandRetrySeconds = 600.0f;
+    // Engine seconds a spot that a drop did not fill is left alone.
+    float refusedSpotSeconds = 120.0f;
 
     // What it would do now.
     Move Decide() const;
     // Of one tower: damage over its attack interval.
     static BigValue DamagePerSecond(const TowerBase& tower);
+    // Whether the tower's card lets it attack creeps of that kind.
+    static bool CanHit(const TowerBase& tower, TowerType kind);
     const Move& LastMove() const { return lastMove_; }
     int MovesMade() const { return movesMade_; }
     // A drag is under way (its press, move and release take frames of their own).
@@ -91,10 +114,28 @@ private:
     Move PlaceTower() const;
     Move UpgradeBoard() const;
     Move BuyTower() const;
+    Move BankTower() const;
     Move SellTower() const;
     Move OpenWorldMap() const;
     Move TapBag() const;
     Move PlayMap() const;
+    // In the collection, as a player does between waves: equips an owned card of a family the stage's
+    // creeps call for (anti-air for flying creeps, armour breaking for armoured ones) when no card of it is
+    // equipped, and upgrades the equipped, roulette and stash cards whose copies and medium currency suffice.
+    Move CardErrand() const;
+    // The card to see to next, or INVALID; upgrade says whether it is an upgrade rather than an equip.
+    CardID WantedCard(bool& upgrade) const;
+    bool GivenUp(CardID card) const;
+    // Whether the gems earned pay for a box: the dearest such box, and its buy button when the shop page
+    // is given and shows it.
+    bool BoxToBuy(const InfoPopup* shopPage, int& boxIndex, const engine::GameObject*& button) const;
+    // On the switch page: the slot the new card takes (the lowest card of a family the stage does not
+    // call for, STC last).
+    const engine::GameObject* SlotToReplace(const InfoPopup& page) const;
+    Move ScrollToCard(const CollectionUIController& collection, const engine::GameObject& card,
+                      Move tap) const;
+    // Gives up an errand that has taken too long.
+    void CheckErrand();
     Move DecideNow() const;
     // The first of those choices that makes a move, tried in order; none when none does.
     template <Move (AutoPlayer::*Choice)() const, Move (AutoPlayer::*... Rest)() const>
@@ -102,8 +143,22 @@ private:
     // DamagePerSecond, worked out once per decision and again only when the tower's damage or interval
     // changed.
     BigValue PowerOf(const TowerBase& tower) const;
-    // The free tower on those spots with the least (weakest) or the most damage per second.
-    const TowerBase* Extreme(const std::vector<engine::Ref<TowerLocationScript>>& spots, bool weakest) const;
+    // The free tower on those spots with the least (weakest) or the most damage per second against creeps
+    // of that kind; towers below another of their kind there are passed over for an incoming tower of
+    // another kind.
+    const TowerBase* Extreme(const std::vector<engine::Ref<TowerLocationScript>>& spots, bool weakest,
+                             TowerType kind, const TowerBase* incoming) const;
+    // Whether the board now shoots bossPowerGain times as hard as then (and harder at all).
+    bool Stronger(const BigValue& now, const BigValue& then) const;
+    static bool InChain(const std::vector<engine::Ref<TowerLocationScript>>& spots, const TowerBase& tower);
+    // PowerOf against creeps of that kind: nothing when the tower cannot attack them.
+    BigValue PowerFor(const TowerBase& tower, TowerType kind) const;
+    TowerType NextWaveKind() const;
+    bool StageSends(TowerType kind) const;
+    bool Refused(const TowerLocationScript& spot) const;
+    bool UnderInterface(const engine::Transform& transform) const;
+    // After a placing drag: a spot left empty is refused for a while.
+    void CheckPlacement();
     // What Extreme over those spots would report without deciding anything: a free tower without its
     // card says so on each read.
     void ReportUnreadable(const std::vector<engine::Ref<TowerLocationScript>>& spots) const;
@@ -129,6 +184,21 @@ private:
         double time = 0.0;
     };
     std::optional<BossCall> lastBossCall_;
+    engine::Ref<const TowerLocationScript> placingOn_;
+    struct CardErrandState {
+        CardID card = CardID::INVALID;
+        bool upgrade = false;
+        bool shop = false;
+        double since = 0.0;
+    };
+    CardErrandState errand_;
+    std::vector<std::pair<CardID, double>> givenUp_;
+    bool placeCheckDue_ = false;
+    struct RefusedSpot {
+        const TowerLocationScript* spot;
+        double time;
+    };
+    std::vector<RefusedSpot> refusedSpots_;
     // The bag tapped last and when: one tap per bag while it stays out.
     const engine::Transform* tappedBag_ = nullptr;
     double tappedBagTime_ = 0.0;

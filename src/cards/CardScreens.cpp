@@ -196,6 +196,10 @@ void FurnishCollection(CollectionUIController& page, const Templates& templates)
     page.content = Rect(*page.scrollRect, "Content");
     page.scrollRect->content = page.content;
     page.scrollRect->onValueChanged.AddListener(&page, &CollectionUIController::HandleScroll);
+    // A drag anywhere over the cards, on a card or between them, scrolls them.
+    page.content->gameObject().AddComponent<engine::Image>().SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    page.content->gameObject().AddComponent<UIDragHandler>().onDrag.AddListener(
+        &page, &CollectionUIController::DragScroll);
     page.contentCards = Rect(*page.content, "Cards");
     page.contentAlly = Rect(*page.content, "Allies");
     page.utilitiesCollection = Rect(*page.contentCards, "Utilities");

@@ -307,6 +307,22 @@ void CollectionUIController::HandleScroll(engine::Vector2 scroll) {
     }
 }
 
+void CollectionUIController::DragScroll(engine::Vector2 delta) {
+    if (!scrollRect || !content || !scrollRect->enabled()) {
+        return;
+    }
+    const auto* view = dynamic_cast<const engine::RectTransform*>(content->transform().parent());
+    const float room = content->rect().height - (view != nullptr ? view->rect().height : 0.0f);
+    if (room <= 0.0f) {
+        return;
+    }
+    const engine::Canvas* drawnOn = engine::Canvas::Find(gameObject());
+    const float scale = drawnOn != nullptr && drawnOn->scaleFactor() > 0.0f ? drawnOn->scaleFactor() : 1.0f;
+    // Dragging up shows the cards further down: 1 is the top, 0 the bottom.
+    scrollRect->SetVerticalNormalizedPosition(scrollRect->verticalNormalizedPosition() -
+                                              delta.y / scale / room);
+}
+
 void CollectionUIController::HideCardEffects() {
     if (!cardController) {
         return;

@@ -89,6 +89,8 @@ public:
     void UpdateTabVisibility();
     void UpdatePremiumSpace();
     void HandleScroll(engine::Vector2 scroll);
+    // A finger's drag over the cards: the view follows it, unless a tutorial step holds the scrolling.
+    void DragScroll(engine::Vector2 delta);
     void HideCardEffects();
 
     // Called by the tutorial.

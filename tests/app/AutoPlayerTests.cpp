@@ -10,6 +10,7 @@
 #include "battle/RouletteButtonScript.h"
 #include "battle/StageScript.h"
 #include "cards/CardController.h"
+#include "cards/CollectionUIController.h"
 #include "economy/PackOffer.h"
 #include "economy/PremiumCurrencyController.h"
 #include "engine/Button.h"
@@ -18,6 +19,7 @@
 #include "engine/Prefab.h"
 #include "engine/RectTransform.h"
 #include "game/InfoPopup.h"
+#include "game/Wave.h"
 #include "meta/BonusPickupUI.h"
 #include "meta/PlayerController.h"
 #include "meta/TournamentController.h"
@@ -325,6 +327,49 @@ TEST_F(AutoPlayerFixture, OpensTheWorldMapOnceItsButtonMarksANewIsland) {
     EXPECT_EQ(move.kind, Kind::Answer);
     EXPECT_EQ(move.button, button.worldMap.get());
     EXPECT_EQ(move.what, "open the world map");
+}
+
+// A reached goal's page gives the goal box; leaving for the map first would lose it.
+TEST_F(AutoPlayerFixture, ClaimsAReachedGoalBeforeItOpensTheWorldMap) {
+    StartPlaying();
+    vyr::WorldMapButton& button = *game->TopBar()->worldMapButton;
+    game->playerController->SetWave(game->stageActive->WaveActivateWorldMap());
+    Frames(1);
+    button.ShowNewlyUnlocked();
+    Stage().state.reachedGoal = true;
+    EXPECT_NE(player->Decide().what, "open the world map") << "the goal box is not claimed yet";
+    Stage().state.receivedGoalChest = true;
+    EXPECT_EQ(player->Decide().what, "open the world map");
+}
+
+// A stage that sends armoured creeps, an owned armour-breaking card that is not equipped: the player opens
+// the collection through the bottom bar and goes for the card there (the anti-air card goes the same way
+// where flying creeps come).
+TEST_F(AutoPlayerFixture, OpensTheCollectionForAnOwnedArmourBreakingCardWhereArmouredCreepsCome) {
+    StartPlaying();
+    // No feature tutorial leads the way: the player goes by itself.
+    game->tutorialController->SkipAll();
+    Stage().state.money = vyr::BigValue(0.0);
+    game->playerController->SetWave(game->stageActive->WaveActivateWorldMap());
+    Frames(1);
+    ASSERT_TRUE(Stage().currentBalance);
+    // Four families fill the four slots; the armour-breaking card comes fifth.
+    for (const vyr::CardID card :
+         {vyr::CardID::C_TowerFreeze, vyr::CardID::C_TowerSplash, vyr::CardID::C_TowerPoison}) {
+        game->cardController->AddCard(card);
+    }
+    game->cardController->AddCard(vyr::CardID::C_TowerArmorBreaking);
+    ASSERT_FALSE(game->cardController->HasActiveCard(vyr::TowerType::AB));
+    EXPECT_NE(player->Decide().what.rfind("open the collection to equip", 0), 0u)
+        << "no armoured creeps on this stage yet";
+    vyr::Wave armoured;
+    armoured.resistance = vyr::TowerType::AB;
+    Stage().currentBalance->enemyTypes.push_back(armoured);
+    ASSERT_EQ(player->Decide().what.rfind("open the collection to equip", 0), 0u) << player->Decide().what;
+    Play(0.6f);
+    EXPECT_EQ(game->infoBox->infoStack.get(), static_cast<vyr::InfoPopup*>(game->infoBox->collectionUI()))
+        << "the collection is open";
+    EXPECT_EQ(player->Decide().what.rfind("collection: ", 0), 0u) << "the player goes for the card";
 }
 
 TEST_F(AutoPlayerFixture, WaitsWhileTouchesAreBlocked) {

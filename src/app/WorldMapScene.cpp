@@ -22,6 +22,7 @@
 #include "engine/Text.h"
 #include "game/SettingsFile.h"
 #include "game/SettingsLoadError.h"
+#include "game/UIStyle.h"
 #include "lib/DevLog.h"
 #include "lib/GotoScene.h"
 #include "lib/SetColor.h"
@@ -339,6 +340,7 @@ WorldMapController& WorldMapScene::Build(const std::filesystem::path& contentFol
     CheckIslands(description, game.islands);
     const UILayout::Description layout = UILayout::Read(contentFolder, LayoutFile);
     const SpriteSheet::Description sprites = SpriteSheet::Read(contentFolder);
+    UIStyle::Use(UIStyle::Read(contentFolder));
 
     engine::LayerMask::SetLayerName(IslandLayer, WorldMapController::IslandLayer);
     engine::GameObject& canvas = AddInterface();

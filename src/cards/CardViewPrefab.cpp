@@ -8,6 +8,7 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "game/UIStyle.h"
 #include "lib/SetTextUI.h"
 
 #include <memory>
@@ -43,7 +44,7 @@ void Place(engine::GameObject& part, float x, float y, float width, float height
 
 // Light ink, centred: every part drawn under a label is dark (see the card sprites' colours).
 engine::Text& Ink(engine::Text& text, int fontSize) {
-    text.fontSize = fontSize;
+    text.fontSize = UIStyle::AtLeastMinimum(fontSize);
     text.alignment = engine::TextAnchor::MiddleCenter;
     text.SetColor({1.0f, 1.0f, 1.0f, 1.0f});
     text.raycastTarget = false;
@@ -79,17 +80,18 @@ void BindShown(engine::DesignerEvent<bool>& hook, engine::GameObject& marker) {
     });
 }
 
+// The value, after the word or sign that says what it counts.
 template <class Arg>
-void BindText(engine::DesignerEvent<Arg>& hook, engine::Text& label) {
+void BindText(engine::DesignerEvent<Arg>& hook, engine::Text& label, std::string prefix = {}) {
     engine::Ref<engine::Text> target = label;
-    hook.AddListener([target](Arg value) {
+    hook.AddListener([target, prefix](Arg value) {
         if (!target) {
             return;
         }
         if constexpr (std::is_same_v<Arg, std::string>) {
-            target->SetText(value);
+            target->SetText(prefix + value);
         } else {
-            target->SetText(std::to_string(value));
+            target->SetText(prefix + std::to_string(value));
         }
     });
 }
@@ -102,17 +104,18 @@ void BuildFrame(engine::GameObject& root, CardUIScript& view) {
     Place(view.cardBase->gameObject(), 0.0f, 0.0f, Width, Height);
     view.bannerOutline = Part<engine::Image>(root, "BannerOutline");
     view.bannerOutline->sprite = "sprites/cards/common_banner_outline";
-    Place(view.bannerOutline->gameObject(), 0.0f, 122.0f, Width, 56.0f);
+    Place(view.bannerOutline->gameObject(), 0.0f, 116.0f, Width, 68.0f);
     view.cardBanner = Part<engine::Image>(root, "Banner");
     view.cardBanner->sprite = "sprites/cards/common_banner";
-    Place(view.cardBanner->gameObject(), 0.0f, 122.0f, Width - 8.0f, 48.0f);
+    Place(view.cardBanner->gameObject(), 0.0f, 116.0f, Width - 8.0f, 60.0f);
     view.towerVisual = Part<engine::Image>(root, "Art");
-    Place(view.towerVisual->gameObject(), 0.0f, 28.0f, 100.0f, 70.0f);
-    engine::Text& title = Ink(Label(root, "Title"), 24);
-    Place(title.gameObject(), 0.0f, 122.0f, Width - 12.0f, 48.0f);
+    Place(view.towerVisual->gameObject(), 0.0f, 22.0f, 90.0f, 60.0f);
+    // A long name takes two lines of the banner.
+    engine::Text& title = Ink(Label(root, "Title"), UIStyle::Current().typeScale.minimum);
+    Place(title.gameObject(), 0.0f, 116.0f, Width - 12.0f, 60.0f);
     BindText(view.onChangeTitle, title);
-    engine::Text& rarity = Ink(Label(root, "Rarity"), 22);
-    Place(rarity.gameObject(), 0.0f, 80.0f, Width - 12.0f, 24.0f);
+    engine::Text& rarity = Ink(Label(root, "Rarity"), UIStyle::Current().typeScale.minimum);
+    Place(rarity.gameObject(), 0.0f, 68.0f, Width - 12.0f, 32.0f);
     BindText(view.onChangeRarity, rarity);
     engine::Ref<engine::Text> rarityRef = rarity;
     view.onChangeRarityColor.AddListener([rarityRef](engine::Color colour) {
@@ -122,20 +125,20 @@ void BuildFrame(engine::GameObject& root, CardUIScript& view) {
     });
     view.cardLevelIndicator = Part<engine::Image>(root, "LevelBanner");
     view.cardLevelIndicator->sprite = "sprites/cards/common_level";
-    Place(view.cardLevelIndicator->gameObject(), 0.0f, -66.0f, 100.0f, 34.0f);
+    Place(view.cardLevelIndicator->gameObject(), 0.0f, -60.0f, 150.0f, 36.0f);
     engine::Text& level = Ink(Label(view.cardLevelIndicator->gameObject(), "Level"), 22);
-    Place(level.gameObject(), 0.0f, 0.0f, 100.0f, 34.0f);
-    BindText(view.onChangeLevel, level);
+    Place(level.gameObject(), 0.0f, 0.0f, 150.0f, 36.0f);
+    BindText(view.onChangeLevel, level, "Level ");
 }
 
 void BuildProgress(engine::GameObject& root, CardUIScript& view) {
     engine::GameObject& bar = Node(root, "Progress");
-    Place(bar, 0.0f, -112.0f, BarWidth, 30.0f);
+    Place(bar, 0.0f, -110.0f, BarWidth, 36.0f);
     view.towerProgressBar = bar.transform();
     // Dark fills, so the count stays readable over any of them.
     const auto fill = [&bar](const char* name, engine::Color colour) -> engine::Image& {
         engine::Image& image = Tinted(Part<engine::Image>(bar, name), colour);
-        Place(image.gameObject(), 0.0f, 0.0f, BarWidth, 30.0f);
+        Place(image.gameObject(), 0.0f, 0.0f, BarWidth, 36.0f);
         return image;
     };
     view.towerProgressFill = fill("Fill", {0.1f, 0.42f, 0.2f, 1.0f});
@@ -147,7 +150,7 @@ void BuildProgress(engine::GameObject& root, CardUIScript& view) {
     BindFill(view.onChangeCurrentFillNew, *view.towerProgressFillNew);
     BindFill(view.onCurrentFillAnimated, animated);
     engine::Text& count = Ink(Label(bar, "Count"), 22);
-    Place(count.gameObject(), 0.0f, 0.0f, BarWidth, 30.0f);
+    Place(count.gameObject(), 0.0f, 0.0f, BarWidth, 36.0f);
     BindText(view.onChangeProgress, count);
     engine::GameObject& full = HiddenNode(bar, "Full");
     engine::Ref<engine::GameObject> fullRef = full;
@@ -161,7 +164,7 @@ void BuildProgress(engine::GameObject& root, CardUIScript& view) {
 void BuildMarkers(engine::GameObject& root, CardUIScript& view) {
     // Over the art only, so the card's labels stay readable on a card not found yet.
     view.lockedOverlay = Tinted(Part<engine::Image>(root, "Locked"), {0.05f, 0.05f, 0.08f, 0.85f});
-    Place(view.lockedOverlay->gameObject(), 0.0f, 28.0f, Width - 12.0f, 76.0f);
+    Place(view.lockedOverlay->gameObject(), 0.0f, 22.0f, Width - 12.0f, 76.0f);
     engine::GameObject& lockedStage = HiddenNode(view.lockedOverlay->gameObject(), "Stage");
     Place(lockedStage, 0.0f, 0.0f, Width - 12.0f, 76.0f);
     BindShown(view.setLockedStatus, lockedStage);
@@ -178,8 +181,9 @@ void BuildMarkers(engine::GameObject& root, CardUIScript& view) {
     view.soldSticker = HiddenNode(root, "SoldSticker");
     engine::GameObject& multiplier = HiddenNode(root, "Multiplier");
     BindShown(view.onHasDuplicates, multiplier);
-    Place(multiplier, Width / 2.0f - 30.0f, 80.0f, 50.0f, 24.0f);
-    BindText(view.onChangeDuplicates, Ink(multiplier.AddComponent<engine::Text>(), 20));
+    // The copies of it: beside the art.
+    Place(multiplier, Width / 2.0f - 26.0f, 22.0f, 48.0f, 36.0f);
+    BindText(view.onChangeDuplicates, Ink(multiplier.AddComponent<engine::Text>(), 20), "\u00D7");
     engine::GameObject& selection = HiddenNode(root, "Selection");
     view.selectionActive = selection;
     view.selectionCommon = HiddenNode(selection, "Common");
@@ -192,14 +196,14 @@ void BuildCurrencies(engine::GameObject& root, CardUIScript& view) {
     engine::GameObject& money = HiddenNode(root, "Money");
     view.cardMoneyValue = money;
     // The amounts sit under the art, on the card's base.
-    Place(money, 0.0f, -26.0f, Width - 12.0f, 30.0f);
+    Place(money, 0.0f, -20.0f, Width - 12.0f, 34.0f);
     BindText(view.onChangeMoneyValue, Ink(money.AddComponent<engine::Text>(), 24));
     engine::GameObject& gems = HiddenNode(root, "Gems");
-    Place(gems, 0.0f, -26.0f, Width - 12.0f, 30.0f);
+    Place(gems, 0.0f, -20.0f, Width - 12.0f, 34.0f);
     view.cardGemValue = gems;
     BindText(view.onChangeGemValue, Ink(gems.AddComponent<engine::Text>(), 24));
     engine::GameObject& medium = HiddenNode(root, "MediumCurrency");
-    Place(medium, 0.0f, -26.0f, Width - 12.0f, 30.0f);
+    Place(medium, 0.0f, -20.0f, Width - 12.0f, 34.0f);
     auto& setter = medium.AddComponent<SetTextUI>();
     setter.textUI = Ink(medium.AddComponent<engine::Text>(), 24);
     view.mediumCurrencyText = setter;

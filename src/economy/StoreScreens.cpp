@@ -268,18 +268,19 @@ void StoreScreens::Furnish(InfoPagesScript& pages, BottomGUIController& bottom,
         quick->sectionMediumCurrency = medium;
     }
 
-    RegisterPopup<
-        PremiumCurrencyPopUp>(PremiumInfoTemplate, pageAnimator, closeLength, [](PremiumCurrencyPopUp& page) {
-        engine::Transform& root = page.transform();
-        Label(root, "Info", {0.1f, 0.5f}, {0.9f, 0.8f}, "Gems unlocked: here are your first free gems", 48);
-        engine::Button& ok = ButtonAt(root, "OK", {0.3f, 0.2f}, {0.7f, 0.35f}, "OK");
-        ok.onClick.AddListener(&page, &PremiumCurrencyPopUp::ReceivePremiumUnlock);
-        page.okButton = ok;
-    });
+    RegisterPopup<PremiumCurrencyPopUp>(
+        PremiumInfoTemplate, pageAnimator, closeLength, [](PremiumCurrencyPopUp& page) {
+            engine::Transform& root = page.transform();
+            Label(root, "Title", {0.1f, 0.7f}, {0.9f, 0.85f}, "Gems unlocked", 60);
+            Label(root, "Info", {0.1f, 0.45f}, {0.9f, 0.7f}, "Here are your first free gems", 48);
+            engine::Button& ok = ButtonAt(root, "OK", {0.3f, 0.2f}, {0.7f, 0.35f}, "OK");
+            ok.onClick.AddListener(&page, &PremiumCurrencyPopUp::ReceivePremiumUnlock);
+            page.okButton = ok;
+        });
     RegisterPopup<RetreivedConsumablesUIScript>(
         RetrievedTemplate, pageAnimator, closeLength, [](RetreivedConsumablesUIScript& page) {
             engine::Transform& root = page.transform();
-            Label(root, "Info", {0.1f, 0.65f}, {0.9f, 0.85f}, "Purchases restored", 52);
+            Label(root, "Title", {0.1f, 0.65f}, {0.9f, 0.85f}, "Purchases restored", 60);
             page.setGemsAmount = Label(root, "Gems", {0.1f, 0.5f}, {0.9f, 0.62f}, "", 48);
             page.setMediumAmount = Label(root, "Medium", {0.1f, 0.38f}, {0.9f, 0.5f}, "", 48);
             ButtonAt(root, "OK", {0.3f, 0.15f}, {0.7f, 0.3f}, "OK")
@@ -288,7 +289,8 @@ void StoreScreens::Furnish(InfoPagesScript& pages, BottomGUIController& bottom,
     RegisterPopup<UI_MediumCurrency>(
         MediumCurrencyTemplate, pageAnimator, closeLength, [](UI_MediumCurrency& page) {
             engine::Transform& root = page.transform();
-            Label(root, "Info", {0.1f, 0.5f}, {0.9f, 0.8f}, "Coins upgrade your cards", 48);
+            Label(root, "Title", {0.1f, 0.7f}, {0.9f, 0.85f}, "Coins", 60);
+            Label(root, "Info", {0.1f, 0.45f}, {0.9f, 0.7f}, "Coins upgrade your cards", 48);
             engine::Button& next = ButtonAt(root, "Continue", {0.3f, 0.2f}, {0.7f, 0.35f}, "Continue");
             next.onClick.AddListener([self = engine::Ref<UI_MediumCurrency>(page)] {
                 if (self) {

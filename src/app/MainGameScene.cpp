@@ -180,15 +180,16 @@ void AddStageHandText(engine::GameObject& hand) {
     constexpr float pixels = 100.0f; // canvas pixels per unit
     engine::RectTransform& canvas =
         *engine::RectTransform::Of(engine::RectTransform::Create("Canvas", &hand.transform()));
-    canvas.SetLocalPosition({0.0f, 0.9f, 0.0f});
-    canvas.SetSizeDelta({5.6f * pixels, 0.6f * pixels});
+    // Two lines, so that the text stays at least 14 pixels high on a phone without running off it.
+    canvas.SetLocalPosition({0.0f, 1.1f, 0.0f});
+    canvas.SetSizeDelta({5.0f * pixels, 1.0f * pixels});
     canvas.SetLocalScale({1.0f / pixels, 1.0f / pixels, 1.0f});
     canvas.gameObject().AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
     engine::RectTransform& label = *engine::RectTransform::Of(engine::RectTransform::Create("Text", &canvas));
-    label.SetSizeDelta({5.6f * pixels, 0.6f * pixels});
+    label.SetSizeDelta({5.0f * pixels, 1.0f * pixels});
     auto& text = label.gameObject().AddComponent<engine::Text>();
     text.SetText("Drag the tower where the hand goes");
-    text.fontSize = 26;
+    text.fontSize = 34;
     text.alignment = engine::TextAnchor::MiddleCenter;
     text.raycastTarget = false;
 }
@@ -349,7 +350,7 @@ void AddBuyButton(StashUIController& stash) {
 }
 
 // A label of the stash bar's world canvases; white on the dark battlefield.
-constexpr float stashLabelPixels = 240.0f;
+constexpr float stashLabelPixels = 300.0f;
 
 SetTextUI& AddStashLabel(const char* name, engine::Transform& parent, int fontSize) {
     engine::RectTransform& rect = *engine::RectTransform::Of(engine::RectTransform::Create(name, &parent));
@@ -376,7 +377,7 @@ void AddMoney(StashUIController& stash) {
         }
     });
     stash.txtMoney = money;
-    SetTextUI& marker = AddStashLabel("AutoMerge", money.transform(), 28);
+    SetTextUI& marker = AddStashLabel("AutoMerge", money.transform(), 34);
     marker.transform().SetLocalPosition({0.0f, -60.0f, 0.0f});
     marker.SetText("Auto merge on");
     marker.gameObject().SetActive(false);

@@ -253,6 +253,7 @@ void LayOutCollection(CollectionUIController& page) {
 }
 
 void FurnishCollection(CollectionUIController& page, const Templates& templates) {
+    page.allyScale = 1.0f;
     // Cards at their full size: their labels are at the type scale's smallest already.
     page.cardScale = 1.0f;
     page.topUI = Part<UI_InfoTop>(page, "InfoTop");
@@ -437,13 +438,12 @@ void FurnishDailyDealSection(DailyDealShopSection& section, const Templates& tem
 void LayOutBoxOption(LootboxShopOption& option, float x, const char* name) {
     Place(option, x, 0.0f, BoxTileWidth, 420.0f);
     Backed(option, UIStyle::Current().palette.panel).raycastTarget = false;
-    SetTextUI& title = Label(option, "Title");
-    Place(title, 0.0f, 170.0f, BoxTileWidth - 10.0f, 50.0f);
-    Ink(title, Sizes().small, DarkInk());
-    title.SetTextNoFormat(name);
-    if (engine::Transform* picture = option.transform().Find("Picture")) {
-        Place(*picture, 0.0f, 70.0f, 150.0f, 120.0f);
+    // The box's picture carries its name; a tap on it tells what the box holds.
+    if (auto* picture = option.transform().Find("Picture")->gameObject().GetComponent<engine::Button>()) {
+        Place(*picture, 0.0f, 105.0f, BoxTileWidth - 20.0f, 170.0f);
         Backed(*picture, {0.45f, 0.3f, 0.15f, 1.0f});
+        SetTextUI& title = FullLabel(*picture, "Name", name, Sizes().minimum, LightInk());
+        title.SetTextNoFormat(name);
     }
     Place(*option.cardCrown, -90.0f, -25.0f, 30.0f, 30.0f);
     Place(*option.cardCountText, 0.0f, -25.0f, BoxTileWidth - 20.0f, 40.0f);
@@ -536,7 +536,8 @@ void LayOutShop(UI_Shop& shop) {
     }
     // The free box: take it or watch a video for it, one above the other where the price would be.
     LootboxShopOptionGiftBox& gift = *boxes.lootboxFree;
-    Place(gift.buyButton->transform(), 0.0f, -185.0f, 200.0f, 40.0f);
+    // Its take and video buttons stand where the others' price is; its own buy button has no use.
+    gift.buyButton->gameObject().SetActive(false);
     for (engine::GameObject* state : {gift.optionActive.get(), gift.optionInactive.get()}) {
         Place(state->transform(), 0.0f, -150.0f, BoxTileWidth - 30.0f, 84.0f);
     }
@@ -645,6 +646,7 @@ void CardScreens::Furnish(InfoPagesScript& pages) {
         HangFromTop(*switchPage->content, 130.0f, 1000.0f);
         CardGrid(*switchPage->content);
         switchPage->prefabCard = templates.card;
+        switchPage->cardScale = 1.0f;
         switchPage->closeButton = Part<engine::Button>(*switchPage, "Close");
         CloseSign(*switchPage->closeButton, 420.0f, 550.0f);
         engine::Ref<SwitchCardUI> self = *switchPage;
@@ -740,18 +742,29 @@ void CardScreens::RegisterLazyScreens(
                                            page.statPrefab = row;
                                        }});
     const std::string unlockPath = "UI/UnlockPopup";
-    engine::Resources::RegisterPrefab(unlockPath,
-                                      {"UnlockPopup", [pageAnimator](engine::GameObject& root) {
-                                           auto& page = root.AddComponent<UI_UnlockPopup>();
-                                           page.animator = root.AddComponent<engine::Animator>();
-                                           page.animator->SetRuntimeAnimatorController(pageAnimator);
-                                           page.icon = Part<engine::Image>(page, "Icon");
-                                           page.titleText = Label(page, "Title");
-                                           // Until its unlock writes it.
-                                           page.titleText->SetTextNoFormat("Unlocked");
-                                           page.infoText = Label(page, "Info");
-                                           page.starParticles = Part<engine::ParticleSystem>(page, "Stars");
-                                       }});
+    engine::Resources::RegisterPrefab(
+        unlockPath, {"UnlockPopup",
+                     [pageAnimator](engine::GameObject& root) {
+                         auto& page = root.AddComponent<UI_UnlockPopup>();
+                         page.animator = root.AddComponent<engine::Animator>();
+                         page.animator->SetRuntimeAnimatorController(pageAnimator);
+                         page.icon = Part<engine::Image>(page, "Icon");
+                         // An opaque panel over the middle of the screen.
+                         engine::RectTransform& rect = *engine::RectTransform::Of(root);
+                         rect.SetSizeDelta({900.0f, 700.0f});
+                         root.AddComponent<engine::Image>().SetColor(UIStyle::Current().palette.page);
+                         Place(*page.icon, 0.0f, 60.0f, 160.0f, 160.0f);
+                         page.titleText = Label(page, "Title");
+                         Place(*page.titleText, 0.0f, 250.0f, 820.0f, 90.0f);
+                         Ink(*page.titleText, Sizes().title, DarkInk());
+                         // Until its unlock writes it.
+                         page.titleText->SetTextNoFormat("Unlocked");
+                         page.infoText = Label(page, "Info");
+                         Place(*page.infoText, 0.0f, -160.0f, 820.0f, 200.0f);
+                         Ink(*page.infoText, Sizes().body, DarkInk());
+                         page.starParticles = Part<engine::ParticleSystem>(page, "Stars");
+                     },
+                     [] { return std::make_unique<engine::RectTransform>(); }});
     registry.SetLoader(LazyScreens::UnlockPopup,
                        std::make_unique<UIResourced::LazyPopup<UI_UnlockPopup>>(unlockPath));
 }

@@ -273,6 +273,14 @@ protected:
         return found;
     }
 
+    static bool OneLabel(const engine::GameObject& button) {
+        int labels = 0;
+        for (const engine::Text* text : button.GetComponentsInChildren<engine::Text>()) {
+            labels += text->enabled() && !text->text().empty() ? 1 : 0;
+        }
+        return labels == 1;
+    }
+
     static bool IsNamedSign(const std::string& text) {
         return std::any_of(std::begin(namedSigns), std::end(namedSigns),
                            [&](const NamedSign& sign) { return text == sign.glyph; });
@@ -329,6 +337,9 @@ protected:
                 worded = worded || word || IsNamedSign(line->text);
             }
             EXPECT_TRUE(worded) << "\"" << lines.front()->text << "\" is neither a word nor a named sign";
+            if (!OneLabel(button->gameObject())) {
+                continue; // a card or a pack lays out its several labels itself
+            }
             const float dx = std::abs((all.left + all.right - rect.left - rect.right) / 2.0f);
             const float dy = std::abs((all.top + all.bottom - rect.top - rect.bottom) / 2.0f);
             EXPECT_LE(dx, std::max(3.0f, labelOffCentre * (rect.right - rect.left)))
@@ -418,7 +429,11 @@ TEST_F(Legibility, TheGameShowsWhatThePlayerNeeds) {
     Frames(2);
     const engine::GameObject& hand = game.stageController->directedPlacement->gameObject();
     ASSERT_TRUE(hand.activeInHierarchy());
-    EXPECT_EQ(ExpectEveryLabelLegible("the first placement").count("Drag the tower where the hand goes"), 1u);
+    bool drag = false;
+    for (const std::string& text : ExpectEveryLabelLegible("the first placement")) {
+        drag = drag || text.find("Drag the tower") != std::string::npos;
+    }
+    EXPECT_TRUE(drag) << "the drag step says what to do";
     // The merge step's hint.
     engine::GameObject& mergeHint = *game.Menu()->tutorialMergeInfo;
     mergeHint.SetActive(true);

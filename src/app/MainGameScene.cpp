@@ -54,6 +54,7 @@
 #include "cards/CollectionButtonUIController.h"
 #include "cards/CollectionUIController.h"
 #include "cards/LootboxOpeningScript.h"
+#include "cards/LootboxOpeningView.h"
 #include "cards/SwitchCardUI.h"
 #include "economy/GlobalMoneyController.h"
 #include "economy/MediumCurrencyController.h"
@@ -1022,6 +1023,13 @@ void AddInfoView(InGameMenu& menu, GameController& c, const MainGameScene::PageA
           &pages.lootboxOpen->rerollTrigger, &pages.lootboxOpen->extraCardTrigger}) {
         openingAnimator->AddParameter(trigger->Parameter(), engine::AnimatorControllerParameterType::Trigger);
     }
+    // A tap opens the chest; the end of its opening starts the cards' reveal.
+    const std::string& openChest = pages.lootboxOpen->openChestTrigger.Parameter();
+    openingAnimator->AddState(
+        {"ChestOpening", {"OpenChest", 0.3f, false, {{0.3f, "StartCardReveal"}}}, 1.0f});
+    openingAnimator->AddTransition(
+        {"", "ChestOpening", {{engine::AnimatorConditionMode::If, openChest, 0.0f}}, false, 1.0f, false});
+    openingAnimator->AddTransition({"ChestOpening", "Open", {}, true, 1.0f, false});
     pages.lootboxOpen->animator->SetRuntimeAnimatorController(openingAnimator);
     pages.getGems = page(std::type_identity<UI_QuickShop>{}, "QuickShop");
     pages.quitConfirmation = page(std::type_identity<QuitConfirmationUI>{}, "QuitConfirmation");
@@ -1043,7 +1051,11 @@ void AddInfoView(InGameMenu& menu, GameController& c, const MainGameScene::PageA
     // Below the overview's cards and over them, so a tap on it is never a tap on a card.
     engine::RectTransform::Of(claim)->SetLocalPosition({0.0f, -450.0f, 0.0f});
     claim.AddComponent<engine::Image>();
-    AddLabel(claim, "Label"); // its look and text come with the layout
+    // Its look comes with the layout; the page's view says what it does at each step.
+    engine::Ref<SetTextCore> claimLabel = AddLabel(claim, "Label");
+    if (auto* view = pages.lootboxOpen->gameObject().GetComponent<LootboxOpeningView>()) {
+        view->claimLabel = claimLabel;
+    }
     auto& claimButton = claim.AddComponent<engine::Button>();
     claimButton.onClick.AddListener(pages.lootboxOpen.get(), &LootboxOpeningScript::ClaimLootbox);
     pages.lootboxOpen->claimButton = claimButton;

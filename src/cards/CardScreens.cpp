@@ -8,6 +8,7 @@
 #include "cards/CardComparisonUIController.h"
 #include "cards/CardEffectsController.h"
 #include "cards/CardInspectAnimScript.h"
+#include "cards/CardLootboxScript.h"
 #include "cards/CardOverviewUIController.h"
 #include "cards/CardUIController.h"
 #include "cards/CardUpgradeScreen.h"
@@ -17,6 +18,7 @@
 #include "cards/DailyDealCardUI.h"
 #include "cards/DailyDealShopSection.h"
 #include "cards/LootboxOpeningScript.h"
+#include "cards/LootboxOpeningView.h"
 #include "cards/LootboxShopOptionGiftBox.h"
 #include "cards/LootboxShopSection.h"
 #include "cards/SwitchCardUI.h"
@@ -190,6 +192,7 @@ engine::GridLayoutGroup& CardGrid(engine::Component& holder) {
 // Inactive templates of the views the pages copy.
 struct Templates {
     CardUIScript* card = nullptr;
+    CardLootboxScript* reveal = nullptr;
     AllyCardUI* ally = nullptr;
 };
 
@@ -200,6 +203,9 @@ Templates MakeTemplates(InfoPagesScript& pages) {
     engine::GameObject& card =
         engine::World::Current()->Instantiate(CardViewPrefab::Make(), &holder.transform());
     made.card = card.GetComponent<CardUIScript>();
+    made.reveal = engine::World::Current()
+                      ->Instantiate(CardViewPrefab::MakeReveal(), &holder.transform())
+                      .GetComponent<CardLootboxScript>();
     const engine::Prefab allyView{"AllyView",
                                   [](engine::GameObject& root) {
                                       auto& view = root.AddComponent<AllyCardUI>();
@@ -321,8 +327,9 @@ void LayOutPanel(UI_CardDetails& panel) {
         Ink(*figure, 26, DarkInk());
     }
     for (engine::Button* button : panel.stats->GetComponentsInChildren<engine::Button>(true)) {
-        Place(*button, 180.0f, -30.0f, 60.0f, 60.0f);
+        Place(*button, 160.0f, -30.0f, 120.0f, 60.0f);
         Backed(*button, ButtonBlue());
+        FullLabel(*button, "Label", "Stats", Sizes().minimum, LightInk());
     }
     Place(*panel.upgradeButton, 0.0f, -200.0f, 320.0f, 110.0f);
     Backed(*panel.upgradeButton, ButtonGreen());
@@ -333,6 +340,7 @@ void LayOutPanel(UI_CardDetails& panel) {
     Place(panel.upgradeMaxed->transform(), 0.0f, -200.0f, 320.0f, 110.0f);
     Place(*panel.selectButton, 0.0f, -340.0f, 320.0f, 90.0f);
     Backed(*panel.selectButton, ButtonBlue());
+    FullLabel(*panel.selectButton, "Label", "Use this card", Sizes().small, LightInk());
 }
 
 UI_CardDetails& MakePanel(engine::Component& page, const char* name, const Templates& templates) {
@@ -580,16 +588,40 @@ void FurnishShop(UI_Shop& shop, const Templates& templates) {
     LayOutShop(shop);
 }
 
-// The overview's views come from the card template; the scene sets no reveal card, so each drop shows
-// for one frame.
+// The page's steps: the title over all of them; the closed box, tapped to open it; the large card of each
+// drop (its name, rarity and copies), tapped for the next; then the overview of all the cards.
 void FurnishLootboxOpening(LootboxOpeningScript& screen, const Templates& templates) {
+    auto& view = screen.gameObject().AddComponent<LootboxOpeningView>();
+    view.opening = screen;
+    SetTextUI& title = Label(screen, "Title");
+    HangFromTop(*engine::RectTransform::Of(title.gameObject()), 20.0f, 90.0f);
+    Ink(title, Sizes().title, DarkInk());
+    view.title = title;
+    auto& chest = Part<engine::Button>(screen, "Chest");
+    Place(chest, 0.0f, 60.0f, 460.0f, 380.0f);
+    Backed(chest, {0.45f, 0.3f, 0.15f, 1.0f});
+    engine::Ref<LootboxOpeningScript> page = screen;
+    chest.onClick.AddListener([page] {
+        if (page) {
+            page->Tap();
+        }
+    });
+    view.chest = chest.gameObject();
+    view.chestLabel = FullLabel(chest, "Label", "", Sizes().heading, LightInk());
+    SetTextUI& hint = Label(screen, "Hint");
+    Place(hint, 0.0f, -330.0f, 900.0f, 60.0f);
+    Ink(hint, Sizes().body, DarkInk());
+    hint.SetTextNoFormat("Tap the card for the next one");
+    hint.gameObject().SetActive(false);
+    view.revealHint = hint.gameObject();
+    screen.prefabLootCard = templates.reveal;
     screen.prefabCardUI = templates.card;
     // At their full size, so that their labels stay readable.
     screen.overviewCardScale = 1.0f;
     screen.overviewContent = Rect(screen, "Overview");
     screen.additionalContent = Rect(screen, "ExtraCards");
     // The drops in rows over the page, the extra cards in a row under them, clear of the claim button.
-    HangFromTop(*screen.overviewContent, 40.0f, 980.0f);
+    HangFromTop(*screen.overviewContent, 130.0f, 880.0f);
     CardGrid(*screen.overviewContent);
     HangFromTop(*screen.additionalContent, 1020.0f, CardViewPrefab::Height);
     CardGrid(*screen.additionalContent);
@@ -627,8 +659,10 @@ void CardScreens::Furnish(InfoPagesScript& pages) {
             }
         });
         overview->tutorialExitButtonTarget = exit.transform();
-        Place(*overview->mediumCurrencyText, 0.0f, 560.0f, 400.0f, 50.0f);
-        Ink(*overview->mediumCurrencyText, 30, DarkInk());
+        // The coins an upgrade spends, under the title at the left.
+        Place(*overview->mediumCurrencyText, -300.0f, 480.0f, 320.0f, 50.0f);
+        Ink(*overview->mediumCurrencyText, Sizes().body, DarkInk());
+        overview->mediumCurrencyText->stringFormat = "Coins: {0}";
         CloseSign(exit, 420.0f, 560.0f);
     }
     if (CardComparisonUIController* comparison = pages.cardComparisonUI.get()) {
@@ -638,8 +672,10 @@ void CardScreens::Furnish(InfoPagesScript& pages) {
         comparison->cardDetailsRight = MakePanel(*comparison->contentView, "Compared", templates);
         Place(*comparison->cardDetailsLeft, -PanelWidth / 2.0f - 10.0f, -20.0f, PanelWidth, 1100.0f);
         Place(*comparison->cardDetailsRight, PanelWidth / 2.0f + 10.0f, -20.0f, PanelWidth, 1100.0f);
-        Place(*comparison->mediumCurrencyText, 0.0f, 560.0f, 400.0f, 50.0f);
-        Ink(*comparison->mediumCurrencyText, 30, DarkInk());
+        // The coins an upgrade spends, under the title at the left.
+        Place(*comparison->mediumCurrencyText, -300.0f, 480.0f, 320.0f, 50.0f);
+        Ink(*comparison->mediumCurrencyText, Sizes().body, DarkInk());
+        comparison->mediumCurrencyText->stringFormat = "Coins: {0}";
     }
     if (SwitchCardUI* switchPage = pages.switchTowers.get()) {
         switchPage->content = Rect(*switchPage, "Slots");

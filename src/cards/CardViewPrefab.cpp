@@ -1,12 +1,16 @@
 #include "cards/CardViewPrefab.h"
 
+#include "cards/CardLootboxScript.h"
 #include "cards/CardUIScript.h"
+#include "cards/LootboxOpeningScript.h"
 #include "cards/ViewParts.h"
+#include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
+#include "engine/RuntimeAnimatorController.h"
 #include "engine/Text.h"
 #include "game/UIStyle.h"
 #include "lib/SetTextUI.h"
@@ -82,21 +86,22 @@ void BindShown(engine::DesignerEvent<bool>& hook, engine::GameObject& marker) {
 
 // The value, after the word or sign that says what it counts.
 template <class Arg>
-void BindText(engine::DesignerEvent<Arg>& hook, engine::Text& label, std::string prefix = {}) {
+void BindText(engine::DesignerEvent<Arg>& hook, engine::Text& label, std::string prefix = {},
+              std::string suffix = {}) {
     engine::Ref<engine::Text> target = label;
-    hook.AddListener([target, prefix](Arg value) {
+    hook.AddListener([target, prefix, suffix](Arg value) {
         if (!target) {
             return;
         }
         if constexpr (std::is_same_v<Arg, std::string>) {
-            target->SetText(prefix + value);
+            target->SetText(prefix + value + suffix);
         } else {
-            target->SetText(prefix + std::to_string(value));
+            target->SetText(prefix + std::to_string(value) + suffix);
         }
     });
 }
 
-void BuildFrame(engine::GameObject& root, CardUIScript& view) {
+void BuildFrame(engine::GameObject& root, BaseCardScript& view) {
     Place(root, 0.0f, 0.0f, Width, Height);
     // A card without a visual of its own keeps the common one, dark under its light labels.
     view.cardBase = Part<engine::Image>(root, "Base");
@@ -131,7 +136,7 @@ void BuildFrame(engine::GameObject& root, CardUIScript& view) {
     BindText(view.onChangeLevel, level, "Level ");
 }
 
-void BuildProgress(engine::GameObject& root, CardUIScript& view) {
+void BuildProgress(engine::GameObject& root, BaseCardScript& view) {
     engine::GameObject& bar = Node(root, "Progress");
     Place(bar, 0.0f, -110.0f, BarWidth, 36.0f);
     view.towerProgressBar = bar.transform();
@@ -161,14 +166,15 @@ void BuildProgress(engine::GameObject& root, CardUIScript& view) {
     });
 }
 
-void BuildMarkers(engine::GameObject& root, CardUIScript& view) {
+template <class View>
+void BuildMarkers(engine::GameObject& root, View& view) {
     // Over the art only, so the card's labels stay readable on a card not found yet.
     view.lockedOverlay = Tinted(Part<engine::Image>(root, "Locked"), {0.05f, 0.05f, 0.08f, 0.85f});
     Place(view.lockedOverlay->gameObject(), 0.0f, 22.0f, Width - 12.0f, 76.0f);
     engine::GameObject& lockedStage = HiddenNode(view.lockedOverlay->gameObject(), "Stage");
     Place(lockedStage, 0.0f, 0.0f, Width - 12.0f, 76.0f);
     BindShown(view.setLockedStatus, lockedStage);
-    BindText(view.setLockedStageID, Ink(lockedStage.AddComponent<engine::Text>(), 22));
+    BindText(view.setLockedStageID, Ink(lockedStage.AddComponent<engine::Text>(), 22), "Stage ");
     // Corner marks, clear of the labels.
     view.upgradeIndicator = Tinted(Part<engine::Image>(root, "Upgrade"), {0.1f, 0.6f, 0.2f, 1.0f});
     Place(view.upgradeIndicator->gameObject(), Width / 2.0f - 14.0f, -66.0f, 24.0f, 24.0f);
@@ -177,35 +183,43 @@ void BuildMarkers(engine::GameObject& root, CardUIScript& view) {
     view.maxedFlair = Part<engine::Image>(root, "MaxedFlair");
     Place(view.maxedFlair->gameObject(), -Width / 2.0f + 14.0f, -66.0f, 24.0f, 24.0f);
     BindShown(view.onNewCard, HiddenNode(root, "NewMarker"));
-    view.newSticker = HiddenNode(root, "NewSticker");
-    view.soldSticker = HiddenNode(root, "SoldSticker");
+    if constexpr (std::is_same_v<View, CardUIScript>) {
+        view.newSticker = HiddenNode(root, "NewSticker");
+        view.soldSticker = HiddenNode(root, "SoldSticker");
+    }
     engine::GameObject& multiplier = HiddenNode(root, "Multiplier");
     BindShown(view.onHasDuplicates, multiplier);
     // The copies of it: beside the art.
     Place(multiplier, Width / 2.0f - 26.0f, 22.0f, 48.0f, 36.0f);
     BindText(view.onChangeDuplicates, Ink(multiplier.AddComponent<engine::Text>(), 20), "\u00D7");
-    engine::GameObject& selection = HiddenNode(root, "Selection");
-    view.selectionActive = selection;
-    view.selectionCommon = HiddenNode(selection, "Common");
-    view.selectionRare = HiddenNode(selection, "Rare");
-    view.selectionEpic = HiddenNode(selection, "Epic");
-    view.selectionLegendary = HiddenNode(selection, "Legendary");
+    if constexpr (!std::is_same_v<View, CardUIScript>) {
+        return;
+    } else {
+        engine::GameObject& selection = HiddenNode(root, "Selection");
+        view.selectionActive = selection;
+        view.selectionCommon = HiddenNode(selection, "Common");
+        view.selectionRare = HiddenNode(selection, "Rare");
+        view.selectionEpic = HiddenNode(selection, "Epic");
+        view.selectionLegendary = HiddenNode(selection, "Legendary");
+    }
 }
 
-void BuildCurrencies(engine::GameObject& root, CardUIScript& view) {
+template <class View>
+void BuildCurrencies(engine::GameObject& root, View& view) {
     engine::GameObject& money = HiddenNode(root, "Money");
     view.cardMoneyValue = money;
     // The amounts sit under the art, on the card's base.
     Place(money, 0.0f, -20.0f, Width - 12.0f, 34.0f);
-    BindText(view.onChangeMoneyValue, Ink(money.AddComponent<engine::Text>(), 24));
+    BindText(view.onChangeMoneyValue, Ink(money.AddComponent<engine::Text>(), 24), "$ ");
     engine::GameObject& gems = HiddenNode(root, "Gems");
     Place(gems, 0.0f, -20.0f, Width - 12.0f, 34.0f);
     view.cardGemValue = gems;
-    BindText(view.onChangeGemValue, Ink(gems.AddComponent<engine::Text>(), 24));
+    BindText(view.onChangeGemValue, Ink(gems.AddComponent<engine::Text>(), 24), "", " gems");
     engine::GameObject& medium = HiddenNode(root, "MediumCurrency");
     Place(medium, 0.0f, -20.0f, Width - 12.0f, 34.0f);
     auto& setter = medium.AddComponent<SetTextUI>();
     setter.textUI = Ink(medium.AddComponent<engine::Text>(), 24);
+    setter.stringFormat = "{0} coins";
     view.mediumCurrencyText = setter;
 }
 
@@ -221,6 +235,61 @@ CardUIScript& CardViewPrefab::Build(engine::GameObject& root) {
     BuildMarkers(root, view);
     BuildCurrencies(root, view);
     return view;
+}
+
+// The opening page's large card: the card view's parts at a larger scale, a tap on it passed to the page,
+// and its animations: a reveal after each show trigger that ends shown, a close that ends closed.
+engine::Prefab CardViewPrefab::MakeReveal() {
+    return {
+        "RevealCard",
+        [](engine::GameObject& root) {
+            auto& view = root.AddComponent<CardLootboxScript>();
+            BuildFrame(root, view);
+            BuildProgress(root, view);
+            BuildMarkers(root, view);
+            BuildCurrencies(root, view);
+            root.transform().SetLocalScale({RevealScale, RevealScale, 1.0f});
+            auto& button = root.AddComponent<engine::Button>();
+            button.onClick.AddListener([self = engine::Ref<CardLootboxScript>(view)] {
+                if (self && self->parent) {
+                    self->parent->Tap();
+                }
+            });
+            auto controller = std::make_shared<engine::RuntimeAnimatorController>();
+            controller->name = "RevealCard";
+            using Type = engine::AnimatorControllerParameterType;
+            controller->AddParameter(view.animHurryUpSpeed.Parameter(), Type::Float);
+            controller->AddParameter(view.animCardClose.Parameter(), Type::Trigger);
+            controller->AddState({"Hidden", {"Hidden", 0.0f, false, {}}, 1.0f});
+            controller->AddState(
+                {"Revealing", {"Reveal", 0.3f, false, {{0.3f, "RevealAnimationDone"}}}, 1.0f});
+            controller->AddState({"Shown", {"Idle", 1.0f, true, {}}, 1.0f});
+            controller->AddState({"Closing", {"Close", 0.15f, false, {{0.15f, "OnCloseCardDone"}}}, 1.0f});
+            controller->defaultState = "Hidden";
+            for (const AnimatorParameter* show : {&view.animCardShowCommon, &view.animCardShowRare,
+                                                  &view.animCardShowEpic, &view.animCardShowLegendary}) {
+                controller->AddParameter(show->Parameter(), Type::Trigger);
+                controller->AddTransition({"",
+                                           "Revealing",
+                                           {{engine::AnimatorConditionMode::If, show->Parameter(), 0.0f}},
+                                           false,
+                                           1.0f,
+                                           true});
+            }
+            controller->AddTransition({"Revealing", "Shown", {}, true, 1.0f, false});
+            controller->AddTransition(
+                {"Shown",
+                 "Closing",
+                 {{engine::AnimatorConditionMode::If, view.animCardClose.Parameter(), 0.0f}},
+                 false,
+                 1.0f,
+                 false});
+            controller->AddTransition({"Closing", "Hidden", {}, true, 1.0f, false});
+            auto& animator = root.AddComponent<engine::Animator>();
+            animator.SetRuntimeAnimatorController(controller);
+            view.animator = animator;
+        },
+        [] { return std::make_unique<engine::RectTransform>(); }};
 }
 
 engine::Prefab CardViewPrefab::Make() {

@@ -23,7 +23,12 @@
 #include "battle/RouletteButtonScript.h"
 #include "battle/StageController.h"
 #include "battle/StageScript.h"
+#include "cards/CardComparisonUIController.h"
 #include "cards/CardController.h"
+#include "cards/CardLootboxScript.h"
+#include "cards/CardOverviewUIController.h"
+#include "cards/CardUIScript.h"
+#include "cards/CollectionUIController.h"
 #include "cards/LootboxOpeningScript.h"
 #include "cards/LootboxShopOption.h"
 #include "cards/LootboxShopSection.h"
@@ -278,7 +283,12 @@ protected:
         for (const engine::Text* text : button.GetComponentsInChildren<engine::Text>()) {
             labels += text->enabled() && !text->text().empty() ? 1 : 0;
         }
-        return labels == 1;
+        // A picture beside the label (an icon, a box) sets the layout instead.
+        int pictures = 0;
+        for (const engine::Image* image : button.GetComponentsInChildren<engine::Image>()) {
+            pictures += &image->gameObject() != &button && image->enabled() ? 1 : 0;
+        }
+        return labels == 1 && pictures == 0;
     }
 
     static bool IsNamedSign(const std::string& text) {
@@ -338,7 +348,7 @@ protected:
             }
             EXPECT_TRUE(worded) << "\"" << lines.front()->text << "\" is neither a word nor a named sign";
             if (!OneLabel(button->gameObject())) {
-                continue; // a card or a pack lays out its several labels itself
+                continue; // a card, a pack or an icon with its amount lays out its parts itself
             }
             const float dx = std::abs((all.left + all.right - rect.left - rect.right) / 2.0f);
             const float dy = std::abs((all.top + all.bottom - rect.top - rect.bottom) / 2.0f);
@@ -554,9 +564,50 @@ TEST_F(Legibility, EveryPageTheSceneRegistersIsLegible) {
             ExpectButtonsTappable(opening->gameObject(), "LootboxOpening the box");
             ExpectTitle(opening->gameObject(), "LootboxOpening the box");
             ExpectButtonsSayWhatTheyDo(opening->gameObject(), "LootboxOpening the box");
-            engine::EventSystem::current()->Click(opening->claimButton->gameObject());
+            // A tap on the box opens it; each of its cards then shows by itself, with its name and rarity,
+            // until a tap moves on; after the last the overview shows them all.
+            engine::GameObject* chest = &opening->transform().Find("Chest")->gameObject();
+            ASSERT_TRUE(chest->activeInHierarchy()) << "the closed box is shown";
+            engine::EventSystem::current()->Click(*chest);
             Frames(20);
+            ASSERT_TRUE(opening->lootCard && opening->lootCard->gameObject().activeInHierarchy())
+                << "a card of the box is shown";
+            EXPECT_FALSE(chest->activeInHierarchy()) << "the box has opened";
+            const std::multiset<std::string> card =
+                ExpectEveryLabelLegible("LootboxOpening a card", &opening->gameObject());
+            ExpectTitle(opening->gameObject(), "LootboxOpening a card");
+            const auto rarity = [&card] {
+                return std::any_of(card.begin(), card.end(), [](const std::string& text) {
+                    return text == "Common" || text == "Rare" || text == "Epic" || text == "Legendary";
+                });
+            };
+            EXPECT_TRUE(rarity()) << "the card shows its rarity";
+            int shown = 1;
+            for (int tap = 0; tap < 40 && !opening->OverviewActive(); ++tap) {
+                if (opening->lootCard->gameObject().activeInHierarchy()) {
+                    engine::EventSystem::current()->Click(opening->lootCard->gameObject());
+                }
+                Frames(10);
+                shown += opening->lootCard->gameObject().activeInHierarchy() ? 1 : 0;
+            }
+            EXPECT_TRUE(opening->OverviewActive()) << "the overview follows the last card";
+            Frames(30); // the claim waits a moment while the rewarded cards are on offer
+            EXPECT_GE(shown, 1);
             EXPECT_FALSE(opening->overviewCards.empty()) << "the box's cards are shown";
+        } else if (auto* comparison = dynamic_cast<vyr::CardComparisonUIController*>(page)) {
+            // The player's cards, as a swap compares them (a new player has one).
+            const auto slots = game.cardController->filledSlots();
+            ASSERT_FALSE(slots.empty());
+            comparison->ShowModal(slots.front(), slots.back());
+        } else if (auto* overview = dynamic_cast<vyr::CardOverviewUIController*>(page)) {
+            // A card of the collection, as a tap on it opens it.
+            vyr::CardUIScript* card = nullptr;
+            for (vyr::CardUIScript* view :
+                 pages.collectionUI->gameObject().GetComponentsInChildren<vyr::CardUIScript>(true)) {
+                card = card != nullptr ? card : view;
+            }
+            ASSERT_NE(card, nullptr);
+            overview->ShowModal(*card, {});
         } else {
             page->ShowModal(false);
         }

@@ -512,6 +512,9 @@ void AddWorldMapButton(TopUI& top) {
     // The tap goes through the number to the button under it.
     label.textUI->raycastTarget = false;
     button.levelText = label;
+    // The number says what it counts.
+    button.termLevelNormal = "topBarStage";
+    button.termLevelEvent = "topBarEvent";
     const auto hiddenMark = [&button](const char* name) {
         engine::GameObject& mark = engine::RectTransform::Create(name, &button.transform());
         mark.SetActive(false);
@@ -552,6 +555,7 @@ void AddGoalDisplay(TopUI& top) {
         icon.SetActive(false);
     }
     goal.goalNumber = AddLabel(goal.gameObject(), "GoalNumber");
+    goal.goalNumber->stringFormat = "Wave {0}"; // the wave whose end gives the goal's reward
     goal.eventUnlockParticles =
         engine::GameObject::Create("EventUnlock", &goal.transform()).AddComponent<engine::ParticleSystem>();
     top.goalUI = goal;
@@ -570,6 +574,19 @@ void AddTopBar(InGameMenu& menu) {
     row.spacing = waveIconSpacing;
     strip.AddComponent<engine::RectMask2D>();
     top.spawnNodeGroups = strip.transform();
+    // What the squares under it are.
+    engine::RectTransform& caption =
+        *engine::RectTransform::Of(engine::RectTransform::Create("WavesCaption", &top.transform()));
+    caption.SetAnchorMin({0.0f, 0.5f});
+    caption.SetAnchorMax({1.0f, 0.5f});
+    caption.SetSizeDelta({-480.0f, 50.0f});
+    caption.SetAnchoredPosition({0.0f, 82.0f});
+    auto& captionText = caption.gameObject().AddComponent<engine::Text>();
+    captionText.SetText("Waves up to the boss");
+    captionText.fontSize = UIStyle::Current().typeScale.minimum;
+    captionText.alignment = engine::TextAnchor::MiddleCenter;
+    captionText.raycastTarget = false;
+    captionText.SetColor(UIStyle::Current().palette.ink); // on the bar's light colour
     engine::GameObject& boss = engine::RectTransform::Create("FightBoss", &top.transform());
     top.fightBossButtonTransform = engine::RectTransform::Of(boss);
     // The boss-retry hint points at the button itself.

@@ -178,8 +178,9 @@ void FurnishHeader(UI_InfoTop& top, const char* title, bool coins) {
 }
 
 constexpr float PanelWidth = 460.0f;
-// Four box tiles side by side across the shop's column.
-constexpr float BoxTileWidth = 220.0f;
+// Four box tiles two by two across the shop's column.
+constexpr float BoxTileWidth = 450.0f;
+constexpr float BoxTileHeight = 380.0f;
 
 // Card views in rows, as many to a row as fit, rows a card's height and a gap apart.
 engine::GridLayoutGroup& CardGrid(engine::Component& holder) {
@@ -443,34 +444,36 @@ void FurnishDailyDealSection(DailyDealShopSection& section, const Templates& tem
 }
 
 // A box tile: its name, its picture, how many cards it holds, and its buy button with the price under them.
-void LayOutBoxOption(LootboxShopOption& option, float x, const char* name) {
-    Place(option, x, 0.0f, BoxTileWidth, 420.0f);
+void LayOutBoxOption(LootboxShopOption& option, float x, float y, const char* name) {
+    Place(option, x, y, BoxTileWidth, BoxTileHeight);
     Backed(option, UIStyle::Current().palette.panel).raycastTarget = false;
     // The box's picture carries its name; a tap on it tells what the box holds.
     if (auto* picture = option.transform().Find("Picture")->gameObject().GetComponent<engine::Button>()) {
-        Place(*picture, 0.0f, 105.0f, BoxTileWidth - 20.0f, 170.0f);
+        Place(*picture, 0.0f, 110.0f, 300.0f, 130.0f);
         Backed(*picture, {0.45f, 0.3f, 0.15f, 1.0f});
         SetTextUI& title = FullLabel(*picture, "Name", name, Sizes().minimum, LightInk());
         title.SetTextNoFormat(name);
     }
-    Place(*option.cardCrown, -90.0f, -25.0f, 30.0f, 30.0f);
-    Place(*option.cardCountText, 0.0f, -25.0f, BoxTileWidth - 20.0f, 40.0f);
+    Place(*option.cardCrown, -190.0f, 10.0f, 30.0f, 30.0f);
+    Place(*option.cardCountText, 0.0f, 10.0f, BoxTileWidth - 20.0f, 40.0f);
     option.cardCountText->stringFormat = "{0} cards";
-    Place(*option.cardExtraPremium, 0.0f, -70.0f, BoxTileWidth - 20.0f, 40.0f);
+    Place(*option.cardExtraPremium, 0.0f, -40.0f, BoxTileWidth - 20.0f, 40.0f);
     option.cardExtraPremium->stringFormat = "+{0} extra";
     Ink(*option.cardCountText, Sizes().minimum, DarkInk());
     Ink(*option.cardExtraPremium, Sizes().minimum, DarkInk());
-    Place(*option.buyCrown, -95.0f, -150.0f, 30.0f, 30.0f);
-    Place(*option.buyButton, 0.0f, -150.0f, BoxTileWidth - 30.0f, 84.0f);
+    Place(*option.buyCrown, -190.0f, -130.0f, 30.0f, 30.0f);
+    Place(*option.buyButton, 0.0f, -130.0f, 300.0f, 84.0f);
     option.buyButton->targetGraphic->SetColor(ButtonGreen());
+    // The price is the button's label; taps go to the button.
+    option.buyText->raycastTarget = false;
     engine::RectTransform& price = *engine::RectTransform::Of(option.buyText->gameObject());
     price.SetAnchorMin({0.0f, 0.0f});
     price.SetAnchorMax({1.0f, 1.0f});
     price.SetSizeDelta({0.0f, 0.0f});
 }
 
-// Below the header the three daily deals in a row, then the four boxes side by side, then the coin packs
-// and the gem packs: the first screen ends between two sections, so nothing on it is cut.
+// Below the header the three daily deals in a row, then the four boxes two by two, then the coin packs and
+// the gem packs: the first screen ends exactly where the boxes end, so nothing on it is cut.
 void LayOutShop(UI_Shop& shop) {
     constexpr float top = 200.0f;
     HangFromTop(*engine::RectTransform::Of(shop.topUI->gameObject()), 0.0f, top);
@@ -490,7 +493,7 @@ void LayOutShop(UI_Shop& shop) {
     frame.SetOffsetMax({0.0f, -top});
     // The column runs on below the frame: what lies outside it is hidden.
     frame.gameObject().AddComponent<engine::RectMask2D>();
-    HangFromTop(*shop.content, 0.0f, 1100.0f);
+    HangFromTop(*shop.content, 0.0f, 1420.0f);
     DailyDealShopSection& deals = *shop.shopSectionDailyDeal;
     HangFromTop(*engine::RectTransform::Of(deals.gameObject()), 0.0f, 620.0f);
     SetTextUI& dealsTitle = Label(deals, "Title");
@@ -518,15 +521,14 @@ void LayOutShop(UI_Shop& shop) {
         deal.textSetterPrice->stringFormat = "{0} coins";
     }
     LootboxShopSection& boxes = *shop.shopSectionLootbox;
-    HangFromTop(*engine::RectTransform::Of(boxes.gameObject()), 640.0f, 440.0f);
-    const float step = BoxTileWidth + 10.0f;
-    LayOutBoxOption(*boxes.lootboxFree, -1.5f * step, "Free box");
-    LayOutBoxOption(*boxes.lootboxBeginner, -0.5f * step,
-                    LocalizationChange::Translate("basicBoxTitle").c_str());
-    LayOutBoxOption(*boxes.lootboxIntermediate, 0.5f * step,
+    HangFromTop(*engine::RectTransform::Of(boxes.gameObject()), 640.0f, 2.0f * BoxTileHeight + 20.0f);
+    const float x = BoxTileWidth / 2.0f + 10.0f;
+    const float y = BoxTileHeight / 2.0f + 10.0f;
+    LayOutBoxOption(*boxes.lootboxFree, -x, y, "Free box");
+    LayOutBoxOption(*boxes.lootboxBeginner, x, y, LocalizationChange::Translate("basicBoxTitle").c_str());
+    LayOutBoxOption(*boxes.lootboxIntermediate, -x, -y,
                     LocalizationChange::Translate("powerBoxTitle").c_str());
-    LayOutBoxOption(*boxes.lootboxMaster, 1.5f * step,
-                    LocalizationChange::Translate("ultraBoxTitle").c_str());
+    LayOutBoxOption(*boxes.lootboxMaster, x, -y, LocalizationChange::Translate("ultraBoxTitle").c_str());
     for (SetTextCore* cost :
          {boxes.costTextBeginner.get(), boxes.costTextIntermediate.get(), boxes.costTextMaster.get()}) {
         engine::RectTransform& rect = *engine::RectTransform::Of(cost->gameObject());
@@ -538,31 +540,30 @@ void LayOutShop(UI_Shop& shop) {
     }
     for (const auto& [guaranteed, rarity] : {std::pair{boxes.specialCardsTextIntermediate.get(), "rare"},
                                              std::pair{boxes.specialCardsTextMaster.get(), "epic"}}) {
-        Place(*guaranteed, 0.0f, -70.0f, BoxTileWidth - 20.0f, 40.0f);
+        Place(*guaranteed, 0.0f, -40.0f, BoxTileWidth - 20.0f, 40.0f);
         Ink(*guaranteed, Sizes().minimum, DarkInk());
         guaranteed->stringFormat = std::string("{0} ") + rarity + " sure";
     }
-    // The free box: take it or watch a video for it, one above the other where the price would be.
+    // The free box: take it or watch a video for it, side by side where the price would be.
     LootboxShopOptionGiftBox& gift = *boxes.lootboxFree;
     // Its take and video buttons stand where the others' price is; its own buy button has no use.
     gift.buyButton->gameObject().SetActive(false);
     for (engine::GameObject* state : {gift.optionActive.get(), gift.optionInactive.get()}) {
-        Place(state->transform(), 0.0f, -150.0f, BoxTileWidth - 30.0f, 84.0f);
+        Place(state->transform(), 0.0f, -130.0f, BoxTileWidth - 20.0f, 84.0f);
     }
-    for (engine::GameObject* container : {gift.buttonContainerFree.get(), gift.buttonContainerRV.get(),
-                                          gift.buttonContainerRVOffline.get()}) {
-        Place(container->transform(), 0.0f, 0.0f, BoxTileWidth - 30.0f, 84.0f);
-    }
+    Place(gift.buttonContainerFree->transform(), -110.0f, 0.0f, 200.0f, 84.0f);
+    Place(gift.buttonContainerRV->transform(), 110.0f, 0.0f, 200.0f, 84.0f);
+    Place(gift.buttonContainerRVOffline->transform(), 110.0f, 0.0f, 200.0f, 84.0f);
     for (engine::GameObject* container : {gift.buttonContainerFree.get(), gift.buttonContainerRV.get()}) {
         const bool take = container == gift.buttonContainerFree.get();
         for (engine::Button* button : container->GetComponentsInChildren<engine::Button>(true)) {
-            Place(*button, 0.0f, 0.0f, BoxTileWidth - 30.0f, 84.0f);
+            Place(*button, 0.0f, 0.0f, 200.0f, 84.0f);
             Backed(*button, take ? ButtonGreen() : ButtonBlue());
             FullLabel(*button, "Label", take ? "Take" : "Watch video", Sizes().small, LightInk());
         }
     }
     FullLabel(gift.buttonContainerRVOffline->transform(), "Label", "No video", Sizes().small, DarkInk());
-    Place(*gift.inactiveCountdownText, 0.0f, 0.0f, BoxTileWidth - 30.0f, 60.0f);
+    Place(*gift.inactiveCountdownText, 0.0f, 0.0f, BoxTileWidth - 20.0f, 84.0f);
     Ink(*gift.inactiveCountdownText, Sizes().small, DarkInk());
     gift.inactiveCountdownText->stringFormat = "Next in {0}";
 }

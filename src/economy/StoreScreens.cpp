@@ -26,6 +26,7 @@
 #include "engine/RuntimeAnimatorController.h"
 #include "engine/Text.h"
 #include "engine/VerticalLayoutGroup.h"
+#include "game/UIStyle.h"
 #include "lib/SetTextUI.h"
 
 #include <string>
@@ -68,6 +69,11 @@ engine::Button& ButtonAt(engine::Transform& parent, const std::string& name, eng
 // presses one.
 void AddSection(GemCurrencyShopSection& section, int packs) {
     const int rows = (packs + 2) / 3;
+    // A bought pack says so over the packs, with the gems it gave; the page's gem balance shows the change.
+    engine::RectTransform& bought = Area(section.transform(), "Bought", {0.1f, 0.97f}, {0.9f, 1.12f});
+    bought.gameObject().AddComponent<engine::Image>().SetColor(UIStyle::Current().palette.accept);
+    SetTextUI& boughtText = Label(bought, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}, "", 40);
+    bought.gameObject().SetActive(false);
     for (int i = 0; i < packs; ++i) {
         const float column = static_cast<float>(i % 3);
         const float row = static_cast<float>(rows - 1 - i / 3);
@@ -83,6 +89,15 @@ void AddSection(GemCurrencyShopSection& section, int packs) {
                            .gameObject()
                            .AddComponent<engine::Image>();
         pack.setAmount = Label(button.transform(), "Amount", {0.0f, 0.3f}, {1.0f, 0.55f}, "", 44);
+        pack.setAmount->stringFormat = "{0} gems";
+        pack.onPurchase.AddListener([shown = engine::Ref<engine::GameObject>(bought.gameObject()),
+                                     text = engine::Ref<SetTextCore>(boughtText),
+                                     self = engine::Ref<IAP_Pack>(pack)] {
+            if (shown && text && self) {
+                text->SetTextNoFormat("Bought: +" + std::to_string(self->amount) + " gems");
+                shown->SetActive(true);
+            }
+        });
         pack.setPrice = Label(button.transform(), "Price", {0.0f, 0.02f}, {1.0f, 0.3f}, "", 40);
         section.buyGems.emplace_back(pack);
     }
@@ -103,8 +118,10 @@ void AddSection(MediumCurrencyShopSection& section) {
         option.packType = types[i];
         option.mediumCurrencyGainText =
             Label(button.transform(), "Gain", {0.0f, 0.5f}, {1.0f, 0.95f}, "", 44);
+        option.mediumCurrencyGainText->stringFormat = "{0} coins";
         option.premiumCurrencyCostText =
             Label(button.transform(), "Price", {0.0f, 0.05f}, {1.0f, 0.5f}, "", 40);
+        option.premiumCurrencyCostText->stringFormat = "{0} gems";
         section.options.emplace_back(option);
     }
 }

@@ -504,7 +504,8 @@ TEST_F(Legibility, TheQuitConfirmationAsksWithItsAnswersOverDimmedBars) {
         game.TopBar()->worldMapButton->levelText->gameObject().GetComponent<engine::Text>()->text();
     bool dimmed = false;
     for (const vyrtest::LegibilityProbe::Line& line : probe.lines) {
-        dimmed = dimmed || (line.text == level && line.covered);
+        dimmed =
+            dimmed || (!line.text.empty() && level.find(line.text) == 0 && line.covered); // its first line
     }
     EXPECT_TRUE(dimmed) << "the top bar is under the dim background";
 }
@@ -639,7 +640,8 @@ TEST_F(Legibility, EveryPageTheSceneRegistersIsLegible) {
             vyr::TimelineIAP* timeline = vyr::BaseAppController::Instance()->timelineIAP.get();
             ASSERT_NE(timeline, nullptr);
             auto offer = std::make_shared<vyr::PendingPurchase>();
-            offer->timelineOfferID = vyr::TimelineOfferID{"Legible", 1};
+            // The authored timeline's first offer: a box and gems.
+            offer->timelineOfferID = vyr::TimelineOfferID{"Starter", 0};
             offer->storeID = "A_Offer_1";
             offer->theme = vyr::OfferThemes::Starter;
             timeline->SetCurrentOffer(offer);

@@ -454,7 +454,9 @@ void LayOutBoxOption(LootboxShopOption& option, float x, float y, const char* na
         SetTextUI& title = FullLabel(*picture, "Name", name, Sizes().minimum, LightInk());
         title.SetTextNoFormat(name);
     }
+    // The crowns have no picture yet: on the tile's own colour until they do.
     Place(*option.cardCrown, -190.0f, 10.0f, 30.0f, 30.0f);
+    option.cardCrown->SetColor(UIStyle::Current().palette.panel);
     Place(*option.cardCountText, 0.0f, 10.0f, BoxTileWidth - 20.0f, 40.0f);
     option.cardCountText->stringFormat = "{0} cards";
     Place(*option.cardExtraPremium, 0.0f, -40.0f, BoxTileWidth - 20.0f, 40.0f);
@@ -462,6 +464,7 @@ void LayOutBoxOption(LootboxShopOption& option, float x, float y, const char* na
     Ink(*option.cardCountText, Sizes().minimum, DarkInk());
     Ink(*option.cardExtraPremium, Sizes().minimum, DarkInk());
     Place(*option.buyCrown, -190.0f, -130.0f, 30.0f, 30.0f);
+    option.buyCrown->SetColor(UIStyle::Current().palette.panel);
     Place(*option.buyButton, 0.0f, -130.0f, 300.0f, 84.0f);
     option.buyButton->targetGraphic->SetColor(ButtonGreen());
     // The price is the button's label; taps go to the button.

@@ -228,7 +228,7 @@ void FurnishOfferSection(OfferPackSection& section) {
     SetTextUI& ends = Label(root, "EndsIn", {0.0f, 140.0f}, {600.0f, 50.0f}, "", 32);
     pack.onChangePackTimer.AddListener([label = engine::Ref<SetTextCore>(ends)](const std::string& text) {
         if (label) {
-            label->SetTextNoFormat(text);
+            label->SetTextNoFormat("Ends in " + text);
         }
     });
     section.packOffer = pack;

@@ -54,6 +54,7 @@
 #include "cards/CollectionButtonUIController.h"
 #include "cards/CollectionUIController.h"
 #include "cards/LootboxOpeningScript.h"
+#include "cards/LootboxOpeningView.h"
 #include "cards/SwitchCardUI.h"
 #include "economy/GlobalMoneyController.h"
 #include "economy/MediumCurrencyController.h"
@@ -90,6 +91,7 @@
 #include "game/ArtSettings.h"
 #include "game/SettingsFile.h"
 #include "game/SettingsLoadError.h"
+#include "game/UIStyle.h"
 #include "lib/DevLog.h"
 #include "lib/GotoScene.h"
 #include "lib/OpenHyperlinks.h"
@@ -145,6 +147,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -177,15 +181,16 @@ void AddStageHandText(engine::GameObject& hand) {
     constexpr float pixels = 100.0f; // canvas pixels per unit
     engine::RectTransform& canvas =
         *engine::RectTransform::Of(engine::RectTransform::Create("Canvas", &hand.transform()));
-    canvas.SetLocalPosition({0.0f, 0.9f, 0.0f});
-    canvas.SetSizeDelta({5.6f * pixels, 0.6f * pixels});
+    // Two lines, so that the text stays at least 14 pixels high on a phone without running off it.
+    canvas.SetLocalPosition({0.0f, 1.1f, 0.0f});
+    canvas.SetSizeDelta({5.0f * pixels, 1.0f * pixels});
     canvas.SetLocalScale({1.0f / pixels, 1.0f / pixels, 1.0f});
     canvas.gameObject().AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
     engine::RectTransform& label = *engine::RectTransform::Of(engine::RectTransform::Create("Text", &canvas));
-    label.SetSizeDelta({5.6f * pixels, 0.6f * pixels});
+    label.SetSizeDelta({5.0f * pixels, 1.0f * pixels});
     auto& text = label.gameObject().AddComponent<engine::Text>();
     text.SetText("Drag the tower where the hand goes");
-    text.fontSize = 26;
+    text.fontSize = 34;
     text.alignment = engine::TextAnchor::MiddleCenter;
     text.raycastTarget = false;
 }
@@ -346,7 +351,7 @@ void AddBuyButton(StashUIController& stash) {
 }
 
 // A label of the stash bar's world canvases; white on the dark battlefield.
-constexpr float stashLabelPixels = 240.0f;
+constexpr float stashLabelPixels = 300.0f;
 
 SetTextUI& AddStashLabel(const char* name, engine::Transform& parent, int fontSize) {
     engine::RectTransform& rect = *engine::RectTransform::Of(engine::RectTransform::Create(name, &parent));
@@ -373,7 +378,7 @@ void AddMoney(StashUIController& stash) {
         }
     });
     stash.txtMoney = money;
-    SetTextUI& marker = AddStashLabel("AutoMerge", money.transform(), 28);
+    SetTextUI& marker = AddStashLabel("AutoMerge", money.transform(), 34);
     marker.transform().SetLocalPosition({0.0f, -60.0f, 0.0f});
     marker.SetText("Auto merge on");
     marker.gameObject().SetActive(false);
@@ -507,6 +512,9 @@ void AddWorldMapButton(TopUI& top) {
     // The tap goes through the number to the button under it.
     label.textUI->raycastTarget = false;
     button.levelText = label;
+    // The number says what it counts.
+    button.termLevelNormal = "topBarStage";
+    button.termLevelEvent = "topBarEvent";
     const auto hiddenMark = [&button](const char* name) {
         engine::GameObject& mark = engine::RectTransform::Create(name, &button.transform());
         mark.SetActive(false);
@@ -547,6 +555,7 @@ void AddGoalDisplay(TopUI& top) {
         icon.SetActive(false);
     }
     goal.goalNumber = AddLabel(goal.gameObject(), "GoalNumber");
+    goal.goalNumber->stringFormat = "Wave {0}"; // the wave whose end gives the goal's reward
     goal.eventUnlockParticles =
         engine::GameObject::Create("EventUnlock", &goal.transform()).AddComponent<engine::ParticleSystem>();
     top.goalUI = goal;
@@ -565,6 +574,19 @@ void AddTopBar(InGameMenu& menu) {
     row.spacing = waveIconSpacing;
     strip.AddComponent<engine::RectMask2D>();
     top.spawnNodeGroups = strip.transform();
+    // What the squares under it are.
+    engine::RectTransform& caption =
+        *engine::RectTransform::Of(engine::RectTransform::Create("WavesCaption", &top.transform()));
+    caption.SetAnchorMin({0.0f, 0.5f});
+    caption.SetAnchorMax({1.0f, 0.5f});
+    caption.SetSizeDelta({-480.0f, 50.0f});
+    caption.SetAnchoredPosition({0.0f, 82.0f});
+    auto& captionText = caption.gameObject().AddComponent<engine::Text>();
+    captionText.SetText("Waves up to the boss");
+    captionText.fontSize = UIStyle::Current().typeScale.minimum;
+    captionText.alignment = engine::TextAnchor::MiddleCenter;
+    captionText.raycastTarget = false;
+    captionText.SetColor(UIStyle::Current().palette.ink); // on the bar's light colour
     engine::GameObject& boss = engine::RectTransform::Create("FightBoss", &top.transform());
     top.fightBossButtonTransform = engine::RectTransform::Of(boss);
     // The boss-retry hint points at the button itself.
@@ -596,6 +618,24 @@ engine::Animator& AddAnimator(engine::GameObject& object,
     return animator;
 }
 
+// A page's title across its top.
+engine::Ref<SetTextCore> AddPageTitle(engine::Component& page, const char* text) {
+    engine::Ref<SetTextCore> title = AddLabel(page.gameObject(), "Title");
+    engine::RectTransform& rect = *engine::RectTransform::Of(title->gameObject());
+    rect.SetAnchorMin({0.0f, 1.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetPivot({0.5f, 1.0f});
+    rect.SetSizeDelta({-240.0f, 90.0f});
+    rect.SetAnchoredPosition({0.0f, -20.0f});
+    engine::Text& shown = *title->gameObject().GetComponent<engine::Text>();
+    shown.fontSize = UIStyle::Current().typeScale.title;
+    shown.alignment = engine::TextAnchor::MiddleCenter;
+    shown.SetColor(UIStyle::Current().palette.ink);
+    shown.raycastTarget = false;
+    title->SetTextNoFormat(text);
+    return title;
+}
+
 // A text label under the parent.
 engine::Ref<SetTextCore> AddLabel(engine::GameObject& parent, const char* name) {
     auto& object = engine::RectTransform::Create(name, &parent.transform());
@@ -621,60 +661,6 @@ void RegisterPopup(const char* path, const MainGameScene::PageAnimation& lengths
     engine::Resources::RegisterPrefab(path, std::move(prefab));
 }
 
-void AddRetryBossParts(engine::GameObject& root);
-
-void AddBattleScreens(UIResourced& screens, const MainGameScene::PageAnimation& lengths) {
-    const auto popup = [lengths](const char* path, std::function<void(engine::GameObject&)> parts) {
-        RegisterPopup(path, lengths, std::move(parts));
-    };
-    RegisterPopup("UI/RetryBoss", lengths, AddRetryBossParts, true);
-    popup("UI/EnemyInfo", [](engine::GameObject& root) {
-        auto& page = root.AddComponent<EnemyInfoScript>();
-        page.CreepSprite =
-            engine::RectTransform::Create("Creep", &root.transform()).AddComponent<engine::Image>();
-        page.CreepTitle = AddLabel(root, "Title");
-        page.CreepInfo = AddLabel(root, "Info");
-    });
-    // The new-boss notice has no screen number: it is reached through its template.
-    popup(MainGameScene::NewBossPopup, [](engine::GameObject& root) {
-        auto& page = root.AddComponent<NewBossUI>();
-        page.BossSprite =
-            engine::RectTransform::Create("Boss", &root.transform()).AddComponent<engine::Image>();
-        page.BossTitle = AddLabel(root, "Title");
-        page.BossInfo = AddLabel(root, "Info");
-    });
-    screens.SetLoader(LazyScreens::RetryBoss,
-                      std::make_unique<UIResourced::LazyPopup<RetryBossScript>>("UI/RetryBoss"));
-    screens.SetLoader(LazyScreens::EnemyInfo,
-                      std::make_unique<UIResourced::LazyPopup<EnemyInfoScript>>("UI/EnemyInfo"));
-    // The notices that only inform: a text and a close button.
-    const auto notice = [&popup](const char* path, auto addPage) {
-        popup(path, [addPage](engine::GameObject& root) {
-            InfoPopup& page = addPage(root);
-            AddLabel(root, "Info");
-            auto& close = engine::RectTransform::Create("Close", &root.transform());
-            close.AddComponent<engine::Image>();
-            close.AddComponent<engine::Button>().onClick.AddListener(&page, &InfoPopup::ClickClose);
-        });
-    };
-    const auto simplePage = [](engine::GameObject& root) -> InfoPopup& {
-        return root.AddComponent<SimplePopupUI>();
-    };
-    const auto pickupPage = [](engine::GameObject& root) -> InfoPopup& {
-        return root.AddComponent<TowerPickupUI>();
-    };
-    notice("UI/MergeReminder", simplePage);
-    screens.SetLoader(LazyScreens::MergeReminder,
-                      std::make_unique<UIResourced::LazyPopup<SimplePopupUI>>("UI/MergeReminder"));
-    // One page class, three templates: the tower-pickup notice and the flying and armoured creep notices.
-    for (const auto& [screen, path] :
-         {std::pair{LazyScreens::NewTower, "UI/NewTower"}, std::pair{LazyScreens::EnemyAA, "UI/EnemyAA"},
-          std::pair{LazyScreens::EnemyAB, "UI/EnemyAB"}}) {
-        notice(path, pickupPage);
-        screens.SetLoader(screen, std::make_unique<UIResourced::LazyPopup<TowerPickupUI>>(path));
-    }
-}
-
 // Where a prompt's part sits: its centre from the page's centre, and its size.
 engine::GameObject& Place(engine::GameObject& object, engine::Vector2 position, engine::Vector2 size) {
     engine::RectTransform& rect = *engine::RectTransform::Of(object);
@@ -683,39 +669,135 @@ engine::GameObject& Place(engine::GameObject& object, engine::Vector2 position, 
     return object;
 }
 
-// The prompts' buttons and switches: dark enough under their white labels.
-constexpr engine::Color promptButtonColour{0.25f, 0.45f, 0.85f, 1.0f};
-
-// A prompt's page: a panel over the middle of the screen that takes the touches meant for it.
+// A prompt's page: an opaque panel over the middle of the screen that takes the touches meant for it.
 void AddPromptPanel(engine::GameObject& root) {
     engine::RectTransform& rect = *engine::RectTransform::Of(root);
     rect.SetAnchorMin({0.08f, 0.3f});
     rect.SetAnchorMax({0.92f, 0.7f});
     rect.SetSizeDelta({0.0f, 0.0f});
-    root.AddComponent<engine::Image>().SetColor(engine::Color(0.15f, 0.18f, 0.3f, 0.95f));
+    root.AddComponent<engine::Image>().SetColor(UIStyle::Current().palette.page);
 }
 
-// A label of the prompt showing the term's text.
+// A text of the style's type scale, centred in its rectangle.
+engine::Text& Styled(engine::GameObject& object, int fontSize, const engine::Color& ink) {
+    engine::Text& text = *object.GetComponent<engine::Text>();
+    text.fontSize = UIStyle::AtLeastMinimum(fontSize);
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    text.SetColor(ink);
+    text.raycastTarget = false;
+    return text;
+}
+
+// A label over the whole of its parent.
+void Fill(engine::GameObject& object) {
+    engine::RectTransform& rect = *engine::RectTransform::Of(object);
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+}
+
+// A label of the prompt showing the term's text: the title in the title size, the rest in the body's.
 engine::Ref<SetTextCore> AddPromptLabel(engine::GameObject& page, const char* name, const char* term,
                                         engine::Vector2 position) {
     engine::Ref<SetTextCore> label = AddLabel(page, name);
     Place(label->gameObject(), position, {860.0f, 120.0f});
+    const UIStyle::TypeScale& sizes = UIStyle::Current().typeScale;
+    Styled(label->gameObject(), std::string_view(name) == "Title" ? sizes.title : sizes.body,
+           UIStyle::Current().palette.ink);
     if (term != nullptr) {
         label->SetText(LocalizationChange::Translate(term));
     }
     return label;
 }
 
-// A button of the prompt that calls the action; its label shows the term's text.
+// A button of the prompt that calls the action; its label shows the term's text, centred on it.
 engine::Button& AddPromptButton(engine::GameObject& page, const char* name, const char* term, float x,
-                                std::function<void()> action) {
+                                std::function<void()> action,
+                                const engine::Color& colour = UIStyle::Current().palette.button) {
     auto& object = engine::RectTransform::Create(name, &page.transform());
-    Place(object, {x, -260.0f}, {260.0f, 110.0f});
-    object.AddComponent<engine::Image>().SetColor(promptButtonColour); // under a white label
+    Place(object, {x, -260.0f}, {270.0f, 110.0f});
+    object.AddComponent<engine::Image>().SetColor(colour);
     auto& button = object.AddComponent<engine::Button>();
     button.onClick.AddListener(std::move(action));
-    AddLabel(object, "Label")->SetText(LocalizationChange::Translate(term));
+    engine::Ref<SetTextCore> label = AddLabel(object, "Label");
+    Fill(label->gameObject());
+    Styled(label->gameObject(), UIStyle::Current().typeScale.body, UIStyle::Current().palette.lightInk);
+    label->SetText(LocalizationChange::Translate(term));
     return button;
+}
+
+void AddRetryBossParts(engine::GameObject& root);
+
+void AddBattleScreens(UIResourced& screens, const MainGameScene::PageAnimation& lengths) {
+    RegisterPopup("UI/RetryBoss", lengths, AddRetryBossParts, true);
+    // What a creep of the coming wave is: its picture, its name and what it does; a button (named
+    // without an answer word, so the automatic player closes it with the back key as before) dismisses it.
+    const auto creepNotice = [](engine::GameObject& root, InfoPopup& page, const char* picture,
+                                engine::Ref<engine::Image>& sprite, engine::Ref<SetTextCore>& title,
+                                engine::Ref<SetTextCore>& info) {
+        AddPromptPanel(root);
+        // Until the wave writes the creep's name.
+        title = AddPromptLabel(root, "Title", "creepNoticeTitle", {0.0f, 270.0f});
+        sprite =
+            Place(engine::RectTransform::Create(picture, &root.transform()), {0.0f, 130.0f}, {140.0f, 140.0f})
+                .AddComponent<engine::Image>();
+        info = AddPromptLabel(root, "Info", nullptr, {0.0f, -40.0f});
+        Place(info->gameObject(), {0.0f, -40.0f}, {820.0f, 200.0f});
+        AddPromptButton(root, "Dismiss", "noticeGotIt", 0.0f, [&page] { page.Close(); });
+    };
+    RegisterPopup(
+        "UI/EnemyInfo", lengths,
+        [creepNotice](engine::GameObject& root) {
+            auto& page = root.AddComponent<EnemyInfoScript>();
+            creepNotice(root, page, "Creep", page.CreepSprite, page.CreepTitle, page.CreepInfo);
+        },
+        true);
+    // The new-boss notice has no screen number: it is reached through its template.
+    RegisterPopup(
+        MainGameScene::NewBossPopup, lengths,
+        [creepNotice](engine::GameObject& root) {
+            auto& page = root.AddComponent<NewBossUI>();
+            creepNotice(root, page, "Boss", page.BossSprite, page.BossTitle, page.BossInfo);
+        },
+        true);
+    screens.SetLoader(LazyScreens::RetryBoss,
+                      std::make_unique<UIResourced::LazyPopup<RetryBossScript>>("UI/RetryBoss"));
+    screens.SetLoader(LazyScreens::EnemyInfo,
+                      std::make_unique<UIResourced::LazyPopup<EnemyInfoScript>>("UI/EnemyInfo"));
+    // The notices that only inform: a title, a text and a close button.
+    const auto notice = [lengths](const char* path, const char* term, auto addPage) {
+        RegisterPopup(
+            path, lengths,
+            [addPage, term = std::string(term)](engine::GameObject& root) {
+                AddPromptPanel(root);
+                InfoPopup& page = addPage(root);
+                AddPromptLabel(root, "Title", (term + "Title").c_str(), {0.0f, 250.0f});
+                engine::Ref<SetTextCore> info =
+                    AddPromptLabel(root, "Info", (term + "Info").c_str(), {0.0f, 20.0f});
+                Place(info->gameObject(), {0.0f, 20.0f}, {820.0f, 260.0f});
+                AddPromptButton(
+                    root, "Close", "noticeClose", 0.0f, [&page] { page.ClickClose(); },
+                    UIStyle::Current().palette.decline);
+            },
+            true);
+    };
+    const auto simplePage = [](engine::GameObject& root) -> InfoPopup& {
+        return root.AddComponent<SimplePopupUI>();
+    };
+    const auto pickupPage = [](engine::GameObject& root) -> InfoPopup& {
+        return root.AddComponent<TowerPickupUI>();
+    };
+    notice("UI/MergeReminder", "mergeReminder", simplePage);
+    screens.SetLoader(LazyScreens::MergeReminder,
+                      std::make_unique<UIResourced::LazyPopup<SimplePopupUI>>("UI/MergeReminder"));
+    // One page class, three templates: the tower-pickup notice and the flying and armoured creep notices.
+    for (const auto& [screen, path, term] : {std::tuple{LazyScreens::NewTower, "UI/NewTower", "towerPickup"},
+                                             std::tuple{LazyScreens::EnemyAA, "UI/EnemyAA", "towerAA"},
+                                             std::tuple{LazyScreens::EnemyAB, "UI/EnemyAB", "towerAB"}}) {
+        notice(path, term, pickupPage);
+        screens.SetLoader(screen, std::make_unique<UIResourced::LazyPopup<TowerPickupUI>>(path));
+    }
 }
 
 // A group of the page's parts over the whole panel, shown or hidden together.
@@ -747,12 +829,16 @@ void AddRetryBossParts(engine::GameObject& root) {
         }
     });
     engine::GameObject& active = AddPanelGroup(root, "Active");
-    AddPromptButton(active, "Watch", "retryBossWatch", -160.0f, [&page] { page.Accept(); });
-    AddPromptButton(active, "Decline", "retryBossNoThanks", 160.0f, [&page] { page.Decline(); });
+    const UIStyle::Palette& colours = UIStyle::Current().palette;
+    AddPromptButton(
+        active, "Watch", "retryBossWatch", -160.0f, [&page] { page.Accept(); }, colours.accept);
+    AddPromptButton(
+        active, "Decline", "retryBossNoThanks", 160.0f, [&page] { page.Decline(); }, colours.decline);
     page.buttonActive = active;
     engine::GameObject& offline = AddPanelGroup(root, "Offline");
     AddPromptLabel(offline, "Info", "retryBossOffline", {0.0f, -90.0f});
-    AddPromptButton(offline, "Decline", "retryBossNoThanks", 0.0f, [&page] { page.Decline(); });
+    AddPromptButton(
+        offline, "Decline", "retryBossNoThanks", 0.0f, [&page] { page.Decline(); }, colours.decline);
     offline.SetActive(false);
     page.buttonOffline = offline;
 }
@@ -775,11 +861,20 @@ void AddPromptScreens(UIResourced& screens, const MainGameScene::PageAnimation& 
                 visual.activeVisual = "sprites/star_full";
                 visual.inactiveVisual = "sprites/star_empty";
                 star.AddComponent<engine::Button>().onClick.AddListener([&page, i] { page.PressedStar(i); });
+                // The star's sign on its square, which turns gold up to the chosen star.
+                engine::Ref<SetTextCore> sign = AddLabel(star, "Sign");
+                Fill(sign->gameObject());
+                Styled(sign->gameObject(), UIStyle::Current().typeScale.heading,
+                       UIStyle::Current().palette.ink);
+                sign->SetTextNoFormat("\u2605");
                 page.stars.emplace_back(visual);
             }
-            AddPromptButton(root, "Submit", "rateUsSubmit", -290.0f, [&page] { page.HandleRating(); });
+            const UIStyle::Palette& colours = UIStyle::Current().palette;
+            AddPromptButton(
+                root, "Submit", "rateUsSubmit", -290.0f, [&page] { page.HandleRating(); }, colours.accept);
             AddPromptButton(root, "Later", "rateUsLater", 0.0f, [&page] { page.Later(); });
-            AddPromptButton(root, "No", "rateUsNo", 290.0f, [&page] { page.No(); });
+            AddPromptButton(
+                root, "No", "rateUsNo", 290.0f, [&page] { page.No(); }, colours.decline);
         },
         true);
     screens.SetLoader(LazyScreens::RateUs, std::make_unique<UIResourced::LazyPopup<UIRateUs>>("UI/RateUs"));
@@ -788,24 +883,46 @@ void AddPromptScreens(UIResourced& screens, const MainGameScene::PageAnimation& 
         [](engine::GameObject& root) {
             AddPromptPanel(root);
             auto& page = root.AddComponent<GDPRScreen>();
-            AddPromptLabel(root, "Title", "gdprTitle", {0.0f, 260.0f});
+            const UIStyle::Description& style = UIStyle::Current();
+            AddPromptLabel(root, "Title", "gdprTitle", {0.0f, 270.0f});
             auto& text = Place(engine::RectTransform::Create("Text", &root.transform()), {0.0f, 120.0f},
-                               {860.0f, 160.0f});
+                               {820.0f, 180.0f});
             text.AddComponent<engine::Text>().SetText(LocalizationChange::Translate("gdprText"));
+            Styled(text, style.typeScale.small, style.palette.ink);
             page.hyperlinkText = text.AddComponent<OpenHyperlinks>();
+            // The switch shows its state: an empty box until the player agrees, then a ticked one.
             auto& consent = Place(engine::RectTransform::Create("Consent", &root.transform()), {0.0f, -60.0f},
                                   {560.0f, 100.0f});
-            consent.AddComponent<engine::Image>().SetColor(promptButtonColour);
+            auto& consentImage = consent.AddComponent<engine::Image>();
+            consentImage.SetColor(style.palette.button);
             auto& toggle = consent.AddComponent<engine::Toggle>();
             toggle.SetIsOnWithoutNotify(false);
-            toggle.onValueChanged.AddListener([&page](bool on) { page.ChangeConsent(on); });
-            AddLabel(consent, "Label")->SetText(LocalizationChange::Translate("gdprConsent"));
+            engine::Ref<SetTextCore> consentLabel = AddLabel(consent, "Label");
+            Fill(consentLabel->gameObject());
+            Styled(consentLabel->gameObject(), style.typeScale.body, style.palette.lightInk);
+            const std::string agree = LocalizationChange::Translate("gdprConsent");
+            const auto showConsent = [consentLabel, image = engine::Ref<engine::Image>(consentImage),
+                                      agree](bool on) {
+                if (consentLabel) {
+                    consentLabel->SetTextNoFormat((on ? "\u2611 " : "\u2610 ") + agree);
+                }
+                if (image) {
+                    image->SetColor(on ? UIStyle::Current().palette.accept
+                                       : UIStyle::Current().palette.button);
+                }
+            };
+            showConsent(false);
+            toggle.onValueChanged.AddListener([&page, showConsent](bool on) {
+                showConsent(on);
+                page.ChangeConsent(on);
+            });
             // Accepting waits for the consent switch.
-            engine::Button& accept =
-                AddPromptButton(root, "Accept", "gdprAccept", -160.0f, [&page] { page.SaveConsent(); });
+            engine::Button& accept = AddPromptButton(
+                root, "Accept", "gdprAccept", -160.0f, [&page] { page.SaveConsent(); }, style.palette.accept);
             accept.SetInteractable(false);
             page.onChangeConsent.AddListener([&accept](bool on) { accept.SetInteractable(on); });
-            AddPromptButton(root, "Close", "requestNo", 160.0f, [&page] { page.ClickClose(); });
+            AddPromptButton(
+                root, "Close", "requestNo", 160.0f, [&page] { page.ClickClose(); }, style.palette.decline);
         },
         true);
     screens.SetLoader(LazyScreens::GDPR, std::make_unique<UIResourced::LazyPopup<GDPRScreen>>("UI/GDPR"));
@@ -817,10 +934,14 @@ void AddPromptScreens(UIResourced& screens, const MainGameScene::PageAnimation& 
             page.icon = Place(engine::RectTransform::Create("Icon", &root.transform()), {0.0f, 40.0f},
                               {140.0f, 140.0f})
                             .AddComponent<engine::Image>();
-            page.setTitle = AddPromptLabel(root, "Title", nullptr, {0.0f, 260.0f});
+            // Until the request writes its own.
+            page.setTitle = AddPromptLabel(root, "Title", "requestTitle", {0.0f, 260.0f});
             page.setQuestion = AddPromptLabel(root, "Question", nullptr, {0.0f, 150.0f});
-            AddPromptButton(root, "Yes", "requestYes", -160.0f, [&page] { page.OnClickYes(); });
-            AddPromptButton(root, "No", "requestNo", 160.0f, [&page] { page.OnClickNo(); });
+            const UIStyle::Palette& colours = UIStyle::Current().palette;
+            AddPromptButton(
+                root, "Yes", "requestYes", -160.0f, [&page] { page.OnClickYes(); }, colours.accept);
+            AddPromptButton(
+                root, "No", "requestNo", 160.0f, [&page] { page.OnClickNo(); }, colours.decline);
         },
         true);
     screens.SetLoader(
@@ -919,9 +1040,25 @@ void AddInfoView(InGameMenu& menu, GameController& c, const MainGameScene::PageA
           &pages.lootboxOpen->rerollTrigger, &pages.lootboxOpen->extraCardTrigger}) {
         openingAnimator->AddParameter(trigger->Parameter(), engine::AnimatorControllerParameterType::Trigger);
     }
+    // A tap opens the chest; the end of its opening starts the cards' reveal.
+    const std::string& openChest = pages.lootboxOpen->openChestTrigger.Parameter();
+    openingAnimator->AddState(
+        {"ChestOpening", {"OpenChest", 0.3f, false, {{0.3f, "StartCardReveal"}}}, 1.0f});
+    openingAnimator->AddTransition(
+        {"", "ChestOpening", {{engine::AnimatorConditionMode::If, openChest, 0.0f}}, false, 1.0f, false});
+    openingAnimator->AddTransition({"ChestOpening", "Open", {}, true, 1.0f, false});
     pages.lootboxOpen->animator->SetRuntimeAnimatorController(openingAnimator);
     pages.getGems = page(std::type_identity<UI_QuickShop>{}, "QuickShop");
     pages.quitConfirmation = page(std::type_identity<QuitConfirmationUI>{}, "QuitConfirmation");
+    for (const auto& [titled, title] :
+         {std::pair<InfoPopup*, const char*>{pages.cardUpgrade.get(), "Upgrade"},
+          std::pair<InfoPopup*, const char*>{pages.getGems.get(), "Get gems"},
+          std::pair<InfoPopup*, const char*>{pages.collectionUI.get(), "Cards"},
+          std::pair<InfoPopup*, const char*>{pages.cardComparisonUI.get(), "Compare cards"},
+          std::pair<InfoPopup*, const char*>{pages.cardOverview.get(), "Card"},
+          std::pair<InfoPopup*, const char*>{pages.switchTowers.get(), "Swap a card"}}) {
+        AddPageTitle(*titled, title);
+    }
     AddQuitQuestion(*pages.quitConfirmation);
     CardScreens::Furnish(pages);
     // Its claim button: the first tap shows the overview, the next grants the box.
@@ -929,7 +1066,11 @@ void AddInfoView(InGameMenu& menu, GameController& c, const MainGameScene::PageA
     // Below the overview's cards and over them, so a tap on it is never a tap on a card.
     engine::RectTransform::Of(claim)->SetLocalPosition({0.0f, -450.0f, 0.0f});
     claim.AddComponent<engine::Image>();
-    AddLabel(claim, "Label"); // its look and text come with the layout
+    // Its look comes with the layout; the page's view says what it does at each step.
+    engine::Ref<SetTextCore> claimLabel = AddLabel(claim, "Label");
+    if (auto* view = pages.lootboxOpen->gameObject().GetComponent<LootboxOpeningView>()) {
+        view->claimLabel = claimLabel;
+    }
     auto& claimButton = claim.AddComponent<engine::Button>();
     claimButton.onClick.AddListener(pages.lootboxOpen.get(), &LootboxOpeningScript::ClaimLootbox);
     pages.lootboxOpen->claimButton = claimButton;
@@ -1168,7 +1309,9 @@ GameController& MainGameScene::Build(const std::filesystem::path& contentFolder)
     const CardCatalogue cardCatalogue = CardCatalogue::ReadContent(contentFolder);
     const UILayout::Description layout = UILayout::Read(contentFolder, LayoutFile);
     const SpriteSheet::Description sprites = SpriteSheet::Read(contentFolder);
+    const UIStyle::Description style = UIStyle::Read(contentFolder);
     CardTexts::Load(contentFolder);
+    UIStyle::Use(style);
 
     // The root stays inactive until it is complete: the controller wakes with its components in place.
     engine::GameObject& root = engine::GameObject::Create("GameController");

@@ -22,6 +22,7 @@
 #include "engine/Text.h"
 #include "game/SettingsFile.h"
 #include "game/SettingsLoadError.h"
+#include "game/UIStyle.h"
 #include "lib/DevLog.h"
 #include "lib/GotoScene.h"
 #include "lib/SetColor.h"
@@ -79,6 +80,25 @@ engine::Ref<engine::GameObject> AddMark(engine::GameObject& island, const char* 
     return engine::Ref<engine::GameObject>(AddSprite(island, name, sprite, local, order).gameObject());
 }
 
+// The island's stage under it, on a dark plate, so a player can tell the islands apart.
+void AddIslandLabel(engine::GameObject& island, int stage) {
+    engine::GameObject& canvas = engine::RectTransform::Create("Label", &island.transform());
+    engine::RectTransform::Of(canvas)->SetSizeDelta({260.0f, 70.0f});
+    canvas.transform().SetLocalPosition({0.0f, -1.55f, 0.0f});
+    canvas.transform().SetLocalScale({0.01f, 0.01f, 1.0f});
+    canvas.AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
+    auto& plate = canvas.AddComponent<engine::Image>();
+    plate.SetColor(engine::Color(0.12f, 0.14f, 0.25f, 1.0f));
+    plate.raycastTarget = false;
+    engine::GameObject& label = engine::RectTransform::Create("Text", &canvas.transform());
+    engine::RectTransform::Of(label)->SetSizeDelta({260.0f, 70.0f});
+    auto& text = label.AddComponent<engine::Text>();
+    text.SetText("Stage " + std::to_string(stage));
+    text.fontSize = 40;
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    text.raycastTarget = false;
+}
+
 // An island: its collider on the island layer, its three coloured groups, the lock, the splatters, the
 // chest, the sockets, and the road from the island before it.
 Island& AddIsland(IslandController& controller, const WorldMapScene::IslandPlacement& placement,
@@ -112,14 +132,16 @@ Island& AddIsland(IslandController& controller, const WorldMapScene::IslandPlace
 
 void AddWorlds(WorldController& controller, const WorldMapScene::Description& description) {
     const engine::Vector2* previous = nullptr;
+    int stage = 0; // the islands are the stages in map order
     for (const WorldMapScene::WorldPlacement& placement : description.worlds) {
         auto& world = Add<World>(controller.gameObject(), EnumNameOrNumber(placement.worldID).c_str());
         world.id = placement.id;
         world.worldID = placement.worldID;
         world.islandController = Add<IslandController>(world.gameObject(), "Islands");
         for (const WorldMapScene::IslandPlacement& island : placement.islands) {
-            world.islandController->islands.emplace_back(
-                AddIsland(*world.islandController, island, description, previous));
+            Island& added = AddIsland(*world.islandController, island, description, previous);
+            AddIslandLabel(added.gameObject(), ++stage);
+            world.islandController->islands.emplace_back(added);
             previous = &island.position;
         }
         controller.worlds.emplace_back(world);
@@ -245,6 +267,7 @@ IslandPopUp& AddPopUp(WorldUIController& ui, const char* name, bool withPlay,
     popUp.roundText = AddLabel(stage, "Round");
     popUp.roundText->stringFormat = "Round {0}";
     popUp.moneyText = AddLabel(stage, "Money");
+    popUp.moneyText->stringFormat = "Money $ {0}";
     popUp.stageInfo = stage;
     engine::GameObject& event = engine::RectTransform::Create("EventInfo", &panel.transform());
     popUp.levelTextEvent = AddLabel(event, "EventLevel");
@@ -339,6 +362,7 @@ WorldMapController& WorldMapScene::Build(const std::filesystem::path& contentFol
     CheckIslands(description, game.islands);
     const UILayout::Description layout = UILayout::Read(contentFolder, LayoutFile);
     const SpriteSheet::Description sprites = SpriteSheet::Read(contentFolder);
+    UIStyle::Use(UIStyle::Read(contentFolder));
 
     engine::LayerMask::SetLayerName(IslandLayer, WorldMapController::IslandLayer);
     engine::GameObject& canvas = AddInterface();

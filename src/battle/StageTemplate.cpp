@@ -170,7 +170,7 @@ void AddBuyHintVisuals(engine::GameObject& hint) {
     label.SetSizeDelta({6.0f * pixels, 0.6f * pixels});
     auto& text = label.gameObject().AddComponent<engine::Text>();
     text.SetText("Tap the button to buy a tower");
-    text.fontSize = 30;
+    text.fontSize = 34; // at least 14 pixels high on a phone
     text.alignment = engine::TextAnchor::MiddleCenter;
     text.raycastTarget = false;
 }

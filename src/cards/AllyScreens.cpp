@@ -14,6 +14,7 @@
 #include "engine/RectTransform.h"
 #include "engine/RuntimeAnimatorController.h"
 #include "engine/Text.h"
+#include "game/UIStyle.h"
 #include "lib/SetTextUI.h"
 #include "platform/RichText.h"
 
@@ -44,7 +45,7 @@ void Place(engine::GameObject& part, float x, float y, float width, float height
 }
 
 engine::Text& Ink(engine::Text& text, int fontSize, engine::Color colour) {
-    text.fontSize = fontSize;
+    text.fontSize = static_cast<float>(UIStyle::AtLeastMinimum(fontSize));
     text.alignment = engine::TextAnchor::MiddleCenter;
     text.SetColor(colour);
     text.raycastTarget = false;
@@ -97,7 +98,7 @@ void BuildView(engine::GameObject& root) {
     Place(name, 0.0f, 118.0f, Width - 8.0f, 40.0f);
     view.txtName = name.AddComponent<platform::RichText>();
     view.txtName->raycastTarget = false;
-    view.txtName->fontSize = 20.0f;
+    view.txtName->fontSize = static_cast<float>(UIStyle::AtLeastMinimum(20));
     Ink(name.AddComponent<engine::Text>(), 20, LightInk);
     view.imgTowerType = Tinted(root, "TypeBadge", BarDark, false);
     Place(view.imgTowerType->gameObject(), 0.0f, -60.0f, Width - 40.0f, 36.0f);

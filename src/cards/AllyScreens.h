@@ -13,8 +13,8 @@ class AllyUnlockUI;
 class AllyScreens {
 public:
     // The card's size in canvas pixels; its boon bars hang below it (shown outside the card mode only).
-    static constexpr float Width = 200.0f;
-    static constexpr float Height = 300.0f;
+    static constexpr float Width = 280.0f;
+    static constexpr float Height = 340.0f;
 
     static engine::Prefab ViewTemplate();
     // The pages must exist with their page animators and not be initialised yet; `view` is the template.

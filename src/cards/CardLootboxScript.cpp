@@ -18,6 +18,12 @@
 
 namespace vyr {
 
+CardLootboxScript::CardLootboxScript() {
+    // Called by name from its reveal and close animations.
+    RegisterInvokable("RevealAnimationDone", &CardLootboxScript::RevealAnimationDone);
+    RegisterInvokable("OnCloseCardDone", &CardLootboxScript::OnCloseCardDone);
+}
+
 void CardLootboxScript::OnInitialize() {
     BaseCardScript::OnInitialize();
     isSpawning = 0;

@@ -46,6 +46,8 @@ public:
     int isSpawning = 0;
     engine::Ref<LootboxOpeningScript> parent;
 
+    CardLootboxScript();
+
     // Shows one drop of which `amount` copies arrive.
     void Setup(std::shared_ptr<CardState> shown, const DropResult& dropInfo, std::uint32_t amount);
     void SetupItem(const CardState& shown, const DropResult& dropInfo);

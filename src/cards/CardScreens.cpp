@@ -11,6 +11,7 @@
 #include "cards/CardComparisonUIController.h"
 #include "cards/CardEffectsController.h"
 #include "cards/CardInspectAnimScript.h"
+#include "cards/CardLootboxScript.h"
 #include "cards/CardOverviewUIController.h"
 #include "cards/CardUIController.h"
 #include "cards/CardUpgradeScreen.h"
@@ -20,6 +21,7 @@
 #include "cards/DailyDealCardUI.h"
 #include "cards/DailyDealShopSection.h"
 #include "cards/LootboxOpeningScript.h"
+#include "cards/LootboxOpeningView.h"
 #include "cards/LootboxShopOptionGiftBox.h"
 #include "cards/LootboxShopSection.h"
 #include "cards/SwitchCardUI.h"
@@ -42,10 +44,12 @@
 #include "engine/Text.h"
 #include "engine/VerticalLayoutGroup.h"
 #include "engine/World.h"
+#include "game/UIStyle.h"
 #include "lib/SetTextUI.h"
 #include "lib/SmartToggle.h"
 #include "lib/UIDragHandler.h"
 #include "platform/RichText.h"
+#include "services/LocalizationChange.h"
 #include "towers/UI_StatDetails.h"
 #include "towers/UI_Statistic.h"
 #include "towers/UI_UnlockPopup.h"
@@ -94,13 +98,20 @@ void HangFromTop(engine::RectTransform& rect, float top, float height) {
     rect.SetAnchoredPosition({0.0f, -top});
 }
 
-// The pages are light panels: their own labels are in dark ink.
-constexpr engine::Color DarkInk{0.12f, 0.13f, 0.2f, 1.0f};
-constexpr engine::Color LightInk{1.0f, 1.0f, 1.0f, 1.0f};
+// The pages are light panels: their own labels are in the palette's ink, those on buttons in its light ink.
+const engine::Color& DarkInk() {
+    return UIStyle::Current().palette.ink;
+}
+const engine::Color& LightInk() {
+    return UIStyle::Current().palette.lightInk;
+}
+const UIStyle::TypeScale& Sizes() {
+    return UIStyle::Current().typeScale;
+}
 
 void Ink(SetTextCore& label, int fontSize, engine::Color colour) {
     if (engine::Text* text = label.gameObject().GetComponent<engine::Text>()) {
-        text->fontSize = fontSize;
+        text->fontSize = UIStyle::AtLeastMinimum(fontSize);
         text->alignment = engine::TextAnchor::MiddleCenter;
         text->SetColor(colour);
         text->raycastTarget = false;
@@ -116,10 +127,64 @@ engine::Image& Backed(engine::Component& part, engine::Color colour) {
     return *image;
 }
 
-constexpr engine::Color ButtonGreen{0.1f, 0.42f, 0.2f, 1.0f};
-constexpr engine::Color ButtonBlue{0.1f, 0.3f, 0.55f, 1.0f};
+const engine::Color& ButtonGreen() {
+    return UIStyle::Current().palette.accept;
+}
+const engine::Color& ButtonBlue() {
+    return UIStyle::Current().palette.button;
+}
+const engine::Color& CloseRed() {
+    return UIStyle::Current().palette.decline;
+}
+
+// A label over the whole of its parent, centred.
+SetTextUI& FullLabel(engine::Component& parent, const char* name, const std::string& text, int fontSize,
+                     const engine::Color& colour) {
+    SetTextUI& label = Label(parent, name);
+    engine::RectTransform& rect = *engine::RectTransform::Of(label.gameObject());
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    Ink(label, fontSize, colour);
+    if (!text.empty()) {
+        label.SetTextNoFormat(text);
+    }
+    return label;
+}
+
+// A close button: red, with the close sign on it.
+void CloseSign(engine::Button& close, float x, float y) {
+    Place(close, x, y, 90.0f, 90.0f);
+    Backed(close, CloseRed());
+    FullLabel(close, "Sign", "\u00D7", Sizes().heading, LightInk());
+}
+
+// A full page's header: its title, the balances it spends (gems, and coins where they are spent), and
+// the close sign at its right.
+void FurnishHeader(UI_InfoTop& top, const char* title, bool coins) {
+    SetTextUI& heading = Label(top, "Title");
+    Place(heading, -40.0f, 45.0f, 760.0f, 80.0f);
+    Ink(heading, Sizes().title, DarkInk());
+    heading.SetTextNoFormat(title);
+    top.setCurrencyHard = Label(top, "Gems");
+    Place(*top.setCurrencyHard, coins ? -220.0f : 0.0f, -45.0f, 420.0f, 60.0f);
+    Ink(*top.setCurrencyHard, Sizes().body, DarkInk());
+    top.setCurrencyHard->stringFormat = "Gems: {0}";
+    if (coins) {
+        top.setCurrencyMedium = Label(top, "Coins");
+        Place(*top.setCurrencyMedium, 220.0f, -45.0f, 420.0f, 60.0f);
+        Ink(*top.setCurrencyMedium, Sizes().body, DarkInk());
+        top.setCurrencyMedium->stringFormat = "Coins: {0}";
+    }
+    if (top.buttonClose) {
+        CloseSign(*top.buttonClose, 420.0f, 45.0f);
+    }
+}
 
 constexpr float PanelWidth = 460.0f;
+// Four box tiles two by two across the shop's column.
+constexpr float BoxTileWidth = 450.0f;
+constexpr float BoxTileHeight = 380.0f;
 
 // Card views in rows, as many to a row as fit, rows a card's height and a gap apart.
 engine::GridLayoutGroup& CardGrid(engine::Component& holder) {
@@ -132,6 +197,7 @@ engine::GridLayoutGroup& CardGrid(engine::Component& holder) {
 // Inactive templates of the views the pages copy.
 struct Templates {
     CardUIScript* card = nullptr;
+    CardLootboxScript* reveal = nullptr;
     AllyCardUI* ally = nullptr;
 };
 
@@ -142,6 +208,9 @@ Templates MakeTemplates(InfoPagesScript& pages) {
     engine::GameObject& card =
         engine::World::Current()->Instantiate(CardViewPrefab::Make(), &holder.transform());
     made.card = card.GetComponent<CardUIScript>();
+    made.reveal = engine::World::Current()
+                      ->Instantiate(CardViewPrefab::MakeReveal(), &holder.transform())
+                      .GetComponent<CardLootboxScript>();
     auto& ally = *engine::World::Current()
                       ->Instantiate(AllyScreens::ViewTemplate(), &holder.transform())
                       .GetComponent<AllyCardUI>();
@@ -156,8 +225,7 @@ void LayOutCollection(CollectionUIController& page) {
     constexpr float rows = 3.0f;
     Place(*page.topUI, 0.0f, 0.0f, 0.0f, 0.0f);
     HangFromTop(*engine::RectTransform::Of(page.topUI->gameObject()), 0.0f, top);
-    Place(*page.topUI->buttonClose, 420.0f, 0.0f, 90.0f, 90.0f);
-    Backed(*page.topUI->buttonClose, {0.55f, 0.12f, 0.12f, 1.0f});
+    CloseSign(*page.topUI->buttonClose, 420.0f, 0.0f);
     HangFromTop(*page.tabs, 15.0f, 90.0f);
     page.tabs->SetSizeDelta({-600.0f, 90.0f});
     for (CollectionTab* tab : {page.tabCards.get(), page.tabAlly.get()}) {
@@ -189,6 +257,9 @@ void LayOutCollection(CollectionUIController& page) {
 }
 
 void FurnishCollection(CollectionUIController& page, const Templates& templates) {
+    page.allyScale = 1.0f;
+    // Cards at their full size: their labels are at the type scale's smallest already.
+    page.cardScale = 1.0f;
     page.topUI = Part<UI_InfoTop>(page, "InfoTop");
     page.topUI->buttonClose = Part<engine::Button>(*page.topUI, "Close");
     page.premiumSpaceOffset = Rect(page, "Frame");
@@ -250,28 +321,30 @@ void LayOutPanel(UI_CardDetails& panel) {
     Place(panel, 0.0f, 0.0f, PanelWidth, 1100.0f);
     Place(*panel.cardUI, 0.0f, 330.0f, CardViewPrefab::Width, CardViewPrefab::Height);
     Place(*panel.infoText, 0.0f, 120.0f, PanelWidth - 20.0f, 110.0f);
-    Ink(*panel.infoText, 26, DarkInk);
+    Ink(*panel.infoText, 26, DarkInk());
     Place(panel.stats->transform(), 0.0f, -30.0f, PanelWidth - 20.0f, 120.0f);
     Place(*panel.multiplierTextCurrent, -110.0f, 25.0f, 200.0f, 40.0f);
     Place(*panel.multiplierTextNext, 110.0f, 25.0f, 200.0f, 40.0f);
     Place(*panel.dpsText, -30.0f, -30.0f, 300.0f, 40.0f);
     for (SetTextCore* figure :
          {panel.multiplierTextCurrent.get(), panel.multiplierTextNext.get(), panel.dpsText.get()}) {
-        Ink(*figure, 26, DarkInk);
+        Ink(*figure, 26, DarkInk());
     }
     for (engine::Button* button : panel.stats->GetComponentsInChildren<engine::Button>(true)) {
-        Place(*button, 180.0f, -30.0f, 60.0f, 60.0f);
-        Backed(*button, ButtonBlue);
+        Place(*button, 160.0f, -30.0f, 120.0f, 60.0f);
+        Backed(*button, ButtonBlue());
+        FullLabel(*button, "Label", "Stats", Sizes().minimum, LightInk());
     }
     Place(*panel.upgradeButton, 0.0f, -200.0f, 320.0f, 110.0f);
-    Backed(*panel.upgradeButton, ButtonGreen);
+    Backed(*panel.upgradeButton, ButtonGreen());
     Place(*panel.upgradeCardsText, 0.0f, 25.0f, 300.0f, 40.0f);
     Place(*panel.upgradeCostText, 0.0f, -25.0f, 300.0f, 40.0f);
-    Ink(*panel.upgradeCardsText, 28, LightInk);
-    Ink(*panel.upgradeCostText, 28, LightInk);
+    Ink(*panel.upgradeCardsText, 28, LightInk());
+    Ink(*panel.upgradeCostText, 28, LightInk());
     Place(panel.upgradeMaxed->transform(), 0.0f, -200.0f, 320.0f, 110.0f);
     Place(*panel.selectButton, 0.0f, -340.0f, 320.0f, 90.0f);
-    Backed(*panel.selectButton, ButtonBlue);
+    Backed(*panel.selectButton, ButtonBlue());
+    FullLabel(*panel.selectButton, "Label", "Use this card", Sizes().small, LightInk());
 }
 
 // The DPS figure's animation: the trigger plays its upgrade once, then it rests again.
@@ -376,40 +449,55 @@ void FurnishDailyDealSection(DailyDealShopSection& section, const Templates& tem
     section.newSticker = Node(section, "New");
     for (int i = 0; i < 3; ++i) {
         auto& card = Part<DailyDealCardUI>(section, ("Deal" + std::to_string(i)).c_str());
-        card.textSetterPrice = Label(card, "Price");
         card.cardSpawnTransform = Node(card, "Card").transform();
         card.buyButton = Node(card, "Buy");
-        Part<engine::Button>(card.buyButton->transform(), "Button")
-            .onClick.AddListener(&card, &DailyDealCardUI::TriggerDailyDealPurchase);
+        auto& buy = Part<engine::Button>(card.buyButton->transform(), "Button");
+        buy.onClick.AddListener(&card, &DailyDealCardUI::TriggerDailyDealPurchase);
+        // The price is the buy button's label.
+        card.textSetterPrice = Label(buy, "Price");
         card.soldOverlay = Node(card, "Sold");
         section.cards.emplace_back(card);
     }
 }
 
-// A box: its picture, how many cards it holds, and its buy button under them.
-void LayOutBoxOption(LootboxShopOption& option, float x, float y) {
-    Place(option, x, y, 460.0f, 420.0f);
-    if (engine::Transform* picture = option.transform().Find("Picture")) {
-        Place(*picture, 0.0f, 70.0f, 220.0f, 160.0f);
+// A box tile: its name, its picture, how many cards it holds, and its buy button with the price under them.
+void LayOutBoxOption(LootboxShopOption& option, float x, float y, const char* name) {
+    Place(option, x, y, BoxTileWidth, BoxTileHeight);
+    Backed(option, UIStyle::Current().palette.panel).raycastTarget = false;
+    // The box's picture carries its name; a tap on it tells what the box holds.
+    if (auto* picture = option.transform().Find("Picture")->gameObject().GetComponent<engine::Button>()) {
+        Place(*picture, 0.0f, 110.0f, 300.0f, 130.0f);
         Backed(*picture, {0.45f, 0.3f, 0.15f, 1.0f});
+        SetTextUI& title = FullLabel(*picture, "Name", name, Sizes().minimum, LightInk());
+        title.SetTextNoFormat(name);
     }
-    Place(*option.cardCrown, -150.0f, -40.0f, 40.0f, 40.0f);
-    Place(*option.cardCountText, -60.0f, -40.0f, 140.0f, 40.0f);
-    Place(*option.cardExtraPremium, 90.0f, -40.0f, 140.0f, 40.0f);
-    Ink(*option.cardCountText, 28, DarkInk);
-    Ink(*option.cardExtraPremium, 26, DarkInk);
-    Place(*option.buyCrown, -190.0f, -130.0f, 40.0f, 40.0f);
-    Place(*option.buyButton, 20.0f, -130.0f, 300.0f, 84.0f);
-    option.buyButton->targetGraphic->SetColor(ButtonGreen);
-    Place(*option.buyText, 0.0f, 18.0f, 280.0f, 36.0f);
+    // The crowns have no picture yet: on the tile's own colour until they do.
+    Place(*option.cardCrown, -190.0f, 10.0f, 30.0f, 30.0f);
+    option.cardCrown->SetColor(UIStyle::Current().palette.panel);
+    Place(*option.cardCountText, 0.0f, 10.0f, BoxTileWidth - 20.0f, 40.0f);
+    option.cardCountText->stringFormat = "{0} cards";
+    Place(*option.cardExtraPremium, 0.0f, -40.0f, BoxTileWidth - 20.0f, 40.0f);
+    option.cardExtraPremium->stringFormat = "+{0} extra";
+    Ink(*option.cardCountText, Sizes().minimum, DarkInk());
+    Ink(*option.cardExtraPremium, Sizes().minimum, DarkInk());
+    Place(*option.buyCrown, -190.0f, -130.0f, 30.0f, 30.0f);
+    option.buyCrown->SetColor(UIStyle::Current().palette.panel);
+    Place(*option.buyButton, 0.0f, -130.0f, 300.0f, 84.0f);
+    option.buyButton->targetGraphic->SetColor(ButtonGreen());
+    // The price is the button's label; taps go to the button.
+    option.buyText->raycastTarget = false;
+    engine::RectTransform& price = *engine::RectTransform::Of(option.buyText->gameObject());
+    price.SetAnchorMin({0.0f, 0.0f});
+    price.SetAnchorMax({1.0f, 1.0f});
+    price.SetSizeDelta({0.0f, 0.0f});
 }
 
-// Below the close button the three daily deals in a row, then the four boxes two by two.
+// Below the header the three daily deals in a row, then the four boxes two by two, then the coin packs and
+// the gem packs: the first screen ends exactly where the boxes end, so nothing on it is cut.
 void LayOutShop(UI_Shop& shop) {
-    constexpr float top = 110.0f;
+    constexpr float top = 200.0f;
     HangFromTop(*engine::RectTransform::Of(shop.topUI->gameObject()), 0.0f, top);
-    Place(*shop.topUI->buttonClose, 420.0f, 0.0f, 90.0f, 90.0f);
-    Backed(*shop.topUI->buttonClose, {0.55f, 0.12f, 0.12f, 1.0f});
+    FurnishHeader(*shop.topUI, "Shop", true);
     // The header asks for its own height of room above the column (its ratio fix's target sits there).
     engine::RectTransform& room = Rect(*shop.topUI, "Room");
     room.SetAnchorMin({0.5f, 1.0f});
@@ -425,57 +513,79 @@ void LayOutShop(UI_Shop& shop) {
     frame.SetOffsetMax({0.0f, -top});
     // The column runs on below the frame: what lies outside it is hidden.
     frame.gameObject().AddComponent<engine::RectMask2D>();
-    HangFromTop(*shop.content, 0.0f, 1500.0f);
+    HangFromTop(*shop.content, 0.0f, 1420.0f);
     DailyDealShopSection& deals = *shop.shopSectionDailyDeal;
-    HangFromTop(*engine::RectTransform::Of(deals.gameObject()), 0.0f, 640.0f);
-    Place(*deals.textSetterTime, 0.0f, 290.0f, 400.0f, 40.0f);
-    Ink(*deals.textSetterTime, 28, DarkInk);
+    HangFromTop(*engine::RectTransform::Of(deals.gameObject()), 0.0f, 620.0f);
+    SetTextUI& dealsTitle = Label(deals, "Title");
+    Place(dealsTitle, -200.0f, 280.0f, 480.0f, 56.0f);
+    Ink(dealsTitle, Sizes().heading, DarkInk());
+    dealsTitle.SetTextNoFormat("Daily deals");
+    Place(*deals.textSetterTime, 250.0f, 280.0f, 400.0f, 56.0f);
+    Ink(*deals.textSetterTime, Sizes().small, DarkInk());
+    deals.textSetterTime->stringFormat = "New in {0}";
     for (std::size_t i = 0; i < deals.cards.size(); ++i) {
         DailyDealCardUI& deal = *deals.cards[i];
-        Place(deal, (static_cast<float>(i) - 1.0f) * 310.0f, -20.0f, 280.0f, 560.0f);
-        Place(*deal.cardSpawnTransform, 0.0f, 90.0f, CardViewPrefab::Width, CardViewPrefab::Height);
-        Place(*deal.textSetterPrice, 0.0f, -110.0f, 260.0f, 40.0f);
-        Ink(*deal.textSetterPrice, 28, DarkInk);
-        Place(deal.buyButton->transform(), 0.0f, -200.0f, 260.0f, 80.0f);
-        Place(deal.soldOverlay->transform(), 0.0f, -200.0f, 260.0f, 80.0f);
+        Place(deal, (static_cast<float>(i) - 1.0f) * 310.0f, -30.0f, 280.0f, 520.0f);
+        Place(*deal.cardSpawnTransform, 0.0f, 70.0f, CardViewPrefab::Width, CardViewPrefab::Height);
+        Place(deal.buyButton->transform(), 0.0f, -180.0f, 260.0f, 90.0f);
+        Place(deal.soldOverlay->transform(), 0.0f, -180.0f, 260.0f, 90.0f);
         for (engine::Button* button : deal.buyButton->GetComponentsInChildren<engine::Button>(true)) {
-            Place(*button, 0.0f, 0.0f, 260.0f, 80.0f);
-            Backed(*button, ButtonGreen);
+            Place(*button, 0.0f, 0.0f, 260.0f, 90.0f);
+            Backed(*button, ButtonGreen());
         }
+        engine::RectTransform& price = *engine::RectTransform::Of(deal.textSetterPrice->gameObject());
+        price.SetAnchorMin({0.0f, 0.0f});
+        price.SetAnchorMax({1.0f, 1.0f});
+        price.SetSizeDelta({0.0f, 0.0f});
+        Ink(*deal.textSetterPrice, Sizes().small, LightInk());
+        deal.textSetterPrice->stringFormat = "{0} coins";
     }
     LootboxShopSection& boxes = *shop.shopSectionLootbox;
-    HangFromTop(*engine::RectTransform::Of(boxes.gameObject()), 650.0f, 850.0f);
-    LayOutBoxOption(*boxes.lootboxFree, -240.0f, 215.0f);
-    LayOutBoxOption(*boxes.lootboxBeginner, 240.0f, 215.0f);
-    LayOutBoxOption(*boxes.lootboxIntermediate, -240.0f, -215.0f);
-    LayOutBoxOption(*boxes.lootboxMaster, 240.0f, -215.0f);
+    HangFromTop(*engine::RectTransform::Of(boxes.gameObject()), 640.0f, 2.0f * BoxTileHeight + 20.0f);
+    const float x = BoxTileWidth / 2.0f + 10.0f;
+    const float y = BoxTileHeight / 2.0f + 10.0f;
+    LayOutBoxOption(*boxes.lootboxFree, -x, y, "Free box");
+    LayOutBoxOption(*boxes.lootboxBeginner, x, y, LocalizationChange::Translate("basicBoxTitle").c_str());
+    LayOutBoxOption(*boxes.lootboxIntermediate, -x, -y,
+                    LocalizationChange::Translate("powerBoxTitle").c_str());
+    LayOutBoxOption(*boxes.lootboxMaster, x, -y, LocalizationChange::Translate("ultraBoxTitle").c_str());
     for (SetTextCore* cost :
          {boxes.costTextBeginner.get(), boxes.costTextIntermediate.get(), boxes.costTextMaster.get()}) {
-        Place(*cost, 0.0f, -18.0f, 280.0f, 36.0f);
-        Ink(*cost, 28, LightInk);
+        engine::RectTransform& rect = *engine::RectTransform::Of(cost->gameObject());
+        rect.SetAnchorMin({0.0f, 0.0f});
+        rect.SetAnchorMax({1.0f, 1.0f});
+        rect.SetSizeDelta({0.0f, 0.0f});
+        Ink(*cost, Sizes().small, LightInk());
+        cost->stringFormat = "{0} gems";
     }
-    for (SetTextCore* guaranteed :
-         {boxes.specialCardsTextIntermediate.get(), boxes.specialCardsTextMaster.get()}) {
-        Place(*guaranteed, 0.0f, 178.0f, 440.0f, 40.0f);
-        Ink(*guaranteed, 24, DarkInk);
+    for (const auto& [guaranteed, rarity] : {std::pair{boxes.specialCardsTextIntermediate.get(), "rare"},
+                                             std::pair{boxes.specialCardsTextMaster.get(), "epic"}}) {
+        Place(*guaranteed, 0.0f, -40.0f, BoxTileWidth - 20.0f, 40.0f);
+        Ink(*guaranteed, Sizes().minimum, DarkInk());
+        guaranteed->stringFormat = std::string("{0} ") + rarity + " sure";
     }
     // The free box: take it or watch a video for it, side by side where the price would be.
     LootboxShopOptionGiftBox& gift = *boxes.lootboxFree;
-    Place(gift.buyButton->transform(), 0.0f, -185.0f, 200.0f, 40.0f);
+    // Its take and video buttons stand where the others' price is; its own buy button has no use.
+    gift.buyButton->gameObject().SetActive(false);
     for (engine::GameObject* state : {gift.optionActive.get(), gift.optionInactive.get()}) {
-        Place(state->transform(), 0.0f, -130.0f, 440.0f, 84.0f);
+        Place(state->transform(), 0.0f, -130.0f, BoxTileWidth - 20.0f, 84.0f);
     }
-    Place(gift.buttonContainerFree->transform(), -115.0f, 0.0f, 200.0f, 84.0f);
-    Place(gift.buttonContainerRV->transform(), 115.0f, 0.0f, 200.0f, 84.0f);
-    Place(gift.buttonContainerRVOffline->transform(), 115.0f, 0.0f, 200.0f, 84.0f);
+    Place(gift.buttonContainerFree->transform(), -110.0f, 0.0f, 200.0f, 84.0f);
+    Place(gift.buttonContainerRV->transform(), 110.0f, 0.0f, 200.0f, 84.0f);
+    Place(gift.buttonContainerRVOffline->transform(), 110.0f, 0.0f, 200.0f, 84.0f);
     for (engine::GameObject* container : {gift.buttonContainerFree.get(), gift.buttonContainerRV.get()}) {
+        const bool take = container == gift.buttonContainerFree.get();
         for (engine::Button* button : container->GetComponentsInChildren<engine::Button>(true)) {
             Place(*button, 0.0f, 0.0f, 200.0f, 84.0f);
-            Backed(*button, container == gift.buttonContainerFree.get() ? ButtonGreen : ButtonBlue);
+            Backed(*button, take ? ButtonGreen() : ButtonBlue());
+            FullLabel(*button, "Label", take ? "Take" : "Watch video", Sizes().small, LightInk());
         }
     }
-    Place(*gift.inactiveCountdownText, 0.0f, 0.0f, 400.0f, 60.0f);
-    Ink(*gift.inactiveCountdownText, 28, DarkInk);
+    FullLabel(gift.buttonContainerRVOffline->transform(), "Label", "No video", Sizes().small, DarkInk());
+    Place(*gift.inactiveCountdownText, 0.0f, 0.0f, BoxTileWidth - 20.0f, 84.0f);
+    Ink(*gift.inactiveCountdownText, Sizes().small, DarkInk());
+    gift.inactiveCountdownText->stringFormat = "Next in {0}";
 }
 
 void FurnishShop(UI_Shop& shop, const Templates& templates) {
@@ -499,14 +609,40 @@ void FurnishShop(UI_Shop& shop, const Templates& templates) {
     LayOutShop(shop);
 }
 
-// The overview's views come from the card template; the scene sets no reveal card, so each drop shows
-// for one frame.
+// The page's steps: the title over all of them; the closed box, tapped to open it; the large card of each
+// drop (its name, rarity and copies), tapped for the next; then the overview of all the cards.
 void FurnishLootboxOpening(LootboxOpeningScript& screen, const Templates& templates) {
+    auto& view = screen.gameObject().AddComponent<LootboxOpeningView>();
+    view.opening = screen;
+    SetTextUI& title = Label(screen, "Title");
+    HangFromTop(*engine::RectTransform::Of(title.gameObject()), 20.0f, 90.0f);
+    Ink(title, Sizes().title, DarkInk());
+    view.title = title;
+    auto& chest = Part<engine::Button>(screen, "Chest");
+    Place(chest, 0.0f, 60.0f, 460.0f, 380.0f);
+    Backed(chest, {0.45f, 0.3f, 0.15f, 1.0f});
+    engine::Ref<LootboxOpeningScript> page = screen;
+    chest.onClick.AddListener([page] {
+        if (page) {
+            page->Tap();
+        }
+    });
+    view.chest = chest.gameObject();
+    view.chestLabel = FullLabel(chest, "Label", "", Sizes().heading, LightInk());
+    SetTextUI& hint = Label(screen, "Hint");
+    Place(hint, 0.0f, -330.0f, 900.0f, 60.0f);
+    Ink(hint, Sizes().body, DarkInk());
+    hint.SetTextNoFormat("Tap the card for the next one");
+    hint.gameObject().SetActive(false);
+    view.revealHint = hint.gameObject();
+    screen.prefabLootCard = templates.reveal;
     screen.prefabCardUI = templates.card;
+    // At their full size, so that their labels stay readable.
+    screen.overviewCardScale = 1.0f;
     screen.overviewContent = Rect(screen, "Overview");
     screen.additionalContent = Rect(screen, "ExtraCards");
     // The drops in rows over the page, the extra cards in a row under them, clear of the claim button.
-    HangFromTop(*screen.overviewContent, 40.0f, 980.0f);
+    HangFromTop(*screen.overviewContent, 130.0f, 880.0f);
     CardGrid(*screen.overviewContent);
     HangFromTop(*screen.additionalContent, 1020.0f, CardViewPrefab::Height);
     CardGrid(*screen.additionalContent);
@@ -544,10 +680,11 @@ void CardScreens::Furnish(InfoPagesScript& pages) {
             }
         });
         overview->tutorialExitButtonTarget = exit.transform();
-        Place(*overview->mediumCurrencyText, 0.0f, 560.0f, 400.0f, 50.0f);
-        Ink(*overview->mediumCurrencyText, 30, DarkInk);
-        Place(exit, 420.0f, 560.0f, 90.0f, 90.0f);
-        Backed(exit, {0.55f, 0.12f, 0.12f, 1.0f});
+        // The coins an upgrade spends, under the title at the left.
+        Place(*overview->mediumCurrencyText, -300.0f, 480.0f, 320.0f, 50.0f);
+        Ink(*overview->mediumCurrencyText, Sizes().body, DarkInk());
+        overview->mediumCurrencyText->stringFormat = "Coins: {0}";
+        CloseSign(exit, 420.0f, 560.0f);
     }
     if (CardComparisonUIController* comparison = pages.cardComparisonUI.get()) {
         comparison->contentView = Rect(*comparison, "Content");
@@ -556,17 +693,19 @@ void CardScreens::Furnish(InfoPagesScript& pages) {
         comparison->cardDetailsRight = MakePanel(*comparison->contentView, "Compared", templates);
         Place(*comparison->cardDetailsLeft, -PanelWidth / 2.0f - 10.0f, -20.0f, PanelWidth, 1100.0f);
         Place(*comparison->cardDetailsRight, PanelWidth / 2.0f + 10.0f, -20.0f, PanelWidth, 1100.0f);
-        Place(*comparison->mediumCurrencyText, 0.0f, 560.0f, 400.0f, 50.0f);
-        Ink(*comparison->mediumCurrencyText, 30, DarkInk);
+        // The coins an upgrade spends, under the title at the left.
+        Place(*comparison->mediumCurrencyText, -300.0f, 480.0f, 320.0f, 50.0f);
+        Ink(*comparison->mediumCurrencyText, Sizes().body, DarkInk());
+        comparison->mediumCurrencyText->stringFormat = "Coins: {0}";
     }
     if (SwitchCardUI* switchPage = pages.switchTowers.get()) {
         switchPage->content = Rect(*switchPage, "Slots");
         HangFromTop(*switchPage->content, 130.0f, 1000.0f);
         CardGrid(*switchPage->content);
         switchPage->prefabCard = templates.card;
+        switchPage->cardScale = 1.0f;
         switchPage->closeButton = Part<engine::Button>(*switchPage, "Close");
-        Place(*switchPage->closeButton, 420.0f, 550.0f, 90.0f, 90.0f);
-        Backed(*switchPage->closeButton, {0.55f, 0.12f, 0.12f, 1.0f});
+        CloseSign(*switchPage->closeButton, 420.0f, 550.0f);
         engine::Ref<SwitchCardUI> self = *switchPage;
         switchPage->closeButton->onClick.AddListener([self] {
             if (self) {
@@ -666,16 +805,29 @@ void CardScreens::RegisterLazyScreens(
                                            page.statPrefab = row;
                                        }});
     const std::string unlockPath = "UI/UnlockPopup";
-    engine::Resources::RegisterPrefab(unlockPath,
-                                      {"UnlockPopup", [pageAnimator](engine::GameObject& root) {
-                                           auto& page = root.AddComponent<UI_UnlockPopup>();
-                                           page.animator = root.AddComponent<engine::Animator>();
-                                           page.animator->SetRuntimeAnimatorController(pageAnimator);
-                                           page.icon = Part<engine::Image>(page, "Icon");
-                                           page.titleText = Label(page, "Title");
-                                           page.infoText = Label(page, "Info");
-                                           page.starParticles = Part<engine::ParticleSystem>(page, "Stars");
-                                       }});
+    engine::Resources::RegisterPrefab(
+        unlockPath, {"UnlockPopup",
+                     [pageAnimator](engine::GameObject& root) {
+                         auto& page = root.AddComponent<UI_UnlockPopup>();
+                         page.animator = root.AddComponent<engine::Animator>();
+                         page.animator->SetRuntimeAnimatorController(pageAnimator);
+                         page.icon = Part<engine::Image>(page, "Icon");
+                         // An opaque panel over the middle of the screen.
+                         engine::RectTransform& rect = *engine::RectTransform::Of(root);
+                         rect.SetSizeDelta({900.0f, 700.0f});
+                         root.AddComponent<engine::Image>().SetColor(UIStyle::Current().palette.page);
+                         Place(*page.icon, 0.0f, 60.0f, 160.0f, 160.0f);
+                         page.titleText = Label(page, "Title");
+                         Place(*page.titleText, 0.0f, 250.0f, 820.0f, 90.0f);
+                         Ink(*page.titleText, Sizes().title, DarkInk());
+                         // Until its unlock writes it.
+                         page.titleText->SetTextNoFormat("Unlocked");
+                         page.infoText = Label(page, "Info");
+                         Place(*page.infoText, 0.0f, -160.0f, 820.0f, 200.0f);
+                         Ink(*page.infoText, Sizes().body, DarkInk());
+                         page.starParticles = Part<engine::ParticleSystem>(page, "Stars");
+                     },
+                     [] { return std::make_unique<engine::RectTransform>(); }});
     registry.SetLoader(LazyScreens::UnlockPopup,
                        std::make_unique<UIResourced::LazyPopup<UI_UnlockPopup>>(unlockPath));
 }

@@ -1,13 +1,18 @@
 #include "cards/CardViewPrefab.h"
 
+#include "cards/CardLootboxScript.h"
 #include "cards/CardUIScript.h"
+#include "cards/LootboxOpeningScript.h"
 #include "cards/ViewParts.h"
+#include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
+#include "engine/RuntimeAnimatorController.h"
 #include "engine/Text.h"
+#include "game/UIStyle.h"
 #include "lib/SetTextUI.h"
 
 #include <memory>
@@ -43,7 +48,7 @@ void Place(engine::GameObject& part, float x, float y, float width, float height
 
 // Light ink, centred: every part drawn under a label is dark (see the card sprites' colours).
 engine::Text& Ink(engine::Text& text, int fontSize) {
-    text.fontSize = fontSize;
+    text.fontSize = UIStyle::AtLeastMinimum(fontSize);
     text.alignment = engine::TextAnchor::MiddleCenter;
     text.SetColor({1.0f, 1.0f, 1.0f, 1.0f});
     text.raycastTarget = false;
@@ -79,22 +84,24 @@ void BindShown(engine::DesignerEvent<bool>& hook, engine::GameObject& marker) {
     });
 }
 
+// The value, after the word or sign that says what it counts.
 template <class Arg>
-void BindText(engine::DesignerEvent<Arg>& hook, engine::Text& label) {
+void BindText(engine::DesignerEvent<Arg>& hook, engine::Text& label, std::string prefix = {},
+              std::string suffix = {}) {
     engine::Ref<engine::Text> target = label;
-    hook.AddListener([target](Arg value) {
+    hook.AddListener([target, prefix, suffix](Arg value) {
         if (!target) {
             return;
         }
         if constexpr (std::is_same_v<Arg, std::string>) {
-            target->SetText(value);
+            target->SetText(prefix + value + suffix);
         } else {
-            target->SetText(std::to_string(value));
+            target->SetText(prefix + std::to_string(value) + suffix);
         }
     });
 }
 
-void BuildFrame(engine::GameObject& root, CardUIScript& view) {
+void BuildFrame(engine::GameObject& root, BaseCardScript& view) {
     Place(root, 0.0f, 0.0f, Width, Height);
     // A card without a visual of its own keeps the common one, dark under its light labels.
     view.cardBase = Part<engine::Image>(root, "Base");
@@ -102,17 +109,18 @@ void BuildFrame(engine::GameObject& root, CardUIScript& view) {
     Place(view.cardBase->gameObject(), 0.0f, 0.0f, Width, Height);
     view.bannerOutline = Part<engine::Image>(root, "BannerOutline");
     view.bannerOutline->sprite = "sprites/cards/common_banner_outline";
-    Place(view.bannerOutline->gameObject(), 0.0f, 122.0f, Width, 56.0f);
+    Place(view.bannerOutline->gameObject(), 0.0f, 116.0f, Width, 68.0f);
     view.cardBanner = Part<engine::Image>(root, "Banner");
     view.cardBanner->sprite = "sprites/cards/common_banner";
-    Place(view.cardBanner->gameObject(), 0.0f, 122.0f, Width - 8.0f, 48.0f);
+    Place(view.cardBanner->gameObject(), 0.0f, 116.0f, Width - 8.0f, 60.0f);
     view.towerVisual = Part<engine::Image>(root, "Art");
-    Place(view.towerVisual->gameObject(), 0.0f, 28.0f, 100.0f, 70.0f);
-    engine::Text& title = Ink(Label(root, "Title"), 24);
-    Place(title.gameObject(), 0.0f, 122.0f, Width - 12.0f, 48.0f);
+    Place(view.towerVisual->gameObject(), 0.0f, 22.0f, 90.0f, 60.0f);
+    // A long name takes two lines of the banner.
+    engine::Text& title = Ink(Label(root, "Title"), UIStyle::Current().typeScale.minimum);
+    Place(title.gameObject(), 0.0f, 116.0f, Width - 12.0f, 60.0f);
     BindText(view.onChangeTitle, title);
-    engine::Text& rarity = Ink(Label(root, "Rarity"), 22);
-    Place(rarity.gameObject(), 0.0f, 80.0f, Width - 12.0f, 24.0f);
+    engine::Text& rarity = Ink(Label(root, "Rarity"), UIStyle::Current().typeScale.minimum);
+    Place(rarity.gameObject(), 0.0f, 68.0f, Width - 12.0f, 32.0f);
     BindText(view.onChangeRarity, rarity);
     engine::Ref<engine::Text> rarityRef = rarity;
     view.onChangeRarityColor.AddListener([rarityRef](engine::Color colour) {
@@ -122,20 +130,20 @@ void BuildFrame(engine::GameObject& root, CardUIScript& view) {
     });
     view.cardLevelIndicator = Part<engine::Image>(root, "LevelBanner");
     view.cardLevelIndicator->sprite = "sprites/cards/common_level";
-    Place(view.cardLevelIndicator->gameObject(), 0.0f, -66.0f, 100.0f, 34.0f);
+    Place(view.cardLevelIndicator->gameObject(), 0.0f, -60.0f, 150.0f, 36.0f);
     engine::Text& level = Ink(Label(view.cardLevelIndicator->gameObject(), "Level"), 22);
-    Place(level.gameObject(), 0.0f, 0.0f, 100.0f, 34.0f);
-    BindText(view.onChangeLevel, level);
+    Place(level.gameObject(), 0.0f, 0.0f, 150.0f, 36.0f);
+    BindText(view.onChangeLevel, level, "Level ");
 }
 
-void BuildProgress(engine::GameObject& root, CardUIScript& view) {
+void BuildProgress(engine::GameObject& root, BaseCardScript& view) {
     engine::GameObject& bar = Node(root, "Progress");
-    Place(bar, 0.0f, -112.0f, BarWidth, 30.0f);
+    Place(bar, 0.0f, -110.0f, BarWidth, 36.0f);
     view.towerProgressBar = bar.transform();
     // Dark fills, so the count stays readable over any of them.
     const auto fill = [&bar](const char* name, engine::Color colour) -> engine::Image& {
         engine::Image& image = Tinted(Part<engine::Image>(bar, name), colour);
-        Place(image.gameObject(), 0.0f, 0.0f, BarWidth, 30.0f);
+        Place(image.gameObject(), 0.0f, 0.0f, BarWidth, 36.0f);
         return image;
     };
     view.towerProgressFill = fill("Fill", {0.1f, 0.42f, 0.2f, 1.0f});
@@ -147,7 +155,7 @@ void BuildProgress(engine::GameObject& root, CardUIScript& view) {
     BindFill(view.onChangeCurrentFillNew, *view.towerProgressFillNew);
     BindFill(view.onCurrentFillAnimated, animated);
     engine::Text& count = Ink(Label(bar, "Count"), 22);
-    Place(count.gameObject(), 0.0f, 0.0f, BarWidth, 30.0f);
+    Place(count.gameObject(), 0.0f, 0.0f, BarWidth, 36.0f);
     BindText(view.onChangeProgress, count);
     engine::GameObject& full = HiddenNode(bar, "Full");
     engine::Ref<engine::GameObject> fullRef = full;
@@ -158,14 +166,15 @@ void BuildProgress(engine::GameObject& root, CardUIScript& view) {
     });
 }
 
-void BuildMarkers(engine::GameObject& root, CardUIScript& view) {
+template <class View>
+void BuildMarkers(engine::GameObject& root, View& view) {
     // Over the art only, so the card's labels stay readable on a card not found yet.
     view.lockedOverlay = Tinted(Part<engine::Image>(root, "Locked"), {0.05f, 0.05f, 0.08f, 0.85f});
-    Place(view.lockedOverlay->gameObject(), 0.0f, 28.0f, Width - 12.0f, 76.0f);
+    Place(view.lockedOverlay->gameObject(), 0.0f, 22.0f, Width - 12.0f, 76.0f);
     engine::GameObject& lockedStage = HiddenNode(view.lockedOverlay->gameObject(), "Stage");
     Place(lockedStage, 0.0f, 0.0f, Width - 12.0f, 76.0f);
     BindShown(view.setLockedStatus, lockedStage);
-    BindText(view.setLockedStageID, Ink(lockedStage.AddComponent<engine::Text>(), 22));
+    BindText(view.setLockedStageID, Ink(lockedStage.AddComponent<engine::Text>(), 22), "Stage ");
     // Corner marks, clear of the labels.
     view.upgradeIndicator = Tinted(Part<engine::Image>(root, "Upgrade"), {0.1f, 0.6f, 0.2f, 1.0f});
     Place(view.upgradeIndicator->gameObject(), Width / 2.0f - 14.0f, -66.0f, 24.0f, 24.0f);
@@ -174,34 +183,43 @@ void BuildMarkers(engine::GameObject& root, CardUIScript& view) {
     view.maxedFlair = Part<engine::Image>(root, "MaxedFlair");
     Place(view.maxedFlair->gameObject(), -Width / 2.0f + 14.0f, -66.0f, 24.0f, 24.0f);
     BindShown(view.onNewCard, HiddenNode(root, "NewMarker"));
-    view.newSticker = HiddenNode(root, "NewSticker");
-    view.soldSticker = HiddenNode(root, "SoldSticker");
+    if constexpr (std::is_same_v<View, CardUIScript>) {
+        view.newSticker = HiddenNode(root, "NewSticker");
+        view.soldSticker = HiddenNode(root, "SoldSticker");
+    }
     engine::GameObject& multiplier = HiddenNode(root, "Multiplier");
     BindShown(view.onHasDuplicates, multiplier);
-    Place(multiplier, Width / 2.0f - 30.0f, 80.0f, 50.0f, 24.0f);
-    BindText(view.onChangeDuplicates, Ink(multiplier.AddComponent<engine::Text>(), 20));
-    engine::GameObject& selection = HiddenNode(root, "Selection");
-    view.selectionActive = selection;
-    view.selectionCommon = HiddenNode(selection, "Common");
-    view.selectionRare = HiddenNode(selection, "Rare");
-    view.selectionEpic = HiddenNode(selection, "Epic");
-    view.selectionLegendary = HiddenNode(selection, "Legendary");
+    // The copies of it: beside the art.
+    Place(multiplier, Width / 2.0f - 26.0f, 22.0f, 48.0f, 36.0f);
+    BindText(view.onChangeDuplicates, Ink(multiplier.AddComponent<engine::Text>(), 20), "\u00D7");
+    if constexpr (!std::is_same_v<View, CardUIScript>) {
+        return;
+    } else {
+        engine::GameObject& selection = HiddenNode(root, "Selection");
+        view.selectionActive = selection;
+        view.selectionCommon = HiddenNode(selection, "Common");
+        view.selectionRare = HiddenNode(selection, "Rare");
+        view.selectionEpic = HiddenNode(selection, "Epic");
+        view.selectionLegendary = HiddenNode(selection, "Legendary");
+    }
 }
 
-void BuildCurrencies(engine::GameObject& root, CardUIScript& view) {
+template <class View>
+void BuildCurrencies(engine::GameObject& root, View& view) {
     engine::GameObject& money = HiddenNode(root, "Money");
     view.cardMoneyValue = money;
     // The amounts sit under the art, on the card's base.
-    Place(money, 0.0f, -26.0f, Width - 12.0f, 30.0f);
-    BindText(view.onChangeMoneyValue, Ink(money.AddComponent<engine::Text>(), 24));
+    Place(money, 0.0f, -20.0f, Width - 12.0f, 34.0f);
+    BindText(view.onChangeMoneyValue, Ink(money.AddComponent<engine::Text>(), 24), "$ ");
     engine::GameObject& gems = HiddenNode(root, "Gems");
-    Place(gems, 0.0f, -26.0f, Width - 12.0f, 30.0f);
+    Place(gems, 0.0f, -20.0f, Width - 12.0f, 34.0f);
     view.cardGemValue = gems;
-    BindText(view.onChangeGemValue, Ink(gems.AddComponent<engine::Text>(), 24));
+    BindText(view.onChangeGemValue, Ink(gems.AddComponent<engine::Text>(), 24), "", " gems");
     engine::GameObject& medium = HiddenNode(root, "MediumCurrency");
-    Place(medium, 0.0f, -26.0f, Width - 12.0f, 30.0f);
+    Place(medium, 0.0f, -20.0f, Width - 12.0f, 34.0f);
     auto& setter = medium.AddComponent<SetTextUI>();
     setter.textUI = Ink(medium.AddComponent<engine::Text>(), 24);
+    setter.stringFormat = "{0} coins";
     view.mediumCurrencyText = setter;
 }
 
@@ -217,6 +235,61 @@ CardUIScript& CardViewPrefab::Build(engine::GameObject& root) {
     BuildMarkers(root, view);
     BuildCurrencies(root, view);
     return view;
+}
+
+// The opening page's large card: the card view's parts at a larger scale, a tap on it passed to the page,
+// and its animations: a reveal after each show trigger that ends shown, a close that ends closed.
+engine::Prefab CardViewPrefab::MakeReveal() {
+    return {
+        "RevealCard",
+        [](engine::GameObject& root) {
+            auto& view = root.AddComponent<CardLootboxScript>();
+            BuildFrame(root, view);
+            BuildProgress(root, view);
+            BuildMarkers(root, view);
+            BuildCurrencies(root, view);
+            root.transform().SetLocalScale({RevealScale, RevealScale, 1.0f});
+            auto& button = root.AddComponent<engine::Button>();
+            button.onClick.AddListener([self = engine::Ref<CardLootboxScript>(view)] {
+                if (self && self->parent) {
+                    self->parent->Tap();
+                }
+            });
+            auto controller = std::make_shared<engine::RuntimeAnimatorController>();
+            controller->name = "RevealCard";
+            using Type = engine::AnimatorControllerParameterType;
+            controller->AddParameter(view.animHurryUpSpeed.Parameter(), Type::Float);
+            controller->AddParameter(view.animCardClose.Parameter(), Type::Trigger);
+            controller->AddState({"Hidden", {"Hidden", 0.0f, false, {}}, 1.0f});
+            controller->AddState(
+                {"Revealing", {"Reveal", 0.3f, false, {{0.3f, "RevealAnimationDone"}}}, 1.0f});
+            controller->AddState({"Shown", {"Idle", 1.0f, true, {}}, 1.0f});
+            controller->AddState({"Closing", {"Close", 0.15f, false, {{0.15f, "OnCloseCardDone"}}}, 1.0f});
+            controller->defaultState = "Hidden";
+            for (const AnimatorParameter* show : {&view.animCardShowCommon, &view.animCardShowRare,
+                                                  &view.animCardShowEpic, &view.animCardShowLegendary}) {
+                controller->AddParameter(show->Parameter(), Type::Trigger);
+                controller->AddTransition({"",
+                                           "Revealing",
+                                           {{engine::AnimatorConditionMode::If, show->Parameter(), 0.0f}},
+                                           false,
+                                           1.0f,
+                                           true});
+            }
+            controller->AddTransition({"Revealing", "Shown", {}, true, 1.0f, false});
+            controller->AddTransition(
+                {"Shown",
+                 "Closing",
+                 {{engine::AnimatorConditionMode::If, view.animCardClose.Parameter(), 0.0f}},
+                 false,
+                 1.0f,
+                 false});
+            controller->AddTransition({"Closing", "Hidden", {}, true, 1.0f, false});
+            auto& animator = root.AddComponent<engine::Animator>();
+            animator.SetRuntimeAnimatorController(controller);
+            view.animator = animator;
+        },
+        [] { return std::make_unique<engine::RectTransform>(); }};
 }
 
 engine::Prefab CardViewPrefab::Make() {

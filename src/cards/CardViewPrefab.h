@@ -19,7 +19,11 @@ public:
     static constexpr float Height = 300.0f;
     static constexpr float BarWidth = 180.0f;
 
+    // The opening page's large reveal card is the view this many times over.
+    static constexpr float RevealScale = 1.6f;
+
     static engine::Prefab Make();
+    static engine::Prefab MakeReveal();
     // Builds the parts under `root` and binds them to its view.
     static CardUIScript& Build(engine::GameObject& root);
 };

@@ -40,7 +40,7 @@ void DailyDealShopSection::HandleUpdate() {
     GameBehaviour::HandleUpdate();
     if (updateTimer && textSetterTime) {
         if (const PremiumCurrencyController* premium = Premium()) {
-            textSetterTime->SetTextNoFormat(premium->GetDailyDealCountdownTime());
+            textSetterTime->SetText(premium->GetDailyDealCountdownTime());
         }
     }
 }

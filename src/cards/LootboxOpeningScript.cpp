@@ -53,6 +53,8 @@ std::string TypeName(LootBoxType type) {
 LootboxOpeningScript::LootboxOpeningScript() {
     RegisterInvokable(EnableClickName, &LootboxOpeningScript::EnableClick);
     RegisterInvokable(EnableClaimButtonName, &LootboxOpeningScript::EnableClaimButton);
+    // Called by name when the chest's opening animation ends.
+    RegisterInvokable("StartCardReveal", &LootboxOpeningScript::StartCardReveal);
 }
 
 void LootboxOpeningScript::Awake() {

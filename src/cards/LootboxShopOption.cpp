@@ -28,11 +28,11 @@ void LootboxShopOption::OnInitialize() {
         throw std::logic_error(TextFormat::Format(NoDefinitionError, lootBoxName));
     }
     if (cardCountText) {
-        cardCountText->SetTextNoFormat(std::to_string(definition->BaseCount()));
+        cardCountText->SetText(std::to_string(definition->BaseCount()));
     }
     premiumCardCount = definition->PremiumCount();
     if (cardExtraPremium) {
-        cardExtraPremium->SetTextNoFormat(std::to_string(premiumCardCount));
+        cardExtraPremium->SetText(std::to_string(premiumCardCount));
     }
 
     const bool gift = definition->BoxType() == LootBoxType::Gift;

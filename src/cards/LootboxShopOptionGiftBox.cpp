@@ -16,7 +16,7 @@ void LootboxShopOptionGiftBox::HandleUpdate() {
     const GiftLootboxState state = premium->GetGiftLootboxState();
     SetStateVisuals(state);
     if (state == GiftLootboxState::Unavailable && inactiveCountdownText) {
-        inactiveCountdownText->SetTextNoFormat(premium->GetGiftCountdownTime());
+        inactiveCountdownText->SetText(premium->GetGiftCountdownTime());
     }
 }
 

@@ -44,14 +44,14 @@ void LootboxShopSection::OnInitialize() {
                                      std::pair{costTextMaster.get(), LootBoxType::Master}}) {
         const LootboxCost* cost = GameSettings().GetLootboxCost(type);
         if (text != nullptr && cost != nullptr) {
-            text->SetTextNoFormat(cost->cost.ToString());
+            text->SetText(cost->cost.ToString());
         }
     }
     if (specialCardsTextIntermediate) {
-        specialCardsTextIntermediate->SetTextNoFormat(std::to_string(GuaranteedRareCards));
+        specialCardsTextIntermediate->SetText(std::to_string(GuaranteedRareCards));
     }
     if (specialCardsTextMaster) {
-        specialCardsTextMaster->SetTextNoFormat(std::to_string(GuaranteedEpicCards));
+        specialCardsTextMaster->SetText(std::to_string(GuaranteedEpicCards));
     }
 }
 

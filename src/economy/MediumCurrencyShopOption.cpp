@@ -14,10 +14,10 @@ void MediumCurrencyShopOption::OnInitialize() {
     data = pack != nullptr ? std::optional<MediumCurrencyPackData>(*pack) : std::nullopt;
     if (data) {
         if (mediumCurrencyGainText) {
-            mediumCurrencyGainText->SetTextNoFormat(data->mediumCurrencyGain.ToString());
+            mediumCurrencyGainText->SetText(data->mediumCurrencyGain.ToString());
         }
         if (premiumCurrencyCostText) {
-            premiumCurrencyCostText->SetTextNoFormat(data->hardCurrencyPrice.ToString());
+            premiumCurrencyCostText->SetText(data->hardCurrencyPrice.ToString());
         }
     }
     if (button && !buttonHooked_) {

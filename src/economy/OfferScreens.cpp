@@ -194,6 +194,7 @@ engine::Ref<UI_OfferPart> AddPart(engine::Transform& parent, const char* name, f
     part.contentParent = Place(rect, "Content", {0.0f, 22.0f}, {270.0f, 150.0f});
     part.setGemAmount = Label(rect, "Gems", {0.0f, -84.0f}, {280.0f, 44.0f}, "", 36);
     part.setMediumAmount = Label(rect, "Coins", {0.0f, -84.0f}, {280.0f, 44.0f}, "", 36);
+    part.setLootboxName = Label(rect, "Box", {0.0f, -84.0f}, {280.0f, 44.0f}, "", 36);
     // Plain labels draw no inline currency sprite: the amount names its currency.
     part.formatGems = "{0} gems";
     part.formatMedium = "{0} coins";
@@ -216,12 +217,18 @@ void FurnishOfferSection(OfferPackSection& section) {
     pack.button = buy;
     pack.buttonImage = buy.gameObject().GetComponent<engine::Image>();
     pack.setPrice = buy.transform().Find("Label")->gameObject().GetComponent<SetTextUI>();
+    // Once bought the button says so instead of asking the price again (the next offer writes its price).
+    pack.onPurchase.AddListener([price = engine::Ref<SetTextCore>(pack.setPrice.get())] {
+        if (price) {
+            price->SetTextNoFormat("Bought \u2713");
+        }
+    });
     pack.partA = AddPart(root, "PartA", -170.0f);
     pack.partB = AddPart(root, "PartB", 170.0f);
     SetTextUI& ends = Label(root, "EndsIn", {0.0f, 140.0f}, {600.0f, 50.0f}, "", 32);
     pack.onChangePackTimer.AddListener([label = engine::Ref<SetTextCore>(ends)](const std::string& text) {
         if (label) {
-            label->SetTextNoFormat(text);
+            label->SetTextNoFormat("Ends in " + text);
         }
     });
     section.packOffer = pack;

@@ -26,6 +26,7 @@
 #include "engine/RuntimeAnimatorController.h"
 #include "engine/Text.h"
 #include "engine/VerticalLayoutGroup.h"
+#include "game/UIStyle.h"
 #include "lib/SetTextUI.h"
 
 #include <string>
@@ -68,6 +69,11 @@ engine::Button& ButtonAt(engine::Transform& parent, const std::string& name, eng
 // presses one.
 void AddSection(GemCurrencyShopSection& section, int packs) {
     const int rows = (packs + 2) / 3;
+    // A bought pack says so over the packs, with the gems it gave; the page's gem balance shows the change.
+    engine::RectTransform& bought = Area(section.transform(), "Bought", {0.1f, 0.97f}, {0.9f, 1.12f});
+    bought.gameObject().AddComponent<engine::Image>().SetColor(UIStyle::Current().palette.accept);
+    SetTextUI& boughtText = Label(bought, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}, "", 40);
+    bought.gameObject().SetActive(false);
     for (int i = 0; i < packs; ++i) {
         const float column = static_cast<float>(i % 3);
         const float row = static_cast<float>(rows - 1 - i / 3);
@@ -83,6 +89,15 @@ void AddSection(GemCurrencyShopSection& section, int packs) {
                            .gameObject()
                            .AddComponent<engine::Image>();
         pack.setAmount = Label(button.transform(), "Amount", {0.0f, 0.3f}, {1.0f, 0.55f}, "", 44);
+        pack.setAmount->stringFormat = "{0} gems";
+        pack.onPurchase.AddListener([shown = engine::Ref<engine::GameObject>(bought.gameObject()),
+                                     text = engine::Ref<SetTextCore>(boughtText),
+                                     self = engine::Ref<IAP_Pack>(pack)] {
+            if (shown && text && self) {
+                text->SetTextNoFormat("Bought: +" + std::to_string(self->amount) + " gems");
+                shown->SetActive(true);
+            }
+        });
         pack.setPrice = Label(button.transform(), "Price", {0.0f, 0.02f}, {1.0f, 0.3f}, "", 40);
         section.buyGems.emplace_back(pack);
     }
@@ -103,8 +118,10 @@ void AddSection(MediumCurrencyShopSection& section) {
         option.packType = types[i];
         option.mediumCurrencyGainText =
             Label(button.transform(), "Gain", {0.0f, 0.5f}, {1.0f, 0.95f}, "", 44);
+        option.mediumCurrencyGainText->stringFormat = "{0} coins";
         option.premiumCurrencyCostText =
             Label(button.transform(), "Price", {0.0f, 0.05f}, {1.0f, 0.5f}, "", 40);
+        option.premiumCurrencyCostText->stringFormat = "{0} gems";
         section.options.emplace_back(option);
     }
 }
@@ -268,18 +285,19 @@ void StoreScreens::Furnish(InfoPagesScript& pages, BottomGUIController& bottom,
         quick->sectionMediumCurrency = medium;
     }
 
-    RegisterPopup<
-        PremiumCurrencyPopUp>(PremiumInfoTemplate, pageAnimator, closeLength, [](PremiumCurrencyPopUp& page) {
-        engine::Transform& root = page.transform();
-        Label(root, "Info", {0.1f, 0.5f}, {0.9f, 0.8f}, "Gems unlocked: here are your first free gems", 48);
-        engine::Button& ok = ButtonAt(root, "OK", {0.3f, 0.2f}, {0.7f, 0.35f}, "OK");
-        ok.onClick.AddListener(&page, &PremiumCurrencyPopUp::ReceivePremiumUnlock);
-        page.okButton = ok;
-    });
+    RegisterPopup<PremiumCurrencyPopUp>(
+        PremiumInfoTemplate, pageAnimator, closeLength, [](PremiumCurrencyPopUp& page) {
+            engine::Transform& root = page.transform();
+            Label(root, "Title", {0.1f, 0.7f}, {0.9f, 0.85f}, "Gems unlocked", 60);
+            Label(root, "Info", {0.1f, 0.45f}, {0.9f, 0.7f}, "Here are your first free gems", 48);
+            engine::Button& ok = ButtonAt(root, "OK", {0.3f, 0.2f}, {0.7f, 0.35f}, "OK");
+            ok.onClick.AddListener(&page, &PremiumCurrencyPopUp::ReceivePremiumUnlock);
+            page.okButton = ok;
+        });
     RegisterPopup<RetreivedConsumablesUIScript>(
         RetrievedTemplate, pageAnimator, closeLength, [](RetreivedConsumablesUIScript& page) {
             engine::Transform& root = page.transform();
-            Label(root, "Info", {0.1f, 0.65f}, {0.9f, 0.85f}, "Purchases restored", 52);
+            Label(root, "Title", {0.1f, 0.65f}, {0.9f, 0.85f}, "Purchases restored", 60);
             page.setGemsAmount = Label(root, "Gems", {0.1f, 0.5f}, {0.9f, 0.62f}, "", 48);
             page.setMediumAmount = Label(root, "Medium", {0.1f, 0.38f}, {0.9f, 0.5f}, "", 48);
             ButtonAt(root, "OK", {0.3f, 0.15f}, {0.7f, 0.3f}, "OK")
@@ -288,7 +306,8 @@ void StoreScreens::Furnish(InfoPagesScript& pages, BottomGUIController& bottom,
     RegisterPopup<UI_MediumCurrency>(
         MediumCurrencyTemplate, pageAnimator, closeLength, [](UI_MediumCurrency& page) {
             engine::Transform& root = page.transform();
-            Label(root, "Info", {0.1f, 0.5f}, {0.9f, 0.8f}, "Coins upgrade your cards", 48);
+            Label(root, "Title", {0.1f, 0.7f}, {0.9f, 0.85f}, "Coins", 60);
+            Label(root, "Info", {0.1f, 0.45f}, {0.9f, 0.7f}, "Coins upgrade your cards", 48);
             engine::Button& next = ButtonAt(root, "Continue", {0.3f, 0.2f}, {0.7f, 0.35f}, "Continue");
             next.onClick.AddListener([self = engine::Ref<UI_MediumCurrency>(page)] {
                 if (self) {

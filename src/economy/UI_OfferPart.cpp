@@ -12,6 +12,7 @@
 #include "lib/SetTextCore.h"
 #include "services/SetTextI2.h"
 
+#include <cctype>
 #include <string>
 
 namespace vyr {
@@ -92,6 +93,22 @@ void UI_OfferPart::SetupTheme(const OfferPartSettings& settings) {
     }
 }
 
+std::string UI_OfferPart::LootboxName(const IAPOfferPackData::LootboxDrop& box, int amount) {
+    // "Master_Box" reads "Master box".
+    std::string name = box.lootbox;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == '_') {
+            name[i] = ' ';
+        } else if (i > 0 && name[i - 1] == ' ') {
+            name[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
+        }
+    }
+    if (name.empty()) {
+        name = "Box";
+    }
+    return amount > 1 ? std::to_string(amount) + " \u00D7 " + name : name;
+}
+
 void UI_OfferPart::SetupPart(const OfferPartSettings& settings, const OfferPartContent& content,
                              const IAPOfferPackData& data, const std::string& bannerTerm,
                              int specialCardAmount, OfferPartID part) {
@@ -110,6 +127,7 @@ void UI_OfferPart::SetupPart(const OfferPartSettings& settings, const OfferPartC
     }
     Show(setMediumAmount, false);
     Show(setGemAmount, false);
+    Show(setLootboxName, false);
     if (setSticker && setSticker->transform().parent() != nullptr) {
         setSticker->transform().parent()->gameObject().SetActive(false);
     }
@@ -120,6 +138,10 @@ void UI_OfferPart::SetupPart(const OfferPartSettings& settings, const OfferPartC
         setMediumAmount->stringFormat = formatMedium;
         setMediumAmount->SetText(amount);
     } else if (type == PackType::Lootbox) {
+        if (setLootboxName) {
+            setLootboxName->SetTextNoFormat(
+                LootboxName(part == OfferPartID::A ? data.lootboxA : data.lootboxB, amount));
+        }
         if (banner && rectRarityBanner) {
             rectRarityBanner->SetSizeDelta({0.0f, settings.bannerSize});
             if (setRarityBanner) {

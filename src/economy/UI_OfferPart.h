@@ -39,8 +39,12 @@ public:
     engine::Ref<SetTextCore> setSticker;
     engine::Ref<SetTextCore> setGemAmount;
     engine::Ref<SetTextCore> setMediumAmount;
+    // The box a lootbox part gives, by name ("2 × Master box"); optional.
+    engine::Ref<SetTextCore> setLootboxName;
     std::string formatGems = "<sprite=0>{0}";
     std::string formatMedium = "<sprite=0>{0}";
+
+    static std::string LootboxName(const IAPOfferPackData::LootboxDrop& box, int amount);
 
     // A timeline offer's part: the box data decides the banner.
     void Setup(const IAPOfferPackData& data, const OfferSettings& visuals,

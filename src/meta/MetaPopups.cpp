@@ -112,7 +112,7 @@ void RegisterPage(UIResourced& registry, LazyScreens screen, const char* path,
 void GoalCompletedParts(engine::GameObject& root, GoalCompletedPage& page) {
     page.background =
         engine::GameObject::Create("Background", &root.transform()).AddComponent<engine::ParticleSystem>();
-    Label(root, "Info", 200.0f)->SetText("Stage goal reached!");
+    Label(root, "Title", 200.0f)->SetText("Stage goal reached!");
     Button(root, "Claim", "Claim", &page, &GoalCompletedPage::ReceiveGoalReward, 0.0f);
 }
 

@@ -301,7 +301,7 @@ void TournamentScreens::RegisterLazyScreens(UIResourced& registry, const Animato
         [](engine::GameObject& root) -> InfoPopup& {
             Panel(root);
             auto& page = root.AddComponent<EventsUnlockedScreen>();
-            Label(root, "Info", 200.0f)->SetText("Events unlocked!");
+            Label(root, "Title", 200.0f)->SetText("Events unlocked!");
             page.buttonAccept = Button(root, "Accept", &page, &EventsUnlockedScreen::ClosePage);
             return page;
         },
@@ -311,6 +311,7 @@ void TournamentScreens::RegisterLazyScreens(UIResourced& registry, const Animato
         [](engine::GameObject& root) -> InfoPopup& {
             Panel(root);
             auto& page = root.AddComponent<EventAnnouncementScreen>();
+            Label(root, "Title", 380.0f)->SetText("A new event");
             BoundLabel(root, "EventCount", page.onSetEventCount, 250.0f);
             BoundLabel(root, "Objective", page.onSetObjective, 100.0f);
             BoundLabel(root, "Timer", page.onSetTimer, -50.0f);
@@ -325,6 +326,7 @@ void TournamentScreens::RegisterLazyScreens(UIResourced& registry, const Animato
         [](engine::GameObject& root) -> InfoPopup& {
             Panel(root);
             auto& page = root.AddComponent<UI_TournamentRewards>();
+            Label(root, "Title", 400.0f)->SetText("Event reward");
             page.txtRank = Label(root, "Rank", 300.0f);
             page.txtRank->stringFormat = "Place {0}";
             page.lootboxIcon = ViewParts::Part<engine::Image>(root, "Lootbox");
@@ -353,10 +355,11 @@ void TournamentScreens::AddStartPage(InfoPagesScript& pages, const Animator& pag
     page.animator = object.AddComponent<engine::Animator>();
     page.animator->SetRuntimeAnimatorController(pageAnimator);
     page.closeDelay = closeDelay;
+    Label(object, "Title", 330.0f)->SetText("The event starts");
     page.txtObjective = Label(object, "Objective", 200.0f);
     auto& timer = ViewParts::Part<UI_Timer>(object, "Timer");
     PopupTemplate::Place(timer.gameObject(), 0.0f, 0.0f, 800.0f, 200.0f);
-    timer.txtTitle = Label(timer.gameObject(), "Title", 50.0f);
+    timer.txtTitle = Label(timer.gameObject(), "Heading", 50.0f);
     timer.txtTimer = Label(timer.gameObject(), "Time", -50.0f);
     page.timer = timer;
     Button(object, "Close", static_cast<InfoPopup*>(&page), &InfoPopup::ClickClose);

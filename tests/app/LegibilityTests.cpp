@@ -1,6 +1,8 @@
 // What a player needs to read in the window, checked on the game scene laid out at 540 x 960: each label
-// has a text, lies inside the screen and its clip, is not covered at its centre, and stands out from what
-// is drawn under it (contrast ratio 3 or more); each button of a page can be tapped at its centre.
+// has a text at least 14 pixels high, lies inside the screen and its clip, is not covered at its centre,
+// and stands out from what is drawn under it (contrast ratio 3 or more); a page's labels are read against
+// the page alone, the page has a title, and each of its buttons can be tapped at its centre and says what
+// it does with a text or a named sign drawn inside it and centred in it.
 #include "app/AppController.h"
 #include "app/AppControllerScene.h"
 #include "app/AppTestSupport.h"
@@ -25,7 +27,11 @@
 #include "cards/AllyCardUIPool.h"
 #include "cards/AllyOverviewUI.h"
 #include "cards/AllyUnlockUI.h"
+#include "cards/CardComparisonUIController.h"
 #include "cards/CardController.h"
+#include "cards/CardLootboxScript.h"
+#include "cards/CardOverviewUIController.h"
+#include "cards/CardUIScript.h"
 #include "cards/CollectionUIController.h"
 #include "cards/LootboxOpeningScript.h"
 #include "cards/LootboxShopOption.h"
@@ -66,7 +72,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -77,6 +85,23 @@ namespace {
 constexpr int width = 540;
 constexpr int height = 960;
 constexpr float minimumContrast = 3.0f;
+// 28 reference pixels of the 1080 x 1920 layout.
+constexpr int minimumTextPixels = 14;
+// The share of what lies behind a page that may still show under its text.
+constexpr float mostThroughThePage = 0.1f;
+// How far a button's labels may sit from its centre, as a share of its size.
+constexpr float labelOffCentre = 0.15f;
+
+// The names of a page's title: a page that asks a question is titled by it.
+constexpr const char* titleNames[] = {"Title", "Question"};
+
+// The signs a button may carry instead of a word, drawn as one glyph of the font.
+struct NamedSign {
+    const char* glyph;
+    const char* meaning;
+};
+constexpr NamedSign namedSigns[] = {
+    {"\u00D7", "close"}, {"\u2039", "back"}, {"\u2605", "star"}, {"\u2606", "star"}};
 
 // The three scenes as the program registers them, on a fresh data folder, at the phone's size.
 class Legibility : public ::testing::Test {
@@ -132,13 +157,18 @@ protected:
     std::multiset<std::string> ExpectEveryLabelLegible(const std::string& view,
                                                        const engine::GameObject* page = nullptr) {
         probe.Clear({});
+        const vyr::GameController* game = vyr::BaseGameController::gameController.get();
+        probe.dim = std::nullopt;
+        if (game != nullptr && game->infoBox && game->infoBox->backgroundImage) {
+            probe.dim = game->infoBox->backgroundImage->color();
+        }
         renderer.Render(*world, probe);
         probe.Finish();
         // Kept in the test's working folder (the build's tests folder) for a person to look at.
-        std::string file = "vyr-legibility-" + view + ".ppm";
+        std::string file = "vyr-legibility-" + view + ".png";
         std::replace_if(
             file.begin(), file.end(), [](char c) { return c == ' ' || c == '/'; }, '-');
-        probe.SavePpm(file);
+        EXPECT_TRUE(probe.SavePng(file)) << file;
         std::vector<std::pair<std::string, ScreenRect>> own; // the page's texts and where they are laid out
         std::set<std::string> others; // the texts of the rest of the interface, drawn under the page
         if (page != nullptr) {
@@ -202,6 +232,10 @@ protected:
                     << "clipped";
             }
             EXPECT_FALSE(line.covered) << "covered at its centre";
+            EXPECT_GE(line.pixelSize, minimumTextPixels) << "too small to read";
+            if (page != nullptr) {
+                EXPECT_LE(line.throughDim, mostThroughThePage) << "what lies behind the page shows through";
+            }
             EXPECT_GE(vyrtest::LegibilityProbe::Contrast(line.color, line.under), minimumContrast)
                 << "text " << line.color.r << " " << line.color.g << " " << line.color.b << " on "
                 << line.under.r << " " << line.under.g << " " << line.under.b;
@@ -224,6 +258,109 @@ protected:
         const std::string text = shown->text();
         EXPECT_FALSE(text.empty()) << what;
         EXPECT_EQ(drawn.count(text.substr(0, text.find('\n'))), 1u) << what << " \"" << text << "\" is drawn";
+    }
+
+    // The drawn lines of the active labels below the object, found by their text inside the label's
+    // rectangle.
+    std::vector<const vyrtest::LegibilityProbe::Line*> LinesOf(const engine::GameObject& object) const {
+        std::vector<const vyrtest::LegibilityProbe::Line*> found;
+        for (const engine::Text* text : object.GetComponentsInChildren<engine::Text>()) {
+            if (!text->enabled() || text->text().empty()) {
+                continue;
+            }
+            const ScreenRect rect = ScreenRectOf(text->gameObject());
+            const std::string shown = engine::Text::StripTags(text->text());
+            for (const vyrtest::LegibilityProbe::Line& line : probe.lines) {
+                const float x = (line.left + line.right) / 2.0f;
+                const float y = (line.top + line.bottom) / 2.0f;
+                if (!line.text.empty() && shown.find(line.text) != std::string::npos &&
+                    rect.Holds(x, y, line.bottom - line.top)) {
+                    found.push_back(&line);
+                }
+            }
+        }
+        return found;
+    }
+
+    static bool OneLabel(const engine::GameObject& button) {
+        int labels = 0;
+        for (const engine::Text* text : button.GetComponentsInChildren<engine::Text>()) {
+            labels += text->enabled() && !text->text().empty() ? 1 : 0;
+        }
+        // A picture beside the label (an icon, a box) sets the layout instead.
+        int pictures = 0;
+        for (const engine::Image* image : button.GetComponentsInChildren<engine::Image>()) {
+            pictures += &image->gameObject() != &button && image->enabled() ? 1 : 0;
+        }
+        return labels == 1 && pictures == 0;
+    }
+
+    static bool IsNamedSign(const std::string& text) {
+        return std::any_of(std::begin(namedSigns), std::end(namedSigns),
+                           [&](const NamedSign& sign) { return text == sign.glyph; });
+    }
+
+    static bool OnAButton(const engine::GameObject& object) {
+        for (const engine::Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
+            if (t->gameObject().GetComponent<engine::Button>() != nullptr) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The page says what it is: a label named as a title (not one of a card or button on it) is drawn.
+    void ExpectTitle(const engine::GameObject& page, const std::string& view) const {
+        bool titled = false;
+        for (const engine::Text* text : page.GetComponentsInChildren<engine::Text>()) {
+            const std::string& name = text->gameObject().Name();
+            const bool named = std::any_of(std::begin(titleNames), std::end(titleNames),
+                                           [&](const char* title) { return name == title; });
+            titled =
+                titled || (named && !OnAButton(text->gameObject()) && !LinesOf(text->gameObject()).empty());
+        }
+        EXPECT_TRUE(titled) << view << ": the page has no title";
+    }
+
+    // Every active button of the page in view says what it does: a text or a named sign drawn inside it,
+    // and its labels together centred in it.
+    void ExpectButtonsSayWhatTheyDo(const engine::GameObject& page, const std::string& view) const {
+        for (engine::Button* button : page.GetComponentsInChildren<engine::Button>()) {
+            if (!button->gameObject().activeInHierarchy() ||
+                !engine::RectMask2D::Contains(button->gameObject(), button->transform().position())) {
+                continue;
+            }
+            SCOPED_TRACE(view + ": the button " + button->Name());
+            const std::vector<const vyrtest::LegibilityProbe::Line*> lines = LinesOf(button->gameObject());
+            if (lines.empty()) {
+                ADD_FAILURE() << "no text or sign";
+                continue;
+            }
+            const ScreenRect rect = ScreenRectOf(button->gameObject());
+            ScreenRect all{width, height, 0.0f, 0.0f};
+            bool worded = false;
+            for (const vyrtest::LegibilityProbe::Line* line : lines) {
+                EXPECT_TRUE(rect.Holds(line->left, line->top, 1.0f) &&
+                            rect.Holds(line->right, line->bottom, 1.0f))
+                    << "\"" << line->text << "\" runs out of its button";
+                all = {std::min(all.left, line->left), std::min(all.top, line->top),
+                       std::max(all.right, line->right), std::max(all.bottom, line->bottom)};
+                const bool word = std::any_of(line->text.begin(), line->text.end(), [](char c) {
+                    return std::isalnum(static_cast<unsigned char>(c));
+                });
+                worded = worded || word || IsNamedSign(line->text);
+            }
+            EXPECT_TRUE(worded) << "\"" << lines.front()->text << "\" is neither a word nor a named sign";
+            if (!OneLabel(button->gameObject())) {
+                continue; // a card, a pack or an icon with its amount lays out its parts itself
+            }
+            const float dx = std::abs((all.left + all.right - rect.left - rect.right) / 2.0f);
+            const float dy = std::abs((all.top + all.bottom - rect.top - rect.bottom) / 2.0f);
+            EXPECT_LE(dx, std::max(3.0f, labelOffCentre * (rect.right - rect.left)))
+                << "its label is off centre";
+            EXPECT_LE(dy, std::max(3.0f, labelOffCentre * (rect.bottom - rect.top)))
+                << "its label is off centre";
+        }
     }
 
     // Every active button below the page can be tapped at its centre: on screen and not covered.
@@ -306,7 +443,11 @@ TEST_F(Legibility, TheGameShowsWhatThePlayerNeeds) {
     Frames(2);
     const engine::GameObject& hand = game.stageController->directedPlacement->gameObject();
     ASSERT_TRUE(hand.activeInHierarchy());
-    EXPECT_EQ(ExpectEveryLabelLegible("the first placement").count("Drag the tower where the hand goes"), 1u);
+    bool drag = false;
+    for (const std::string& text : ExpectEveryLabelLegible("the first placement")) {
+        drag = drag || text.find("Drag the tower") != std::string::npos;
+    }
+    EXPECT_TRUE(drag) << "the drag step says what to do";
     // The merge step's hint.
     engine::GameObject& mergeHint = *game.Menu()->tutorialMergeInfo;
     mergeHint.SetActive(true);
@@ -362,11 +503,13 @@ TEST_F(Legibility, TheQuitConfirmationAsksWithItsAnswersOverDimmedBars) {
         EXPECT_EQ(drawn.count(text), 1u) << text;
     }
     ExpectButtonsTappable(quit.gameObject(), "the quit question");
+    ExpectButtonsSayWhatTheyDo(quit.gameObject(), "the quit question");
     const std::string level =
         game.TopBar()->worldMapButton->levelText->gameObject().GetComponent<engine::Text>()->text();
     bool dimmed = false;
     for (const vyrtest::LegibilityProbe::Line& line : probe.lines) {
-        dimmed = dimmed || (line.text == level && line.covered);
+        dimmed =
+            dimmed || (!line.text.empty() && level.find(line.text) == 0 && line.covered); // its first line
     }
     EXPECT_TRUE(dimmed) << "the top bar is under the dim background";
 }
@@ -388,6 +531,8 @@ TEST_F(Legibility, EveryPageTheSceneRegistersIsLegible) {
         ASSERT_TRUE(page.IsVisible()) << name << " opens";
         ExpectEveryLabelLegible(name, &page.gameObject());
         ExpectButtonsTappable(page.gameObject(), name);
+        ExpectTitle(page.gameObject(), name);
+        ExpectButtonsSayWhatTheyDo(page.gameObject(), name);
         EXPECT_TRUE(game.infoBox->backgroundImage->enabled()) << name << ": the bars behind are dimmed";
         // Closed as a player closes it, so that it is not drawn under the next page.
         const engine::Ref<vyr::InfoPopup> closing = page;
@@ -422,9 +567,52 @@ TEST_F(Legibility, EveryPageTheSceneRegistersIsLegible) {
             ASSERT_TRUE(opening->IsVisible() && opening->claimButton);
             ExpectEveryLabelLegible("LootboxOpening the box", &opening->gameObject());
             ExpectButtonsTappable(opening->gameObject(), "LootboxOpening the box");
-            engine::EventSystem::current()->Click(opening->claimButton->gameObject());
+            ExpectTitle(opening->gameObject(), "LootboxOpening the box");
+            ExpectButtonsSayWhatTheyDo(opening->gameObject(), "LootboxOpening the box");
+            // A tap on the box opens it; each of its cards then shows by itself, with its name and rarity,
+            // until a tap moves on; after the last the overview shows them all.
+            engine::GameObject* chest = &opening->transform().Find("Chest")->gameObject();
+            ASSERT_TRUE(chest->activeInHierarchy()) << "the closed box is shown";
+            engine::EventSystem::current()->Click(*chest);
             Frames(20);
+            ASSERT_TRUE(opening->lootCard && opening->lootCard->gameObject().activeInHierarchy())
+                << "a card of the box is shown";
+            EXPECT_FALSE(chest->activeInHierarchy()) << "the box has opened";
+            const std::multiset<std::string> card =
+                ExpectEveryLabelLegible("LootboxOpening a card", &opening->gameObject());
+            ExpectTitle(opening->gameObject(), "LootboxOpening a card");
+            const auto rarity = [&card] {
+                return std::any_of(card.begin(), card.end(), [](const std::string& text) {
+                    return text == "Common" || text == "Rare" || text == "Epic" || text == "Legendary";
+                });
+            };
+            EXPECT_TRUE(rarity()) << "the card shows its rarity";
+            int shown = 1;
+            for (int tap = 0; tap < 40 && !opening->OverviewActive(); ++tap) {
+                if (opening->lootCard->gameObject().activeInHierarchy()) {
+                    engine::EventSystem::current()->Click(opening->lootCard->gameObject());
+                }
+                Frames(10);
+                shown += opening->lootCard->gameObject().activeInHierarchy() ? 1 : 0;
+            }
+            EXPECT_TRUE(opening->OverviewActive()) << "the overview follows the last card";
+            Frames(30); // the claim waits a moment while the rewarded cards are on offer
+            EXPECT_GE(shown, 1);
             EXPECT_FALSE(opening->overviewCards.empty()) << "the box's cards are shown";
+        } else if (auto* comparison = dynamic_cast<vyr::CardComparisonUIController*>(page)) {
+            // The player's cards, as a swap compares them (a new player has one).
+            const auto slots = game.cardController->filledSlots();
+            ASSERT_FALSE(slots.empty());
+            comparison->ShowModal(slots.front(), slots.back());
+        } else if (auto* overview = dynamic_cast<vyr::CardOverviewUIController*>(page)) {
+            // A card of the collection, as a tap on it opens it.
+            vyr::CardUIScript* card = nullptr;
+            for (vyr::CardUIScript* view :
+                 pages.collectionUI->gameObject().GetComponentsInChildren<vyr::CardUIScript>(true)) {
+                card = card != nullptr ? card : view;
+            }
+            ASSERT_NE(card, nullptr);
+            overview->ShowModal(*card, {});
         } else {
             page->ShowModal(false);
         }
@@ -456,7 +644,8 @@ TEST_F(Legibility, EveryPageTheSceneRegistersIsLegible) {
             vyr::TimelineIAP* timeline = vyr::BaseAppController::Instance()->timelineIAP.get();
             ASSERT_NE(timeline, nullptr);
             auto offer = std::make_shared<vyr::PendingPurchase>();
-            offer->timelineOfferID = vyr::TimelineOfferID{"Legible", 1};
+            // The authored timeline's first offer: a box and gems.
+            offer->timelineOfferID = vyr::TimelineOfferID{"Starter", 0};
             offer->storeID = "A_Offer_1";
             offer->theme = vyr::OfferThemes::Starter;
             timeline->SetCurrentOffer(offer);

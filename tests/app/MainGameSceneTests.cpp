@@ -410,7 +410,8 @@ TEST(MainGameScene, TheStartUpLeavesTheTopBarShowingAndTheInformationViewClosed)
     EXPECT_NE(snapshot.find("\n      Blocker (inactive)\n"), std::string::npos)
         << "the fold-out menu is closed";
     EXPECT_NE(
-        snapshot.find(" text=\"1\" color=rgba(0.12, 0.13, 0.20, 1.00)\n        ExclamationMark (inactive)\n"),
+        snapshot.find(
+            " text=\"Stage 1\" color=rgba(0.12, 0.13, 0.20, 1.00)\n        ExclamationMark (inactive)\n"),
         std::string::npos)
         << "the world-map button shows the first island, without a mark: " << snapshot;
 }

@@ -172,7 +172,7 @@ TEST_F(StoreScene, PacksShowTheirAmountsHoweverTheirPageOpens) {
     Frames(10);
     ASSERT_TRUE(pages.getGems->IsVisible());
     for (const engine::Ref<vyr::IAP_Pack>& pack : pages.getGems->shopSectionGems->buyGems) {
-        EXPECT_EQ(text(pack->setAmount), std::to_string(pack->GemValue()));
+        EXPECT_EQ(text(pack->setAmount), std::to_string(pack->GemValue()) + " gems");
         EXPECT_FALSE(text(pack->setPrice).empty());
     }
     pages.getGems->Close();
@@ -183,7 +183,7 @@ TEST_F(StoreScene, PacksShowTheirAmountsHoweverTheirPageOpens) {
     vyr::GemCurrencyShopSection& section = *pages.premiumCurrencyShopUI->shopSectionGems;
     section.UpdatePacks();
     for (const engine::Ref<vyr::IAP_Pack>& pack : section.buyGems) {
-        EXPECT_EQ(text(pack->setAmount), std::to_string(pack->GemValue())) << "no store needed";
+        EXPECT_EQ(text(pack->setAmount), std::to_string(pack->GemValue()) + " gems") << "no store needed";
     }
 }
 

@@ -352,7 +352,7 @@ TEST_F(MapFixture, AVisitedIslandShowsItsRoundAndMoneyAFirstVisitNoMoney) {
     EXPECT_EQ(TextOf(popUp.levelText), "2");
     EXPECT_EQ(TextOf(popUp.roundText), "Round 18") << "8 + 2 x 4 + 5 - 3";
     EXPECT_TRUE(popUp.moneyText->gameObject().activeSelf());
-    EXPECT_EQ(TextOf(popUp.moneyText), "950");
+    EXPECT_EQ(TextOf(popUp.moneyText), "Money $ 950");
 
     Tap(IslandNamed("Island_3").transform());
     Seconds(1.0f);

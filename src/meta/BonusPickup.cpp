@@ -1,6 +1,5 @@
 #include "meta/BonusPickup.h"
 
-#include "app/GameController.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "lib/DevLog.h"
@@ -64,7 +63,7 @@ void BonusPickup::Interact() {
 }
 
 double BonusPickup::GameTimeNow() const {
-    return gameController ? gameController->GameTime() : 0.0;
+    return controller ? controller->GameClock() : 0.0;
 }
 
 } // namespace vyr

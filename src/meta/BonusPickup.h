@@ -36,7 +36,7 @@ public:
 
 protected:
     void OnInitialize() override {}
-    // The game time of the game state: it stands still while a page holds the game.
+    // The bags' game time (the controller's clock): it stands still while a page holds the game.
     double GameTimeNow() const;
     virtual void OnShown() {}
     virtual void OnTapped() {}

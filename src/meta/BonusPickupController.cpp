@@ -7,6 +7,7 @@
 #include "economy/MediumCurrencyController.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "game/AdSettings.h"
 #include "game/ArtSettings.h"
@@ -92,8 +93,10 @@ void BonusPickupController::SetRouletteBagsRemaining(int remaining) {
 }
 
 void BonusPickupController::HandleUpdate() {
-    // Game time: a bag does not run out while a page (its own popup, say) holds the game.
-    const double now = gameController ? gameController->GameTime() : 0.0;
+    // Game time: a bag does not run out while a page (its own popup, say) holds the game, which stops this
+    // update.
+    gameClock_ += engine::Time::deltaTime();
+    const double now = gameClock_;
     if (rouletteBag && rouletteBag->Shown() && rouletteBag->hideTime <= now) {
         CloseRouletteBag();
     }

@@ -68,6 +68,9 @@ public:
     // move), so the watched video is never lost.
     void PayOwedRewards();
     bool HasOwedRewards() const { return rouletteOwed_ || mediumCurrencyOwed_; }
+    // The game time the battle has run since the scene was built: it stands still while a page holds the
+    // game. Kept in double precision, so when a bag runs out does not drift with how long the game has run.
+    double GameClock() const { return gameClock_; }
     // The active stage's stash holds a tower.
     bool StashHasTower() const;
 
@@ -84,6 +87,7 @@ private:
     void PayRouletteAward(bool atOnce);
     void PayMediumCurrencyAward();
 
+    double gameClock_ = 0.0;
     bool rouletteOwed_ = false;
     bool mediumCurrencyOwed_ = false;
 };

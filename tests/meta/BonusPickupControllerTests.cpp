@@ -63,6 +63,13 @@ struct BagFixture : ::testing::Test {
     }
     std::int64_t Now() const { return vyr::BaseGameController::CurrentTime().Ticks(); }
     // Frames of 0.1 s; the game time runs with them unless a page holds the game.
+    // Frames as the level manager drives the bags: their update runs in each frame the game runs.
+    void Run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 10.0f + 0.5f); ++i) {
+            Step(0.1f);
+            bags->HandleUpdate();
+        }
+    }
     void Step(float seconds, bool gameRuns = true) {
         for (int i = 0; i < static_cast<int>(seconds * 10.0f + 0.5f); ++i) {
             app.world.Step(0.1f);
@@ -178,30 +185,26 @@ TEST_F(BagFixture, TheTimedBagsCloseThemselvesAfterTenGameSeconds) {
     const vyr::Percentage always(100);
     bags->TrySpawn(*bags->rouletteBag, {0, 0, 0}, always);
     bags->TrySpawn(*bags->moneyBag, {5, 0, 0}, always);
-    Step(9.0f);
-    bags->HandleUpdate();
+    Run(9.0f);
     EXPECT_TRUE(bags->rouletteBag->Shown());
-    Step(1.5f);
-    bags->HandleUpdate();
+    // Its tenth second ends in the last frame, so the cooldown counts from now.
+    Run(1.0f);
     EXPECT_FALSE(bags->rouletteBag->Shown());
     EXPECT_EQ(bags->RouletteBagSpawnTime().Ticks(), Now() + 120 * ticksPerSecond)
         << "the time-out's cooldown";
     EXPECT_TRUE(bags->moneyBag->Shown()) << "the money bag has no hide time";
 }
 
-// The show time is game time: frames that do not count it (a page holds the game) do not use it up.
+// The show time is game time: frames in which a page holds the game (no bag update) do not use it up.
 TEST_F(BagFixture, TheShowTimeWaitsWhileTheGameTimeStandsStill) {
     const vyr::Percentage always(100);
     bags->TrySpawn(*bags->mediumCurrencyBag, {0, 0, 0}, always);
-    Step(5.0f);
+    Run(5.0f);
     Step(30.0f, false);
-    bags->HandleUpdate();
     EXPECT_TRUE(bags->mediumCurrencyBag->Shown()) << "5 game seconds of 10";
-    Step(4.0f);
-    bags->HandleUpdate();
+    Run(4.0f);
     EXPECT_TRUE(bags->mediumCurrencyBag->Shown());
-    Step(1.5f);
-    bags->HandleUpdate();
+    Run(1.5f);
     EXPECT_FALSE(bags->mediumCurrencyBag->Shown());
 }
 

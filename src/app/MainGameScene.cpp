@@ -1066,7 +1066,7 @@ void AddInfoView(InGameMenu& menu, GameController& c, const MainGameScene::PageA
     // Below the overview's cards and over them, so a tap on it is never a tap on a card.
     engine::RectTransform::Of(claim)->SetLocalPosition({0.0f, -450.0f, 0.0f});
     claim.AddComponent<engine::Image>();
-    // Its look comes with the layout; the page's view says what it does at each step.
+    // The layout gives its look; the page's view says what it does at each step.
     engine::Ref<SetTextCore> claimLabel = AddLabel(claim, "Label");
     if (auto* view = pages.lootboxOpen->gameObject().GetComponent<LootboxOpeningView>()) {
         view->claimLabel = claimLabel;

@@ -20,7 +20,7 @@ class AllyOverviewUI : public InfoPopup {
 public:
     using OnSelectedCallback = std::function<void(std::shared_ptr<CardState>)>;
 
-    // The overview's own card widget; its display mode comes with the scene.
+    // The overview's own card widget; the scene sets its display mode.
     engine::Ref<AllyCardUI> card;
     std::shared_ptr<CardState> state;
     // Set by the information view when it opens the overview; the overview never calls it.

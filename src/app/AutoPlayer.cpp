@@ -71,11 +71,22 @@
 #include <cctype>
 #include <cmath>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vyr {
 
 namespace {
+
+// A press on one transform dragged to another (the same one for a tap).
+AutoPlayer::Move DragMove(const engine::Transform* from, const engine::Transform* to, std::string what) {
+    AutoPlayer::Move move;
+    move.kind = AutoPlayer::Move::Kind::Drag;
+    move.from = from;
+    move.to = to;
+    move.what = std::move(what);
+    return move;
+}
 
 // Button names: taking what a page gives (under either policy), accepting an offer or a video, declining.
 constexpr std::array<std::string_view, 6> TakeWords = {"claim",    "collect", "confirm",
@@ -687,12 +698,7 @@ AutoPlayer::Move AutoPlayer::TapBag() const {
             (&bag->transform() == tappedBag_ && engine::Time::time() - tappedBagTime_ < 30.0)) {
             continue;
         }
-        Move move;
-        move.kind = Move::Kind::Drag;
-        move.from = &bag->transform();
-        move.to = move.from;
-        move.what = "tap the bag " + bag->gameObject().Name();
-        return move;
+        return DragMove(&bag->transform(), &bag->transform(), "tap the bag " + bag->gameObject().Name());
     }
     return {};
 }
@@ -721,12 +727,7 @@ AutoPlayer::Move AutoPlayer::FollowTutorial() const {
     const engine::Transform* start = tutorial != nullptr ? tutorial->StageHandStart() : nullptr;
     const engine::Transform* end = tutorial != nullptr ? tutorial->StageHandEnd() : nullptr;
     if (start != nullptr && end != nullptr) {
-        Move move;
-        move.kind = Move::Kind::Drag;
-        move.from = start;
-        move.to = end;
-        move.what = "tutorial: drag as the hand shows";
-        return move;
+        return DragMove(start, end, "tutorial: drag as the hand shows");
     }
     const FirstStageScript* first = FirstStage(stage);
     if (first != nullptr && first->tutorialBuy && first->tutorialBuy->activeInHierarchy()) {
@@ -942,12 +943,9 @@ AutoPlayer::Move AutoPlayer::BankTower() const {
     if (weakest == nullptr) {
         return {};
     }
-    Move move;
-    move.kind = Move::Kind::Drag;
-    move.from = &weakest->transform();
-    move.to = &trash->transform();
-    move.what = "make room on the board for a level " + std::to_string(banked->data.level) + " stash tower";
-    return move;
+    return DragMove(&weakest->transform(), &trash->transform(),
+                    "make room on the board for a level " + std::to_string(banked->data.level) +
+                        " stash tower");
 }
 
 // A full board: the strongest stash tower takes the place of the weakest board tower when it shoots harder
@@ -969,13 +967,9 @@ AutoPlayer::Move AutoPlayer::UpgradeBoard() const {
     if (weakest == nullptr || PowerFor(*strongest, kind) <= PowerFor(*weakest, kind)) {
         return {};
     }
-    Move move;
-    move.kind = Move::Kind::Drag;
-    move.from = &strongest->transform();
-    move.to = &weakest->transform();
-    move.what = "swap a level " + std::to_string(strongest->data.level) + " stash tower for a level " +
-                std::to_string(weakest->data.level) + " board tower";
-    return move;
+    return DragMove(&strongest->transform(), &weakest->transform(),
+                    "swap a level " + std::to_string(strongest->data.level) + " stash tower for a level " +
+                        std::to_string(weakest->data.level) + " board tower");
 }
 
 // A full stash with nothing to merge or place, and money for a new tower: one stash tower goes into the trash
@@ -1029,12 +1023,8 @@ AutoPlayer::Move AutoPlayer::SellTower() const {
     if (chosen == nullptr) {
         return {};
     }
-    Move move;
-    move.kind = Move::Kind::Drag;
-    move.from = &chosen->transform();
-    move.to = &trash->transform();
-    move.what = "throw a level " + std::to_string(chosen->data.level) + " stash tower away";
-    return move;
+    return DragMove(&chosen->transform(), &trash->transform(),
+                    "throw a level " + std::to_string(chosen->data.level) + " stash tower away");
 }
 
 AutoPlayer::Move AutoPlayer::BuyTower() const {

@@ -493,7 +493,8 @@ TEST(VyrDamagedFiles, AnUnreadableFileIsSaidAndKeptAsideToo) {
         const Damage damage{file, "unreadable"};
         const std::filesystem::path folder = base.Path() / file;
         const DamageRun run = RunOnDamage(damage, base.Path() / "base", folder, user);
-        if (run.code == 126 || run.err.find("Permission denied") != std::string::npos) {
+        // 126: the user could not be taken; 127: that user cannot reach the program (a private build folder).
+        if (run.code == 126 || run.code == 127 || run.err.find("Permission denied") != std::string::npos) {
             GTEST_SKIP() << "the program cannot run as another user here: " << run.err;
         }
         CheckDamage(damage, folder, run);

@@ -851,6 +851,9 @@ void AddPromptScreens(UIResourced& screens, const MainGameScene::PageAnimation& 
         [](engine::GameObject& root) {
             AddPromptPanel(root);
             auto& page = root.AddComponent<UIRateUs>();
+            // The rate-us handling loads it also when no prompt is due any more (the tries are spent): a
+            // loaded prompt that is never requested must not cover the board and take its touches.
+            root.SetActive(false);
             AddPromptLabel(root, "Title", "rateUsTitle", {0.0f, 260.0f});
             AddPromptLabel(root, "Question", "rateUsQuestion", {0.0f, 140.0f});
             for (int i = 1; i <= 5; ++i) {

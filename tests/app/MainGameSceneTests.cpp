@@ -55,8 +55,10 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/Selectable.h"
 #include "engine/Text.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 #include "game/ArtSettings.h"
 #include "game/GameSettings.h"
@@ -1248,6 +1250,20 @@ TEST(MainGameScenePrompts, RateUsAsksOnTheTwentiethWaveThenEveryTwentyFifthAtMos
     EXPECT_EQ(rateUs.rateUsTries(), 3);
     EXPECT_FALSE(rateUs.requestEnabled()) << "the fourth due switches it off";
     EXPECT_EQ(s.game->Preferences().GetInt("rateUsEnabled", 1), 0);
+    // The fourth due loads the prompt without asking: it must not sit over the board, out of the page
+    // stack, where no answer can close it.
+    const vyr::UIRateUs* page = RateUsPage(s);
+    EXPECT_TRUE(page == nullptr || !page->gameObject().activeInHierarchy());
+    const engine::EventSystem* events = engine::EventSystem::current();
+    ASSERT_NE(events, nullptr);
+    const engine::GameObject* under =
+        events->ObjectUnder({0.5f * static_cast<float>(engine::Screen::width()),
+                             0.5f * static_cast<float>(engine::Screen::height())});
+    for (const engine::Transform* t = under != nullptr ? &under->transform() : nullptr; t != nullptr;
+         t = t->parent()) {
+        EXPECT_EQ(t->gameObject().GetComponent<vyr::UIRateUs>(), nullptr)
+            << "the screen's middle is the prompt's";
+    }
 }
 
 TEST(MainGameScenePrompts, WithoutATriesLimitRateUsNeverStopsAskingForThatReason) {

@@ -245,7 +245,8 @@ void FurnishOffers(QuickPackOffer& page) {
     page.buttonExit = close;
 }
 
-// The in-game menu's offer button under the top bar, with the offer's countdown.
+// The in-game menu's offer button under the top bar, with the offer's countdown. It sits below the
+// fight-boss button, which hangs from the bar and moves to the bar's right end on a stage's last waves.
 void AddOfferButton(InGameMenu& menu) {
     engine::RectTransform& rect =
         *engine::RectTransform::Of(engine::RectTransform::Create("OfferButton", &menu.transform()));
@@ -253,7 +254,7 @@ void AddOfferButton(InGameMenu& menu) {
     rect.SetAnchorMax({1.0f, 1.0f});
     rect.SetPivot({1.0f, 1.0f});
     rect.SetSizeDelta({220.0f, 120.0f});
-    rect.SetAnchoredPosition({-20.0f, -260.0f});
+    rect.SetAnchoredPosition({-20.0f, -400.0f});
     auto& image = rect.gameObject().AddComponent<engine::Image>();
     image.SetColor(AcceptColour);
     auto& button = rect.gameObject().AddComponent<engine::Button>();

@@ -9,6 +9,7 @@
 #include "app/LazyScreens.h"
 #include "app/MainGameScene.h"
 #include "app/StartScene.h"
+#include "app/TopUI.h"
 #include "app/UIResourced.h"
 #include "app/UI_LoadingScreen.h"
 #include "battle/LevelManagerScript.h"
@@ -29,6 +30,7 @@
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/RectTransform.h"
 #include "engine/Ref.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
@@ -39,6 +41,7 @@
 #include "support/TempFolder.h"
 #include "tutorial/TutorialController.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -239,6 +242,36 @@ TEST_F(OfferPopupScene, APopupQueuedBehindTheTutorialWaitsOutOfSight) {
     game->tutorialController->SetState(state);
     Frames(20);
     EXPECT_TRUE(PopupShows()) << "shown once the tutorial lets it";
+}
+
+// The fight-boss button moves along the top bar to the slot of the stage's last wave; in every slot a tap
+// on it reaches it, not the offer button shown at the same time.
+TEST_F(OfferPopupScene, TheFightBossButtonIsTappableBesideTheOfferButtonInEverySlot) {
+    Started();
+    ASSERT_TRUE(game->Menu()->starterPackButton->gameObject().activeInHierarchy());
+    vyr::TopUI& top = *game->TopBar();
+    game->stageActive->state.repeatCurrentWave = true;
+    top.UpdateFightBossButtonVisibility();
+    Frames(2);
+    engine::RectTransform& button = *top.fightBossButtonTransform;
+    ASSERT_TRUE(button.gameObject().activeInHierarchy());
+    const int slots = std::max<int>(1, static_cast<int>(top.groups.size()));
+    for (int slot = 0; slot < slots; ++slot) {
+        const float x = (static_cast<float>(slot) + 0.5f) / static_cast<float>(slots);
+        button.SetAnchorMin({x, button.anchorMin().y});
+        button.SetAnchorMax({x, button.anchorMax().y});
+        Frames(1);
+        engine::Vector2 centre;
+        ASSERT_TRUE(engine::EventSystem::ScreenPointOf(button.gameObject(), centre));
+        const engine::GameObject* under = engine::EventSystem::current()->ObjectUnder(centre);
+        bool reached = false;
+        for (const engine::Transform* at = under != nullptr ? &under->transform() : nullptr; at != nullptr;
+             at = at->parent()) {
+            reached = reached || &at->gameObject() == &button.gameObject();
+        }
+        EXPECT_TRUE(reached) << "slot " << slot << " of " << slots << ": "
+                             << (under != nullptr ? under->Name() : std::string("nothing"));
+    }
 }
 
 // A lost wave brings the kickstart popup, answered by a click on its decline button.

@@ -10,6 +10,7 @@
 #include "battle/FirstStageScript.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/RouletteButtonScript.h"
+#include "cards/CardComparisonUIController.h"
 #include "cards/CardController.h"
 #include "cards/CardState.h"
 #include "cards/CardUIController.h"
@@ -244,6 +245,11 @@ TowerType AutoPlayer::NextWaveKind() const {
     return level->GetWaveResistance(stage).resistance;
 }
 
+bool AutoPlayer::AntiAirStage() const {
+    const CardController* cards = game->cardController.get();
+    return cards != nullptr && cards->HasActiveCard(TowerType::AIR) && StageSends(TowerType::AIR);
+}
+
 bool AutoPlayer::StageSends(TowerType kind) const {
     const std::vector<Wave> kinds = game->stageActive->EnemyTypes();
     return std::any_of(kinds.begin(), kinds.end(),
@@ -455,6 +461,13 @@ AutoPlayer::Move AutoPlayer::AnswerPage() const {
     return move;
 }
 
+// A box the shop did not sell (the gems stayed) is not tried again for a while, unless the gems changed.
+bool AutoPlayer::ShopRefused() const {
+    const PremiumCurrencyController* premium = game->premium.get();
+    return lastShopBuy_ && premium != nullptr && premium->Balance() == lastShopBuy_->gems &&
+           engine::Time::time() - lastShopBuy_->time < errandRetrySeconds;
+}
+
 bool AutoPlayer::GivenUp(CardID card) const {
     return std::any_of(givenUp_.begin(), givenUp_.end(), [this, card](const auto& entry) {
         return entry.first == card && engine::Time::time() - entry.second < errandRetrySeconds;
@@ -476,6 +489,32 @@ CardID AutoPlayer::WantedCard(bool& upgrade) const {
             if (CardController::IsTowerCard(id) && CardController::GetTowerType(id) == kind && !GivenUp(id)) {
                 return id;
             }
+        }
+    }
+    // An owned card of an equipped family that shoots harder than the equipped one (a rarer one, most
+    // often) takes its place: tapping it in the collection opens the comparison with the equipped card.
+    const auto perSecond = [](const TowerCardState& card) {
+        return static_cast<double>(card.Damage()) / std::max(static_cast<double>(card.Speed()), 0.1);
+    };
+    for (const CardController::TowerCardStatePtr& slot : cards->filledSlots()) {
+        if (!slot) {
+            continue;
+        }
+        CardID best = CardID::INVALID;
+        double bestPower = perSecond(*slot);
+        for (const auto& [id, data] : cards->collection) {
+            if (!CardController::IsTowerCard(id) || id == slot->CardIDeither() ||
+                CardController::GetTowerType(id) != slot->towerType || GivenUp(id)) {
+                continue;
+            }
+            const CardController::TowerCardStatePtr owned = cards->GetAvailableTowerCardSetup(id);
+            if (owned && perSecond(*owned) > bestPower) {
+                best = id;
+                bestPower = perSecond(*owned);
+            }
+        }
+        if (best != CardID::INVALID) {
+            return best;
         }
     }
     upgrade = true;
@@ -574,7 +613,7 @@ AutoPlayer::Move AutoPlayer::CardErrand() const {
             int box = 0;
             const engine::GameObject* unused = nullptr;
             if (page != nullptr || shopButton == nullptr || !shopButton->gameObject().activeInHierarchy() ||
-                !BoxToBuy(nullptr, box, unused) || GivenUp(CardID::INVALID)) {
+                !BoxToBuy(nullptr, box, unused) || GivenUp(CardID::INVALID) || ShopRefused()) {
                 return {};
             }
             move.button = &shopButton->gameObject();
@@ -620,6 +659,9 @@ AutoPlayer::Move AutoPlayer::CardErrand() const {
             if (details->cardState && details->cardState->CardIDeither() == errand_.card &&
                 select != nullptr && select->gameObject().activeInHierarchy() && select->IsInteractable()) {
                 move.button = &select->gameObject();
+                // Beside the equipped card of its family the choice is made at once; a card of a new
+                // family still needs the switch page's slot.
+                move.errandDone = dynamic_cast<const CardComparisonUIController*>(page) != nullptr;
                 move.what = "select " + std::to_string(static_cast<int>(errand_.card));
                 return move;
             }
@@ -891,10 +933,14 @@ AutoPlayer::Move AutoPlayer::BankTower() const {
                                       levelTest(other->data.level);
                            });
     };
-    // The kind the board has put most into: its chain is the one to grow.
-    TowerType focus = TowerType::NONE;
+    // The kind the board has put most into: its chain is the one to grow. Where flying creeps come, the
+    // anti-air kind is: it hits every creep, and it is the only kind that hits those.
+    TowerType focus = AntiAirStage() ? TowerType::AIR : TowerType::NONE;
     BigValue focusPower;
     for (const engine::Ref<TowerLocationScript>& spot : board.unlockedSpotsTowers) {
+        if (focus == TowerType::AIR) {
+            break;
+        }
         const TowerBase* tower = TowerOn(spot);
         if (tower == nullptr) {
             continue;
@@ -1003,12 +1049,34 @@ AutoPlayer::Move AutoPlayer::SellTower() const {
         }
         return onBoard(tower, false) ? 2 : 1;
     };
+    // A tower more than two levels above the bought one carries eight bought towers or more: it is kept
+    // while the stash has another to spare. When every stash tower is such a one, the lowest goes (the lowest
+    // of a kind that cannot hit flying creeps first, where they come), unless the board has a weaker tower it
+    // may yet take the place of.
+    const int spare = stage.RouletteLevel() + 2;
+    const bool allKept =
+        std::none_of(board.unlockedSpotsStash.begin(), board.unlockedSpotsStash.end(),
+                     [spare](const engine::Ref<TowerLocationScript>& spot) {
+                         const TowerBase* tower = TowerOn(spot);
+                         return tower != nullptr && IsFree(*tower) && tower->data.level <= spare;
+                     });
+    const auto keptRank = [&](const TowerBase& tower) {
+        return (flying && CanHit(tower, TowerType::AIR) ? 1000 : 0) + tower.data.level;
+    };
     const TowerBase* chosen = nullptr;
     int chosenRank = 0;
     BigValue chosenPower;
     for (const engine::Ref<TowerLocationScript>& spot : board.unlockedSpotsStash) {
         const TowerBase* tower = TowerOn(spot);
-        if (tower == nullptr || !IsFree(*tower)) {
+        if (tower == nullptr || !IsFree(*tower) || (!allKept && tower->data.level > spare)) {
+            continue;
+        }
+        if (allKept) {
+            if (chosen == nullptr || keptRank(*tower) < chosenRank) {
+                chosen = tower;
+                chosenRank = keptRank(*tower);
+                chosenPower = PowerOf(*tower);
+            }
             continue;
         }
         const int towerRank = rank(*tower);
@@ -1022,6 +1090,14 @@ AutoPlayer::Move AutoPlayer::SellTower() const {
     }
     if (chosen == nullptr) {
         return {};
+    }
+    // Such a tower waits (as one swapped out for a flying wave does) while the board has a weaker one.
+    if (allKept && !flying) {
+        // The one the swap would take: a board tower below another of its kind stays.
+        const TowerBase* weakest = Extreme(board.unlockedSpotsTowers, true, TowerType::NONE, chosen);
+        if (weakest != nullptr && PowerFor(*weakest, TowerType::NONE) < chosenPower) {
+            return {};
+        }
     }
     return DragMove(&chosen->transform(), &trash->transform(),
                     "throw a level " + std::to_string(chosen->data.level) + " stash tower away");
@@ -1145,6 +1221,9 @@ void AutoPlayer::Make(const Move& move) {
     case Move::Kind::None:
         return;
     case Move::Kind::Answer:
+        if (errand_.shop && move.errandDone && game && game->premium) {
+            lastShopBuy_ = ShopBuy{game->premium->Balance(), engine::Time::time()};
+        }
         if (move.errandCard != CardID::INVALID || move.errandShop) {
             errand_ = {move.errandCard, move.errandUpgrade, move.errandShop, engine::Time::time()};
         } else if (move.errandDone) {

@@ -126,6 +126,7 @@ private:
     // The card to see to next, or INVALID; upgrade says whether it is an upgrade rather than an equip.
     CardID WantedCard(bool& upgrade) const;
     bool GivenUp(CardID card) const;
+    bool ShopRefused() const;
     // Whether the gems earned pay for a box: the dearest such box, and its buy button when the shop page
     // is given and shows it.
     bool BoxToBuy(const InfoPopup* shopPage, int& boxIndex, const engine::GameObject*& button) const;
@@ -155,6 +156,8 @@ private:
     BigValue PowerFor(const TowerBase& tower, TowerType kind) const;
     TowerType NextWaveKind() const;
     bool StageSends(TowerType kind) const;
+    // The stage sends flying creeps and an anti-air card is equipped.
+    bool AntiAirStage() const;
     bool Refused(const TowerLocationScript& spot) const;
     bool UnderInterface(const engine::Transform& transform) const;
     // After a placing drag: a spot left empty is refused for a while.
@@ -192,6 +195,12 @@ private:
         double since = 0.0;
     };
     CardErrandState errand_;
+    // The gems and engine time at the last box bought in the shop.
+    struct ShopBuy {
+        BigValue gems;
+        double time = 0.0;
+    };
+    std::optional<ShopBuy> lastShopBuy_;
     std::vector<std::pair<CardID, double>> givenUp_;
     bool placeCheckDue_ = false;
     struct RefusedSpot {

@@ -10,6 +10,7 @@
 #include "battle/RouletteButtonScript.h"
 #include "battle/StageScript.h"
 #include "cards/CardController.h"
+#include "cards/CardState.h"
 #include "cards/CollectionUIController.h"
 #include "economy/PackOffer.h"
 #include "economy/PremiumCurrencyController.h"
@@ -370,6 +371,33 @@ TEST_F(AutoPlayerFixture, OpensTheCollectionForAnOwnedArmourBreakingCardWhereArm
     EXPECT_EQ(game->infoBox->infoStack.get(), static_cast<vyr::InfoPopup*>(game->infoBox->collectionUI()))
         << "the collection is open";
     EXPECT_EQ(player->Decide().what.rfind("collection: ", 0), 0u) << "the player goes for the card";
+}
+
+// An owned rarer card of an equipped family shoots harder: the player opens the collection, taps it and
+// takes it on the comparison page beside the equipped card, all through taps, and then closes the page.
+TEST_F(AutoPlayerFixture, EquipsARarerCardOfAnEquippedFamilyThroughTheCollection) {
+    StartPlaying();
+    game->tutorialController->SkipAll();
+    Stage().state.money = vyr::BigValue(0.0);
+    game->playerController->SetWave(game->stageActive->WaveActivateWorldMap());
+    Frames(1);
+    vyr::CardController& cards = *game->cardController;
+    ASSERT_EQ(cards.GetActiveSlot(vyr::TowerType::STC)->CardIDeither(), vyr::CardID::C_TowerSTC);
+    EXPECT_NE(player->Decide().what.rfind("open the collection to equip", 0), 0u) << "nothing better owned";
+    cards.AddCard(vyr::CardID::R_TowerSTC);
+    cards.SetActiveCard(cards.GetTowerCardSetup(vyr::CardID::C_TowerSTC)); // the new card is not taken
+    ASSERT_EQ(cards.GetActiveSlot(vyr::TowerType::STC)->CardIDeither(), vyr::CardID::C_TowerSTC);
+    EXPECT_EQ(player->Decide().what,
+              "open the collection to equip " + std::to_string(static_cast<int>(vyr::CardID::R_TowerSTC)));
+    for (int step = 0;
+         step < 100 && cards.GetActiveSlot(vyr::TowerType::STC)->CardIDeither() != vyr::CardID::R_TowerSTC;
+         ++step) {
+        Play(0.1f);
+    }
+    EXPECT_EQ(cards.GetActiveSlot(vyr::TowerType::STC)->CardIDeither(), vyr::CardID::R_TowerSTC);
+    Play(2.0f);
+    EXPECT_EQ(game->infoBox->infoStack.get(), nullptr) << "the collection is closed again";
+    EXPECT_NE(player->Decide().what.rfind("open the collection", 0), 0u) << "done";
 }
 
 TEST_F(AutoPlayerFixture, WaitsWhileTouchesAreBlocked) {

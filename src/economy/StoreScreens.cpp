@@ -18,6 +18,7 @@
 #include "economy/UI_ShopButton.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Prefab.h"
@@ -216,6 +217,10 @@ void RegisterPopup(const char* path, const std::shared_ptr<const engine::Runtime
                    pageAnimator.SetRuntimeAnimatorController(animator);
                    page.animator = pageAnimator;
                    page.closeDelay = closeLength;
+                   // Queued behind another page (the coins page behind the collection, where the card
+                   // upgrade tutorial asks for it) it waits out of sight and lets taps through: shown over
+                   // the collection it covered the collection's close button, so neither could close.
+                   page.hiddenWhileWaiting = root.AddComponent<engine::CanvasGroup>();
                    parts(page);
                },
                [] { return std::make_unique<engine::RectTransform>(); }});

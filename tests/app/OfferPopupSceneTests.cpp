@@ -23,6 +23,7 @@
 #include "economy/QuickPackOffer.h"
 #include "economy/StarterPackButton.h"
 #include "economy/TimelineIAP.h"
+#include "economy/UI_MediumCurrency.h"
 #include "economy/UI_Shop.h"
 #include "economy/UI_ShopButton.h"
 #include "engine/Application.h"
@@ -242,6 +243,33 @@ TEST_F(OfferPopupScene, APopupQueuedBehindTheTutorialWaitsOutOfSight) {
     game->tutorialController->SetState(state);
     Frames(20);
     EXPECT_TRUE(PopupShows()) << "shown once the tutorial lets it";
+}
+
+// The coins page asked for while another page shows (the card-upgrade tutorial asks for it over the
+// collection) waits out of sight: a tap in its place reaches what is under it.
+TEST_F(OfferPopupScene, TheCoinsPageQueuedBehindAnotherPageWaitsOutOfSight) {
+    Started();
+    vyr::TutorialState state = game->tutorialController->State();
+    const vyr::TutorialStage free = state.currentTutorial;
+    state.currentTutorial = vyr::TutorialStage::BUY;
+    game->tutorialController->SetState(state);
+    game->infoBox->PushMediumCurrency();
+    Frames(20);
+    vyr::UI_MediumCurrency* page = game->infoBox->ResourcedUI()->mediumCurrency.instance.get();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->IsRequestedOrVisible());
+    EXPECT_FALSE(page->IsVisible());
+    const engine::Vector2 centre{0.5f * static_cast<float>(engine::Screen::width()),
+                                 0.5f * static_cast<float>(engine::Screen::height())};
+    engine::GameObject* under = engine::EventSystem::current()->ObjectUnder(centre);
+    for (engine::Transform* at = under != nullptr ? &under->transform() : nullptr; at != nullptr;
+         at = at->parent()) {
+        EXPECT_NE(&at->gameObject(), &page->gameObject()) << "a tap in its place reaches the game";
+    }
+    state.currentTutorial = free;
+    game->tutorialController->SetState(state);
+    Frames(20);
+    EXPECT_TRUE(page->IsVisible()) << "shown once the tutorial lets it";
 }
 
 // The fight-boss button moves along the top bar to the slot of the stage's last wave; in every slot a tap

@@ -16,11 +16,14 @@
 #include "cards/CardUIController.h"
 #include "cards/CardUIScript.h"
 #include "cards/CollectionUIController.h"
+#include "cards/DailyDealCardUI.h"
+#include "cards/DailyDealShopSection.h"
 #include "cards/LootboxShopOption.h"
 #include "cards/LootboxShopSection.h"
 #include "cards/SwitchCardUI.h"
 #include "cards/UI_CardDetails.h"
 #include "economy/IAP_Pack.h"
+#include "economy/MediumCurrencyController.h"
 #include "economy/PremiumCurrencyController.h"
 #include "economy/UI_Shop.h"
 #include "engine/Animator.h"
@@ -458,13 +461,19 @@ AutoPlayer::Move AutoPlayer::AnswerPage() const {
     if (move.button == nullptr) {
         move.button = acceptOffers ? find(TakeWords) : find(DeclineWords);
     }
+    // A page that stays on top after its button was pressed a few times is left with the back key.
+    if (repeatedAnswers_ >= 3 && lastMove_.what == move.what) {
+        move.button = nullptr;
+    }
     return move;
 }
 
 // A box the shop did not sell (the gems stayed) is not tried again for a while, unless the gems changed.
 bool AutoPlayer::ShopRefused() const {
     const PremiumCurrencyController* premium = game->premium.get();
+    const MediumCurrencyController* medium = game->mediumCurrency.get();
     return lastShopBuy_ && premium != nullptr && premium->Balance() == lastShopBuy_->gems &&
+           (medium == nullptr || medium->MediumCurrency() == lastShopBuy_->medium) &&
            engine::Time::time() - lastShopBuy_->time < errandRetrySeconds;
 }
 
@@ -566,6 +575,51 @@ bool AutoPlayer::BoxToBuy(const InfoPopup* shopPage, int& boxIndex, const engine
     return false;
 }
 
+// A daily deal not bought yet that the medium currency pays for, of a card the player works on: an
+// equipped card, the roulette or the stash card, or a tower card it does not own yet.
+bool AutoPlayer::DealToBuy(const InfoPopup* shopPage, int& dealIndex,
+                           const engine::GameObject*& button) const {
+    button = nullptr;
+    const PremiumCurrencyController* premium = game->premium.get();
+    const MediumCurrencyController* medium = game->mediumCurrency.get();
+    CardController* cards = game->cardController.get();
+    if (premium == nullptr || medium == nullptr || cards == nullptr) {
+        return false;
+    }
+    const auto* shop = dynamic_cast<const UI_Shop*>(shopPage);
+    const DailyDealShopSection* section = shop != nullptr ? shop->shopSectionDailyDeal.get() : nullptr;
+    for (int i = 0; i < 3; ++i) {
+        const PremiumCurrencyController::DailyDealInfo* deal = premium->GetDailyDeal(i);
+        if (deal == nullptr || !deal->card || deal->purchased || deal->price <= 0 ||
+            medium->MediumCurrency() < BigValue(static_cast<double>(deal->price))) {
+            continue;
+        }
+        const CardID id = deal->card->dropResult.id;
+        const std::vector<CardController::TowerCardStatePtr> slots = cards->filledSlots();
+        const bool equipped =
+            std::any_of(slots.begin(), slots.end(), [id](const CardController::TowerCardStatePtr& slot) {
+                return slot && slot->CardIDeither() == id;
+            });
+        if (!equipped && id != CardID::C_Roulette && id != CardID::C_Stash &&
+            !(CardController::IsTowerCard(id) && !cards->HasCard(id))) {
+            continue;
+        }
+        dealIndex = i;
+        const DailyDealCardUI* view =
+            section != nullptr && static_cast<std::size_t>(i) < section->cards.size()
+                ? section->cards[static_cast<std::size_t>(i)].get()
+                : nullptr;
+        const engine::Button* buy = view != nullptr && view->buyButton
+                                        ? view->buyButton->GetComponentInChildren<engine::Button>()
+                                        : nullptr;
+        if (buy != nullptr && buy->gameObject().activeInHierarchy() && buy->IsInteractable()) {
+            button = &buy->gameObject();
+        }
+        return true;
+    }
+    return false;
+}
+
 const engine::GameObject* AutoPlayer::SlotToReplace(const InfoPopup& page) const {
     const auto* swap = dynamic_cast<const SwitchCardUI*>(&page);
     if (swap == nullptr) {
@@ -613,12 +667,17 @@ AutoPlayer::Move AutoPlayer::CardErrand() const {
             int box = 0;
             const engine::GameObject* unused = nullptr;
             if (page != nullptr || shopButton == nullptr || !shopButton->gameObject().activeInHierarchy() ||
-                !BoxToBuy(nullptr, box, unused) || GivenUp(CardID::INVALID) || ShopRefused()) {
+                GivenUp(CardID::INVALID) || ShopRefused()) {
+                return {};
+            }
+            const bool boxWanted = BoxToBuy(nullptr, box, unused);
+            if (!boxWanted && !DealToBuy(nullptr, box, unused)) {
                 return {};
             }
             move.button = &shopButton->gameObject();
             move.errandShop = true;
-            move.what = "open the shop to buy a box with gems";
+            move.what =
+                boxWanted ? "open the shop to buy a box with gems" : "open the shop to buy a daily deal";
             return move;
         }
         move.button = &button->gameObject();
@@ -633,9 +692,12 @@ AutoPlayer::Move AutoPlayer::CardErrand() const {
     }
     if (errand_.shop) {
         int box = 0;
-        BoxToBuy(page, box, move.button);
+        if (BoxToBuy(page, box, move.button)) {
+            move.what = "shop: buy box " + std::to_string(box);
+        } else if (DealToBuy(page, box, move.button)) {
+            move.what = "shop: buy daily deal " + std::to_string(box);
+        }
         move.errandDone = move.button != nullptr;
-        move.what = "shop: buy box " + std::to_string(box);
         return move.button != nullptr ? move : Move{};
     }
     if (const auto* collection = dynamic_cast<const CollectionUIController*>(page)) {
@@ -1211,6 +1273,8 @@ void AutoPlayer::Update() {
 
 void AutoPlayer::Make(const Move& move) {
     engine::EventSystem& events = *engine::EventSystem::current();
+    repeatedAnswers_ =
+        move.kind == Move::Kind::Answer && move.what == lastMove_.what ? repeatedAnswers_ + 1 : 0;
     lastMove_ = move;
     lastMove_.from = nullptr;
     lastMove_.to = nullptr;
@@ -1222,7 +1286,9 @@ void AutoPlayer::Make(const Move& move) {
         return;
     case Move::Kind::Answer:
         if (errand_.shop && move.errandDone && game && game->premium) {
-            lastShopBuy_ = ShopBuy{game->premium->Balance(), engine::Time::time()};
+            lastShopBuy_ = ShopBuy{game->premium->Balance(),
+                                   game->mediumCurrency ? game->mediumCurrency->MediumCurrency() : BigValue(),
+                                   engine::Time::time()};
         }
         if (move.errandCard != CardID::INVALID || move.errandShop) {
             errand_ = {move.errandCard, move.errandUpgrade, move.errandShop, engine::Time::time()};

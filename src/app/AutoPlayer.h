@@ -130,6 +130,8 @@ private:
     // Whether the gems earned pay for a box: the dearest such box, and its buy button when the shop page
     // is given and shows it.
     bool BoxToBuy(const InfoPopup* shopPage, int& boxIndex, const engine::GameObject*& button) const;
+    // The same for a daily deal paid with the medium currency.
+    bool DealToBuy(const InfoPopup* shopPage, int& dealIndex, const engine::GameObject*& button) const;
     // On the switch page: the slot the new card takes (the lowest card of a family the stage does not
     // call for, STC last).
     const engine::GameObject* SlotToReplace(const InfoPopup& page) const;
@@ -176,6 +178,8 @@ private:
 
     Move lastMove_;
     int movesMade_ = 0;
+    // Answers in a row that were the same as the one before.
+    int repeatedAnswers_ = 0;
     float waited_ = 0.0f;
     // A drag takes three frames: press on the tower, move to the spot, release.
     int dragPhase_ = 0;
@@ -195,9 +199,10 @@ private:
         double since = 0.0;
     };
     CardErrandState errand_;
-    // The gems and engine time at the last box bought in the shop.
+    // The gems, medium currency and engine time at the last purchase in the shop.
     struct ShopBuy {
         BigValue gems;
+        BigValue medium;
         double time = 0.0;
     };
     std::optional<ShopBuy> lastShopBuy_;

@@ -12,6 +12,7 @@
 #include "cards/CardController.h"
 #include "cards/CardState.h"
 #include "cards/CollectionUIController.h"
+#include "economy/MediumCurrencyController.h"
 #include "economy/PackOffer.h"
 #include "economy/PremiumCurrencyController.h"
 #include "engine/Button.h"
@@ -398,6 +399,55 @@ TEST_F(AutoPlayerFixture, EquipsARarerCardOfAnEquippedFamilyThroughTheCollection
     Play(2.0f);
     EXPECT_EQ(game->infoBox->infoStack.get(), nullptr) << "the collection is closed again";
     EXPECT_NE(player->Decide().what.rfind("open the collection", 0), 0u) << "done";
+}
+
+// A daily deal of a card the player works on (here one of an equipped card is on offer), paid with the
+// medium currency it has: bought through the bottom bar's shop button and the deal's buy button.
+TEST_F(AutoPlayerFixture, BuysADailyDealOfACardItWorksOnWithTheMediumCurrencyItHas) {
+    StartPlaying();
+    game->tutorialController->SkipAll();
+    Stage().state.money = vyr::BigValue(0.0);
+    game->playerController->SetWave(game->stageActive->WaveActivateWorldMap());
+    Frames(1);
+    vyr::PremiumCurrencyController& premium = *game->premium;
+    const std::vector<vyr::CardController::TowerCardStatePtr> slots = game->cardController->filledSlots();
+    // Deals are drawn at random: new ones until one is of an equipped card.
+    int wanted = -1;
+    for (int draw = 0; draw < 200 && wanted < 0; ++draw) {
+        premium.GenerateNewDailyDeal();
+        for (int i = 0; i < 3 && wanted < 0; ++i) {
+            const auto* deal = premium.GetDailyDeal(i);
+            const bool equipped = deal != nullptr && deal->card &&
+                                  std::any_of(slots.begin(), slots.end(), [deal](const auto& slot) {
+                                      return slot && slot->CardIDeither() == deal->card->dropResult.id;
+                                  });
+            wanted = equipped ? i : -1;
+        }
+    }
+    ASSERT_GE(wanted, 0) << "a deal of an equipped card";
+    vyr::MediumCurrencyController& medium = *game->mediumCurrency;
+    medium.SetMediumCurrency(vyr::BigValue(0.0));
+    EXPECT_NE(player->Decide().what, "open the shop to buy a daily deal") << "nothing to pay with";
+    const int price = premium.GetDailyDeal(wanted)->price;
+    medium.SetMediumCurrency(vyr::BigValue(static_cast<double>(price)));
+    EXPECT_EQ(player->Decide().what, "open the shop to buy a daily deal");
+    const auto bought = [&premium] {
+        int count = 0;
+        for (int i = 0; i < 3; ++i) {
+            const auto* deal = premium.GetDailyDeal(i);
+            count += deal != nullptr && deal->purchased ? 1 : 0;
+        }
+        return count;
+    };
+    ASSERT_EQ(bought(), 0);
+    for (int step = 0; step < 100 && bought() == 0; ++step) {
+        Play(0.1f);
+    }
+    EXPECT_EQ(bought(), 1) << "bought by a tap on its buy button";
+    EXPECT_LT(medium.MediumCurrency(), vyr::BigValue(static_cast<double>(price)))
+        << "paid with the medium currency";
+    Play(2.0f);
+    EXPECT_EQ(game->infoBox->infoStack.get(), nullptr) << "the shop is closed again";
 }
 
 TEST_F(AutoPlayerFixture, WaitsWhileTouchesAreBlocked) {

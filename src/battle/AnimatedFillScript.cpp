@@ -5,6 +5,9 @@
 #include "engine/SpriteRegistry.h"
 #include "engine/SpriteRenderer.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace vyr {
 
 engine::Rect AnimatedFillScript::UVRect(const std::string& spriteId) {
@@ -22,6 +25,7 @@ void AnimatedFillScript::Awake() {
 }
 
 void AnimatedFillScript::Setup() {
+    applied_.reset();
     if (!block_) {
         block_.emplace();
     }
@@ -80,11 +84,24 @@ void AnimatedFillScript::UpdateHealth(float percentage) {
     if (!block_) {
         Setup();
     }
-    WriteAnimatedFill(ySize.Lerp(percentage), 1.0f);
+    const float height = ySize.Lerp(percentage);
+    const auto heightBits = std::bit_cast<std::uint32_t>(height);
+    engine::SpriteRenderer* renderer = sprite.get();
+    if (renderer != nullptr && applied_ && applied_->renderer.get() == renderer &&
+        applied_->version == renderer->propertyBlockVersion() && applied_->heightBits == heightBits) {
+        return;
+    }
+    WriteAnimatedFill(height, 1.0f);
     Apply();
+    if (renderer != nullptr) {
+        applied_ = AppliedHealth{renderer, renderer->propertyBlockVersion(), heightBits};
+    } else {
+        applied_.reset();
+    }
 }
 
 void AnimatedFillScript::ResetPropBlock() {
+    applied_.reset();
     block_.reset();
     if (sprite) {
         sprite->SetPropertyBlock(nullptr);

@@ -7,6 +7,7 @@
 #include "engine/Vector2.h"
 #include "lib/MinMaxFloat.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -81,6 +82,15 @@ private:
     void Apply();
 
     std::optional<engine::MaterialPropertyBlock> block_;
+    // What the last UpdateHealth handed its renderer: the block then held this height at phase 1. While
+    // the renderer is the same live one and has been given no block since, and nothing else wrote the
+    // block (Setup and ResetPropBlock forget this), handing it the same height again changes nothing.
+    struct AppliedHealth {
+        engine::Ref<engine::SpriteRenderer> renderer;
+        std::uint64_t version = 0;
+        std::uint32_t heightBits = 0;
+    };
+    std::optional<AppliedHealth> applied_;
 };
 
 } // namespace vyr

@@ -694,15 +694,21 @@ std::vector<Wave> LevelManagerScript::GenerateInvasionTrack(const StageScript* f
     return track;
 }
 
+// The entry of the invasion's track for the stage's wave (the last one past its end), worked out alone: each
+// entry of the track depends only on its own wave number, and working one out changes nothing.
 Wave LevelManagerScript::GetWaveResistance(const StageScript* forStage) const {
     const StageScript* stage = forStage != nullptr ? forStage : Stage();
-    const std::vector<Wave> track = GenerateInvasionTrack(stage);
-    if (track.empty() || stage == nullptr) {
+    if (stage == nullptr) {
         return Wave::NONE;
     }
+    const int count = std::max(0, stage->InvasionWaveCount());
+    if (count == 0) {
+        return Wave::NONE;
+    }
+    const int invasion = stage->Invasion();
     const int wave = stage->Wave();
-    return wave >= 0 && wave < static_cast<int>(track.size()) ? track[static_cast<std::size_t>(wave)]
-                                                              : track.back();
+    const int entry = wave >= 0 && wave < count ? wave : count - 1;
+    return GetWaveType(invasion, GetTotalWaves(*stage, invasion) + entry);
 }
 
 std::vector<Wave> LevelManagerScript::GenerateWavesForTopUI(const StageScript& stage) const {

@@ -69,6 +69,7 @@ void Renderer::DescribeForSnapshot(std::string& line) const {
 }
 
 void Renderer::SetPropertyBlock(const MaterialPropertyBlock* block) {
+    ++propertyBlockVersion_;
     hasPropertyBlock_ = block != nullptr;
     if (block != nullptr) {
         propertyBlock_ = *block;

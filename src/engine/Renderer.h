@@ -4,6 +4,7 @@
 #include "engine/HierarchySnapshot.h"
 #include "engine/MaterialPropertyBlock.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +41,8 @@ public:
     bool HasPropertyBlock() const { return hasPropertyBlock_; }
     // Copies the renderer's block into `block` (an empty one when it has none).
     void GetPropertyBlock(MaterialPropertyBlock& block) const;
+    // Counts the blocks set (null included): while it stays, the renderer holds the block last set.
+    std::uint64_t propertyBlockVersion() const { return propertyBlockVersion_; }
 
     void DescribeForSnapshot(std::string& line) const override;
 
@@ -56,6 +59,7 @@ private:
     std::vector<bool> copied_;
     MaterialPropertyBlock propertyBlock_;
     bool hasPropertyBlock_ = false;
+    std::uint64_t propertyBlockVersion_ = 0;
 };
 
 } // namespace engine

@@ -50,6 +50,33 @@ TEST_F(FillFixture, TheFillHeightFollowsTheLifeLeft) {
     EXPECT_FLOAT_EQ(Vector(vyr::AnimatedFillScript::AnimatedFillName).y, 0.8f);
 }
 
+// The same height is handed on again only when the renderer could hold something else: another block set
+// on it, or a block the script rewrote without handing it on (no sprite at the time).
+TEST_F(FillFixture, AnUnchangedHeightReachesARendererThatHoldsAnotherBlock) {
+    const auto fillVector = [this] { return Vector(vyr::AnimatedFillScript::AnimatedFillName); };
+    const engine::Vector4 half{0.07f, 0.5f, 1.0f, 1.0f};
+    fill->sprite = renderer;
+    fill->ySize = vyr::MinMaxFloat(0.2f, 0.8f);
+    fill->UpdateHealth(0.5f);
+    fill->UpdateHealth(0.5f);
+    EXPECT_EQ(fillVector(), half);
+    engine::MaterialPropertyBlock other;
+    other.SetVector(vyr::AnimatedFillScript::AnimatedFillName, {9.0f, 9.0f, 9.0f, 9.0f});
+    renderer.SetPropertyBlock(&other);
+    fill->UpdateHealth(0.5f);
+    EXPECT_EQ(fillVector(), half) << "another block was set on the renderer";
+    fill->sprite = nullptr;
+    fill->mask = "mask";
+    fill->Setup();
+    fill->sprite = renderer;
+    fill->UpdateHealth(0.5f);
+    engine::MaterialPropertyBlock block;
+    renderer.GetPropertyBlock(block);
+    ASSERT_NE(block.GetTexture(vyr::AnimatedFillScript::MaskTexName), nullptr)
+        << "the block gained the mask while no sprite was set";
+    EXPECT_EQ(fillVector(), half);
+}
+
 TEST_F(FillFixture, TheFillAndMaskAreMappedOntoTheMainSprite) {
     fill->sprite = renderer;
     fill->fill = "fill";

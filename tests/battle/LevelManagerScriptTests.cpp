@@ -185,6 +185,33 @@ TEST_F(LevelManagerFixture, WaveKindsFollowTheUnlockAndTheFixedSpawns) {
     EXPECT_EQ(levelManager->GetInvasionFromWaveCount(4), 1);
 }
 
+// The wave's kind is its entry of the invasion's track, the last entry past the track's end.
+TEST_F(LevelManagerFixture, TheWaveKindIsTheInvasionTracksEntryForTheWave) {
+    vyr::Wave splash;
+    splash.resistance = vyr::TowerType::SPLASH;
+    vyr::Wave air;
+    air.resistance = vyr::TowerType::AIR;
+    air.everyXRounds = 5;
+    vyr::Wave slow;
+    slow.resistance = vyr::TowerType::SLOW;
+    stage->types = {splash, air, slow};
+    stage->currentBalance->invasionWaveCount = 4;
+    const int count = stage->InvasionWaveCount();
+    ASSERT_GT(count, 1);
+    for (int invasion = 0; invasion < 8; ++invasion) {
+        stage->state.invasion = invasion;
+        const std::vector<vyr::Wave> track = levelManager->GenerateInvasionTrack(stage);
+        ASSERT_EQ(static_cast<int>(track.size()), count);
+        for (const int wave : {-1, 0, 1, count - 1, count, count + 3}) {
+            stage->state.wave = wave;
+            const vyr::Wave& expected =
+                wave >= 0 && wave < count ? track[static_cast<std::size_t>(wave)] : track.back();
+            EXPECT_EQ(levelManager->GetWaveResistance(stage).resistance, expected.resistance)
+                << "invasion " << invasion << ", wave " << wave;
+        }
+    }
+}
+
 TEST_F(LevelManagerFixture, TheTowersBoughtCounterIsKeptInThePreferences) {
     levelManager->SetTowersSpawned(7);
     EXPECT_EQ(game->Preferences().GetInt(vyr::LevelManagerScript::SAVE_TowersBought, 0), 7);

@@ -23,7 +23,6 @@
 #include "cards/SwitchCardUI.h"
 #include "cards/UI_CardDetails.h"
 #include "economy/IAP_Pack.h"
-#include "economy/MediumCurrencyController.h"
 #include "economy/PremiumCurrencyController.h"
 #include "economy/UI_Shop.h"
 #include "engine/Animator.h"
@@ -37,7 +36,6 @@
 #include "engine/Selectable.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "game/CardLevelUpRequirement.h"
 #include "game/GameSettings.h"
 #include "game/InfoPopup.h"
 #include "game/LootboxCost.h"
@@ -75,10 +73,7 @@
 #include <bit>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -1267,299 +1262,12 @@ void AutoPlayer::Update() {
     if (waited_ < thinkInterval) {
         return;
     }
-    // Nothing the last decision read has changed since it found no move: this one would find none either.
-    // Builds with assertions decide anyway, and stop on a gate that would have held back a move.
-    const bool keyed = ReadQuietKey(keyNow_);
-    if (keyed && quiet_ && keyNow_ == quietKey_) {
-#ifndef NDEBUG
-        if (const Move missed = Decide(); missed.kind != Move::Kind::None) {
-            std::fprintf(stderr, "automatic player: a decision held back by its gate: %s\n",
-                         missed.what.c_str());
-            std::abort();
-        }
-#endif
-        return;
-    }
     const Move move = Decide();
-    quiet_ = keyed && move.kind == Move::Kind::None;
-    if (quiet_) {
-        std::swap(quietKey_, keyNow_);
-    }
     if (move.kind == Move::Kind::None) {
         return;
     }
     waited_ = 0.0f;
     Make(move);
-}
-
-namespace {
-
-// Writes a key over the last one, growing it only when it runs out of room.
-struct KeyWriter {
-    std::vector<std::uint64_t>& out;
-    std::size_t used = 0;
-
-    [[gnu::always_inline]] void Put(std::uint64_t value) {
-        if (used == out.size()) [[unlikely]] {
-            Grow();
-        }
-        out[used++] = value;
-    }
-    [[gnu::noinline]] void Grow() { out.resize(2 * out.size() + 64); }
-};
-
-template <class T>
-[[gnu::always_inline]] inline void Note(KeyWriter& key, T value) {
-    if constexpr (std::is_pointer_v<T>) {
-        key.Put(reinterpret_cast<std::uintptr_t>(value));
-    } else if constexpr (std::is_floating_point_v<T>) {
-        key.Put(std::bit_cast<std::conditional_t<sizeof(T) == 8, std::uint64_t, std::uint32_t>>(value));
-    } else {
-        key.Put(static_cast<std::uint64_t>(value));
-    }
-}
-
-[[gnu::always_inline]] inline void NoteValue(KeyWriter& key, const BigValue& value) {
-    Note(key, value.CoreValue());
-    Note(key, value.CoreExponent());
-}
-
-// A transform or object and whether it shows (both read by the choices).
-template <class T>
-void NoteShown(KeyWriter& key, const T* part) {
-    Note(key, part);
-    Note(key, part != nullptr && part->gameObject().activeInHierarchy());
-}
-
-void NoteShown(KeyWriter& key, const engine::GameObject* object) {
-    Note(key, object);
-    Note(key, object != nullptr && object->activeInHierarchy());
-}
-
-} // namespace
-
-// Each entry is something a choice reads (or decides on, read once here). The times the choices compare
-// against are noted as the answers they give now, so a wait running out changes the key.
-bool AutoPlayer::ReadQuietKey(std::vector<std::uint64_t>& out) const {
-    KeyWriter key{out};
-    if (worldMap || acceptOffers || !game || !game->IsRunning() || !game->stageActive ||
-        !game->stageActive->spots || game->interactionBlocker.Blocked()) {
-        return false;
-    }
-    const InfoScript* info = game->infoBox.get();
-    const IAdController* ads = game->AdController();
-    if ((info != nullptr && info->infoStack) || (ads != nullptr && ads->IsWaitingForAd())) {
-        return false;
-    }
-    const StageScript& stage = *game->stageActive;
-    const TowerSpotController& board = *stage.spots;
-    Note(key, game.get());
-    Note(key, &stage);
-    Note(key, &board);
-    // Settings the tests may change between frames.
-    for (const float setting : {thinkInterval, bossRetrySeconds, bossPowerGain, errandSeconds,
-                                errandRetrySeconds, refusedSpotSeconds}) {
-        Note(key, setting);
-    }
-    // Its own pending work and the waits on it.
-    Note(key, errand_.card);
-    Note(key, errand_.upgrade);
-    Note(key, errand_.shop);
-    const double now = engine::Time::time();
-    for (const auto& [card, since] : givenUp_) {
-        Note(key, card);
-        Note(key, now - since < errandRetrySeconds);
-    }
-    Note(key, refusedSpots_.size());
-    for (const RefusedSpot& refused : refusedSpots_) {
-        Note(key, refused.spot);
-        Note(key, now - refused.time < refusedSpotSeconds);
-    }
-    Note(key, lastBossCall_.has_value());
-    if (lastBossCall_) {
-        Note(key, lastBossCall_->invasion);
-        NoteValue(key, lastBossCall_->power);
-        Note(key, now - lastBossCall_->time < bossRetrySeconds);
-    }
-    // The tutorial, the bars' buttons and pointers.
-    const TutorialController* tutorial = game->tutorialController.get();
-    Note(key, tutorial);
-    if (tutorial != nullptr) {
-        Note(key, tutorial->IsTutorial());
-        Note(key, tutorial->CurrentTutorial());
-        Note(key, tutorial->StageHandStart());
-        Note(key, tutorial->StageHandEnd());
-    }
-    const InGameMenu* menu = game->Menu();
-    const BottomGUIController* bottom = menu != nullptr ? menu->bottomGUI.get() : nullptr;
-    Note(key, bottom);
-    if (bottom != nullptr) {
-        NoteShown(key, bottom->tutorialCollection.get());
-        NoteShown(key, bottom->tutorialShop.get());
-        NoteShown(key, bottom->tutorialHand.get());
-        NoteShown(key, bottom->tutorialTarget.get());
-    }
-    const TopUI* top = game->TopBar();
-    Note(key, top);
-    if (top != nullptr) {
-        NoteShown(key, top->fightBossButtonTransform.get());
-        const WorldMapButton* mapButton = top->worldMapButton.get();
-        Note(key, mapButton);
-        if (mapButton != nullptr) {
-            NoteShown(key, mapButton->exclamationMark.get());
-            NoteShown(key, mapButton->worldMap.get());
-        }
-    }
-    const FirstStageScript* first = FirstStage(stage);
-    NoteShown(key, first != nullptr ? first->tutorialBuy.get() : nullptr);
-    const StashUIController* stash = game->levelManager ? game->levelManager->stashUI.get() : nullptr;
-    NoteShown(key, stash != nullptr ? stash->buttonRoulette.get() : nullptr);
-    // The stage.
-    Note(key, stage.state.reachedGoal);
-    Note(key, stage.state.receivedGoalChest);
-    Note(key, stage.RepeatCurrentWave());
-    Note(key, stage.Invasion());
-    Note(key, stage.RouletteLevel());
-    Note(key, stage.CanAfford(stage.GetRoulettePrice()));
-    const TowerType kind = NextWaveKind();
-    Note(key, kind);
-    const bool flying = StageSends(TowerType::AIR);
-    const bool armoured = StageSends(TowerType::AB);
-    Note(key, flying);
-    Note(key, armoured);
-    Note(key, board.IsStashFull());
-    Note(key, board.spotTrash.get());
-    Note(key, game->TrashAcceptsDrop());
-    // The board: every spot's tower, what it is and how hard it shoots.
-    std::int64_t lowest = 0;
-    std::int64_t highest = 0;
-    bool powered = false;
-    keyTowers_.clear();
-    for (const auto* spots :
-         {&board.unlockedSpotsAll, &board.unlockedSpotsTowers, &board.unlockedSpotsStash}) {
-        Note(key, spots->size());
-        for (const engine::Ref<TowerLocationScript>& spot : *spots) {
-            Note(key, spot.get());
-            const TowerBase* tower = TowerOn(spot);
-            Note(key, tower);
-            // The other two lists make up the first.
-            if (tower == nullptr || spots == &board.unlockedSpotsAll) {
-                continue;
-            }
-            if (!tower->card()) {
-                return false;
-            }
-            const float interval = std::max(tower->AttackInterval(), 0.1f);
-            const BigValue damage = tower->Damage();
-            if (!QuietDivision(damage, interval)) {
-                return false;
-            }
-            const std::int64_t exponent = damage.CoreExponent();
-            lowest = powered ? std::min(lowest, exponent) : exponent;
-            highest = powered ? std::max(highest, exponent) : exponent;
-            powered = true;
-            const bool free = IsFree(*tower);
-            Note(key, free);
-            Note(key, tower->Type());
-            Note(key, tower->data.level);
-            if (free) {
-                keyTowers_.emplace_back(tower->Type(), tower->data.level);
-            }
-            NoteValue(key, damage);
-            Note(key, interval);
-            Note(key, CanHit(*tower, kind));
-            Note(key, CanHit(*tower, TowerType::AIR));
-        }
-    }
-    // Powers this far from 1 or from each other are summed and compared the long way, which warns.
-    if (powered && (highest - lowest > 30 || highest > 30 || lowest < -30)) {
-        return false;
-    }
-    // Two free towers to merge: the merge looks at what lies under them.
-    for (auto a = keyTowers_.begin(); a != keyTowers_.end(); ++a) {
-        for (auto b = a + 1; b != keyTowers_.end(); ++b) {
-            if (*a == *b) {
-                return false;
-            }
-        }
-    }
-    // The cards: what the collection holds and which of them could go up a level now.
-    CardController* cards = game->cardController.get();
-    Note(key, cards);
-    if (cards != nullptr) {
-        // The owned card the equip search would pick for each family, where it looks.
-        for (const TowerType family : {TowerType::AIR, TowerType::AB}) {
-            if (!(family == TowerType::AIR ? flying : armoured) || cards->HasActiveCard(family)) {
-                continue;
-            }
-            CardID found = CardID::INVALID;
-            for (const auto& [id, data] : cards->collection) {
-                if (CardController::IsTowerCard(id) && CardController::GetTowerType(id) == family &&
-                    !GivenUp(id)) {
-                    found = id;
-                    break;
-                }
-            }
-            Note(key, found);
-        }
-        // The cards the upgrade search tries, in its order; a made-up state stands for a non-tower card.
-        // What its checks read: whether the card is at its top level, and its copies and the medium currency
-        // against what its requirement row asks.
-        const auto noteCard = [&key](const CardState* card) {
-            Note(key, card != nullptr);
-            if (card == nullptr) {
-                return;
-            }
-            Note(key, card->CardIDeither());
-            Note(key, card->IsMaxLevel());
-            Note(key, card->data);
-            Note(key, card->data != nullptr ? card->data->available : 0U);
-            const CardController* owner = card->collection;
-            const GameController* controller = owner != nullptr ? owner->gameController.get() : nullptr;
-            const MediumCurrencyController* medium =
-                controller != nullptr ? controller->mediumCurrency.get() : nullptr;
-            Note(key, medium);
-            if (medium != nullptr) {
-                NoteValue(key, medium->MediumCurrency());
-            }
-            const CardLevelUpRequirement* row = card->GetLevelUpRequirement();
-            Note(key, row);
-            if (row != nullptr) {
-                Note(key, row->duplicatesNeeded);
-                NoteValue(key, row->mediumCurrencyNeeded);
-            }
-        };
-        for (const CardID id : {CardID::C_Roulette, CardID::C_Stash}) {
-            const bool owned = cards->HasCard(id);
-            Note(key, owned);
-            if (owned) {
-                const CardState state = cards->GetOtherCardState(id);
-                noteCard(&state);
-            }
-        }
-        for (const CardController::TowerCardStatePtr& slot : cards->activeSlots) {
-            Note(key, slot != nullptr);
-            if (slot) {
-                noteCard(slot.get());
-            }
-        }
-    }
-    // Gems and what boxes cost.
-    const PremiumCurrencyController* premium = game->premium.get();
-    Note(key, premium);
-    if (premium != nullptr) {
-        NoteValue(key, premium->Balance());
-        for (const LootBoxType box :
-             {LootBoxType::Master, LootBoxType::Intermediate, LootBoxType::Beginner}) {
-            const LootboxCost* cost = game->GameSettings().GetLootboxCost(box);
-            Note(key, cost);
-            if (cost != nullptr) {
-                NoteValue(key, cost->cost);
-            }
-        }
-    }
-    out.resize(key.used);
-    return true;
 }
 
 void AutoPlayer::Make(const Move& move) {

@@ -171,11 +171,6 @@ private:
     bool StashFull(const TowerSpotController& board) const;
     // What the board's towers deal per second together.
     BigValue BoardPower() const;
-    // What a decision reads, in the states where it reads no more than this: a stage running with no page
-    // up, no video awaited, offers declined, every tower with its card, its powers within a few dozen powers
-    // of ten of each other, and no two free towers of one kind and level (so no look at what lies under a
-    // tower). False elsewhere.
-    bool ReadQuietKey(std::vector<std::uint64_t>& key) const;
     void Make(const Move& move);
     // Where a world object is on the screen, through the main camera.
     engine::Vector2 ScreenPoint(const engine::Transform& transform) const;
@@ -255,12 +250,6 @@ private:
     // The stage FirstStage last cast and what the cast gave.
     mutable engine::Ref<const StageScript> castStage_;
     mutable const FirstStageScript* castFirst_ = nullptr;
-    // The key of the last decision, when it found no move and could be keyed; and this frame's.
-    std::vector<std::uint64_t> quietKey_;
-    bool quiet_ = false;
-    std::vector<std::uint64_t> keyNow_;
-    // The free towers' kinds and levels the key read.
-    mutable std::vector<std::pair<TowerType, int>> keyTowers_;
 };
 
 } // namespace vyr

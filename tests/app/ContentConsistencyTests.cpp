@@ -1,12 +1,14 @@
 // The shipped content as a player meets it: every wave kind a stage sends can be fought with tower cards
 // that can have dropped (or that a goal box gives) by the time the stage is played, and every tower spot
-// can be reached by a drop.
+// can be reached by a drop, and the flying creeps' health grows no faster than the board that fights them.
 #include "battle/StageLayout.h"
 #include "cards/CardCatalogue.h"
 #include "game/GameSettings.h"
 #include "game/TowerType.h"
 #include "game/Wave.h"
 #include "lib/EnumNames.h"
+#include "services/RemoteController.h"
+#include "services/RemoteData.h"
 #include "towers/TowerSetup.h"
 
 #include <algorithm>
@@ -131,6 +133,50 @@ TEST(ContentConsistency, NoTowerSpotLiesWithinTheReachOfAnother) {
             }
         }
     }
+}
+
+TEST(ContentConsistency, FlyingHealthGrowsNoFasterThanTheBoardCanFollow) {
+    const vyr::GameSettingsData settings = vyr::GameSettings::ReadContent(VYR_CONTENT_DIR);
+    ASSERT_TRUE(settings.gameBalanceControl.has_value());
+    const vyr::DynamicHealth& shipped = settings.gameBalanceControl->dynamicHealth;
+    const vyr::RemoteData remote = vyr::RemoteController::ReadDefaultRecord(VYR_CONTENT_DIR);
+    ASSERT_TRUE(remote.dynamicHealth.has_value());
+    const vyr::DynamicHealth& record = *remote.dynamicHealth;
+    // The default remote block replaces the game balance's at start-up: a difference would change play
+    // with the first remote answer.
+    EXPECT_FLOAT_EQ(record.percentage.min, shipped.percentage.min);
+    EXPECT_FLOAT_EQ(record.percentage.max, shipped.percentage.max);
+    EXPECT_FLOAT_EQ(record.adjustment.min, shipped.adjustment.min);
+    EXPECT_FLOAT_EQ(record.adjustment.max, shipped.adjustment.max);
+    EXPECT_EQ(record.roundStart, shipped.roundStart);
+    EXPECT_EQ(record.lossMax, shipped.lossMax);
+    EXPECT_EQ(record.lossAdjustment, shipped.lossAdjustment);
+    EXPECT_EQ(record.useInvasionCurve, shipped.useInvasionCurve);
+    EXPECT_TRUE(record.startHealth == shipped.startHealth);
+    ASSERT_FALSE(shipped.useInvasionCurve) << "the growth below is that of the flat ramp";
+
+    // Losses never cut the flying creeps' minimum health; after lossMax losses in an invasion it still grows
+    // by 1 + percentage.min. A player who keeps losing must see it grow no faster than the towers one
+    // invasion's kills buy, or the board falls further behind with every boss won and a flying wave is
+    // lost for good.
+    const float slowestGrowth = 1.0f + shipped.percentage.min;
+    int flyingStages = 0;
+    for (const ShippedStage& stage : ShippedStages()) {
+        if (KindsSent(stage).count(TowerType::AIR) == 0) {
+            continue;
+        }
+        ++flyingStages;
+        for (const vyr::StageBalance* balance :
+             {&stage.layout.stageBalanceA, &stage.layout.stageBalanceB, &stage.layout.stageBalanceC}) {
+            ASSERT_GT(balance->exponentCostRoulette, 0.0f) << stage.name;
+            const float buyingPower = balance->exponentMoneyEnemy / balance->exponentCostRoulette;
+            EXPECT_LE(slowestGrowth, buyingPower + 1e-4f)
+                << stage.name << ": flying creeps' health grows " << slowestGrowth
+                << " times per invasion while losing, the towers a kill buys only " << buyingPower
+                << " times";
+        }
+    }
+    EXPECT_GE(flyingStages, 3) << "the shipped stages send flying creeps from the third island on";
 }
 
 } // namespace

@@ -101,7 +101,11 @@ TEST(RemoteDefaultRecord, EveryFieldIsKnownAndTheDocumentedBlocksKeepTheirDefaul
                 record.bossReward && record.cardValues && record.WaveRewards && record.boxes &&
                 record.timelines && record.waveEvents && record.abTest && record.enabledSystems)
         << "every block is in the record";
-    EXPECT_EQ(Form(*record.dynamicHealth), Form(vyr::DynamicHealth{}));
+    // The shipped tuning lets creeps' health grow more gently per invasion than a new record's; the rest
+    // keeps the defaults.
+    vyr::DynamicHealth tuned;
+    tuned.percentage = vyr::MinMaxFloat(0.1f, 0.3f);
+    EXPECT_EQ(Form(*record.dynamicHealth), Form(tuned));
     EXPECT_EQ(Form(*record.bonusPickup), Form(vyr::BonusPickupBalance{}));
     EXPECT_EQ(Form(*record.bonusPickupSettings), Form(vyr::BonusPickupSettings{}));
     EXPECT_EQ(Form(*record.bossReward), Form(vyr::BossReward{}));

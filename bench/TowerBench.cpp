@@ -109,13 +109,17 @@ void BM_TowerFrame(benchmark::State& state) {
     }
     // The creeps walked (a frame moves them 0.016 units): the frame measures moving targets.
     state.counters["creep_moved"] = std::fabs(creeps.front()->Position().x - firstX) > 0.0f ? 1.0 : 0.0;
+    // One frame's count: the towers fire in step, so it swings with the point in the volley cycle the
+    // timed frames ended on; bullets_mean (over the counted frames) is the figure to compare.
     state.counters["bullets"] = static_cast<double>(stc.ActiveCount() + splash.ActiveCount());
     // Bullets fired a frame, counted after the timed frames: the floor reports the same figure, so the
     // two can be seen to do the same work. A bullet's start time is the engine time of the frame it left.
     int fired = 0;
+    int inAir = 0;
     for (int i = 0; i < kCountedFrames; ++i) {
         const auto before = static_cast<float>(engine::Time::time());
         frame();
+        inAir += stc.ActiveCount() + splash.ActiveCount();
         for (const vyr::BulletController* pool : {&stc, &splash}) {
             fired += static_cast<int>(
                 std::count_if(pool->ActiveItems().begin(), pool->ActiveItems().end(),
@@ -123,6 +127,7 @@ void BM_TowerFrame(benchmark::State& state) {
         }
     }
     state.counters["fired_per_frame"] = static_cast<double>(fired) / kCountedFrames;
+    state.counters["bullets_mean"] = static_cast<double>(inAir) / kCountedFrames;
 }
 BENCHMARK(BM_TowerFrame)
     ->ArgsProduct({{1, 10, 30, 100, 300, 1000}, {1, 10, 20, 50}})
@@ -394,10 +399,13 @@ void BM_BattleFloor(benchmark::State& state) {
     state.counters["bullets"] = static_cast<double>(bullets.size());
     const std::size_t firedBefore = fired;
     const std::size_t areaHitsBefore = areaHits;
+    std::size_t inAir = 0;
     for (int i = 0; i < kCountedFrames; ++i) {
         frame();
+        inAir += bullets.size();
     }
     state.counters["fired_per_frame"] = static_cast<double>(fired - firedBefore) / kCountedFrames;
+    state.counters["bullets_mean"] = static_cast<double>(inAir) / kCountedFrames;
     state.counters["area_hits_per_frame"] = static_cast<double>(areaHits - areaHitsBefore) / kCountedFrames;
 }
 BENCHMARK(BM_BattleFloor)

@@ -18,6 +18,7 @@
 #include "app/UIController.h"
 #include "app/UILayout.h"
 #include "app/UIResourced.h"
+#include "app/UI_InfoTop.h"
 #include "battle/BossFXController.h"
 #include "battle/CreepTemplates.h"
 #include "battle/DamageController.h"
@@ -697,6 +698,44 @@ void Fill(engine::GameObject& object) {
     rect.SetAnchoredPosition({0.0f, 0.0f});
 }
 
+// A rectangle spanning a share of its parent, from `min` to `max` of its size.
+engine::RectTransform& Span(engine::Transform& parent, const char* name, engine::Vector2 min,
+                            engine::Vector2 max) {
+    engine::RectTransform& rect = *engine::RectTransform::Of(engine::RectTransform::Create(name, &parent));
+    rect.SetAnchorMin(min);
+    rect.SetAnchorMax(max);
+    rect.SetSizeDelta({0.0f, 0.0f});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    return rect;
+}
+
+// The quick shop's header under its title: the balances it sells (coins only while it sells coins) and
+// its close sign in the corner.
+void AddQuickShopHeader(UI_QuickShop& page) {
+    const UIStyle::Description& style = UIStyle::Current();
+    auto& header = Span(page.transform(), "InfoTop", {0.04f, 0.8f}, {0.96f, 0.88f})
+                       .gameObject()
+                       .AddComponent<UI_InfoTop>();
+    const auto balance = [&header, &style](const char* name, float from, const char* format) {
+        engine::Ref<SetTextCore> label =
+            AddLabel(Span(header.transform(), name, {from, 0.0f}, {from + 0.5f, 1.0f}).gameObject(), "Label");
+        Fill(label->gameObject());
+        Styled(label->gameObject(), style.typeScale.body, style.palette.ink);
+        label->stringFormat = format;
+        return label;
+    };
+    header.setCurrencyHard = balance("Gems", 0.0f, "Gems: {0}");
+    header.setCurrencyMedium = balance("Coins", 0.5f, "Coins: {0}");
+    engine::RectTransform& close = Span(page.transform(), "Close", {0.87f, 0.915f}, {0.97f, 0.99f});
+    close.gameObject().AddComponent<engine::Image>().SetColor(style.palette.decline);
+    header.buttonClose = close.gameObject().AddComponent<engine::Button>();
+    engine::Ref<SetTextCore> sign = AddLabel(close.gameObject(), "Sign");
+    Fill(sign->gameObject());
+    Styled(sign->gameObject(), style.typeScale.heading, style.palette.lightInk);
+    sign->SetTextNoFormat("\u00D7");
+    page.topUI = header;
+}
+
 // A label of the prompt showing the term's text: the title in the title size, the rest in the body's.
 engine::Ref<SetTextCore> AddPromptLabel(engine::GameObject& page, const char* name, const char* term,
                                         engine::Vector2 position) {
@@ -1060,6 +1099,7 @@ void AddInfoView(InGameMenu& menu, GameController& c, const MainGameScene::PageA
         AddPageTitle(*titled, title);
     }
     AddQuitQuestion(*pages.quitConfirmation);
+    AddQuickShopHeader(*pages.getGems);
     CardScreens::Furnish(pages);
     // Its claim button: the first tap shows the overview, the next grants the box.
     engine::GameObject& claim = engine::RectTransform::Create("Claim", &pages.lootboxOpen->transform());

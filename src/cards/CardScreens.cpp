@@ -218,14 +218,23 @@ Templates MakeTemplates(InfoPagesScript& pages) {
     return made;
 }
 
-// Below the close button a masked list: the families' grids one under the other, every row a card's
-// height and a gap, so a whole number of rows fills the view.
+// Below the title and the close button a masked list: the families' grids one under the other, every row
+// a card's height and a gap, so a whole number of rows fills the view.
 void LayOutCollection(CollectionUIController& page) {
-    constexpr float top = 120.0f;
+    constexpr float top = 130.0f;
     constexpr float rows = 3.0f;
     Place(*page.topUI, 0.0f, 0.0f, 0.0f, 0.0f);
     HangFromTop(*engine::RectTransform::Of(page.topUI->gameObject()), 0.0f, top);
     CloseSign(*page.topUI->buttonClose, 420.0f, 0.0f);
+    // The header asks for its height of room above the list (its ratio fix's target sits there), so the
+    // list starts under the page's title.
+    engine::RectTransform& room = Rect(*page.topUI, "Room");
+    room.SetAnchorMin({0.5f, 1.0f});
+    room.SetAnchorMax({0.5f, 1.0f});
+    room.SetPivot({0.5f, 1.0f});
+    room.SetAnchoredPosition({0.0f, -top});
+    page.topUI->ratioFix = room.gameObject().AddComponent<AspectRatioFix>();
+    page.topUI->ratioFix->target = room;
     HangFromTop(*page.tabs, 15.0f, 90.0f);
     page.tabs->SetSizeDelta({-600.0f, 90.0f});
     for (CollectionTab* tab : {page.tabCards.get(), page.tabAlly.get()}) {

@@ -88,7 +88,8 @@ void AddSection(GemCurrencyShopSection& section, int packs) {
         pack.graphic = Area(button.transform(), "Picture", {0.3f, 0.55f}, {0.7f, 0.95f})
                            .gameObject()
                            .AddComponent<engine::Image>();
-        pack.setAmount = Label(button.transform(), "Amount", {0.0f, 0.3f}, {1.0f, 0.55f}, "", 44);
+        // "12000 gems" fits a third of the page on one line.
+        pack.setAmount = Label(button.transform(), "Amount", {0.0f, 0.3f}, {1.0f, 0.55f}, "", 36);
         pack.setAmount->stringFormat = "{0} gems";
         pack.onPurchase.AddListener([shown = engine::Ref<engine::GameObject>(bought.gameObject()),
                                      text = engine::Ref<SetTextCore>(boughtText),

@@ -18,6 +18,7 @@
 #include "app/UIController.h"
 #include "app/UIResourced.h"
 #include "app/UI_LoadingScreen.h"
+#include "app/WorldMapScene.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/RetryBossScript.h"
 #include "battle/RouletteButtonScript.h"
@@ -36,11 +37,20 @@
 #include "cards/LootboxOpeningScript.h"
 #include "cards/LootboxShopOption.h"
 #include "cards/LootboxShopSection.h"
+#include "economy/OfferPackSection.h"
+#include "economy/PackOffer.h"
 #include "economy/PremiumCurrencyController.h"
+#include "economy/QuickPackOffer.h"
+#include "economy/RemoteOffer.h"
+#include "economy/RemoteOfferTimelineData.h"
+#include "economy/StarterPackButton.h"
+#include "economy/Timeline.h"
 #include "economy/TimelineIAP.h"
 #include "economy/UI_Shop.h"
 #include "engine/Application.h"
+#include "engine/BoxCollider2D.h"
 #include "engine/Button.h"
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
@@ -56,8 +66,16 @@
 #include "game/InfoPopup.h"
 #include "lib/RecordText.h"
 #include "lib/SetTextCore.h"
+#include "meta/BaseIsland.h"
+#include "meta/Island.h"
+#include "meta/IslandController.h"
+#include "meta/IslandPopUp.h"
 #include "meta/PlayerController.h"
+#include "meta/World.h"
+#include "meta/WorldController.h"
 #include "meta/WorldMapButton.h"
+#include "meta/WorldMapController.h"
+#include "meta/WorldUIController.h"
 #include "render/SceneRenderer.h"
 #include "services/CheckForGDPR.h"
 #include "support/TempFolder.h"
@@ -89,6 +107,8 @@ constexpr float minimumContrast = 3.0f;
 constexpr int minimumTextPixels = 14;
 // The share of what lies behind a page that may still show under its text.
 constexpr float mostThroughThePage = 0.1f;
+// The share of a label's ink that what is drawn after it may cover: an antialiased edge, no more.
+constexpr float mostInkCovered = 0.01f;
 // How far a button's labels may sit from its centre, as a share of its size.
 constexpr float labelOffCentre = 0.15f;
 
@@ -102,6 +122,18 @@ struct NamedSign {
 };
 constexpr NamedSign namedSigns[] = {
     {"\u00D7", "close"}, {"\u2039", "back"}, {"\u2605", "star"}, {"\u2606", "star"}};
+
+// What a page must say besides its title, by the page's name: the start of a label drawn on it.
+struct MustShow {
+    const char* page;
+    std::vector<const char*> texts;
+};
+const std::vector<MustShow> mustShow = {
+    {"Shop from its top", {"Gems: ", "Coins: ", "Daily deals"}},
+    {"Offers", {"Beginner box", "100 gems", "Ends in ", "Close"}},
+    {"Kickstart", {"Gems: ", "Coins: ", "$ "}},
+    {"QuickShop", {"Gems: "}},
+};
 
 // The three scenes as the program registers them, on a fresh data folder, at the phone's size.
 class Legibility : public ::testing::Test {
@@ -218,6 +250,10 @@ protected:
             if (line.clip && HiddenByItsMask(line)) {
                 continue; // scrolled out of its list's view
             }
+            if (pansOverTheScreen &&
+                (line.bottom <= 0 || line.top >= height || line.right <= 0 || line.left >= width)) {
+                continue; // a part of the map the camera pans to
+            }
             SCOPED_TRACE(view + ": the label \"" + line.text + "\" at " + std::to_string(line.left) + ", " +
                          std::to_string(line.top));
             texts.insert(line.text);
@@ -232,6 +268,7 @@ protected:
                     << "clipped";
             }
             EXPECT_FALSE(line.covered) << "covered at its centre";
+            EXPECT_LE(line.coveredInk, mostInkCovered) << "partly covered";
             EXPECT_GE(line.pixelSize, minimumTextPixels) << "too small to read";
             if (page != nullptr) {
                 EXPECT_LE(line.throughDim, mostThroughThePage) << "what lies behind the page shows through";
@@ -241,6 +278,20 @@ protected:
                 << line.under.r << " " << line.under.g << " " << line.under.b;
         }
         return texts;
+    }
+
+    // The page's labels named in the table of what it must say.
+    static void ExpectToSay(const std::multiset<std::string>& drawn, const std::string& view) {
+        for (const MustShow& row : mustShow) {
+            if (view != row.page) {
+                continue;
+            }
+            for (const char* text : row.texts) {
+                EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),
+                                        [text](const std::string& line) { return line.rfind(text, 0) == 0; }))
+                    << view << " says \"" << text << "...\"";
+            }
+        }
     }
 
     static bool HiddenByItsMask(const vyrtest::LegibilityProbe::Line& line) {
@@ -389,6 +440,8 @@ protected:
         }
     }
 
+    // The view is a map larger than the screen: what lies wholly beyond the screen is panned to.
+    bool pansOverTheScreen = false;
     vyrtest::TempFolder folder;
     std::unique_ptr<vyrtest::ProgramScenes> scenes;
     engine::World* world = nullptr;
@@ -529,7 +582,8 @@ TEST_F(Legibility, EveryPageTheSceneRegistersIsLegible) {
     const auto check = [&](vyr::InfoPopup& page, const std::string& name) {
         Frames(20);
         ASSERT_TRUE(page.IsVisible()) << name << " opens";
-        ExpectEveryLabelLegible(name, &page.gameObject());
+        const std::multiset<std::string> drawn = ExpectEveryLabelLegible(name, &page.gameObject());
+        ExpectToSay(drawn, name);
         ExpectButtonsTappable(page.gameObject(), name);
         ExpectTitle(page.gameObject(), name);
         ExpectButtonsSayWhatTheyDo(page.gameObject(), name);
@@ -643,11 +697,15 @@ TEST_F(Legibility, EveryPageTheSceneRegistersIsLegible) {
             // Without an offer the popup closes at once: give it one, as the timeline would.
             vyr::TimelineIAP* timeline = vyr::BaseAppController::Instance()->timelineIAP.get();
             ASSERT_NE(timeline, nullptr);
+            // The authored timeline's first offer, with its parts (a box and gems).
+            const vyr::Timeline* authored = timeline->CurrentTimeline();
+            ASSERT_TRUE(authored != nullptr && authored->timeline && !authored->timeline->offers.empty());
+            const vyr::RemoteOffer& first = authored->timeline->offers.front();
             auto offer = std::make_shared<vyr::PendingPurchase>();
-            // The authored timeline's first offer: a box and gems.
-            offer->timelineOfferID = vyr::TimelineOfferID{"Starter", 0};
-            offer->storeID = "A_Offer_1";
-            offer->theme = vyr::OfferThemes::Starter;
+            offer->timelineOfferID = vyr::TimelineOfferID{authored->name, first.ID};
+            offer->storeID = first.storeID;
+            offer->theme = first.theme;
+            offer->offer = first.offer;
             timeline->SetCurrentOffer(offer);
         }
         vyr::InfoPopup* page = lazy.GetInstance(screen, true, true);
@@ -725,6 +783,140 @@ TEST_F(Legibility, TheAllyPagesSayWhatTheyShow) {
         Frames(45);
     }
     EXPECT_FALSE(unlock.IsRequestedOrVisible()) << "the second key closed it";
+}
+
+// The offer popup as a player past the tutorial meets it, from the offer button: its parts say what they
+// are; once bought it says so, its parts stay as what the player gets, and its close button stays.
+TEST_F(Legibility, TheOfferPopupSaysWhatItSellsAndWhatWasBought) {
+    vyr::GameController& game = Started();
+    vyr::TutorialState tutorial = game.tutorialController->State();
+    tutorial.currentTutorial = vyr::TutorialStage::COMPLETED;
+    tutorial.hasUnlockedFreeGems = true;
+    tutorial.completededSTCUpgrade = true;
+    game.tutorialController->SetState(tutorial);
+    vyr::TimelineIAP& timeline = *vyr::BaseAppController::Instance()->timelineIAP;
+    // The tutorial had put the next offer off: it is due now.
+    timeline.SetNextStep(vyr::DateTime());
+    timeline.RetrieveCurrentOffer();
+    ASSERT_TRUE(timeline.IsOfferActive());
+    Frames(3);
+    engine::EventSystem& events = *engine::EventSystem::current();
+    events.Click(game.Menu()->starterPackButton->gameObject());
+    Frames(20);
+    auto* popup = dynamic_cast<vyr::QuickPackOffer*>(
+        game.Menu()->infoPages->uIResourced->GetInstance(vyr::LazyScreens::Offers, false, false));
+    ASSERT_TRUE(popup != nullptr && popup->IsVisible());
+    struct Moment {
+        const char* view;
+        std::vector<const char*> says;
+    };
+    const Moment moments[] = {
+        {"Offers on sale", {"Special offer", "Beginner box", "100 gems", "$", "Close"}},
+        {"Offers bought", {"You bought:", "Beginner box", "100 gems", "Bought \u2713", "Close"}},
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.view);
+        const std::multiset<std::string> drawn = ExpectEveryLabelLegible(moment.view, &popup->gameObject());
+        for (const char* text : moment.says) {
+            EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),
+                                    [text](const std::string& line) { return line.rfind(text, 0) == 0; }))
+                << "says \"" << text << "\"";
+        }
+        ExpectTitle(popup->gameObject(), moment.view);
+        ExpectButtonsTappable(popup->gameObject(), moment.view);
+        ExpectButtonsSayWhatTheyDo(popup->gameObject(), moment.view);
+        if (moment.view == moments[0].view) {
+            events.Click(popup->offerPackSection->packOffer->gameObject());
+            for (int frame = 0; frame < 60 && !popup->offerPackSection->IsInPurchasedMode(); ++frame) {
+                Frames(1);
+            }
+            ASSERT_TRUE(popup->offerPackSection->IsInPurchasedMode()) << "the store confirmed it";
+            Frames(35); // the popup's next second
+        }
+    }
+}
+
+// The world map as the top bar's button opens it, with the first two islands played: every island says
+// which stage it is, and the pop-up of a selected island names its stage, its round and its money and
+// stands clear of the islands around it.
+TEST_F(Legibility, TheWorldMapNamesItsIslandsAndItsPopUpStandsClear) {
+    engine::Ref<vyr::WorldMapController> map;
+    vyr::WorldMapScene::Register(world->Scenes(), 3, VYR_CONTENT_DIR,
+                                 [&map](vyr::WorldMapController& built) { map = built; });
+    vyr::GameController& game = Started();
+    vyr::AppController& app = *vyr::AppController::Instance();
+    for (const char* island : {"Island_1", "Island_2"}) {
+        app.saveGame->SetObject(island, vyr::BaseIsland::IslandState{true, true, true, false});
+    }
+    game.OpenWorldMap();
+    for (int frame = 0;
+         frame < 300 && !(map && map->initialized && !app.loadingScreen->gameObject().activeSelf());
+         ++frame) {
+        Frames(1);
+    }
+    ASSERT_TRUE(map && map->initialized) << "the world map opened";
+    Frames(10);
+    pansOverTheScreen = true;
+    const std::multiset<std::string> islands = ExpectEveryLabelLegible("the world map");
+    for (const char* stage : {"Stage 1", "Stage 2", "Stage 3"}) {
+        EXPECT_EQ(islands.count(stage), 1u) << stage << " names its island";
+    }
+    const engine::Camera& camera = *engine::Camera::main();
+    // An island's rectangle on the screen: its collider, and its label below it (to 2.25 below its centre).
+    const auto onScreen = [&camera](const vyr::BaseIsland& island) {
+        const engine::Vector2 size = island.gameObject().GetComponent<engine::BoxCollider2D>()->size;
+        const engine::Vector3 centre = island.transform().position();
+        const engine::Vector3 low = camera.WorldToScreenPoint(
+            {centre.x - size.x / 2.0f, std::min(centre.y - size.y / 2.0f, centre.y - 2.25f), 0.0f});
+        const engine::Vector3 high =
+            camera.WorldToScreenPoint({centre.x + size.x / 2.0f, centre.y + size.y / 2.0f, 0.0f});
+        return ScreenRect{low.x, height - high.y, high.x, height - low.y};
+    };
+    struct Selected {
+        const char* island;
+        std::vector<const char*> says;
+    };
+    const Selected selections[] = {
+        {"Island_1", {"Stage 1", "Round ", "Money $ ", "Play"}},
+        {"Island_2", {"Stage 2", "Round ", "Money $ ", "Play"}},
+    };
+    const vyr::IslandPopUp& popUp = *map->worldUIController->islandPopUp;
+    engine::EventSystem& events = *engine::EventSystem::current();
+    for (const Selected& selected : selections) {
+        SCOPED_TRACE(selected.island);
+        vyr::Island* island = map->worldController->GetIsland(selected.island);
+        ASSERT_NE(island, nullptr);
+        const engine::Vector3 at = camera.WorldToScreenPoint(island->transform().position());
+        events.Press({at.x, at.y});
+        Frames(1);
+        events.Release();
+        Frames(20);
+        ASSERT_TRUE(popUp.IsVisible()) << "a tap on the island opens its pop-up";
+        const std::string view = std::string("the world map ") + selected.island;
+        const std::multiset<std::string> drawn = ExpectEveryLabelLegible(view);
+        for (const char* text : selected.says) {
+            EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),
+                                    [text](const std::string& line) { return line.rfind(text, 0) == 0; }))
+                << "says \"" << text << "\"";
+        }
+        ASSERT_TRUE(popUp.panel);
+        ExpectButtonsTappable(popUp.gameObject(), view);
+        ExpectButtonsSayWhatTheyDo(popUp.gameObject(), view);
+        const ScreenRect panel = ScreenRectOf(*popUp.panel);
+        EXPECT_TRUE(panel.left >= 0 && panel.top >= 0 && panel.right <= width && panel.bottom <= height)
+            << "the pop-up is on the screen";
+        for (const engine::Ref<vyr::World>& other : map->worldController->worlds) {
+            for (const engine::Ref<vyr::Island>& neighbour : other->islandController->islands) {
+                if (neighbour.get() == island) {
+                    continue;
+                }
+                const ScreenRect rect = onScreen(*neighbour);
+                const bool overlaps = rect.left < panel.right && panel.left < rect.right &&
+                                      rect.top < panel.bottom && panel.top < rect.bottom;
+                EXPECT_FALSE(overlaps) << "the pop-up covers " << neighbour->Name();
+            }
+        }
+    }
 }
 
 // Without an offer the popup has nothing to show: it closes at once and leaves nothing on the stack.

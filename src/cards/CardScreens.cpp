@@ -344,12 +344,15 @@ void LayOutPanel(UI_CardDetails& panel) {
         Backed(*button, ButtonBlue());
         FullLabel(*button, "Label", "Stats", Sizes().minimum, LightInk());
     }
-    Place(*panel.upgradeButton, 0.0f, -200.0f, 320.0f, 110.0f);
+    // It says what it does, with the copies and the coins a level asks for.
+    Place(*panel.upgradeButton, 0.0f, -200.0f, 420.0f, 110.0f);
     Backed(*panel.upgradeButton, ButtonGreen());
-    Place(*panel.upgradeCardsText, 0.0f, 25.0f, 300.0f, 40.0f);
-    Place(*panel.upgradeCostText, 0.0f, -25.0f, 300.0f, 40.0f);
+    Place(*panel.upgradeCardsText, 0.0f, 25.0f, 400.0f, 40.0f);
+    Place(*panel.upgradeCostText, 0.0f, -25.0f, 400.0f, 40.0f);
     Ink(*panel.upgradeCardsText, 28, LightInk());
     Ink(*panel.upgradeCostText, 28, LightInk());
+    panel.upgradeCardsText->stringFormat = "Upgrade: {0} cards";
+    panel.upgradeCostText->stringFormat = "{0} coins";
     Place(panel.upgradeMaxed->transform(), 0.0f, -200.0f, 320.0f, 110.0f);
     Place(*panel.selectButton, 0.0f, -340.0f, 320.0f, 90.0f);
     Backed(*panel.selectButton, ButtonBlue());
@@ -657,9 +660,23 @@ void FurnishLootboxOpening(LootboxOpeningScript& screen, const Templates& templa
     CardGrid(*screen.additionalContent);
 }
 
+// Under the title the card's name, its art and the level it reaches.
 void FurnishUpgradeScreen(CardUpgradeScreen& screen) {
+    SetTextUI& name = Label(screen, "Name");
+    Place(name, 0.0f, 280.0f, 800.0f, 80.0f);
+    Ink(name, Sizes().heading, DarkInk());
+    screen.onSetTowerName.AddListener([label = engine::Ref<SetTextCore>(name)](const std::string& text) {
+        if (label) {
+            label->SetTextNoFormat(text);
+        }
+    });
     screen.towerLevelText = Label(screen, "Level");
+    Place(*screen.towerLevelText, 0.0f, -120.0f, 800.0f, 90.0f);
+    Ink(*screen.towerLevelText, Sizes().title, DarkInk());
+    screen.towerLevelText->stringFormat = "Level {0}";
     screen.towerVisual = Part<engine::Image>(screen, "Art");
+    Place(*screen.towerVisual, 0.0f, 100.0f, 160.0f, 160.0f);
+    screen.towerVisual->raycastTarget = false;
     for (const StatisticType type :
          {StatisticType::Damage, StatisticType::DotDamage, StatisticType::Speed, StatisticType::Range,
           StatisticType::Splash, StatisticType::Stun, StatisticType::Slow, StatisticType::Money}) {

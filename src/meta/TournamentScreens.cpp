@@ -238,9 +238,9 @@ UI_Leaderboard& BuildLeaderboard(engine::GameObject& root) {
     page.txtUnit = SmallLabel(root, "Unit", 0.0f, 700.0f, 800.0f, 40, Ink);
     page.txtTimeLeft = SmallLabel(root, "TimeLeft", 0.0f, 640.0f, 800.0f, 40, Ink);
     page.txtPremiumCurrency = SmallLabel(root, "Gems", -230.0f, 570.0f, 400.0f, 40, Ink);
-    page.txtPremiumCurrency->stringFormat = "Gems {0}";
+    page.txtPremiumCurrency->stringFormat = "Gems: {0}";
     page.txtMediumCurrency = SmallLabel(root, "MediumCurrency", 230.0f, 570.0f, 400.0f, 40, Ink);
-    page.txtMediumCurrency->stringFormat = "Coins {0}";
+    page.txtMediumCurrency->stringFormat = "Coins: {0}";
     auto& bar =
         Picture(root, "WaveProgress", 0.0f, 505.0f, {900.0f, 30.0f}, engine::Color(0.3f, 0.65f, 0.3f, 1.0f));
     bar.type = engine::Image::Type::Filled;

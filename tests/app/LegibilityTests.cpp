@@ -33,6 +33,7 @@
 #include "cards/CardLootboxScript.h"
 #include "cards/CardOverviewUIController.h"
 #include "cards/CardUIScript.h"
+#include "cards/CardUpgradeScreen.h"
 #include "cards/CollectionUIController.h"
 #include "cards/LootboxOpeningScript.h"
 #include "cards/LootboxShopOption.h"
@@ -133,6 +134,11 @@ const std::vector<MustShow> mustShow = {
     {"Offers", {"Beginner box", "100 gems", "Ends in ", "Close"}},
     {"Kickstart", {"Gems: ", "Coins: ", "$ "}},
     {"QuickShop", {"Gems: "}},
+    {"MoneyBoost", {"Gems: ", "Coins: "}},
+    {"TowerBoost", {"Gems: ", "Coins: "}},
+    {"Leaderboard", {"Gems: ", "Coins: "}},
+    {"CardOverview", {"Upgrade: ", "Coins: "}},
+    {"CardUpgrade", {"Level "}},
 };
 
 // The three scenes as the program registers them, on a fresh data folder, at the phone's size.
@@ -658,6 +664,11 @@ TEST_F(Legibility, EveryPageTheSceneRegistersIsLegible) {
             const auto slots = game.cardController->filledSlots();
             ASSERT_FALSE(slots.empty());
             comparison->ShowModal(slots.front(), slots.back());
+        } else if (auto* upgrade = dynamic_cast<vyr::CardUpgradeScreen*>(page)) {
+            // A card just levelled up, as its details page opens it.
+            const auto slots = game.cardController->filledSlots();
+            ASSERT_FALSE(slots.empty());
+            upgrade->ShowModal(slots.front());
         } else if (auto* overview = dynamic_cast<vyr::CardOverviewUIController*>(page)) {
             // A card of the collection, as a tap on it opens it.
             vyr::CardUIScript* card = nullptr;

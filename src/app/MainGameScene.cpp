@@ -1153,7 +1153,7 @@ UI_Tutorial& AddTutorialOverlay(UIController& ui) {
 // The bonus bar's six boost buttons (running, not running, extension offered; money then tower speed),
 // their indicators and the two segmented boost bars.
 void AddBoostButtons(BonusUIController& bar) {
-    // Along the bottom edge, inside the bottom bar: a column each, the three states of a boost stacked.
+    // Inside the bottom bar: a column each boost, its button over its segmented bar (the layout places them).
     float column = 0.08f;
     const auto place = [](engine::GameObject& object, float x, float size) {
         engine::RectTransform& rect = *engine::RectTransform::Of(object);
@@ -1170,6 +1170,9 @@ void AddBoostButtons(BonusUIController& bar) {
         column += 0.07f;
         rect.AddComponent<engine::Image>();
         rect.AddComponent<engine::Button>().onClick.AddListener(&bar, use);
+        // Says which boost it starts (the words come from the layout).
+        engine::RectTransform::Create("Label", &rect.transform()).AddComponent<engine::Text>().raycastTarget =
+            false;
         auto& script = rect.AddComponent<BonusButtonScript>();
         script.type = type;
         script.timerBar = engine::RectTransform::Create("TimerBar", &rect.transform());
@@ -1184,12 +1187,20 @@ void AddBoostButtons(BonusUIController& bar) {
     bar.bonusTowerSpeed = button("BonusTowerSpeed", BonusButtonType::TOWERSPEED, tower);
     bar.bonusTowerSpeedInactive = button("BonusTowerSpeedInactive", BonusButtonType::TOWERSPEED, tower);
     bar.bonusTowerSpeedExtend = button("BonusTowerSpeedExtend", BonusButtonType::TOWERSPEED, tower);
+    // The layout stacks a boost's three states in one place, so one shows at a time: the first, as nothing
+    // switches to the others yet.
+    for (const auto* state : {&bar.bonusMoneyInactive, &bar.bonusMoneyExtend, &bar.bonusTowerSpeedInactive,
+                              &bar.bonusTowerSpeedExtend}) {
+        (*state)->gameObject().SetActive(false);
+    }
     bar.moneyBoostIndicator = engine::RectTransform::Create("MoneyIndicator", &bar.bonusMoney->transform());
     bar.towerBoostIndicator =
         engine::RectTransform::Create("TowerIndicator", &bar.bonusTowerSpeed->transform());
-    const auto boostBar = [&bar, &column, place](const char* name, engine::DesignerEvent<int>& combo,
-                                                 engine::DesignerEvent<float>& fill) {
-        auto& rect = engine::RectTransform::Create(name, &bar.transform());
+    // Under its boost's button, so that it shows only while the button does.
+    const auto boostBar = [&column, place](engine::Transform& owner, const char* name,
+                                           engine::DesignerEvent<int>& combo,
+                                           engine::DesignerEvent<float>& fill) {
+        auto& rect = engine::RectTransform::Create(name, &owner);
         place(rect, column, 40.0f);
         column += 0.07f;
         auto& script = rect.AddComponent<BoostComboScript>();
@@ -1199,8 +1210,9 @@ void AddBoostButtons(BonusUIController& bar) {
         combo.AddListener(&script, &BoostComboScript::SetCombo);
         fill.AddListener(&script, &BoostComboScript::SetComboValue);
     };
-    boostBar("MoneyBoostBar", bar.onChangeMoneyCombo, bar.onShowMoneyTimeFill);
-    boostBar("TowerBoostBar", bar.onChangeTowerSpeedCombo, bar.onShowTowerSpeedTimeFill);
+    boostBar(bar.bonusMoney->transform(), "MoneyBoostBar", bar.onChangeMoneyCombo, bar.onShowMoneyTimeFill);
+    boostBar(bar.bonusTowerSpeed->transform(), "TowerBoostBar", bar.onChangeTowerSpeedCombo,
+             bar.onShowTowerSpeedTimeFill);
 }
 
 // The bottom bar's collection button (shown once the collection is unlocked) and the tutorial's pointer

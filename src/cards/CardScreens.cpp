@@ -725,8 +725,13 @@ void CardScreens::Furnish(InfoPagesScript& pages) {
         comparison->mediumCurrencyText->stringFormat = "Coins: {0}";
     }
     if (SwitchCardUI* switchPage = pages.switchTowers.get()) {
+        // What to do, under the title and over the cards in play.
+        SetTextUI& info = Label(*switchPage, "Info");
+        Place(info, 0.0f, 445.0f, 860.0f, 80.0f);
+        Ink(info, Sizes().body, DarkInk());
+        info.SetTextNoFormat(LocalizationChange::Translate("switchCardInfo"));
         switchPage->content = Rect(*switchPage, "Slots");
-        HangFromTop(*switchPage->content, 130.0f, 1000.0f);
+        HangFromTop(*switchPage->content, 220.0f, 1000.0f);
         CardGrid(*switchPage->content);
         switchPage->prefabCard = templates.card;
         switchPage->cardScale = 1.0f;

@@ -185,10 +185,12 @@ void BuildMilestone(engine::GameObject& root) {
     root.AddComponent<engine::Button>().onClick.AddListener(&box, &UI_MilestoneBox::Click);
     box.animator = root.AddComponent<engine::Animator>();
     box.animator->SetRuntimeAnimatorController(MilestoneAnimator());
-    box.icon = Picture(root, "Icon", 0.0f, 55.0f, {100.0f, 100.0f}, engine::Color(0.95f, 0.8f, 0.3f, 1.0f));
+    box.icon = Picture(root, "Icon", 0.0f, 65.0f, {80.0f, 80.0f}, engine::Color(0.95f, 0.8f, 0.3f, 1.0f));
     box.silhouette =
-        Picture(root, "Silhouette", 0.0f, 55.0f, {100.0f, 100.0f}, engine::Color(0.1f, 0.1f, 0.1f, 1.0f));
-    box.onSetGems = SmallLabel(root, "Amount", 0.0f, -25.0f, 150.0f, 34, engine::Color::white());
+        Picture(root, "Silhouette", 0.0f, 65.0f, {80.0f, 80.0f}, engine::Color(0.1f, 0.1f, 0.1f, 1.0f));
+    // The reward with its unit or the box's name, wrapped onto two lines where one is too narrow.
+    box.onSetGems = SmallLabel(root, "Amount", 0.0f, -15.0f, 150.0f, 28, engine::Color::white());
+    PopupTemplate::Place(box.onSetGems->gameObject(), 0.0f, -15.0f, 150.0f, 84.0f);
     engine::GameObject& wave = ViewParts::Node(root, "Wave");
     PopupTemplate::Place(wave, 0.0f, -85.0f, 150.0f, 50.0f);
     box.onSetWave = SmallLabel(wave, "Number", 0.0f, 0.0f, 150.0f, 30, engine::Color::white());

@@ -6,6 +6,7 @@
 #include "app/AppController.h"
 #include "app/AppControllerScene.h"
 #include "app/AppTestSupport.h"
+#include "app/BottomGUIController.h"
 #include "app/GameController.h"
 #include "app/InGameMenu.h"
 #include "app/InfoPagesScript.h"
@@ -68,6 +69,8 @@
 #include "lib/RecordText.h"
 #include "lib/SetTextCore.h"
 #include "meta/BaseIsland.h"
+#include "meta/BonusButtonScript.h"
+#include "meta/BonusUIController.h"
 #include "meta/Island.h"
 #include "meta/IslandController.h"
 #include "meta/IslandPopUp.h"
@@ -78,6 +81,7 @@
 #include "meta/WorldMapController.h"
 #include "meta/WorldUIController.h"
 #include "render/SceneRenderer.h"
+#include "services/AdRewardsController.h"
 #include "services/CheckForGDPR.h"
 #include "support/TempFolder.h"
 #include "towers/AutoMergeController.h"
@@ -134,11 +138,12 @@ const std::vector<MustShow> mustShow = {
     {"Offers", {"Beginner box", "100 gems", "Ends in ", "Close"}},
     {"Kickstart", {"Gems: ", "Coins: ", "$ "}},
     {"QuickShop", {"Gems: "}},
-    {"MoneyBoost", {"Gems: ", "Coins: "}},
-    {"TowerBoost", {"Gems: ", "Coins: "}},
-    {"Leaderboard", {"Gems: ", "Coins: "}},
+    {"MoneyBoost", {"Gems: ", "Coins: ", "A bonus every 6 videos", "gems"}},
+    {"TowerBoost", {"Gems: ", "Coins: ", "A bonus every 6 videos", "gems"}},
+    {"Leaderboard", {"Gems: ", "Coins: ", "20 gems", "100 coins", "Beginner"}},
     {"CardOverview", {"Upgrade: ", "Coins: "}},
     {"CardUpgrade", {"Level "}},
+    {"SwitchTowers", {"Tap the card to swap out"}},
 };
 
 // The three scenes as the program registers them, on a fresh data folder, at the phone's size.
@@ -547,6 +552,44 @@ TEST_F(Legibility, TheGameShowsWhatThePlayerNeeds) {
     ASSERT_TRUE(stash.autoMergeVisuals) << "the automatic merging's marker is in the scene";
     EXPECT_TRUE(stash.autoMergeVisuals->activeInHierarchy());
     EXPECT_TRUE(autoMerge) << "the marker says automatic merging runs";
+
+    // The boost buttons, as they show once the boosts are unlocked: each says which boost it starts,
+    // inside the bottom bar.
+    vyr::BonusUIController& boosts = *game.Menu()->bonusUI;
+    for (const auto* button : {&boosts.bonusMoney, &boosts.bonusTowerSpeed}) {
+        (*button)->gameObject().SetActive(true);
+    }
+    const std::multiset<std::string> bar = ExpectEveryLabelLegible("the boost buttons", &boosts.gameObject());
+    ExpectButtonsTappable(boosts.gameObject(), "the boost buttons");
+    ExpectButtonsSayWhatTheyDo(boosts.gameObject(), "the boost buttons");
+    const ScreenRect bottom = ScreenRectOf(game.Menu()->bottomGUI->gameObject());
+    for (const auto* button : {&boosts.bonusMoney, &boosts.bonusTowerSpeed}) {
+        const ScreenRect rect = ScreenRectOf((*button)->gameObject());
+        SCOPED_TRACE((*button)->Name());
+        EXPECT_TRUE(bottom.Holds(rect.left, rect.top, 0.0f) && bottom.Holds(rect.right, rect.bottom, 0.0f))
+            << "inside the bottom bar";
+        EXPECT_GE(rect.bottom - rect.top, 40.0f) << "big enough to read and tap";
+    }
+    EXPECT_EQ(bar.count("Money"), 1u) << "the money boost's button";
+    EXPECT_EQ(bar.count("Speed"), 1u) << "the tower speed boost's button";
+}
+
+// The boost pages' reward track reads the settings and counts videos from the first start, not only
+// after a restart: the start-up initialises its listeners before the reward hub wakes.
+TEST_F(Legibility, TheRewardTracksCountFromTheFirstStart) {
+    vyr::GameController& game = Started();
+    ASSERT_TRUE(game.adRewards);
+    vyr::AdRewardsController& hub = *game.adRewards;
+    for (vyr::BaseRewardTrack* track : {static_cast<vyr::BaseRewardTrack*>(&hub.moneyTrack),
+                                        static_cast<vyr::BaseRewardTrack*>(&hub.towerSpeedTrack)}) {
+        SCOPED_TRACE(track->TrackingName());
+        EXPECT_EQ(track->controller, &hub);
+        EXPECT_EQ(track->Data().termNeeded, "rewardTrackVideosNeeded") << "the track reads the settings";
+        const int before = track->Count();
+        hub.OnReward(track == &hub.moneyTrack ? vyr::AdPlacement::MoneyStart
+                                              : vyr::AdPlacement::TowerSpeedStart);
+        EXPECT_EQ(track->Count(), before + 1) << "the video is counted";
+    }
 }
 
 // Escape asks before quitting: the question and both answers are drawn, legible and tappable, and the

@@ -181,9 +181,6 @@ void BaseCardScript::ApplyMaxLevelParts(const CardVisual* visual) {
             maxedFlair->SetColor(
                 engine::Color(visual->colour.r, visual->colour.g, visual->colour.b, visual->flairIntensity));
         }
-        // Its glow marks a card at its top level, as the mask does; on any other card it would be a
-        // square that says nothing.
-        SetShown(maxedFlair.get(), maxed);
     }
 }
 

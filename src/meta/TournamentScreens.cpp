@@ -314,9 +314,9 @@ void TournamentScreens::RegisterLazyScreens(UIResourced& registry, const Animato
             Panel(root);
             auto& page = root.AddComponent<EventAnnouncementScreen>();
             Label(root, "Title", 380.0f)->SetText("A new event");
-            BoundLabel(root, "EventCount", page.onSetEventCount, 250.0f);
+            BoundLabel(root, "EventCount", page.onSetEventCount, 250.0f)->stringFormat = "Event {0}";
             BoundLabel(root, "Objective", page.onSetObjective, 100.0f);
-            BoundLabel(root, "Timer", page.onSetTimer, -50.0f);
+            BoundLabel(root, "Timer", page.onSetTimer, -50.0f)->stringFormat = "Time left: {0}";
             page.buttonMoveToEventStage =
                 Button(root, "Play", &page, &EventAnnouncementScreen::OpenEventStage, -220.0f);
             Button(root, "Close", &page, &EventAnnouncementScreen::ClosePage, 220.0f);
@@ -333,8 +333,8 @@ void TournamentScreens::RegisterLazyScreens(UIResourced& registry, const Animato
             page.txtRank->stringFormat = "Place {0}";
             page.lootboxIcon = ViewParts::Part<engine::Image>(root, "Lootbox");
             PopupTemplate::Place(page.lootboxIcon->gameObject(), 0.0f, 80.0f, 250.0f, 250.0f);
+            // What the place pays, or that it pays nothing.
             page.txtRewardCount = Label(root, "RewardCount", -120.0f);
-            page.txtRewardCount->stringFormat = "x{0}";
             page.noRewardIcon = ViewParts::Part<engine::Image>(root, "NoReward");
             PopupTemplate::Place(page.noRewardIcon->gameObject(), 0.0f, 80.0f, 250.0f, 250.0f);
             page.confettiParticle = Particles(root, "Confetti");

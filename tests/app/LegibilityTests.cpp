@@ -90,6 +90,7 @@
 #include "towers/TowerController.h"
 #include "towers/TowerLocationScript.h"
 #include "towers/TowerSpotController.h"
+#include "towers/UI_UnlockPopup.h"
 #include "tutorial/DirectedPlacementScript.h"
 #include "tutorial/TutorialController.h"
 
@@ -144,6 +145,9 @@ const std::vector<MustShow> mustShow = {
     {"CardOverview", {"Upgrade: ", "Coins: "}},
     {"CardUpgrade", {"Level "}},
     {"SwitchTowers", {"Tap the card to swap out"}},
+    {"TournamentReward", {"Place ", "No reward for this place"}},
+    {"UnlockPopup", {"A new tower spot", "One more spot"}},
+    {"EventAnnouncement", {"Event 1", "Clear as many waves", "Time left: "}},
 };
 
 // The three scenes as the program registers them, on a fresh data folder, at the phone's size.
@@ -768,6 +772,10 @@ TEST_F(Legibility, EveryPageTheSceneRegistersIsLegible) {
             // With the boss's share of life a lost boss's request writes (its queued opening would wait
             // for the tutorial).
             retry->onPushBossHealthRemaining.Invoke("25");
+        }
+        if (auto* unlock = dynamic_cast<vyr::UI_UnlockPopup*>(page)) {
+            // As the stage opens it: with the next spot it unlocks.
+            unlock->SetData(vyr::UnlockType::LOCATION);
         }
         page->ShowModal(false);
         check(*page, vyr::ToString(screen));

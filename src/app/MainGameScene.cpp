@@ -18,6 +18,7 @@
 #include "app/UIController.h"
 #include "app/UILayout.h"
 #include "app/UIResourced.h"
+#include "app/UI_InfoTop.h"
 #include "battle/BossFXController.h"
 #include "battle/CreepTemplates.h"
 #include "battle/DamageController.h"
@@ -697,6 +698,44 @@ void Fill(engine::GameObject& object) {
     rect.SetAnchoredPosition({0.0f, 0.0f});
 }
 
+// A rectangle spanning a share of its parent, from `min` to `max` of its size.
+engine::RectTransform& Span(engine::Transform& parent, const char* name, engine::Vector2 min,
+                            engine::Vector2 max) {
+    engine::RectTransform& rect = *engine::RectTransform::Of(engine::RectTransform::Create(name, &parent));
+    rect.SetAnchorMin(min);
+    rect.SetAnchorMax(max);
+    rect.SetSizeDelta({0.0f, 0.0f});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    return rect;
+}
+
+// The quick shop's header under its title: the balances it sells (coins only while it sells coins) and
+// its close sign in the corner.
+void AddQuickShopHeader(UI_QuickShop& page) {
+    const UIStyle::Description& style = UIStyle::Current();
+    auto& header = Span(page.transform(), "InfoTop", {0.04f, 0.8f}, {0.96f, 0.88f})
+                       .gameObject()
+                       .AddComponent<UI_InfoTop>();
+    const auto balance = [&header, &style](const char* name, float from, const char* format) {
+        engine::Ref<SetTextCore> label =
+            AddLabel(Span(header.transform(), name, {from, 0.0f}, {from + 0.5f, 1.0f}).gameObject(), "Label");
+        Fill(label->gameObject());
+        Styled(label->gameObject(), style.typeScale.body, style.palette.ink);
+        label->stringFormat = format;
+        return label;
+    };
+    header.setCurrencyHard = balance("Gems", 0.0f, "Gems: {0}");
+    header.setCurrencyMedium = balance("Coins", 0.5f, "Coins: {0}");
+    engine::RectTransform& close = Span(page.transform(), "Close", {0.87f, 0.915f}, {0.97f, 0.99f});
+    close.gameObject().AddComponent<engine::Image>().SetColor(style.palette.decline);
+    header.buttonClose = close.gameObject().AddComponent<engine::Button>();
+    engine::Ref<SetTextCore> sign = AddLabel(close.gameObject(), "Sign");
+    Fill(sign->gameObject());
+    Styled(sign->gameObject(), style.typeScale.heading, style.palette.lightInk);
+    sign->SetTextNoFormat("\u00D7");
+    page.topUI = header;
+}
+
 // A label of the prompt showing the term's text: the title in the title size, the rest in the body's.
 engine::Ref<SetTextCore> AddPromptLabel(engine::GameObject& page, const char* name, const char* term,
                                         engine::Vector2 position) {
@@ -1063,6 +1102,7 @@ void AddInfoView(InGameMenu& menu, GameController& c, const MainGameScene::PageA
         AddPageTitle(*titled, title);
     }
     AddQuitQuestion(*pages.quitConfirmation);
+    AddQuickShopHeader(*pages.getGems);
     CardScreens::Furnish(pages);
     // Its claim button: the first tap shows the overview, the next grants the box.
     engine::GameObject& claim = engine::RectTransform::Create("Claim", &pages.lootboxOpen->transform());
@@ -1116,7 +1156,7 @@ UI_Tutorial& AddTutorialOverlay(UIController& ui) {
 // The bonus bar's six boost buttons (running, not running, extension offered; money then tower speed),
 // their indicators and the two segmented boost bars.
 void AddBoostButtons(BonusUIController& bar) {
-    // Along the bottom edge, inside the bottom bar: a column each, the three states of a boost stacked.
+    // Inside the bottom bar: a column each boost, its button over its segmented bar (the layout places them).
     float column = 0.08f;
     const auto place = [](engine::GameObject& object, float x, float size) {
         engine::RectTransform& rect = *engine::RectTransform::Of(object);
@@ -1133,6 +1173,9 @@ void AddBoostButtons(BonusUIController& bar) {
         column += 0.07f;
         rect.AddComponent<engine::Image>();
         rect.AddComponent<engine::Button>().onClick.AddListener(&bar, use);
+        // Says which boost it starts (the words come from the layout).
+        engine::RectTransform::Create("Label", &rect.transform()).AddComponent<engine::Text>().raycastTarget =
+            false;
         auto& script = rect.AddComponent<BonusButtonScript>();
         script.type = type;
         script.timerBar = engine::RectTransform::Create("TimerBar", &rect.transform());
@@ -1147,12 +1190,20 @@ void AddBoostButtons(BonusUIController& bar) {
     bar.bonusTowerSpeed = button("BonusTowerSpeed", BonusButtonType::TOWERSPEED, tower);
     bar.bonusTowerSpeedInactive = button("BonusTowerSpeedInactive", BonusButtonType::TOWERSPEED, tower);
     bar.bonusTowerSpeedExtend = button("BonusTowerSpeedExtend", BonusButtonType::TOWERSPEED, tower);
+    // The layout stacks a boost's three states in one place, so one shows at a time: the first, as nothing
+    // switches to the others yet.
+    for (const auto* state : {&bar.bonusMoneyInactive, &bar.bonusMoneyExtend, &bar.bonusTowerSpeedInactive,
+                              &bar.bonusTowerSpeedExtend}) {
+        (*state)->gameObject().SetActive(false);
+    }
     bar.moneyBoostIndicator = engine::RectTransform::Create("MoneyIndicator", &bar.bonusMoney->transform());
     bar.towerBoostIndicator =
         engine::RectTransform::Create("TowerIndicator", &bar.bonusTowerSpeed->transform());
-    const auto boostBar = [&bar, &column, place](const char* name, engine::DesignerEvent<int>& combo,
-                                                 engine::DesignerEvent<float>& fill) {
-        auto& rect = engine::RectTransform::Create(name, &bar.transform());
+    // Under its boost's button, so that it shows only while the button does.
+    const auto boostBar = [&column, place](engine::Transform& owner, const char* name,
+                                           engine::DesignerEvent<int>& combo,
+                                           engine::DesignerEvent<float>& fill) {
+        auto& rect = engine::RectTransform::Create(name, &owner);
         place(rect, column, 40.0f);
         column += 0.07f;
         auto& script = rect.AddComponent<BoostComboScript>();
@@ -1162,8 +1213,9 @@ void AddBoostButtons(BonusUIController& bar) {
         combo.AddListener(&script, &BoostComboScript::SetCombo);
         fill.AddListener(&script, &BoostComboScript::SetComboValue);
     };
-    boostBar("MoneyBoostBar", bar.onChangeMoneyCombo, bar.onShowMoneyTimeFill);
-    boostBar("TowerBoostBar", bar.onChangeTowerSpeedCombo, bar.onShowTowerSpeedTimeFill);
+    boostBar(bar.bonusMoney->transform(), "MoneyBoostBar", bar.onChangeMoneyCombo, bar.onShowMoneyTimeFill);
+    boostBar(bar.bonusTowerSpeed->transform(), "TowerBoostBar", bar.onChangeTowerSpeedCombo,
+             bar.onShowTowerSpeedTimeFill);
 }
 
 // The bottom bar's collection button (shown once the collection is unlocked) and the tutorial's pointer

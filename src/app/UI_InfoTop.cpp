@@ -20,6 +20,10 @@ void UI_InfoTop::Initialize(IUseInfoTopUI& owner) {
     parent = &owner;
     if (vyr::GameController* controller = owner.GameController()) {
         GameBehaviour::Initialize(*controller);
+        // A header shown before its page set it up shows the balances now, not once they change.
+        if (gameObject().activeInHierarchy() && mediumListener_ == 0 && gemListener_ == 0) {
+            OnEnable();
+        }
     } else {
         OnInitialize();
     }

@@ -84,7 +84,8 @@ engine::Ref<engine::GameObject> AddMark(engine::GameObject& island, const char* 
 void AddIslandLabel(engine::GameObject& island, int stage) {
     engine::GameObject& canvas = engine::RectTransform::Create("Label", &island.transform());
     engine::RectTransform::Of(canvas)->SetSizeDelta({260.0f, 70.0f});
-    canvas.transform().SetLocalPosition({0.0f, -1.55f, 0.0f});
+    // Clear of the island's outline, which a selected or new island draws larger.
+    canvas.transform().SetLocalPosition({0.0f, -1.9f, 0.0f});
     canvas.transform().SetLocalScale({0.01f, 0.01f, 1.0f});
     canvas.AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
     auto& plate = canvas.AddComponent<engine::Image>();
@@ -98,6 +99,9 @@ void AddIslandLabel(engine::GameObject& island, int stage) {
     text.alignment = engine::TextAnchor::MiddleCenter;
     text.raycastTarget = false;
 }
+
+// How far an island's pop-up stands off its centre, towards the map's edge (world units).
+constexpr float PopUpShift = 0.8f;
 
 // An island: its collider on the island layer, its three coloured groups, the lock, the splatters, the
 // chest, the sockets, and the road from the island before it.
@@ -118,8 +122,12 @@ Island& AddIsland(IslandController& controller, const WorldMapScene::IslandPlace
     engine::GameObject& arrow = engine::GameObject::Create("ArrowSocket", &object.transform());
     arrow.transform().SetLocalPosition({0.0f, 1.2f, 0.0f});
     island.arrowSocket = arrow.transform();
+    // Over the island and a little off to the map's edge it lies nearer: the islands zigzag, so the
+    // pop-up stands clear of the neighbours on the other side.
+    const float mapCentre = (description.bounds.left + description.bounds.right) / 2.0f;
+    const float away = placement.position.x < mapCentre ? -PopUpShift : PopUpShift;
     engine::GameObject& socket = engine::GameObject::Create("PopUpSocket", &object.transform());
-    socket.transform().SetLocalPosition({0.0f, 2.2f, 0.0f});
+    socket.transform().SetLocalPosition({placement.position.x == mapCentre ? 0.0f : away, 2.2f, 0.0f});
     island.popUpSocket = socket.transform();
     if (previous != nullptr) {
         // Half way back to the island before it.

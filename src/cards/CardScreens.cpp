@@ -218,14 +218,23 @@ Templates MakeTemplates(InfoPagesScript& pages) {
     return made;
 }
 
-// Below the close button a masked list: the families' grids one under the other, every row a card's
-// height and a gap, so a whole number of rows fills the view.
+// Below the title and the close button a masked list: the families' grids one under the other, every row
+// a card's height and a gap, so a whole number of rows fills the view.
 void LayOutCollection(CollectionUIController& page) {
-    constexpr float top = 120.0f;
+    constexpr float top = 130.0f;
     constexpr float rows = 3.0f;
     Place(*page.topUI, 0.0f, 0.0f, 0.0f, 0.0f);
     HangFromTop(*engine::RectTransform::Of(page.topUI->gameObject()), 0.0f, top);
     CloseSign(*page.topUI->buttonClose, 420.0f, 0.0f);
+    // The header asks for its height of room above the list (its ratio fix's target sits there), so the
+    // list starts under the page's title.
+    engine::RectTransform& room = Rect(*page.topUI, "Room");
+    room.SetAnchorMin({0.5f, 1.0f});
+    room.SetAnchorMax({0.5f, 1.0f});
+    room.SetPivot({0.5f, 1.0f});
+    room.SetAnchoredPosition({0.0f, -top});
+    page.topUI->ratioFix = room.gameObject().AddComponent<AspectRatioFix>();
+    page.topUI->ratioFix->target = room;
     HangFromTop(*page.tabs, 15.0f, 90.0f);
     page.tabs->SetSizeDelta({-600.0f, 90.0f});
     for (CollectionTab* tab : {page.tabCards.get(), page.tabAlly.get()}) {
@@ -335,12 +344,15 @@ void LayOutPanel(UI_CardDetails& panel) {
         Backed(*button, ButtonBlue());
         FullLabel(*button, "Label", "Stats", Sizes().minimum, LightInk());
     }
-    Place(*panel.upgradeButton, 0.0f, -200.0f, 320.0f, 110.0f);
+    // It says what it does, with the copies and the coins a level asks for.
+    Place(*panel.upgradeButton, 0.0f, -200.0f, 420.0f, 110.0f);
     Backed(*panel.upgradeButton, ButtonGreen());
-    Place(*panel.upgradeCardsText, 0.0f, 25.0f, 300.0f, 40.0f);
-    Place(*panel.upgradeCostText, 0.0f, -25.0f, 300.0f, 40.0f);
+    Place(*panel.upgradeCardsText, 0.0f, 25.0f, 400.0f, 40.0f);
+    Place(*panel.upgradeCostText, 0.0f, -25.0f, 400.0f, 40.0f);
     Ink(*panel.upgradeCardsText, 28, LightInk());
     Ink(*panel.upgradeCostText, 28, LightInk());
+    panel.upgradeCardsText->stringFormat = "Upgrade: {0} cards";
+    panel.upgradeCostText->stringFormat = "{0} coins";
     Place(panel.upgradeMaxed->transform(), 0.0f, -200.0f, 320.0f, 110.0f);
     Place(*panel.selectButton, 0.0f, -340.0f, 320.0f, 90.0f);
     Backed(*panel.selectButton, ButtonBlue());
@@ -648,9 +660,23 @@ void FurnishLootboxOpening(LootboxOpeningScript& screen, const Templates& templa
     CardGrid(*screen.additionalContent);
 }
 
+// Under the title the card's name, its art and the level it reaches.
 void FurnishUpgradeScreen(CardUpgradeScreen& screen) {
+    SetTextUI& name = Label(screen, "Name");
+    Place(name, 0.0f, 280.0f, 800.0f, 80.0f);
+    Ink(name, Sizes().heading, DarkInk());
+    screen.onSetTowerName.AddListener([label = engine::Ref<SetTextCore>(name)](const std::string& text) {
+        if (label) {
+            label->SetTextNoFormat(text);
+        }
+    });
     screen.towerLevelText = Label(screen, "Level");
+    Place(*screen.towerLevelText, 0.0f, -120.0f, 800.0f, 90.0f);
+    Ink(*screen.towerLevelText, Sizes().title, DarkInk());
+    screen.towerLevelText->stringFormat = "Level {0}";
     screen.towerVisual = Part<engine::Image>(screen, "Art");
+    Place(*screen.towerVisual, 0.0f, 100.0f, 160.0f, 160.0f);
+    screen.towerVisual->raycastTarget = false;
     for (const StatisticType type :
          {StatisticType::Damage, StatisticType::DotDamage, StatisticType::Speed, StatisticType::Range,
           StatisticType::Splash, StatisticType::Stun, StatisticType::Slow, StatisticType::Money}) {
@@ -699,8 +725,13 @@ void CardScreens::Furnish(InfoPagesScript& pages) {
         comparison->mediumCurrencyText->stringFormat = "Coins: {0}";
     }
     if (SwitchCardUI* switchPage = pages.switchTowers.get()) {
+        // What to do, under the title and over the cards in play.
+        SetTextUI& info = Label(*switchPage, "Info");
+        Place(info, 0.0f, 445.0f, 860.0f, 80.0f);
+        Ink(info, Sizes().body, DarkInk());
+        info.SetTextNoFormat(LocalizationChange::Translate("switchCardInfo"));
         switchPage->content = Rect(*switchPage, "Slots");
-        HangFromTop(*switchPage->content, 130.0f, 1000.0f);
+        HangFromTop(*switchPage->content, 220.0f, 1000.0f);
         CardGrid(*switchPage->content);
         switchPage->prefabCard = templates.card;
         switchPage->cardScale = 1.0f;

@@ -25,6 +25,10 @@ namespace {
 constexpr float Width = CardViewPrefab::Width;
 constexpr float Height = CardViewPrefab::Height;
 constexpr float BarWidth = CardViewPrefab::BarWidth;
+// The rarity's line, descenders too, runs from 52 to 84 above the card's centre; the art's area ends under
+// it.
+constexpr float ArtCentre = 18.0f;
+constexpr float ArtHeight = 60.0f;
 
 engine::GameObject& Node(engine::GameObject& parent, const char* name) {
     return ViewParts::Node(parent, name);
@@ -113,8 +117,9 @@ void BuildFrame(engine::GameObject& root, BaseCardScript& view) {
     view.cardBanner = Part<engine::Image>(root, "Banner");
     view.cardBanner->sprite = "sprites/cards/common_banner";
     Place(view.cardBanner->gameObject(), 0.0f, 116.0f, Width - 8.0f, 60.0f);
+    // The art and the cover of a card not found yet keep below the rarity's line.
     view.towerVisual = Part<engine::Image>(root, "Art");
-    Place(view.towerVisual->gameObject(), 0.0f, 22.0f, 90.0f, 60.0f);
+    Place(view.towerVisual->gameObject(), 0.0f, ArtCentre, 90.0f, ArtHeight - 4.0f);
     // A long name takes two lines of the banner.
     engine::Text& title = Ink(Label(root, "Title"), UIStyle::Current().typeScale.minimum);
     Place(title.gameObject(), 0.0f, 116.0f, Width - 12.0f, 60.0f);
@@ -170,9 +175,9 @@ template <class View>
 void BuildMarkers(engine::GameObject& root, View& view) {
     // Over the art only, so the card's labels stay readable on a card not found yet.
     view.lockedOverlay = Tinted(Part<engine::Image>(root, "Locked"), {0.05f, 0.05f, 0.08f, 0.85f});
-    Place(view.lockedOverlay->gameObject(), 0.0f, 22.0f, Width - 12.0f, 76.0f);
+    Place(view.lockedOverlay->gameObject(), 0.0f, ArtCentre, Width - 12.0f, ArtHeight);
     engine::GameObject& lockedStage = HiddenNode(view.lockedOverlay->gameObject(), "Stage");
-    Place(lockedStage, 0.0f, 0.0f, Width - 12.0f, 76.0f);
+    Place(lockedStage, 0.0f, 0.0f, Width - 12.0f, ArtHeight);
     BindShown(view.setLockedStatus, lockedStage);
     BindText(view.setLockedStageID, Ink(lockedStage.AddComponent<engine::Text>(), 22), "Stage ");
     // Corner marks, clear of the labels.

@@ -27,6 +27,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
+#include "game/UIStyle.h"
 #include "lib/EnumNames.h"
 #include "lib/SetTextUI.h"
 #include "meta/BoosterSectionReward.h"
@@ -39,10 +40,13 @@ namespace vyr {
 
 namespace {
 
-constexpr engine::Color PanelColour{0.15f, 0.18f, 0.3f, 0.97f};
-constexpr engine::Color CardColour{0.24f, 0.3f, 0.5f, 1.0f};
-constexpr engine::Color AcceptColour{0.2f, 0.6f, 0.3f, 1.0f};
-constexpr engine::Color DeclineColour{0.55f, 0.2f, 0.2f, 1.0f};
+// The pages' palette: opaque light pages and panels in dark ink, buttons in light ink.
+const UIStyle::Palette& Colours() {
+    return UIStyle::Current().palette;
+}
+const UIStyle::TypeScale& Sizes() {
+    return UIStyle::Current().typeScale;
+}
 
 // A rectangle by its centre from the parent's centre and its size.
 engine::RectTransform& Place(engine::Transform& parent, const std::string& name, engine::Vector2 centre,
@@ -53,10 +57,14 @@ engine::RectTransform& Place(engine::Transform& parent, const std::string& name,
     return rect;
 }
 
+// A label in the ink given, in the page's dark ink unless it sits on a button.
 SetTextUI& Label(engine::Transform& parent, const std::string& name, engine::Vector2 centre,
-                 engine::Vector2 size, const std::string& text, int fontSize) {
+                 engine::Vector2 size, const std::string& text, int fontSize,
+                 const engine::Color& ink = Colours().ink) {
     engine::RectTransform& rect = Place(parent, name, centre, size);
-    return StoreScreens::TextLabel(rect, text, fontSize);
+    SetTextUI& label = StoreScreens::TextLabel(rect, text, UIStyle::AtLeastMinimum(fontSize));
+    label.textUI->SetColor(ink);
+    return label;
 }
 
 engine::Button& ButtonAt(engine::Transform& parent, const std::string& name, engine::Vector2 centre,
@@ -66,7 +74,7 @@ engine::Button& ButtonAt(engine::Transform& parent, const std::string& name, eng
     image.SetColor(colour);
     auto& button = rect.gameObject().AddComponent<engine::Button>();
     button.targetGraphic = image;
-    Label(rect, "Label", {0.0f, 0.0f}, size, text, 44);
+    Label(rect, "Label", {0.0f, 0.0f}, size, text, Sizes().body, Colours().lightInk);
     return button;
 }
 
@@ -78,7 +86,7 @@ void RegisterPopup(const char* path, const std::shared_ptr<const engine::Runtime
                           [animator, closeLength, size, parts = std::move(parts)](engine::GameObject& root) {
                               engine::RectTransform& rect = *engine::RectTransform::Of(root);
                               rect.SetSizeDelta(size);
-                              root.AddComponent<engine::Image>().SetColor(PanelColour);
+                              root.AddComponent<engine::Image>().SetColor(Colours().page);
                               auto& page = root.AddComponent<Page>();
                               auto& pageAnimator = root.AddComponent<engine::Animator>();
                               pageAnimator.SetRuntimeAnimatorController(animator);
@@ -112,6 +120,18 @@ const char* CardTitle(KickstartType type) {
     return "";
 }
 
+// A card's value with what it counts: the money with its sign, the towers as a count.
+std::string CardValue(KickstartType type, const std::string& value) {
+    switch (type) {
+    case KickstartType::MONEYBOOST:
+        return "$ " + value;
+    case KickstartType::TOWERS:
+        return value + (value == "1" ? " tower" : " towers");
+    default:
+        return value;
+    }
+}
+
 constexpr engine::Vector2 CardSize{360.0f, 300.0f};
 
 // One card template per kind: its title and its value, which the card's text event writes.
@@ -120,15 +140,15 @@ void RegisterCard(KickstartType type) {
     engine::Prefab prefab{
         path, [type](engine::GameObject& root) {
             engine::RectTransform::Of(root)->SetSizeDelta(CardSize);
-            root.AddComponent<engine::Image>().SetColor(CardColour);
+            root.AddComponent<engine::Image>().SetColor(Colours().panel);
             auto& card = root.AddComponent<KickstartOffer>();
             card.type = type;
             Label(root.transform(), "Title", {0.0f, 70.0f}, {340.0f, 80.0f}, CardTitle(type), 40);
             engine::Ref<SetTextCore> value =
                 Label(root.transform(), "Value", {0.0f, -50.0f}, {340.0f, 80.0f}, "", 44);
-            card.onChangeText.AddListener([value](const std::string& text) {
+            card.onChangeText.AddListener([value, type](const std::string& text) {
                 if (value) {
-                    value->SetTextNoFormat(text);
+                    value->SetTextNoFormat(CardValue(type, text));
                 }
             });
         }};
@@ -164,20 +184,22 @@ void FurnishKickstart(KickstartUIController& page) {
     area.towersController = AddPool(root, KickstartType::TOWERS);
     page.offerController = area;
     engine::Button& watch =
-        ButtonAt(root, "Watch", {-200.0f, -230.0f}, {340.0f, 110.0f}, "Watch", AcceptColour);
+        ButtonAt(root, "Watch", {-200.0f, -230.0f}, {340.0f, 110.0f}, "Watch", Colours().accept);
     watch.onClick.AddListener(&page, &KickstartUIController::AcceptKickstart);
     page.button = watch;
     engine::RectTransform& offline = Place(root, "Offline", {-200.0f, -230.0f}, {340.0f, 110.0f});
     page.OfflineButton = offline.gameObject().AddComponent<engine::Image>();
-    page.OfflineButton->SetColor(engine::Color(0.35f, 0.35f, 0.4f, 1.0f));
-    Label(offline, "Label", {0.0f, 0.0f}, {340.0f, 110.0f}, "No video", 40);
+    page.OfflineButton->SetColor(Colours().disabled);
+    Label(offline, "Label", {0.0f, 0.0f}, {340.0f, 110.0f}, "No video", Sizes().body, Colours().lightInk);
     offline.gameObject().SetActive(false);
-    ButtonAt(root, "Decline", {200.0f, -230.0f}, {340.0f, 110.0f}, "No thanks", DeclineColour)
+    ButtonAt(root, "Decline", {200.0f, -230.0f}, {340.0f, 110.0f}, "No thanks", Colours().decline)
         .onClick.AddListener(&page, &KickstartUIController::DeclineKickstart);
     auto& header =
         Place(root, "InfoTop", {0.0f, 430.0f}, {900.0f, 90.0f}).gameObject().AddComponent<UI_InfoTop>();
-    header.setCurrencyMedium = Label(header.transform(), "Coins", {-220.0f, 0.0f}, {300.0f, 80.0f}, "0", 40);
-    header.setCurrencyHard = Label(header.transform(), "Gems", {220.0f, 0.0f}, {300.0f, 80.0f}, "0", 40);
+    header.setCurrencyMedium = Label(header.transform(), "Coins", {-220.0f, 0.0f}, {400.0f, 80.0f}, "0", 40);
+    header.setCurrencyMedium->stringFormat = "Coins: {0}";
+    header.setCurrencyHard = Label(header.transform(), "Gems", {220.0f, 0.0f}, {400.0f, 80.0f}, "0", 40);
+    header.setCurrencyHard->stringFormat = "Gems: {0}";
     page.topUI = header;
     // Shown only with a tower-speed card, which permanent boosts never draw.
     auto& track = Place(root, "TowerSpeedTrack", {0.0f, -90.0f}, {780.0f, 60.0f}).gameObject();
@@ -187,20 +209,42 @@ void FurnishKickstart(KickstartUIController& page) {
 
 // One part of the offer: its picture area, its amounts, its rarity banner and its sticker.
 engine::Ref<UI_OfferPart> AddPart(engine::Transform& parent, const char* name, float x) {
-    engine::RectTransform& rect = Place(parent, name, {x, 30.0f}, {300.0f, 220.0f});
+    engine::RectTransform& rect = Place(parent, name, {x, 0.0f}, {300.0f, 220.0f});
     auto& part = rect.gameObject().AddComponent<UI_OfferPart>();
     part.background = rect.gameObject().AddComponent<engine::Image>();
-    part.background->SetColor(CardColour);
+    // The theme recolours it: its labels stay in the dark ink, which reads on the themes' light colours.
+    part.background->SetColor(Colours().panel);
     part.contentParent = Place(rect, "Content", {0.0f, 22.0f}, {270.0f, 150.0f});
-    part.setGemAmount = Label(rect, "Gems", {0.0f, -84.0f}, {280.0f, 44.0f}, "", 36);
-    part.setMediumAmount = Label(rect, "Coins", {0.0f, -84.0f}, {280.0f, 44.0f}, "", 36);
-    part.setLootboxName = Label(rect, "Box", {0.0f, -84.0f}, {280.0f, 44.0f}, "", 36);
+    part.setGemAmount = Label(rect, "Gems", {0.0f, -84.0f}, {280.0f, 48.0f}, "", Sizes().body);
+    part.setMediumAmount = Label(rect, "Coins", {0.0f, -84.0f}, {280.0f, 48.0f}, "", Sizes().body);
+    part.setLootboxName = Label(rect, "Box", {0.0f, -84.0f}, {280.0f, 48.0f}, "", Sizes().body);
+    // Hidden with the others while the part is set up, shown again by its name.
+    part.setLootboxName->showOnSet = true;
     // Plain labels draw no inline currency sprite: the amount names its currency.
     part.formatGems = "{0} gems";
     part.formatMedium = "{0} coins";
+    // The box's best cards, across the part's top: the part sets its height.
+    engine::RectTransform& banner = Place(rect, "Rarity", {0.0f, 0.0f}, {0.0f, 60.0f});
+    banner.SetAnchorMin({0.0f, 1.0f});
+    banner.SetAnchorMax({1.0f, 1.0f});
+    banner.SetPivot({0.5f, 1.0f});
+    banner.SetAnchoredPosition({0.0f, -6.0f});
+    part.rectRarityBanner = banner;
+    engine::RectTransform& bannerText = Place(banner, "Text", {0.0f, 0.0f}, {0.0f, 0.0f});
+    bannerText.SetAnchorMin({0.0f, 0.0f});
+    bannerText.SetAnchorMax({1.0f, 1.0f});
+    auto& rarity = bannerText.gameObject().AddComponent<engine::Text>();
+    rarity.fontSize = Sizes().small;
+    rarity.alignment = engine::TextAnchor::MiddleCenter;
+    rarity.raycastTarget = false;
+    rarity.SetColor(Colours().ink);
+    part.setRarityBanner = bannerText.gameObject().AddComponent<SetTextI2>();
+    part.setRarityBanner->textUI = rarity;
+    banner.gameObject().SetActive(false);
     engine::RectTransform& sticker = Place(rect, "Sticker", {118.0f, 80.0f}, {60.0f, 56.0f});
-    sticker.gameObject().AddComponent<engine::Image>().SetColor(DeclineColour);
-    part.setSticker = Label(sticker, "Count", {0.0f, 0.0f}, {60.0f, 56.0f}, "", 34);
+    sticker.gameObject().AddComponent<engine::Image>().SetColor(Colours().decline);
+    part.setSticker =
+        Label(sticker, "Count", {0.0f, 0.0f}, {60.0f, 56.0f}, "", Sizes().small, Colours().lightInk);
     sticker.gameObject().SetActive(false);
     return part;
 }
@@ -210,9 +254,10 @@ engine::Ref<UI_OfferPart> AddPart(engine::Transform& parent, const char* name, f
 void FurnishOfferSection(OfferPackSection& section) {
     engine::Transform& root = section.transform();
     section.offerBanner = root.gameObject().AddComponent<engine::Image>();
-    section.offerBanner->SetColor(PanelColour);
+    section.offerBanner->SetColor(Colours().panel);
     section.textTitle = Label(root, "Title", {0.0f, 200.0f}, {800.0f, 70.0f}, "Special offer", 48).textUI;
-    engine::Button& buy = ButtonAt(root, "OfferPack", {0.0f, -170.0f}, {380.0f, 100.0f}, "", AcceptColour);
+    engine::Button& buy =
+        ButtonAt(root, "OfferPack", {0.0f, -180.0f}, {380.0f, 100.0f}, "", Colours().accept);
     auto& pack = buy.gameObject().AddComponent<PackOffer>();
     pack.button = buy;
     pack.buttonImage = buy.gameObject().GetComponent<engine::Image>();
@@ -231,6 +276,16 @@ void FurnishOfferSection(OfferPackSection& section) {
             label->SetTextNoFormat("Ends in " + text);
         }
     });
+    // A bought offer's parts are what the player gets: the title says so, and no countdown runs.
+    pack.setIsPurchased.AddListener(
+        [title = section.textTitle, ends = engine::Ref<engine::GameObject>(ends.gameObject())](bool bought) {
+            if (title) {
+                title->SetText(bought ? "You bought:" : "Special offer");
+            }
+            if (ends) {
+                ends->SetActive(!bought);
+            }
+        });
     section.packOffer = pack;
 }
 
@@ -240,7 +295,7 @@ void FurnishOffers(QuickPackOffer& page) {
     page.offerPackSection = section.AddComponent<OfferPackSection>();
     FurnishOfferSection(*page.offerPackSection);
     engine::Button& close =
-        ButtonAt(root, "Close", {0.0f, -320.0f}, {300.0f, 100.0f}, "Close", DeclineColour);
+        ButtonAt(root, "Close", {0.0f, -320.0f}, {300.0f, 100.0f}, "Close", Colours().decline);
     close.onClick.AddListener(static_cast<InfoPopup*>(&page), &InfoPopup::ClickClose);
     page.buttonExit = close;
 }
@@ -256,7 +311,7 @@ void AddOfferButton(InGameMenu& menu) {
     rect.SetSizeDelta({220.0f, 120.0f});
     rect.SetAnchoredPosition({-20.0f, -400.0f});
     auto& image = rect.gameObject().AddComponent<engine::Image>();
-    image.SetColor(AcceptColour);
+    image.SetColor(Colours().accept);
     auto& button = rect.gameObject().AddComponent<engine::Button>();
     button.targetGraphic = image;
     Label(rect, "Label", {0.0f, 22.0f}, {210.0f, 50.0f}, "Offer", 36);

@@ -57,14 +57,18 @@ void QuickPackOffer::OpenPage() {
     InfoPopup::OpenPage();
     offerPackSection->gameObject().SetActive(true);
     if (offerPackSection->IsInPurchasedMode()) {
-        // Shown until granted: the popup runs the grant, the section only shows it.
-        ShowExit(false);
-        StartCoroutine(OfferPackSection::PurchasedSequence(*offerPackSection, offerPackSection->Offer(),
-                                                           offerController(),
-                                                           offerPackSection->purchasedAnimationTime));
-    } else {
-        ShowExit(true);
+        // The grant runs on the game controller, as for an offer bought on this page: a player may
+        // close the page while it shows what was bought, and the grant still comes once.
+        engine::Routine grant =
+            OfferPackSection::PurchasedSequence(*offerPackSection, offerPackSection->Offer(),
+                                                offerController(), offerPackSection->purchasedAnimationTime);
+        if (gameController) {
+            gameController->StartCoroutine(std::move(grant));
+        } else {
+            StartCoroutine(std::move(grant));
+        }
     }
+    ShowExit(true);
     StartCoroutine(_Countdown());
     AudioController::PlayPopupSound(AudioController::PopUpSoundType::Offer);
 }
@@ -83,12 +87,12 @@ engine::Routine QuickPackOffer::_Countdown() {
             Close();
             co_return;
         }
-        if (offerPackSection->IsInPurchasedMode()) {
-            ShowExit(false);
-            continue;
-        }
-        if (isRequested) {
+        // Until its grant the bought offer stays shown, with the way out.
+        if (isRequested || offerPackSection->IsInPurchasedMode()) {
             ShowExit(true);
+        }
+        if (offerPackSection->IsInPurchasedMode()) {
+            continue;
         }
         const TimelineIAP* timeline = offerController();
         if (timeline == nullptr || (!timeline->IsOfferActive() && !timeline->HasPurchase())) {

@@ -53,11 +53,19 @@ SetTextUI& Label(engine::Transform& parent, const std::string& name, engine::Vec
     return StoreScreens::TextLabel(rect, text, size);
 }
 
+// A label of a page: in the palette's ink, on the page's light ground (the others sit on buttons).
+SetTextUI& PageLabel(engine::Transform& parent, const std::string& name, engine::Vector2 min,
+                     engine::Vector2 max, const std::string& text, int size) {
+    SetTextUI& label = Label(parent, name, min, max, text, size);
+    label.textUI->SetColor(UIStyle::Current().palette.ink);
+    return label;
+}
+
 engine::Button& ButtonAt(engine::Transform& parent, const std::string& name, engine::Vector2 min,
                          engine::Vector2 max, const std::string& text) {
     engine::RectTransform& rect = Area(parent, name, min, max);
     auto& image = rect.gameObject().AddComponent<engine::Image>();
-    image.SetColor(engine::Color(0.25f, 0.45f, 0.85f, 1.0f));
+    image.SetColor(UIStyle::Current().palette.button);
     auto& button = rect.gameObject().AddComponent<engine::Button>();
     button.targetGraphic = image;
     if (!text.empty()) {
@@ -89,7 +97,8 @@ void AddSection(GemCurrencyShopSection& section, int packs) {
         pack.graphic = Area(button.transform(), "Picture", {0.3f, 0.55f}, {0.7f, 0.95f})
                            .gameObject()
                            .AddComponent<engine::Image>();
-        pack.setAmount = Label(button.transform(), "Amount", {0.0f, 0.3f}, {1.0f, 0.55f}, "", 44);
+        // "12000 gems" fits a third of the page on one line.
+        pack.setAmount = Label(button.transform(), "Amount", {0.0f, 0.3f}, {1.0f, 0.55f}, "", 36);
         pack.setAmount->stringFormat = "{0} gems";
         pack.onPurchase.AddListener([shown = engine::Ref<engine::GameObject>(bought.gameObject()),
                                      text = engine::Ref<SetTextCore>(boughtText),
@@ -184,14 +193,14 @@ void FurnishShopButton(UI_ShopButton& button) {
 
 void AddInstantBuy(UI_InstantBuy& page) {
     engine::Transform& root = page.transform();
-    Label(root, "Title", {0.1f, 0.82f}, {0.9f, 0.92f}, "Upgrade now", 52);
-    page.gemsText = Label(root, "Gems", {0.1f, 0.72f}, {0.9f, 0.8f}, "", 44);
+    PageLabel(root, "Title", {0.1f, 0.82f}, {0.9f, 0.92f}, "Upgrade now", 52);
+    page.gemsText = PageLabel(root, "Gems", {0.1f, 0.72f}, {0.9f, 0.8f}, "", 44);
     page.towerImage =
         Area(root, "Tower", {0.35f, 0.5f}, {0.65f, 0.7f}).gameObject().AddComponent<engine::Image>();
-    page.oldLevelText = Label(root, "OldLevel", {0.1f, 0.42f}, {0.45f, 0.5f}, "", 44);
-    page.newLevelText = Label(root, "NewLevel", {0.55f, 0.42f}, {0.9f, 0.5f}, "", 44);
-    page.cardsRemainingText = Label(root, "Cards", {0.1f, 0.34f}, {0.45f, 0.42f}, "", 40);
-    page.brushRemainingText = Label(root, "Coins", {0.55f, 0.34f}, {0.9f, 0.42f}, "", 40);
+    page.oldLevelText = PageLabel(root, "OldLevel", {0.1f, 0.42f}, {0.45f, 0.5f}, "", 44);
+    page.newLevelText = PageLabel(root, "NewLevel", {0.55f, 0.42f}, {0.9f, 0.5f}, "", 44);
+    page.cardsRemainingText = PageLabel(root, "Cards", {0.1f, 0.34f}, {0.45f, 0.42f}, "", 40);
+    page.brushRemainingText = PageLabel(root, "Coins", {0.55f, 0.34f}, {0.9f, 0.42f}, "", 40);
     engine::Button& buy = ButtonAt(root, "Upgrade", {0.3f, 0.2f}, {0.7f, 0.32f}, "");
     page.gemsCostText = Label(buy.transform(), "Cost", {0.0f, 0.0f}, {1.0f, 1.0f}, "", 44);
     buy.onClick.AddListener(&page, &UI_InstantBuy::TryBuyWithGems);
@@ -212,7 +221,7 @@ void RegisterPopup(const char* path, const std::shared_ptr<const engine::Runtime
                    rect.SetSizeDelta({-120.0f, -700.0f});
                    auto& page = root.AddComponent<Page>();
                    auto& background = root.AddComponent<engine::Image>();
-                   background.SetColor(engine::Color(0.08f, 0.1f, 0.18f, 0.95f));
+                   background.SetColor(UIStyle::Current().palette.page);
                    auto& pageAnimator = root.AddComponent<engine::Animator>();
                    pageAnimator.SetRuntimeAnimatorController(animator);
                    page.animator = pageAnimator;
@@ -237,8 +246,7 @@ void RegisterPanelPopup(const char* path,
                               rect.SetAnchorMax({0.94f, 0.8f});
                               rect.SetSizeDelta({0.0f, 0.0f});
                               auto& page = root.AddComponent<Page>();
-                              root.AddComponent<engine::Image>().SetColor(
-                                  engine::Color(0.08f, 0.1f, 0.18f, 0.97f));
+                              root.AddComponent<engine::Image>().SetColor(UIStyle::Current().palette.page);
                               auto& pageAnimator = root.AddComponent<engine::Animator>();
                               pageAnimator.SetRuntimeAnimatorController(animator);
                               page.animator = pageAnimator;
@@ -293,8 +301,8 @@ void StoreScreens::Furnish(InfoPagesScript& pages, BottomGUIController& bottom,
     RegisterPopup<PremiumCurrencyPopUp>(
         PremiumInfoTemplate, pageAnimator, closeLength, [](PremiumCurrencyPopUp& page) {
             engine::Transform& root = page.transform();
-            Label(root, "Title", {0.1f, 0.7f}, {0.9f, 0.85f}, "Gems unlocked", 60);
-            Label(root, "Info", {0.1f, 0.45f}, {0.9f, 0.7f}, "Here are your first free gems", 48);
+            PageLabel(root, "Title", {0.1f, 0.7f}, {0.9f, 0.85f}, "Gems unlocked", 60);
+            PageLabel(root, "Info", {0.1f, 0.45f}, {0.9f, 0.7f}, "Here are your first free gems", 48);
             engine::Button& ok = ButtonAt(root, "OK", {0.3f, 0.2f}, {0.7f, 0.35f}, "OK");
             ok.onClick.AddListener(&page, &PremiumCurrencyPopUp::ReceivePremiumUnlock);
             page.okButton = ok;
@@ -302,17 +310,17 @@ void StoreScreens::Furnish(InfoPagesScript& pages, BottomGUIController& bottom,
     RegisterPopup<RetreivedConsumablesUIScript>(
         RetrievedTemplate, pageAnimator, closeLength, [](RetreivedConsumablesUIScript& page) {
             engine::Transform& root = page.transform();
-            Label(root, "Title", {0.1f, 0.65f}, {0.9f, 0.85f}, "Purchases restored", 60);
-            page.setGemsAmount = Label(root, "Gems", {0.1f, 0.5f}, {0.9f, 0.62f}, "", 48);
-            page.setMediumAmount = Label(root, "Medium", {0.1f, 0.38f}, {0.9f, 0.5f}, "", 48);
+            PageLabel(root, "Title", {0.1f, 0.65f}, {0.9f, 0.85f}, "Purchases restored", 60);
+            page.setGemsAmount = PageLabel(root, "Gems", {0.1f, 0.5f}, {0.9f, 0.62f}, "", 48);
+            page.setMediumAmount = PageLabel(root, "Medium", {0.1f, 0.38f}, {0.9f, 0.5f}, "", 48);
             ButtonAt(root, "OK", {0.3f, 0.15f}, {0.7f, 0.3f}, "OK")
                 .onClick.AddListener(static_cast<InfoPopup*>(&page), &InfoPopup::ClickClose);
         });
     RegisterPopup<UI_MediumCurrency>(
         MediumCurrencyTemplate, pageAnimator, closeLength, [](UI_MediumCurrency& page) {
             engine::Transform& root = page.transform();
-            Label(root, "Title", {0.1f, 0.7f}, {0.9f, 0.85f}, "Coins", 60);
-            Label(root, "Info", {0.1f, 0.45f}, {0.9f, 0.7f}, "Coins upgrade your cards", 48);
+            PageLabel(root, "Title", {0.1f, 0.7f}, {0.9f, 0.85f}, "Coins", 60);
+            PageLabel(root, "Info", {0.1f, 0.45f}, {0.9f, 0.7f}, "Coins upgrade your cards", 48);
             engine::Button& next = ButtonAt(root, "Continue", {0.3f, 0.2f}, {0.7f, 0.35f}, "Continue");
             next.onClick.AddListener([self = engine::Ref<UI_MediumCurrency>(page)] {
                 if (self) {

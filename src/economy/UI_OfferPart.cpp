@@ -105,6 +105,8 @@ std::string UI_OfferPart::LootboxName(const IAPOfferPackData::LootboxDrop& box, 
     }
     if (name.empty()) {
         name = "Box";
+    } else if (name.find("box") == std::string::npos && name.find("Box") == std::string::npos) {
+        name += " box"; // "Beginner" reads "Beginner box", as in the shop
     }
     return amount > 1 ? std::to_string(amount) + " \u00D7 " + name : name;
 }

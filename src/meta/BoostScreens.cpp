@@ -163,9 +163,9 @@ UI_InfoTop& Header(engine::GameObject& parent) {
     auto& header = ViewParts::Part<UI_InfoTop>(parent, "InfoTop");
     PopupTemplate::Place(header.gameObject(), 0.0f, 540.0f, 900.0f, 100.0f);
     header.setCurrencyHard = Label(header.gameObject(), "Gems", -220.0f, 0.0f, 400.0f, 50);
-    header.setCurrencyHard->stringFormat = "Gems {0}";
+    header.setCurrencyHard->stringFormat = "Gems: {0}";
     header.setCurrencyMedium = Label(header.gameObject(), "Medium", 220.0f, 0.0f, 400.0f, 50);
-    header.setCurrencyMedium->stringFormat = "Brushes {0}";
+    header.setCurrencyMedium->stringFormat = "Coins: {0}";
     return header;
 }
 

@@ -185,10 +185,12 @@ void BuildMilestone(engine::GameObject& root) {
     root.AddComponent<engine::Button>().onClick.AddListener(&box, &UI_MilestoneBox::Click);
     box.animator = root.AddComponent<engine::Animator>();
     box.animator->SetRuntimeAnimatorController(MilestoneAnimator());
-    box.icon = Picture(root, "Icon", 0.0f, 55.0f, {100.0f, 100.0f}, engine::Color(0.95f, 0.8f, 0.3f, 1.0f));
+    box.icon = Picture(root, "Icon", 0.0f, 65.0f, {80.0f, 80.0f}, engine::Color(0.95f, 0.8f, 0.3f, 1.0f));
     box.silhouette =
-        Picture(root, "Silhouette", 0.0f, 55.0f, {100.0f, 100.0f}, engine::Color(0.1f, 0.1f, 0.1f, 1.0f));
-    box.onSetGems = SmallLabel(root, "Amount", 0.0f, -25.0f, 150.0f, 34, engine::Color::white());
+        Picture(root, "Silhouette", 0.0f, 65.0f, {80.0f, 80.0f}, engine::Color(0.1f, 0.1f, 0.1f, 1.0f));
+    // The reward with its unit or the box's name, wrapped onto two lines where one is too narrow.
+    box.onSetGems = SmallLabel(root, "Amount", 0.0f, -15.0f, 150.0f, 28, engine::Color::white());
+    PopupTemplate::Place(box.onSetGems->gameObject(), 0.0f, -15.0f, 150.0f, 84.0f);
     engine::GameObject& wave = ViewParts::Node(root, "Wave");
     PopupTemplate::Place(wave, 0.0f, -85.0f, 150.0f, 50.0f);
     box.onSetWave = SmallLabel(wave, "Number", 0.0f, 0.0f, 150.0f, 30, engine::Color::white());
@@ -238,9 +240,9 @@ UI_Leaderboard& BuildLeaderboard(engine::GameObject& root) {
     page.txtUnit = SmallLabel(root, "Unit", 0.0f, 700.0f, 800.0f, 40, Ink);
     page.txtTimeLeft = SmallLabel(root, "TimeLeft", 0.0f, 640.0f, 800.0f, 40, Ink);
     page.txtPremiumCurrency = SmallLabel(root, "Gems", -230.0f, 570.0f, 400.0f, 40, Ink);
-    page.txtPremiumCurrency->stringFormat = "Gems {0}";
+    page.txtPremiumCurrency->stringFormat = "Gems: {0}";
     page.txtMediumCurrency = SmallLabel(root, "MediumCurrency", 230.0f, 570.0f, 400.0f, 40, Ink);
-    page.txtMediumCurrency->stringFormat = "Coins {0}";
+    page.txtMediumCurrency->stringFormat = "Coins: {0}";
     auto& bar =
         Picture(root, "WaveProgress", 0.0f, 505.0f, {900.0f, 30.0f}, engine::Color(0.3f, 0.65f, 0.3f, 1.0f));
     bar.type = engine::Image::Type::Filled;
@@ -312,9 +314,9 @@ void TournamentScreens::RegisterLazyScreens(UIResourced& registry, const Animato
             Panel(root);
             auto& page = root.AddComponent<EventAnnouncementScreen>();
             Label(root, "Title", 380.0f)->SetText("A new event");
-            BoundLabel(root, "EventCount", page.onSetEventCount, 250.0f);
+            BoundLabel(root, "EventCount", page.onSetEventCount, 250.0f)->stringFormat = "Event {0}";
             BoundLabel(root, "Objective", page.onSetObjective, 100.0f);
-            BoundLabel(root, "Timer", page.onSetTimer, -50.0f);
+            BoundLabel(root, "Timer", page.onSetTimer, -50.0f)->stringFormat = "Time left: {0}";
             page.buttonMoveToEventStage =
                 Button(root, "Play", &page, &EventAnnouncementScreen::OpenEventStage, -220.0f);
             Button(root, "Close", &page, &EventAnnouncementScreen::ClosePage, 220.0f);
@@ -331,8 +333,8 @@ void TournamentScreens::RegisterLazyScreens(UIResourced& registry, const Animato
             page.txtRank->stringFormat = "Place {0}";
             page.lootboxIcon = ViewParts::Part<engine::Image>(root, "Lootbox");
             PopupTemplate::Place(page.lootboxIcon->gameObject(), 0.0f, 80.0f, 250.0f, 250.0f);
+            // What the place pays, or that it pays nothing.
             page.txtRewardCount = Label(root, "RewardCount", -120.0f);
-            page.txtRewardCount->stringFormat = "x{0}";
             page.noRewardIcon = ViewParts::Part<engine::Image>(root, "NoReward");
             PopupTemplate::Place(page.noRewardIcon->gameObject(), 0.0f, 80.0f, 250.0f, 250.0f);
             page.confettiParticle = Particles(root, "Confetti");

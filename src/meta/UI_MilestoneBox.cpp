@@ -58,7 +58,8 @@ void UI_MilestoneBox::UpdateRewardTypeVisuals() {
     ShowImage(icon, !ally);
     ShowImage(silhouette, ally);
     if (onSetGems) {
-        onSetGems->gameObject().SetActive(reward.ShowAmount());
+        // Every reward but an ally says what it is: an amount with its unit, or the box's name.
+        onSetGems->gameObject().SetActive(reward.ShowAmount() || reward.type == TournamentRewardType::Chest);
     }
     switch (reward.type) {
     case TournamentRewardType::Gems:
@@ -67,7 +68,8 @@ void UI_MilestoneBox::UpdateRewardTypeVisuals() {
             icon->sprite = reward.type == TournamentRewardType::Gems ? gemIcon : mediumCurrencyIcon;
         }
         if (onSetGems) {
-            onSetGems->SetText(std::to_string(reward.amount));
+            const char* unit = reward.type == TournamentRewardType::Gems ? " gems" : " coins";
+            onSetGems->SetTextNoFormat(std::to_string(reward.amount) + unit);
         }
         break;
     case TournamentRewardType::Chest:
@@ -75,6 +77,9 @@ void UI_MilestoneBox::UpdateRewardTypeVisuals() {
             const LootBoxVisuals& visuals = gameController->artSettings->lootboxes;
             const std::string& own = visuals.Get(reward.lootbox).icon;
             icon->sprite = own.empty() ? visuals.gift.icon : own;
+        }
+        if (onSetGems && gameController && gameController->artSettings) {
+            onSetGems->SetTextNoFormat(gameController->artSettings->lootboxes.Get(reward.lootbox).name);
         }
         break;
     case TournamentRewardType::Ally:

@@ -11,6 +11,8 @@
 #include "lib/SetTextCore.h"
 #include "meta/TournamentController.h"
 
+#include <string>
+
 namespace vyr {
 
 namespace {
@@ -60,11 +62,14 @@ void UI_TournamentRewards::GenerateRewards() {
             lootboxIcon->sprite = icon;
         }
         if (txtRewardCount) {
-            txtRewardCount->SetText(reward->lootbox.amount);
+            // The boxes by name, as the art names them: "2 x Beginner Chest".
+            const std::string& name = ArtSettings().lootboxes.Get(reward->lootbox.lootbox).name;
+            txtRewardCount->SetTextNoFormat(std::to_string(reward->lootbox.amount) + " \u00D7 " + name);
         }
+    } else if (txtRewardCount) {
+        txtRewardCount->SetTextNoFormat("No reward for this place");
     }
     Show(lootboxIcon.get(), reward.has_value());
-    Show(txtRewardCount.get(), reward.has_value());
     Show(noRewardIcon.get(), !reward.has_value());
 }
 

@@ -11,6 +11,14 @@ void AdRewardsController::Awake() {
     }
 }
 
+void AdRewardsController::Start() {
+    if (!gameController) {
+        if (vyr::GameController* controller = BaseGameController::gameController.get()) {
+            Initialize(*controller);
+        }
+    }
+}
+
 void AdRewardsController::OnInitialize() {
     towerSpeedTrack.Initialize(*this);
     moneyTrack.Initialize(*this);

@@ -35,6 +35,9 @@ public:
 
 protected:
     void Awake() override;
+    // The game's start-up initialises its restart listeners before this wakes: without this the tracks
+    // would neither count videos nor read their settings until the first restart.
+    void Start() override;
     void OnInitialize() override;
 };
 

@@ -14,6 +14,9 @@ SetTextI2::SetTextI2() {
 void SetTextI2::SetTerm(const std::string& term) {
     if (!term.empty() && platform::Localization::GetTranslation(term)) {
         localize.SetTerm(term);
+        // Shown at once, as the label's localizer does when its term changes: a term set without a value
+        // (a unit, a name) is never left unwritten.
+        localize.OnLocalize();
     }
 }
 

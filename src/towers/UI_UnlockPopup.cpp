@@ -41,10 +41,11 @@ void UI_UnlockPopup::SetData(UnlockType type) {
         icon->sprite = stash ? ArtSettings().levelUpStashIcon : ArtSettings().levelUpSpotIcon;
     }
     if (titleText) {
-        titleText->SetText(stash ? GameSettings().levelUpStashTitle : Translated(locationTitleText));
+        // The settings name the stash's terms, as the spot's are named here.
+        titleText->SetText(Translated(stash ? GameSettings().levelUpStashTitle : locationTitleText));
     }
     if (infoText) {
-        infoText->SetText(stash ? GameSettings().levelUpStashInfo : Translated(locationInfoText));
+        infoText->SetText(Translated(stash ? GameSettings().levelUpStashInfo : locationInfoText));
     }
 }
 

@@ -117,14 +117,15 @@ void LegibilityProbe::DrawTextLine(std::string_view text, int pixelSize, float x
         line.throughDim = through_[Index(cx, cy)];
         last_[Index(cx, cy)] = order_;
     }
-    PaintGlyphs(line.text, pixelSize, x, y, color, clip);
+    PaintGlyphs(line, x, y, clip);
     lines.push_back(std::move(line));
     ++order_;
 }
 
-void LegibilityProbe::PaintGlyphs(const std::string& text, int pixelSize, float x, float y,
-                                  const engine::Color& color, const render::ClipRect* clip) {
-    TTF_Font* font = FontOfSize(pixelSize);
+void LegibilityProbe::PaintGlyphs(Line& line, float x, float y, const render::ClipRect* clip) {
+    const std::string& text = line.text;
+    const engine::Color& color = line.color;
+    TTF_Font* font = FontOfSize(line.pixelSize);
     if (font == nullptr || text.empty()) {
         return;
     }
@@ -155,6 +156,9 @@ void LegibilityProbe::PaintGlyphs(const std::string& text, int pixelSize, float 
             engine::Color& p = pixels_[Index(px, py)];
             p = engine::Color(p.r + (color.r - p.r) * alpha, p.g + (color.g - p.g) * alpha,
                               p.b + (color.b - p.b) * alpha);
+            if (alpha >= 0.5f) {
+                line.ink.push_back(Index(px, py));
+            }
         }
     }
     SDL_FreeSurface(argb);
@@ -165,6 +169,10 @@ void LegibilityProbe::Finish() {
         const int cx = static_cast<int>((line.left + line.right) / 2);
         const int cy = static_cast<int>((line.top + line.bottom) / 2);
         line.covered = Inside(cx, cy) && last_[Index(cx, cy)] > line.order;
+        const auto over = std::count_if(line.ink.begin(), line.ink.end(),
+                                        [&](std::size_t i) { return last_[i] > line.order; });
+        line.coveredInk =
+            line.ink.empty() ? 0.0f : static_cast<float>(over) / static_cast<float>(line.ink.size());
     }
 }
 

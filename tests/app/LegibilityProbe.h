@@ -30,6 +30,10 @@ public:
         std::optional<render::ClipRect> clip;
         int order = 0;
         bool covered = false;
+        // The share of its glyphs' ink that something drawn later paints over.
+        float coveredInk = 0.0f;
+        // The pixels its glyphs ink (at least half their colour).
+        std::vector<std::size_t> ink;
     };
 
     LegibilityProbe(int width, int height);
@@ -45,7 +49,7 @@ public:
     void DrawTextLine(std::string_view text, int pixelSize, float x, float y, const engine::Color& color,
                       const render::ClipRect* clip) override;
 
-    // Marks the lines whose centre something drawn later covers.
+    // Marks the lines whose centre something drawn later covers, and how much of their ink it covers.
     void Finish();
 
     // The contrast ratio of two colours (1 to 21) by their relative luminance.
@@ -64,8 +68,7 @@ private:
     TTF_Font* FontOfSize(int pixelSize);
     void Fill(const render::Vertex& a, const render::Vertex& b, const render::Vertex& c,
               const render::ClipRect* clip);
-    void PaintGlyphs(const std::string& text, int pixelSize, float x, float y, const engine::Color& color,
-                     const render::ClipRect* clip);
+    void PaintGlyphs(Line& line, float x, float y, const render::ClipRect* clip);
 
     int width_;
     int height_;

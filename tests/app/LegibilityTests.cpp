@@ -6,6 +6,7 @@
 #include "app/AppController.h"
 #include "app/AppControllerScene.h"
 #include "app/AppTestSupport.h"
+#include "app/BottomGUIController.h"
 #include "app/GameController.h"
 #include "app/InGameMenu.h"
 #include "app/InfoPagesScript.h"
@@ -18,6 +19,7 @@
 #include "app/UIController.h"
 #include "app/UIResourced.h"
 #include "app/UI_LoadingScreen.h"
+#include "app/WorldMapScene.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/RetryBossScript.h"
 #include "battle/RouletteButtonScript.h"
@@ -32,15 +34,25 @@
 #include "cards/CardLootboxScript.h"
 #include "cards/CardOverviewUIController.h"
 #include "cards/CardUIScript.h"
+#include "cards/CardUpgradeScreen.h"
 #include "cards/CollectionUIController.h"
 #include "cards/LootboxOpeningScript.h"
 #include "cards/LootboxShopOption.h"
 #include "cards/LootboxShopSection.h"
+#include "economy/OfferPackSection.h"
+#include "economy/PackOffer.h"
 #include "economy/PremiumCurrencyController.h"
+#include "economy/QuickPackOffer.h"
+#include "economy/RemoteOffer.h"
+#include "economy/RemoteOfferTimelineData.h"
+#include "economy/StarterPackButton.h"
+#include "economy/Timeline.h"
 #include "economy/TimelineIAP.h"
 #include "economy/UI_Shop.h"
 #include "engine/Application.h"
+#include "engine/BoxCollider2D.h"
 #include "engine/Button.h"
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
@@ -56,9 +68,20 @@
 #include "game/InfoPopup.h"
 #include "lib/RecordText.h"
 #include "lib/SetTextCore.h"
+#include "meta/BaseIsland.h"
+#include "meta/BonusButtonScript.h"
+#include "meta/BonusUIController.h"
+#include "meta/Island.h"
+#include "meta/IslandController.h"
+#include "meta/IslandPopUp.h"
 #include "meta/PlayerController.h"
+#include "meta/World.h"
+#include "meta/WorldController.h"
 #include "meta/WorldMapButton.h"
+#include "meta/WorldMapController.h"
+#include "meta/WorldUIController.h"
 #include "render/SceneRenderer.h"
+#include "services/AdRewardsController.h"
 #include "services/CheckForGDPR.h"
 #include "support/TempFolder.h"
 #include "towers/AutoMergeController.h"
@@ -67,6 +90,7 @@
 #include "towers/TowerController.h"
 #include "towers/TowerLocationScript.h"
 #include "towers/TowerSpotController.h"
+#include "towers/UI_UnlockPopup.h"
 #include "tutorial/DirectedPlacementScript.h"
 #include "tutorial/TutorialController.h"
 
@@ -89,6 +113,8 @@ constexpr float minimumContrast = 3.0f;
 constexpr int minimumTextPixels = 14;
 // The share of what lies behind a page that may still show under its text.
 constexpr float mostThroughThePage = 0.1f;
+// The share of a label's ink that what is drawn after it may cover: an antialiased edge, no more.
+constexpr float mostInkCovered = 0.01f;
 // How far a button's labels may sit from its centre, as a share of its size.
 constexpr float labelOffCentre = 0.15f;
 
@@ -102,6 +128,27 @@ struct NamedSign {
 };
 constexpr NamedSign namedSigns[] = {
     {"\u00D7", "close"}, {"\u2039", "back"}, {"\u2605", "star"}, {"\u2606", "star"}};
+
+// What a page must say besides its title, by the page's name: the start of a label drawn on it.
+struct MustShow {
+    const char* page;
+    std::vector<const char*> texts;
+};
+const std::vector<MustShow> mustShow = {
+    {"Shop from its top", {"Gems: ", "Coins: ", "Daily deals"}},
+    {"Offers", {"Beginner box", "100 gems", "Ends in ", "Close"}},
+    {"Kickstart", {"Gems: ", "Coins: ", "$ "}},
+    {"QuickShop", {"Gems: "}},
+    {"MoneyBoost", {"Gems: ", "Coins: ", "A bonus every 6 videos", "gems"}},
+    {"TowerBoost", {"Gems: ", "Coins: ", "A bonus every 6 videos", "gems"}},
+    {"Leaderboard", {"Gems: ", "Coins: ", "20 gems", "100 coins", "Beginner"}},
+    {"CardOverview", {"Upgrade: ", "Coins: "}},
+    {"CardUpgrade", {"Level "}},
+    {"SwitchTowers", {"Tap the card to swap out"}},
+    {"TournamentReward", {"Place ", "No reward for this place"}},
+    {"UnlockPopup", {"A new tower spot", "One more spot"}},
+    {"EventAnnouncement", {"Event 1", "Clear as many waves", "Time left: "}},
+};
 
 // The three scenes as the program registers them, on a fresh data folder, at the phone's size.
 class Legibility : public ::testing::Test {
@@ -218,6 +265,10 @@ protected:
             if (line.clip && HiddenByItsMask(line)) {
                 continue; // scrolled out of its list's view
             }
+            if (pansOverTheScreen &&
+                (line.bottom <= 0 || line.top >= height || line.right <= 0 || line.left >= width)) {
+                continue; // a part of the map the camera pans to
+            }
             SCOPED_TRACE(view + ": the label \"" + line.text + "\" at " + std::to_string(line.left) + ", " +
                          std::to_string(line.top));
             texts.insert(line.text);
@@ -232,6 +283,7 @@ protected:
                     << "clipped";
             }
             EXPECT_FALSE(line.covered) << "covered at its centre";
+            EXPECT_LE(line.coveredInk, mostInkCovered) << "partly covered";
             EXPECT_GE(line.pixelSize, minimumTextPixels) << "too small to read";
             if (page != nullptr) {
                 EXPECT_LE(line.throughDim, mostThroughThePage) << "what lies behind the page shows through";
@@ -241,6 +293,20 @@ protected:
                 << line.under.r << " " << line.under.g << " " << line.under.b;
         }
         return texts;
+    }
+
+    // The page's labels named in the table of what it must say.
+    static void ExpectToSay(const std::multiset<std::string>& drawn, const std::string& view) {
+        for (const MustShow& row : mustShow) {
+            if (view != row.page) {
+                continue;
+            }
+            for (const char* text : row.texts) {
+                EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),
+                                        [text](const std::string& line) { return line.rfind(text, 0) == 0; }))
+                    << view << " says \"" << text << "...\"";
+            }
+        }
     }
 
     static bool HiddenByItsMask(const vyrtest::LegibilityProbe::Line& line) {
@@ -389,6 +455,8 @@ protected:
         }
     }
 
+    // The view is a map larger than the screen: what lies wholly beyond the screen is panned to.
+    bool pansOverTheScreen = false;
     vyrtest::TempFolder folder;
     std::unique_ptr<vyrtest::ProgramScenes> scenes;
     engine::World* world = nullptr;
@@ -488,6 +556,44 @@ TEST_F(Legibility, TheGameShowsWhatThePlayerNeeds) {
     ASSERT_TRUE(stash.autoMergeVisuals) << "the automatic merging's marker is in the scene";
     EXPECT_TRUE(stash.autoMergeVisuals->activeInHierarchy());
     EXPECT_TRUE(autoMerge) << "the marker says automatic merging runs";
+
+    // The boost buttons, as they show once the boosts are unlocked: each says which boost it starts,
+    // inside the bottom bar.
+    vyr::BonusUIController& boosts = *game.Menu()->bonusUI;
+    for (const auto* button : {&boosts.bonusMoney, &boosts.bonusTowerSpeed}) {
+        (*button)->gameObject().SetActive(true);
+    }
+    const std::multiset<std::string> bar = ExpectEveryLabelLegible("the boost buttons", &boosts.gameObject());
+    ExpectButtonsTappable(boosts.gameObject(), "the boost buttons");
+    ExpectButtonsSayWhatTheyDo(boosts.gameObject(), "the boost buttons");
+    const ScreenRect bottom = ScreenRectOf(game.Menu()->bottomGUI->gameObject());
+    for (const auto* button : {&boosts.bonusMoney, &boosts.bonusTowerSpeed}) {
+        const ScreenRect rect = ScreenRectOf((*button)->gameObject());
+        SCOPED_TRACE((*button)->Name());
+        EXPECT_TRUE(bottom.Holds(rect.left, rect.top, 0.0f) && bottom.Holds(rect.right, rect.bottom, 0.0f))
+            << "inside the bottom bar";
+        EXPECT_GE(rect.bottom - rect.top, 40.0f) << "big enough to read and tap";
+    }
+    EXPECT_EQ(bar.count("Money"), 1u) << "the money boost's button";
+    EXPECT_EQ(bar.count("Speed"), 1u) << "the tower speed boost's button";
+}
+
+// The boost pages' reward track reads the settings and counts videos from the first start, not only
+// after a restart: the start-up initialises its listeners before the reward hub wakes.
+TEST_F(Legibility, TheRewardTracksCountFromTheFirstStart) {
+    vyr::GameController& game = Started();
+    ASSERT_TRUE(game.adRewards);
+    vyr::AdRewardsController& hub = *game.adRewards;
+    for (vyr::BaseRewardTrack* track : {static_cast<vyr::BaseRewardTrack*>(&hub.moneyTrack),
+                                        static_cast<vyr::BaseRewardTrack*>(&hub.towerSpeedTrack)}) {
+        SCOPED_TRACE(track->TrackingName());
+        EXPECT_EQ(track->controller, &hub);
+        EXPECT_EQ(track->Data().termNeeded, "rewardTrackVideosNeeded") << "the track reads the settings";
+        const int before = track->Count();
+        hub.OnReward(track == &hub.moneyTrack ? vyr::AdPlacement::MoneyStart
+                                              : vyr::AdPlacement::TowerSpeedStart);
+        EXPECT_EQ(track->Count(), before + 1) << "the video is counted";
+    }
 }
 
 // Escape asks before quitting: the question and both answers are drawn, legible and tappable, and the
@@ -529,7 +635,8 @@ TEST_F(Legibility, EveryPageTheSceneRegistersIsLegible) {
     const auto check = [&](vyr::InfoPopup& page, const std::string& name) {
         Frames(20);
         ASSERT_TRUE(page.IsVisible()) << name << " opens";
-        ExpectEveryLabelLegible(name, &page.gameObject());
+        const std::multiset<std::string> drawn = ExpectEveryLabelLegible(name, &page.gameObject());
+        ExpectToSay(drawn, name);
         ExpectButtonsTappable(page.gameObject(), name);
         ExpectTitle(page.gameObject(), name);
         ExpectButtonsSayWhatTheyDo(page.gameObject(), name);
@@ -604,6 +711,11 @@ TEST_F(Legibility, EveryPageTheSceneRegistersIsLegible) {
             const auto slots = game.cardController->filledSlots();
             ASSERT_FALSE(slots.empty());
             comparison->ShowModal(slots.front(), slots.back());
+        } else if (auto* upgrade = dynamic_cast<vyr::CardUpgradeScreen*>(page)) {
+            // A card just levelled up, as its details page opens it.
+            const auto slots = game.cardController->filledSlots();
+            ASSERT_FALSE(slots.empty());
+            upgrade->ShowModal(slots.front());
         } else if (auto* overview = dynamic_cast<vyr::CardOverviewUIController*>(page)) {
             // A card of the collection, as a tap on it opens it.
             vyr::CardUIScript* card = nullptr;
@@ -643,11 +755,15 @@ TEST_F(Legibility, EveryPageTheSceneRegistersIsLegible) {
             // Without an offer the popup closes at once: give it one, as the timeline would.
             vyr::TimelineIAP* timeline = vyr::BaseAppController::Instance()->timelineIAP.get();
             ASSERT_NE(timeline, nullptr);
+            // The authored timeline's first offer, with its parts (a box and gems).
+            const vyr::Timeline* authored = timeline->CurrentTimeline();
+            ASSERT_TRUE(authored != nullptr && authored->timeline && !authored->timeline->offers.empty());
+            const vyr::RemoteOffer& first = authored->timeline->offers.front();
             auto offer = std::make_shared<vyr::PendingPurchase>();
-            // The authored timeline's first offer: a box and gems.
-            offer->timelineOfferID = vyr::TimelineOfferID{"Starter", 0};
-            offer->storeID = "A_Offer_1";
-            offer->theme = vyr::OfferThemes::Starter;
+            offer->timelineOfferID = vyr::TimelineOfferID{authored->name, first.ID};
+            offer->storeID = first.storeID;
+            offer->theme = first.theme;
+            offer->offer = first.offer;
             timeline->SetCurrentOffer(offer);
         }
         vyr::InfoPopup* page = lazy.GetInstance(screen, true, true);
@@ -656,6 +772,10 @@ TEST_F(Legibility, EveryPageTheSceneRegistersIsLegible) {
             // With the boss's share of life a lost boss's request writes (its queued opening would wait
             // for the tutorial).
             retry->onPushBossHealthRemaining.Invoke("25");
+        }
+        if (auto* unlock = dynamic_cast<vyr::UI_UnlockPopup*>(page)) {
+            // As the stage opens it: with the next spot it unlocks.
+            unlock->SetData(vyr::UnlockType::LOCATION);
         }
         page->ShowModal(false);
         check(*page, vyr::ToString(screen));
@@ -725,6 +845,140 @@ TEST_F(Legibility, TheAllyPagesSayWhatTheyShow) {
         Frames(45);
     }
     EXPECT_FALSE(unlock.IsRequestedOrVisible()) << "the second key closed it";
+}
+
+// The offer popup as a player past the tutorial meets it, from the offer button: its parts say what they
+// are; once bought it says so, its parts stay as what the player gets, and its close button stays.
+TEST_F(Legibility, TheOfferPopupSaysWhatItSellsAndWhatWasBought) {
+    vyr::GameController& game = Started();
+    vyr::TutorialState tutorial = game.tutorialController->State();
+    tutorial.currentTutorial = vyr::TutorialStage::COMPLETED;
+    tutorial.hasUnlockedFreeGems = true;
+    tutorial.completededSTCUpgrade = true;
+    game.tutorialController->SetState(tutorial);
+    vyr::TimelineIAP& timeline = *vyr::BaseAppController::Instance()->timelineIAP;
+    // The tutorial had put the next offer off: it is due now.
+    timeline.SetNextStep(vyr::DateTime());
+    timeline.RetrieveCurrentOffer();
+    ASSERT_TRUE(timeline.IsOfferActive());
+    Frames(3);
+    engine::EventSystem& events = *engine::EventSystem::current();
+    events.Click(game.Menu()->starterPackButton->gameObject());
+    Frames(20);
+    auto* popup = dynamic_cast<vyr::QuickPackOffer*>(
+        game.Menu()->infoPages->uIResourced->GetInstance(vyr::LazyScreens::Offers, false, false));
+    ASSERT_TRUE(popup != nullptr && popup->IsVisible());
+    struct Moment {
+        const char* view;
+        std::vector<const char*> says;
+    };
+    const Moment moments[] = {
+        {"Offers on sale", {"Special offer", "Beginner box", "100 gems", "$", "Close"}},
+        {"Offers bought", {"You bought:", "Beginner box", "100 gems", "Bought \u2713", "Close"}},
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.view);
+        const std::multiset<std::string> drawn = ExpectEveryLabelLegible(moment.view, &popup->gameObject());
+        for (const char* text : moment.says) {
+            EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),
+                                    [text](const std::string& line) { return line.rfind(text, 0) == 0; }))
+                << "says \"" << text << "\"";
+        }
+        ExpectTitle(popup->gameObject(), moment.view);
+        ExpectButtonsTappable(popup->gameObject(), moment.view);
+        ExpectButtonsSayWhatTheyDo(popup->gameObject(), moment.view);
+        if (moment.view == moments[0].view) {
+            events.Click(popup->offerPackSection->packOffer->gameObject());
+            for (int frame = 0; frame < 60 && !popup->offerPackSection->IsInPurchasedMode(); ++frame) {
+                Frames(1);
+            }
+            ASSERT_TRUE(popup->offerPackSection->IsInPurchasedMode()) << "the store confirmed it";
+            Frames(35); // the popup's next second
+        }
+    }
+}
+
+// The world map as the top bar's button opens it, with the first two islands played: every island says
+// which stage it is, and the pop-up of a selected island names its stage, its round and its money and
+// stands clear of the islands around it.
+TEST_F(Legibility, TheWorldMapNamesItsIslandsAndItsPopUpStandsClear) {
+    engine::Ref<vyr::WorldMapController> map;
+    vyr::WorldMapScene::Register(world->Scenes(), 3, VYR_CONTENT_DIR,
+                                 [&map](vyr::WorldMapController& built) { map = built; });
+    vyr::GameController& game = Started();
+    vyr::AppController& app = *vyr::AppController::Instance();
+    for (const char* island : {"Island_1", "Island_2"}) {
+        app.saveGame->SetObject(island, vyr::BaseIsland::IslandState{true, true, true, false});
+    }
+    game.OpenWorldMap();
+    for (int frame = 0;
+         frame < 300 && !(map && map->initialized && !app.loadingScreen->gameObject().activeSelf());
+         ++frame) {
+        Frames(1);
+    }
+    ASSERT_TRUE(map && map->initialized) << "the world map opened";
+    Frames(10);
+    pansOverTheScreen = true;
+    const std::multiset<std::string> islands = ExpectEveryLabelLegible("the world map");
+    for (const char* stage : {"Stage 1", "Stage 2", "Stage 3"}) {
+        EXPECT_EQ(islands.count(stage), 1u) << stage << " names its island";
+    }
+    const engine::Camera& camera = *engine::Camera::main();
+    // An island's rectangle on the screen: its collider, and its label below it (to 2.25 below its centre).
+    const auto onScreen = [&camera](const vyr::BaseIsland& island) {
+        const engine::Vector2 size = island.gameObject().GetComponent<engine::BoxCollider2D>()->size;
+        const engine::Vector3 centre = island.transform().position();
+        const engine::Vector3 low = camera.WorldToScreenPoint(
+            {centre.x - size.x / 2.0f, std::min(centre.y - size.y / 2.0f, centre.y - 2.25f), 0.0f});
+        const engine::Vector3 high =
+            camera.WorldToScreenPoint({centre.x + size.x / 2.0f, centre.y + size.y / 2.0f, 0.0f});
+        return ScreenRect{low.x, height - high.y, high.x, height - low.y};
+    };
+    struct Selected {
+        const char* island;
+        std::vector<const char*> says;
+    };
+    const Selected selections[] = {
+        {"Island_1", {"Stage 1", "Round ", "Money $ ", "Play"}},
+        {"Island_2", {"Stage 2", "Round ", "Money $ ", "Play"}},
+    };
+    const vyr::IslandPopUp& popUp = *map->worldUIController->islandPopUp;
+    engine::EventSystem& events = *engine::EventSystem::current();
+    for (const Selected& selected : selections) {
+        SCOPED_TRACE(selected.island);
+        vyr::Island* island = map->worldController->GetIsland(selected.island);
+        ASSERT_NE(island, nullptr);
+        const engine::Vector3 at = camera.WorldToScreenPoint(island->transform().position());
+        events.Press({at.x, at.y});
+        Frames(1);
+        events.Release();
+        Frames(20);
+        ASSERT_TRUE(popUp.IsVisible()) << "a tap on the island opens its pop-up";
+        const std::string view = std::string("the world map ") + selected.island;
+        const std::multiset<std::string> drawn = ExpectEveryLabelLegible(view);
+        for (const char* text : selected.says) {
+            EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),
+                                    [text](const std::string& line) { return line.rfind(text, 0) == 0; }))
+                << "says \"" << text << "\"";
+        }
+        ASSERT_TRUE(popUp.panel);
+        ExpectButtonsTappable(popUp.gameObject(), view);
+        ExpectButtonsSayWhatTheyDo(popUp.gameObject(), view);
+        const ScreenRect panel = ScreenRectOf(*popUp.panel);
+        EXPECT_TRUE(panel.left >= 0 && panel.top >= 0 && panel.right <= width && panel.bottom <= height)
+            << "the pop-up is on the screen";
+        for (const engine::Ref<vyr::World>& other : map->worldController->worlds) {
+            for (const engine::Ref<vyr::Island>& neighbour : other->islandController->islands) {
+                if (neighbour.get() == island) {
+                    continue;
+                }
+                const ScreenRect rect = onScreen(*neighbour);
+                const bool overlaps = rect.left < panel.right && panel.left < rect.right &&
+                                      rect.top < panel.bottom && panel.top < rect.bottom;
+                EXPECT_FALSE(overlaps) << "the pop-up covers " << neighbour->Name();
+            }
+        }
+    }
 }
 
 // Without an offer the popup has nothing to show: it closes at once and leaves nothing on the stack.

@@ -43,6 +43,7 @@
 #include "tutorial/TutorialController.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -117,12 +118,12 @@ protected:
         }
         return section.IsInPurchasedMode();
     }
-    // The waiting bought offer through the popup the game opens: shown without its exit for 3 seconds,
+    // The waiting bought offer through the popup the game opens: shown with its way out for 3 seconds,
     // then granted once, and the popup closes.
     void ExpectShownThenGrantedOnce(double before) {
         Frames(10);
         ASSERT_TRUE(PopupShows()) << "the game shows the waiting offer";
-        EXPECT_FALSE(Popup()->buttonExit->gameObject().activeSelf());
+        EXPECT_TRUE(Popup()->buttonExit->gameObject().activeSelf()) << "the player may close it";
         EXPECT_TRUE(Popup()->offerPackSection->IsInPurchasedMode());
         Seconds(2.5f);
         EXPECT_EQ(Gems(), before);
@@ -142,8 +143,8 @@ protected:
     vyr::TimelineIAP* timeline = nullptr;
 };
 
-// The offer button, the popup and its pack, all by clicks: the bought offer shows without its exit for
-// 3 seconds and is then granted once, and the popup closes.
+// The offer button, the popup and its pack, all by clicks: the bought offer shows what it gives, with
+// the way out, for 3 seconds and is then granted once, and the popup closes.
 TEST_F(OfferPopupScene, AnOfferBoughtByClicksIsShownForThreeSecondsThenGrantedOnce) {
     Started();
     const vyr::StarterPackButton& button = *game->Menu()->starterPackButton;
@@ -158,7 +159,7 @@ TEST_F(OfferPopupScene, AnOfferBoughtByClicksIsShownForThreeSecondsThenGrantedOn
     Click(popup.offerPackSection->packOffer->gameObject());
     ASSERT_TRUE(UntilPurchasedMode(*popup.offerPackSection)) << "the store confirmed it on screen";
     Seconds(1.1f);
-    EXPECT_FALSE(popup.buttonExit->gameObject().activeSelf()) << "no way out while it is shown";
+    EXPECT_TRUE(popup.buttonExit->gameObject().activeSelf()) << "the way out stays while it is shown";
     Seconds(1.2f);
     EXPECT_EQ(Gems(), before) << "shown first";
     EXPECT_TRUE(timeline->HasPurchase());
@@ -168,6 +169,40 @@ TEST_F(OfferPopupScene, AnOfferBoughtByClicksIsShownForThreeSecondsThenGrantedOn
     Seconds(3.0f);
     EXPECT_FALSE(PopupShows()) << "nothing left to show";
     EXPECT_EQ(Gems(), before + 100) << "once";
+}
+
+// Closed by its own button while it shows what was bought (as it opens for a waiting bought offer, and
+// after a buy on it): the grant still comes once, and nothing of the offer is left waiting.
+TEST_F(OfferPopupScene, APopupClosedWhileItShowsTheBoughtOfferStillGrantsItOnce) {
+    for (const bool boughtOnThePopup : {false, true}) {
+        SCOPED_TRACE(boughtOnThePopup ? "bought on the popup" : "opened for a waiting bought offer");
+        // Each way on a fresh data folder.
+        scenes.reset();
+        const std::filesystem::path data = folder.Path() / (boughtOnThePopup ? "bought" : "waiting");
+        std::filesystem::create_directories(data);
+        scenes = std::make_unique<vyrtest::ProgramScenes>(data, 540, 960);
+        world = scenes->world.get();
+        Started();
+        const double before = Gems();
+        if (boughtOnThePopup) {
+            Click(game->Menu()->starterPackButton->gameObject());
+            Frames(10);
+            ASSERT_TRUE(PopupShows());
+            Click(Popup()->offerPackSection->packOffer->gameObject());
+            ASSERT_TRUE(UntilPurchasedMode(*Popup()->offerPackSection));
+        } else {
+            BuyWithoutAScreen();
+            Frames(12);
+            ASSERT_TRUE(PopupShows()) << "the game shows the waiting offer";
+        }
+        ASSERT_TRUE(Popup()->buttonExit->gameObject().activeInHierarchy());
+        Click(Popup()->buttonExit->gameObject());
+        Seconds(5.0f);
+        EXPECT_EQ(Gems(), before + 100) << "granted although its page was closed";
+        EXPECT_FALSE(timeline->HasPurchase());
+        Seconds(3.0f);
+        EXPECT_EQ(Gems(), before + 100) << "once";
+    }
 }
 
 // Bought while no offer screen shows: the game opens the popup, which shows the offer without its exit
@@ -210,7 +245,7 @@ TEST_F(OfferPopupScene, AnOfferBoughtInTheShopClosedMidWayIsGrantedOnce) {
     shop.Close();
     Seconds(1.0f);
     ASSERT_TRUE(PopupShows()) << "the shop closed before the grant: the popup shows the entry";
-    EXPECT_FALSE(Popup()->buttonExit->gameObject().activeSelf());
+    EXPECT_TRUE(Popup()->buttonExit->gameObject().activeSelf());
     Seconds(5.0f);
     EXPECT_EQ(Gems(), before + 100) << "two displays over one entry, one grant";
     EXPECT_FALSE(timeline->HasPurchase());

@@ -115,7 +115,7 @@ TEST_F(TournamentScreens, TheAnnouncementCountsDownInsideTheWindowAndEndsAtTheEn
     auto* page = dynamic_cast<vyr::EventAnnouncementScreen*>(Page(LazyScreens::EventAnnouncement));
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(ButtonOf(*page, "Play")->interactable());
-    EXPECT_EQ(TextOf(*page, "EventCount"), "1") << "the first tournament";
+    EXPECT_EQ(TextOf(*page, "EventCount"), "Event 1") << "the first tournament";
     EXPECT_EQ(TextOf(*page, "Objective"), "tournamentObjective") << "the info's term without a translation";
     EXPECT_NE(TextOf(*page, "Timer"), "");
     Tap(*page, "Close");
@@ -145,7 +145,7 @@ TEST_F(TournamentScreens, TheRewardIsClaimedOnceHoweverItIsAskedFor) {
     ASSERT_NE(page, nullptr) << "the popup stack opens the reward page at the end";
     ASSERT_EQ(Info().infoStack.get(), page);
     EXPECT_EQ(TextOf(*page, "Rank"), "Place 1");
-    EXPECT_EQ(TextOf(*page, "RewardCount"), "x2");
+    EXPECT_EQ(TextOf(*page, "RewardCount"), "2 \u00D7 Master Chest") << "the boxes by name";
     EXPECT_FALSE(page->noRewardIcon->gameObject().activeSelf());
     EXPECT_TRUE(page->starsParticle->gameObject().activeSelf()) << "a podium place";
     Tap(*page, "Claim");

@@ -157,7 +157,7 @@ TEST_F(KickstartPopup, TheMoneyCardShowsTheRoulettePriceThreeTimesOverAtEveryInv
         const vyr::KickstartOffer* first = page.offerController->offers[0].get();
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(first->type, KickstartType::MONEYBOOST);
-        EXPECT_EQ(Text(*first), game->GetRoulettePrice(3.0f).ToString()) << "invasion " << invasion;
+        EXPECT_EQ(Text(*first), "$ " + game->GetRoulettePrice(3.0f).ToString()) << "invasion " << invasion;
         EXPECT_NE(page.offerController->offers[1].get(), nullptr) << "a second card";
         EXPECT_NE(page.currentOffer2, KickstartType::TOWERBOOST);
         EXPECT_FALSE(page.boosterSectionReward->gameObject().activeSelf()) << "no tower-speed bar";

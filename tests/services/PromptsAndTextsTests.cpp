@@ -102,6 +102,7 @@ TEST_F(LanguageFixture, ALocalizedLabelShowsItsValueAndKeepsItsTermWithoutATrans
     auto& label = object.AddComponent<vyr::SetTextI2>();
     label.textUI = object.AddComponent<engine::Text>();
     label.SetTerm("title");
+    EXPECT_EQ(label.textUI->text(), "Score !") << "a term shows its translation as soon as it is set";
     label.SetTerm("missing");
     EXPECT_EQ(label.localize.Term(), "title") << "a term without a translation is not taken";
     label.SetText(12);

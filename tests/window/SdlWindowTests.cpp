@@ -552,7 +552,7 @@ TEST(SdlWindow, TheWorldMapIsDrawnWithItsIslandsAndPopUp) {
         int bottom = 0;
         WindowRect(popUp.gameObject().GetComponentInChildren<engine::Button>()->gameObject(), left, top,
                    right, bottom);
-        EXPECT_TRUE(Near(picture.At((left + right) / 2, top + 4), 51, 179, 77)) << "the play button";
+        EXPECT_TRUE(Near(picture.At((left + right) / 2, top + 4), 26, 107, 51)) << "the play button";
         world.SendApplicationQuit();
     }
     engine::Screen::SetResolution(1080, 1920);

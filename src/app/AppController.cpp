@@ -14,6 +14,10 @@
 
 namespace vyr {
 
+vyr::IGameController* AppController::CurrentGameController() const {
+    return gameController.get();
+}
+
 void AppController::Awake() {
     if (instance && instance.get() != this) {
         // A second copy (the scene loaded twice) goes without touching the stores.

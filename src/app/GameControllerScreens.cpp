@@ -27,7 +27,7 @@ namespace vyr {
 
 void BaseGameController::InitializeUI() {
     if (uiController && gameController) {
-        uiController->Initialize(*gameController);
+        uiController->Initialize(*gameController.get());
     }
     // The UI controller's initialisation starts the game; without one (or when it did not) it starts here.
     if (!IsStarted()) {

@@ -1,13 +1,14 @@
 #include "battle/EventStageCore.h"
 
 #include "app/AppController.h"
-#include "app/GameController.h"
 #include "app/InGameMenu.h"
 #include "app/InfoScript.h"
 #include "app/TopUI.h"
 #include "app/UIResourced.h"
+#include "game/AppContext.h"
 #include "game/ArtSettings.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "meta/GoalUI.h"
 #include "meta/PlayerController.h"
 #include "meta/TournamentController.h"
@@ -22,7 +23,7 @@ namespace vyr {
 namespace {
 
 const TournamentSettings* TournamentSettingsIfAny() {
-    const vyr::AppController* app = BaseGameController::AppController();
+    const AppContext* app = AppContext::Current();
     const vyr::GameSettings* settings = app != nullptr ? app->GameSettings() : nullptr;
     return settings != nullptr ? &settings->tournamentsObj.settings : nullptr;
 }
@@ -124,7 +125,7 @@ void EventStageCore::FailWave() {
 void EventStageCore::ShowRankChange(bool wasBossWave) {
     const TournamentController* tournament = Tournament();
     InfoScript* info = gameController ? gameController->infoBox.get() : nullptr;
-    const vyr::AppController* app = BaseGameController::AppController();
+    const AppContext* app = AppContext::Current();
     const vyr::GameSettings* settings = app != nullptr ? app->GameSettings() : nullptr;
     if (!wasBossWave || tournament == nullptr || info == nullptr || settings == nullptr ||
         IsLoaded(info->ResourcedUI(), LazyScreens::Leaderboard)) {

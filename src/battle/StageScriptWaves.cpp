@@ -1,5 +1,4 @@
 #include "app/AppController.h"
-#include "app/GameController.h"
 #include "app/InGameMenu.h"
 #include "app/InfoScript.h"
 #include "app/TopUI.h"
@@ -8,6 +7,7 @@
 #include "engine/Animator.h"
 #include "game/ArtSettings.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "lib/DevLog.h"
 #include "meta/AchievementController.h"
 #include "meta/BaseIsland.h"

@@ -1,12 +1,12 @@
 #include "cards/CardOverviewUIController.h"
 
-#include "app/GameController.h"
 #include "app/InfoScript.h"
 #include "cards/BalanceListening.h"
 #include "cards/CardController.h"
 #include "cards/CardData.h"
 #include "cards/CardUIScript.h"
 #include "cards/UI_CardDetails.h"
+#include "game/IGameController.h"
 #include "lib/SetTextCore.h"
 #include "tutorial/TutorialController.h"
 

@@ -1,6 +1,5 @@
 #include "cards/SwitchCardUI.h"
 
-#include "app/GameController.h"
 #include "app/InfoScript.h"
 #include "cards/CardController.h"
 #include "cards/CardOverviewUIController.h"
@@ -8,6 +7,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "game/IGameController.h"
 #include "tutorial/TutorialController.h"
 
 #include <algorithm>

@@ -1,6 +1,5 @@
 #include "cards/UI_CardDetails.h"
 
-#include "app/GameController.h"
 #include "app/InfoScript.h"
 #include "cards/CardData.h"
 #include "cards/CardEffectsController.h"
@@ -19,6 +18,7 @@
 #include "engine/Transform.h"
 #include "game/ArtSettings.h"
 #include "game/CardLevelUpRequirement.h"
+#include "game/IGameController.h"
 #include "lib/SetTextCore.h"
 #include "lib/TextFormat.h"
 #include "services/AudioController.h"

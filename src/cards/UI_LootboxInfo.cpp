@@ -1,6 +1,5 @@
 #include "cards/UI_LootboxInfo.h"
 
-#include "app/GameController.h"
 #include "app/InfoScript.h"
 #include "cards/LootboxShopSection.h"
 #include "cards/LootboxStyling.h"
@@ -12,6 +11,7 @@
 #include "game/ArtSettings.h"
 #include "game/BaseLootboxDefinition.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "lib/SetTextCore.h"
 #include "platform/RichText.h"
 #include "services/LocalizationChange.h"

@@ -1,6 +1,5 @@
 #include "economy/KickstartUIController.h"
 
-#include "app/GameController.h"
 #include "app/InfoScript.h"
 #include "app/UI_InfoTop.h"
 #include "app/UI_TargetedParticles.h"
@@ -11,6 +10,7 @@
 #include "engine/Image.h"
 #include "engine/Random.h"
 #include "game/ArtSettings.h"
+#include "game/IGameController.h"
 #include "meta/BoosterSectionReward.h"
 #include "services/Analytics.h"
 #include "services/AudioController.h"

@@ -1,7 +1,6 @@
 #include "economy/QuickPackOffer.h"
 
 #include "app/AppController.h"
-#include "app/GameController.h"
 #include "app/InfoScript.h"
 #include "economy/OfferPackSection.h"
 #include "economy/Purchaser.h"
@@ -9,6 +8,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
+#include "game/IGameController.h"
 #include "services/AudioController.h"
 
 namespace vyr {

@@ -1,7 +1,6 @@
 #include "economy/UI_InstantBuy.h"
 
 #include "app/AppController.h"
-#include "app/GameController.h"
 #include "app/InfoScript.h"
 #include "cards/CardController.h"
 #include "cards/CardSetup.h"
@@ -12,6 +11,7 @@
 #include "engine/Image.h"
 #include "game/ArtSettings.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "lib/SetTextCore.h"
 #include "services/AudioController.h"
 #include "tutorial/TutorialController.h"

@@ -1,6 +1,5 @@
 #include "economy/UI_QuickShop.h"
 
-#include "app/GameController.h"
 #include "app/UI_InfoTop.h"
 #include "app/UI_TargetedParticles.h"
 #include "economy/GemCurrencyShopSection.h"
@@ -12,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Image.h"
+#include "game/IGameController.h"
 #include "lib/SetTextCore.h"
 #include "platform/RichText.h"
 #include "services/AudioController.h"

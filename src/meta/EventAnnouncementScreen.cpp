@@ -1,9 +1,9 @@
 #include "meta/EventAnnouncementScreen.h"
 
-#include "app/GameController.h"
 #include "app/InfoScript.h"
 #include "engine/Button.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "meta/ITournamentPlayer.h"
 #include "meta/TournamentController.h"
 #include "services/AudioController.h"
@@ -17,7 +17,7 @@ TournamentController* EventAnnouncementScreen::Tournament() const {
 }
 
 bool EventAnnouncementScreen::IsRunningNow(const TournamentController& tournament) const {
-    const std::int64_t now = BaseGameController::CurrentTime().Ticks();
+    const std::int64_t now = IGameController::CurrentTime().Ticks();
     return tournament.TimeStart().Ticks() < now && tournament.TimeEnd().Ticks() > now;
 }
 

@@ -1,8 +1,8 @@
 #include "meta/EventsUnlockedScreen.h"
 
-#include "app/GameController.h"
 #include "app/InfoScript.h"
 #include "engine/Button.h"
+#include "game/IGameController.h"
 #include "meta/TournamentController.h"
 #include "services/AudioController.h"
 #include "tutorial/TutorialController.h"

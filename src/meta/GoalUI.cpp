@@ -1,6 +1,5 @@
 #include "meta/GoalUI.h"
 
-#include "app/GameController.h"
 #include "app/InfoScript.h"
 #include "battle/StageScript.h"
 #include "engine/GameObject.h"
@@ -8,6 +7,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Time.h"
 #include "game/ArtSettings.h"
+#include "game/IGameController.h"
 #include "game/Theme.h"
 #include "lib/SetTextCore.h"
 #include "meta/TournamentController.h"

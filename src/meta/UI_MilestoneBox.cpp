@@ -1,6 +1,5 @@
 #include "meta/UI_MilestoneBox.h"
 
-#include "app/GameController.h"
 #include "app/InfoScript.h"
 #include "app/UI_TargetedParticles.h"
 #include "cards/CardController.h"
@@ -10,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "game/ArtSettings.h"
+#include "game/IGameController.h"
 #include "lib/DevLog.h"
 #include "lib/SetTextCore.h"
 #include "meta/PlayerController.h"

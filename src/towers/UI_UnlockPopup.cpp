@@ -1,12 +1,12 @@
 #include "towers/UI_UnlockPopup.h"
 
-#include "app/GameController.h"
 #include "app/InfoScript.h"
 #include "battle/StageScript.h"
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
 #include "game/ArtSettings.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "lib/SetTextCore.h"
 #include "platform/Localization.h"
 #include "services/Analytics.h"

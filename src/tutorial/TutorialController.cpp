@@ -1,7 +1,6 @@
 #include "tutorial/TutorialController.h"
 
 #include "app/BottomGUIController.h"
-#include "app/GameController.h"
 #include "app/InGameMenu.h"
 #include "app/InfoScript.h"
 #include "app/TopUI.h"
@@ -15,6 +14,7 @@
 #include "engine/RectTransform.h"
 #include "game/CardID.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "meta/BonusButtonScript.h"
 #include "meta/BonusUIController.h"
 #include "meta/PlayerController.h"
@@ -186,7 +186,7 @@ bool TutorialController::AreAllUIWindowsClosed() const {
 }
 
 UI_Tutorial* TutorialController::TutorialUI() const {
-    const GameController* controller = gameController.get();
+    const IGameController* controller = gameController.context();
     return controller != nullptr && controller->uiController ? controller->uiController->tutorial.get()
                                                              : nullptr;
 }

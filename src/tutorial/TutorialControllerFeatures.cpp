@@ -1,7 +1,6 @@
 // The feature tutorials: the roulette-card upgrade, the first lootbox, the STC upgrade, the rarity switch
 // and the two tower switches, each a chain of steps that the screens end by their reports.
 #include "app/BottomGUIController.h"
-#include "app/GameController.h"
 #include "app/InfoScript.h"
 #include "battle/StageScript.h"
 #include "cards/CardComparisonUIController.h"
@@ -13,6 +12,7 @@
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "game/CardID.h"
+#include "game/IGameController.h"
 #include "lib/DevLog.h"
 #include "services/Analytics.h"
 #include "tutorial/FocusScript.h"

@@ -1,5 +1,4 @@
 #include "app/BottomGUIController.h"
-#include "app/GameController.h"
 #include "app/InGameMenu.h"
 #include "app/InfoScript.h"
 #include "battle/LevelManagerScript.h"
@@ -7,6 +6,7 @@
 #include "game/ArtSettings.h"
 #include "game/GameBalance.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "services/Analytics.h"
 #include "towers/TowerBase.h"
 #include "towers/TowerController.h"

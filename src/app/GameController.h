@@ -165,6 +165,9 @@ public:
     // The back key went down this frame; the input layer sets it.
     bool backButtonPressed = false;
 
+    // The floor's handle, seen here with the page opener's full type.
+    ControllerRef<InfoScript, IInfoScript>& infoBox = IGameController::infoBox;
+
     GameController();
     ~GameController() override;
 
@@ -396,7 +399,7 @@ public:
     CardID ReplaceIfMaxLevel(CardID card, const LootDropTable* dropTable, std::span<const CardID> ignoreIDs,
                              int recursionProtection) override;
     CardRarity RarityOf(CardID id) const override;
-    InfoScript* InfoView() const override;
+    IInfoScript* InfoView() const override;
     PageStack* Pages() const override;
     UIResourced* InfoViewResources() const override;
     InfoPagesScript* InfoPages() const override;

@@ -64,7 +64,7 @@ CardRarity GameController::RarityOf(CardID id) const {
     return CardController::GetRarity(id);
 }
 
-InfoScript* GameController::InfoView() const {
+IInfoScript* GameController::InfoView() const {
     return infoBox.get();
 }
 

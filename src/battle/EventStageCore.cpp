@@ -2,13 +2,13 @@
 
 #include "app/AppController.h"
 #include "app/InGameMenu.h"
-#include "app/InfoScript.h"
 #include "app/TopUI.h"
 #include "app/UIResourced.h"
 #include "game/AppContext.h"
 #include "game/ArtSettings.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "meta/GoalUI.h"
 #include "meta/PlayerController.h"
 #include "meta/TournamentController.h"
@@ -124,7 +124,7 @@ void EventStageCore::FailWave() {
 
 void EventStageCore::ShowRankChange(bool wasBossWave) {
     const TournamentController* tournament = Tournament();
-    InfoScript* info = gameController ? gameController->infoBox.get() : nullptr;
+    IInfoScript* info = gameController ? gameController->infoBox.context() : nullptr;
     const AppContext* app = AppContext::Current();
     const vyr::GameSettings* settings = app != nullptr ? app->GameSettings() : nullptr;
     if (!wasBossWave || tournament == nullptr || info == nullptr || settings == nullptr ||
@@ -222,7 +222,7 @@ void EventStageCore::HandleUpdate() {
         return;
     }
     PlayerController* player = gameController->playerController.get();
-    InfoScript* info = gameController->infoBox.get();
+    IInfoScript* info = gameController->infoBox.context();
     if (player != nullptr && player->ValidState() && !player->HasSetUsername() && info != nullptr) {
         const UIResourced* screens = info->ResourcedUI();
         // Without the page's loader a request would only log an error every frame.
@@ -237,7 +237,7 @@ void EventStageCore::HandleUpdate() {
 }
 
 bool EventStageCore::IsShowingInfoPage() const {
-    const InfoScript* info = gameController ? gameController->infoBox.get() : nullptr;
+    const IInfoScript* info = gameController ? gameController->infoBox.context() : nullptr;
     const TutorialController* tutorial = gameController ? gameController->tutorialController.get() : nullptr;
     return (info != nullptr && info->infoStack) || (tutorial != nullptr && tutorial->IsTutorial()) ||
            delayInfo > 0.0f || (gameController && gameController->IsInfoView());

@@ -1,6 +1,5 @@
 #include "battle/FirstStageScript.h"
 
-#include "app/InfoScript.h"
 #include "battle/LevelManagerScript.h"
 #include "cards/CardController.h"
 #include "cards/CardState.h"
@@ -10,6 +9,7 @@
 #include "game/CohortType.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "meta/AchievementController.h"
@@ -414,7 +414,7 @@ engine::Routine FirstStageScript::_UnlockEvents() {
     });
     co_await engine::WaitUntil([this] {
         const TutorialController* tutorial = gameController->tutorialController.get();
-        const InfoScript* info = gameController->infoBox.get();
+        const IInfoScript* info = gameController->infoBox.context();
         const CollectionUIController* collection = info != nullptr ? info->collectionUI() : nullptr;
         return (tutorial == nullptr || !tutorial->IsTutorial()) &&
                (collection == nullptr || !collection->IsVisible());

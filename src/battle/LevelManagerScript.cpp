@@ -1,7 +1,6 @@
 #include "battle/LevelManagerScript.h"
 
 #include "app/InGameMenu.h"
-#include "app/InfoScript.h"
 #include "app/TopUI.h"
 #include "battle/BossFXController.h"
 #include "battle/DamageController.h"
@@ -21,6 +20,7 @@
 #include "game/GameBalance.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "lib/CameraShake.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
@@ -434,7 +434,7 @@ void LevelManagerScript::HandleFailedWave() {
 void LevelManagerScript::PushKickstart() {
     ChangeState(LevelState::Kickstart);
     offerKickstart = false;
-    InfoScript* info = gameController->infoBox.get();
+    IInfoScript* info = gameController->infoBox.context();
     if (info != nullptr) {
         info->PushKickstart();
     }
@@ -456,7 +456,7 @@ void LevelManagerScript::PushRetryBoss() {
     }
     const std::string text = std::to_string(static_cast<long long>(std::floor(ratio * 100.0f)));
     gameController->PushRetryBossBonus(text);
-    const InfoScript* info = gameController->infoBox.get();
+    const IInfoScript* info = gameController->infoBox.context();
     if (info == nullptr || !info->IsScreenLoaded(LazyScreens::RetryBoss)) {
         RestartInvasion();
     }

@@ -2,7 +2,6 @@
 
 #include "app/AppController.h"
 #include "app/InGameMenu.h"
-#include "app/InfoScript.h"
 #include "app/TopUI.h"
 #include "app/UIController.h"
 #include "battle/LevelManagerScript.h"
@@ -16,6 +15,7 @@
 #include "game/AppContext.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "lib/DevLog.h"
 #include "meta/BaseIsland.h"
 #include "meta/PlayerController.h"

@@ -1,6 +1,5 @@
 #include "cards/CardInspectAnimScript.h"
 
-#include "app/InfoScript.h"
 #include "cards/AllyCardUI.h"
 #include "cards/CardEffectsController.h"
 #include "cards/CardParticle.h"
@@ -11,6 +10,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "game/IGameController.h"
+#include "game/IInfoScript.h"
 
 #include <utility>
 

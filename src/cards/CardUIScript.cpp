@@ -1,6 +1,5 @@
 #include "cards/CardUIScript.h"
 
-#include "app/InfoScript.h"
 #include "cards/CardController.h"
 #include "cards/CardData.h"
 #include "cards/CollectionUIController.h"
@@ -11,6 +10,7 @@
 #include "engine/Image.h"
 #include "game/DropResult.h"
 #include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "lib/SetTextCore.h"
 #include "tutorial/TutorialController.h"
 
@@ -197,7 +197,7 @@ void CardUIScript::PrepareOpening() {
 }
 
 void CardUIScript::HideCollectionEffects() const {
-    InfoScript* info = gameController ? gameController->infoBox.get() : nullptr;
+    IInfoScript* info = gameController ? gameController->infoBox.context() : nullptr;
     if (CollectionUIController* collection = info != nullptr ? info->collectionUI() : nullptr) {
         collection->HideCardEffects();
     }
@@ -205,7 +205,7 @@ void CardUIScript::HideCollectionEffects() const {
 
 void CardUIScript::OpenOverview() {
     PrepareOpening();
-    if (InfoScript* info = gameController ? gameController->infoBox.get() : nullptr) {
+    if (IInfoScript* info = gameController ? gameController->infoBox.context() : nullptr) {
         info->PushCardOverview(card, *this);
     }
     HideCollectionEffects();
@@ -290,7 +290,7 @@ void CardUIScript::OpenComparisonWithActive(const TowerCardState& tapped) {
 
 void CardUIScript::Deactivate() {
     PrepareOpening();
-    InfoScript* info = gameController ? gameController->infoBox.get() : nullptr;
+    IInfoScript* info = gameController ? gameController->infoBox.context() : nullptr;
     if (SwitchCardUI* page = info != nullptr ? info->switchTowers() : nullptr) {
         page->Swapout(*this);
     }

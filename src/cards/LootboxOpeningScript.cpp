@@ -1,6 +1,5 @@
 #include "cards/LootboxOpeningScript.h"
 
-#include "app/InfoScript.h"
 #include "cards/AddCardCurrencyResult.h"
 #include "cards/CardController.h"
 #include "cards/CardEffectsController.h"
@@ -17,6 +16,7 @@
 #include "engine/Time.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "game/LootboxDefinition.h"
 #include "lib/AnimatorExtension.h"
 #include "lib/CameraShakeArray.h"

@@ -1,6 +1,5 @@
 #include "cards/LootboxShopOption.h"
 
-#include "app/InfoScript.h"
 #include "cards/LootboxShopSection.h"
 #include "cards/LootboxStyling.h"
 #include "engine/Button.h"
@@ -10,6 +9,7 @@
 #include "game/BaseLootboxDefinition.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "lib/SetTextCore.h"
 #include "lib/TextFormat.h"
 #include "platform/RichText.h"

@@ -1,6 +1,5 @@
 #include "cards/UI_LootboxInfo.h"
 
-#include "app/InfoScript.h"
 #include "cards/LootboxShopSection.h"
 #include "cards/LootboxStyling.h"
 #include "economy/PremiumCurrencyController.h"
@@ -12,6 +11,7 @@
 #include "game/BaseLootboxDefinition.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "lib/SetTextCore.h"
 #include "platform/RichText.h"
 #include "services/LocalizationChange.h"

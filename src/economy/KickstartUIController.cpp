@@ -1,6 +1,5 @@
 #include "economy/KickstartUIController.h"
 
-#include "app/InfoScript.h"
 #include "app/UI_InfoTop.h"
 #include "app/UI_TargetedParticles.h"
 #include "battle/StageScript.h"
@@ -11,6 +10,7 @@
 #include "engine/Random.h"
 #include "game/ArtSettings.h"
 #include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "meta/BoosterSectionReward.h"
 #include "services/Analytics.h"
 #include "services/AudioController.h"
@@ -172,7 +172,7 @@ void KickstartUIController::StopVisualizing() {
 }
 
 void KickstartUIController::ClosePopUp() {
-    if (InfoScript* info = InfoUI()) {
+    if (IInfoScript* info = InfoUI()) {
         info->HideKickstart();
     }
 }

@@ -1,6 +1,5 @@
 #include "economy/OldOfferController.h"
 
-#include "app/InfoScript.h"
 #include "battle/EventStageBossAutoSpawn.h"
 #include "battle/StageController.h"
 #include "battle/StageScript.h"
@@ -10,6 +9,7 @@
 #include "game/GameSettings.h"
 #include "game/IAPSettings.h"
 #include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "meta/TournamentController.h"

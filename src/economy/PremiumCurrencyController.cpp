@@ -1,6 +1,5 @@
 #include "economy/PremiumCurrencyController.h"
 
-#include "app/InfoScript.h"
 #include "cards/CardController.h"
 #include "cards/DailyDealShopSection.h"
 #include "economy/MediumCurrencyController.h"
@@ -8,6 +7,7 @@
 #include "game/GameSettings.h"
 #include "game/IAPSettings.h"
 #include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "game/LootBoxType.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
@@ -237,7 +237,7 @@ void PremiumCurrencyController::CheckDailyPremiumReward() {
     if (since / DateTime::TicksPerDay < 1) {
         return;
     }
-    InfoScript* info = gameController ? gameController->infoBox.get() : nullptr;
+    IInfoScript* info = gameController ? gameController->infoBox.context() : nullptr;
     if (info == nullptr) {
         return;
     }

@@ -3,7 +3,6 @@
 #include "app/BottomGUIController.h"
 #include "app/ExclamationMarker.h"
 #include "app/InfoPagesScript.h"
-#include "app/LazyScreens.h"
 #include "app/RetreivedConsumablesUIScript.h"
 #include "app/UIResourced.h"
 #include "economy/GemCurrencyShopSection.h"
@@ -26,6 +25,7 @@
 #include "engine/RuntimeAnimatorController.h"
 #include "engine/Text.h"
 #include "engine/VerticalLayoutGroup.h"
+#include "game/LazyScreens.h"
 #include "game/UIStyle.h"
 #include "lib/SetTextUI.h"
 

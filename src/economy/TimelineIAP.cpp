@@ -1,12 +1,12 @@
 #include "economy/TimelineIAP.h"
 
 #include "app/AppController.h"
-#include "app/InfoScript.h"
 #include "economy/MediumCurrencyController.h"
 #include "economy/PremiumCurrencyController.h"
 #include "economy/Purchaser.h"
 #include "economy/Timeline.h"
 #include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "services/RemoteController.h"

@@ -44,6 +44,7 @@ class GameController;
 class HapticController;
 class ILootbox;
 class InGameMenu;
+class IInfoScript;
 class InfoScript;
 class LevelManagerScript;
 class MediumCurrencyController;
@@ -103,7 +104,7 @@ public:
     engine::Ref<vyr::ArtSettings> artSettings;
     engine::Ref<StageCamera> gameCamera;
     engine::Ref<LevelManagerScript> levelManager;
-    engine::Ref<InfoScript> infoBox;
+    ContextRef<InfoScript, IInfoScript> infoBox;
     engine::Ref<vyr::StageController> stageController;
     engine::Ref<vyr::PlayerController> playerController;
     engine::Ref<vyr::CardController> cardController;

@@ -1,12 +1,12 @@
 #include "meta/BonusUIController.h"
 
-#include "app/InfoScript.h"
 #include "app/UIResourced.h"
 #include "battle/StageScript.h"
 #include "engine/GameObject.h"
 #include "game/AdSettings.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "meta/AchievementController.h"
 #include "meta/BonusButtonScript.h"
 #include "meta/MoneyBonusOverview.h"
@@ -33,7 +33,7 @@ struct Found {
 
 template <class T>
 Found<T> FindOverview(const IGameController* controller, LazyScreens screen) {
-    const InfoScript* info = controller != nullptr ? controller->infoBox.get() : nullptr;
+    const IInfoScript* info = controller != nullptr ? controller->infoBox.context() : nullptr;
     UIResourced* screens = info != nullptr ? info->ResourcedUI() : nullptr;
     if (screens == nullptr) {
         return {};

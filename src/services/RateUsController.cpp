@@ -1,10 +1,10 @@
 #include "services/RateUsController.h"
 
-#include "app/InfoScript.h"
 #include "app/UIResourced.h"
 #include "engine/Application.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "services/UIRateUs.h"
@@ -87,7 +87,7 @@ engine::Routine RateUsController::RateUsRoutine(std::function<void()> finish) {
         if (gameController) {
             gameController->CancelDragging();
         }
-        InfoScript* info = gameController ? gameController->infoBox.get() : nullptr;
+        IInfoScript* info = gameController ? gameController->infoBox.context() : nullptr;
         UIResourced* screens = info != nullptr ? info->ResourcedUI() : nullptr;
         uiRateUS = screens != nullptr
                        ? dynamic_cast<UIRateUs*>(screens->GetInstance(LazyScreens::RateUs, true, true))

@@ -2,7 +2,6 @@
 
 #include "app/BottomGUIController.h"
 #include "app/InGameMenu.h"
-#include "app/InfoScript.h"
 #include "app/TopUI.h"
 #include "app/UIController.h"
 #include "battle/LevelManagerScript.h"
@@ -15,6 +14,7 @@
 #include "game/CardID.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "meta/BonusButtonScript.h"
 #include "meta/BonusUIController.h"
 #include "meta/PlayerController.h"
@@ -181,7 +181,7 @@ bool TutorialController::IsCardSwitchTutorialBlocking() const {
 }
 
 bool TutorialController::AreAllUIWindowsClosed() const {
-    const InfoScript* info = gameController ? gameController->infoBox.get() : nullptr;
+    const IInfoScript* info = gameController ? gameController->infoBox.context() : nullptr;
     return info == nullptr || !info->infoStack;
 }
 
@@ -248,7 +248,7 @@ void TutorialController::LoadTutorial() {
         if (IsFirstStage()) {
             const PlayerController* player = gameController->playerController.get();
             if (player != nullptr && player->WaveOneBased() >= GameSettings().waveUnlockShop) {
-                if (InfoScript* info = gameController->infoBox.get()) {
+                if (IInfoScript* info = gameController->infoBox.context()) {
                     info->PushFirstGems();
                 }
                 return;
@@ -484,7 +484,7 @@ void TutorialController::EndBossRetry() {
 }
 
 void TutorialController::ResetCollectionHandTarget() const {
-    InfoScript* info = gameController ? gameController->infoBox.get() : nullptr;
+    IInfoScript* info = gameController ? gameController->infoBox.context() : nullptr;
     if (CollectionUIController* collection = info != nullptr ? info->collectionUI() : nullptr) {
         collection->ResetTutorialHandTarget(false);
     }

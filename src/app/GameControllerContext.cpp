@@ -3,9 +3,9 @@
 #include "app/InGameMenu.h"
 #include "app/InfoScript.h"
 #include "app/UIController.h"
-#include "app/UI_Particles.h"
 #include "battle/StageScript.h"
 #include "cards/CardController.h"
+#include "game/UI_Particles.h"
 #include "services/AudioController.h"
 #include "tutorial/TutorialController.h"
 

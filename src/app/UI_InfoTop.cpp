@@ -1,12 +1,12 @@
 #include "app/UI_InfoTop.h"
 
-#include "app/AspectRatioFix.h"
 #include "app/GameController.h"
 #include "app/InfoScript.h"
 #include "economy/MediumCurrencyController.h"
 #include "economy/UI_Shop.h"
 #include "engine/Button.h"
 #include "engine/RectTransform.h"
+#include "game/AspectRatioFix.h"
 #include "game/IUseInfoTopUI.h"
 #include "lib/EventExtensions.h"
 #include "lib/SetTextCore.h"

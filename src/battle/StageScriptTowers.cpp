@@ -1,6 +1,5 @@
 // The stage's tower buying, roulette and stash levels, card upgrades on the board and drag feedback.
 #include "app/InGameMenu.h"
-#include "app/UI_Overlay.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageScript.h"
 #include "cards/CardController.h"
@@ -8,6 +7,7 @@
 #include "engine/Random.h"
 #include "game/ArtSettings.h"
 #include "game/IGameController.h"
+#include "game/UI_Overlay.h"
 #include "lib/DevLog.h"
 #include "services/AudioController.h"
 #include "towers/StashBorderScript.h"

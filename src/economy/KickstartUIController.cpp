@@ -1,7 +1,6 @@
 #include "economy/KickstartUIController.h"
 
 #include "app/UI_InfoTop.h"
-#include "app/UI_TargetedParticles.h"
 #include "battle/StageScript.h"
 #include "economy/KickstartOfferUIController.h"
 #include "engine/Button.h"
@@ -11,6 +10,7 @@
 #include "game/ArtSettings.h"
 #include "game/IGameController.h"
 #include "game/IInfoScript.h"
+#include "game/UI_TargetedParticles.h"
 #include "meta/BoosterSectionReward.h"
 #include "services/Analytics.h"
 #include "services/AudioController.h"

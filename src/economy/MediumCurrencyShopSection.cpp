@@ -1,6 +1,5 @@
 #include "economy/MediumCurrencyShopSection.h"
 
-#include "app/UI_TargetedParticles.h"
 #include "economy/IHandleIAP_Pack.h"
 #include "economy/MediumCurrencyController.h"
 #include "economy/MediumCurrencyShopOption.h"
@@ -8,6 +7,7 @@
 #include "engine/Transform.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
+#include "game/UI_TargetedParticles.h"
 
 namespace vyr {
 

@@ -1,7 +1,6 @@
 #include "economy/OfferPackSection.h"
 
 #include "app/AppController.h"
-#include "app/UI_TargetedParticles.h"
 #include "economy/IHandleIAP_Pack.h"
 #include "economy/PackOffer.h"
 #include "economy/Purchaser.h"
@@ -11,6 +10,7 @@
 #include "engine/Image.h"
 #include "game/ArtSettings.h"
 #include "game/IGameController.h"
+#include "game/UI_TargetedParticles.h"
 #include "lib/DevLog.h"
 #include "services/LocalizationChange.h"
 #include "services/SetTextI2.h"

@@ -2,12 +2,12 @@
 
 #include "app/BottomGUIController.h"
 #include "app/InGameMenu.h"
-#include "app/particleAttractorMove.h"
 #include "economy/PremiumCurrencyController.h"
 #include "engine/Button.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
 #include "game/IInfoScript.h"
+#include "game/particleAttractorMove.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "services/AudioController.h"

@@ -1,7 +1,6 @@
 #include "economy/UI_Shop.h"
 
 #include "app/UI_InfoTop.h"
-#include "app/UI_TargetedParticles.h"
 #include "cards/DailyDealShopSection.h"
 #include "cards/LootboxShopSection.h"
 #include "economy/GemCurrencyShopSection.h"
@@ -16,6 +15,7 @@
 #include "engine/RectTransform.h"
 #include "engine/VerticalLayoutGroup.h"
 #include "game/IGameController.h"
+#include "game/UI_TargetedParticles.h"
 #include "lib/UIDragHandler.h"
 #include "services/Analytics.h"
 #include "tutorial/TutorialController.h"

@@ -1,9 +1,9 @@
 #include "economy/UI_ShopButton.h"
 
-#include "app/ExclamationMarker.h"
 #include "economy/PremiumCurrencyController.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
+#include "game/ExclamationMarker.h"
 #include "game/IGameController.h"
 #include "lib/SetTextCore.h"
 

@@ -67,8 +67,8 @@ class UIController;
 class WorldMapSetup;
 
 // The game controller as the subsystems see it: the components it holds under their own names, the
-// state and keys they read, and the calls they make on it. The game controller of app/ fills it; the
-// subsystems include only this header, so they build and test without the roof.
+// state and keys they read, and the calls they make on it. The game controller of app/ fills it, so the
+// subsystems reach it without its header.
 class IGameController : public AbstractGameController, public IGameClock, public GameContext {
 public:
     // The runtime state of one game; never saved.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "economy/OfferThemes.h"
 #include "engine/Ref.h"
 #include "game/CardRarity.h"
 #include "game/IAPOfferPackData.h"
@@ -9,6 +8,7 @@
 #include "game/LootboxPrefabSelection.h"
 #include "game/OfferBoxMetaData.h"
 #include "game/OfferSettings.h"
+#include "game/OfferThemes.h"
 
 #include <optional>
 #include <string>

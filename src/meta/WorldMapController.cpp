@@ -1,7 +1,6 @@
 #include "meta/WorldMapController.h"
 
 #include "app/AppController.h"
-#include "app/UI_LoadingScreen.h"
 #include "battle/StageController.h"
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
@@ -15,6 +14,7 @@
 #include "engine/Transform.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
+#include "game/UI_LoadingScreen.h"
 #include "lib/DevLog.h"
 #include "lib/GotoScene.h"
 #include "lib/ISaveController.h"

@@ -1,8 +1,8 @@
 #include "StartedGame.h"
 #include "app/GameController.h"
 #include "app/InfoScript.h"
-#include "app/LazyScreens.h"
 #include "app/UIResourced.h"
+#include "game/LazyScreens.h"
 
 #include <benchmark/benchmark.h>
 

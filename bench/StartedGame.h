@@ -73,7 +73,7 @@ public:
         clockSeconds_ += frame;
         world_.Step(frame);
     }
-    vyr::GameController& Game() { return *vyr::BaseGameController::gameController; }
+    vyr::GameController& Game() { return vyr::BaseGameController::gameController.full(); }
 
 private:
     // 2026-01-01 00:00 UTC, before any save a benchmark starts from; no local offset.

@@ -1,18 +1,22 @@
 #include "app/AppController.h"
 
 #include "app/GameController.h"
-#include "app/UI_LoadingScreen.h"
 #include "economy/Purchaser.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "game/UI_LoadingScreen.h"
 #include "services/Analytics.h"
 #include "services/FirebaseCore.h"
 #include "services/IronSourceController.h"
 
 namespace vyr {
+
+vyr::IGameController* AppController::CurrentGameController() const {
+    return gameController.get();
+}
 
 void AppController::Awake() {
     if (instance && instance.get() != this) {

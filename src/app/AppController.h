@@ -63,9 +63,10 @@ public:
     void CancelSceneChange();
     IAdController* AdController() const { return ironSource.get(); }
     vyr::GameSettings* GameSettings() const final { return gameSettings.get(); }
-    vyr::GameController* CurrentGameController() const override { return gameController.get(); }
+    vyr::IGameController* CurrentGameController() const override;
     ISaveController* PreferencesStore() const override { return preferences.get(); }
     ISaveController* SaveGameStore() const override { return saveGame.get(); }
+    vyr::Purchaser* PurchaserIAP() const override { return purchaser.get(); }
 
 protected:
     void OnGameControllerAttached() override;

@@ -2,7 +2,6 @@
 
 #include "app/AppController.h"
 #include "app/GameController.h"
-#include "app/UI_LoadingScreen.h"
 #include "economy/Purchaser.h"
 #include "economy/TimelineIAP.h"
 #include "economy/WaitForIAP.h"
@@ -16,6 +15,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
 #include "game/GameSettings.h"
+#include "game/UI_LoadingScreen.h"
 #include "lib/CustomSaveHandler.h"
 #include "lib/DevLog.h"
 #include "lib/JsonRecordReader.h"

@@ -23,6 +23,7 @@
 #include "cards/SwitchCardUI.h"
 #include "cards/UI_CardDetails.h"
 #include "economy/IAP_Pack.h"
+#include "economy/MediumCurrencyController.h"
 #include "economy/PremiumCurrencyController.h"
 #include "economy/UI_Shop.h"
 #include "engine/Animator.h"

@@ -3,6 +3,7 @@
 #include "engine/Event.h"
 #include "engine/MonoBehaviour.h"
 #include "engine/Ref.h"
+#include "game/AppContext.h"
 
 #include <optional>
 #include <vector>
@@ -38,7 +39,7 @@ public:
     engine::Ref<InternetCheckScript> internetCheck;
 
     // The live application controller; null before one exists.
-    static AppController* Instance() { return instance.get(); }
+    static AppController* Instance() { return AppContext::instance.get(); }
     static bool HasInstance() { return Instance() != nullptr; }
     // Loads "AppController" additively unless a controller exists or that scene is already loaded.
     static void LoadAppController();
@@ -60,8 +61,6 @@ protected:
     virtual void OnGameControllerAttached() = 0;
     void InitializeStores();
     void InitializeAppBehaviours();
-
-    static inline engine::Ref<AppController> instance;
 };
 
 } // namespace vyr

@@ -8,7 +8,6 @@
 #include "game/PersistedGameBehaviour.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
-#include "platform/DeviceClock.h"
 #include "services/Analytics.h"
 #include "services/FirebaseCore.h"
 
@@ -71,7 +70,7 @@ void BaseGameController::InitializePlugins() {
     const std::vector<engine::Ref<GameBehaviour>> listeners = additionalInitializers;
     for (const engine::Ref<GameBehaviour>& listener : listeners) {
         if (listener && gameController) {
-            listener->Initialize(*gameController);
+            listener->Initialize(*gameController.get());
         }
     }
 }
@@ -182,16 +181,6 @@ ISaveController& BaseGameController::SaveGame() const {
 
 void BaseGameController::ThrowMissingGameSettings() {
     throw std::logic_error("[Game] The game settings are missing: no application controller yet");
-}
-
-DateTime BaseGameController::CurrentTime() {
-    return DateTime::FromUnixMilliseconds(platform::DeviceClock::Instance().UtcNowMilliseconds(),
-                                          DateTimeKind::Utc);
-}
-
-DateTime BaseGameController::LocalNow() {
-    return DateTime::FromUnixMilliseconds(platform::DeviceClock::Instance().LocalNowMilliseconds(),
-                                          DateTimeKind::Local);
 }
 
 } // namespace vyr

@@ -53,9 +53,9 @@ void DebugMenu::StartTournament() {
 void DebugMenu::ToggleSpeed() {
     if (gameController) {
         if (speedUp) {
-            gameController->StartHaxTime();
+            gameController.full().StartHaxTime();
         } else {
-            gameController->DoubleHaxTime();
+            gameController.full().DoubleHaxTime();
         }
     }
     speedUp = !speedUp;

@@ -180,7 +180,7 @@ void FoldOutMenuUIController::ReportNotificationSwitch() {
 
 void FoldOutMenuUIController::SetLanguage(const std::string& language) {
     if (LocalizationChange* localization =
-            gameController ? gameController->localizationChange.get() : nullptr) {
+            gameController ? gameController.full().localizationChange.get() : nullptr) {
         localization->ChangeLanguage(language);
     }
     UpdateLanguageButtons();
@@ -188,7 +188,7 @@ void FoldOutMenuUIController::SetLanguage(const std::string& language) {
 
 void FoldOutMenuUIController::UpdateLanguageButtons() {
     const LocalizationChange* localization =
-        gameController ? gameController->localizationChange.get() : nullptr;
+        gameController ? gameController.full().localizationChange.get() : nullptr;
     for (const LanguageButton& language : languages) {
         if (language.button) {
             language.button->SetInteractable(localization == nullptr ||
@@ -218,7 +218,7 @@ void FoldOutMenuUIController::OnBackKey() {
 
 void FoldOutMenuUIController::ToggleHapticFeedback() {
     if (HapticController* haptic = gameController ? gameController->hapticController.get() : nullptr) {
-        gameController->HapticToggled(!haptic->HapticEnabled());
+        gameController.full().HapticToggled(!haptic->HapticEnabled());
     }
 }
 

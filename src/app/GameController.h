@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/BaseGameController.h"
-#include "app/InteractionBlocker.h"
 #include "engine/RaycastHit2D.h"
 #include "engine/Routine.h"
 #include "engine/Vector3.h"
@@ -97,9 +96,6 @@ public:
     static constexpr const char* SAVE_TowerSpeedBoostTime = "TowerSpeedBoostTime";
     static constexpr const char* SAVE_MoneyBoostCounter = "MoneyBoostCounter";
     static constexpr const char* SAVE_TowerSpeedBoostCounter = "TowerSpeedBoostCounter";
-    static constexpr const char* SAVE_ShownMergeInfo = "ShownMergeInfo";
-    static constexpr const char* SAVE_ShownTowerPickupInfo = "ShownTowerPickupInfo";
-    static constexpr const char* SAVE_EnemyInfoShown = "EnemyInfoShown";
     static constexpr const char* SAVE_PlayerLevel = "PlayerLevel";
     static constexpr const char* WorldMapScene = "WorldMap";
     static constexpr const char* MainGameSceneName = "MainGame";
@@ -109,49 +105,18 @@ public:
     // Game seconds the start-up waits for the application controller before it gives up.
     static constexpr double StartupReadyTimeout = 5.0;
 
-    static constexpr int layerTowers = 8;
-    static constexpr int layerEnemies = 9;
-    static constexpr int layerProjectiles = 10;
-    static constexpr int layerPremium = 11;
-    static constexpr int layerPickup = 13;
-
     // Set up with the scene.
-    engine::Ref<StageCamera> gameCamera;
-    engine::Ref<LevelManagerScript> levelManager;
-    engine::Ref<InfoScript> infoBox;
     // The opener's object: activated at start-up when the scene left it inactive.
     engine::Ref<engine::GameObject> infoBoxObject;
-    engine::Ref<vyr::StageController> stageController;
-    engine::Ref<vyr::PlayerController> playerController;
-    engine::Ref<vyr::CardController> cardController;
     engine::Ref<vyr::TowerStateController> towerStateController;
-    engine::Ref<vyr::TutorialController> tutorialController;
     engine::Ref<vyr::GlobalMoneyController> globalMoneyController;
     engine::Ref<TarnputModule> inputModule;
-    engine::Ref<MediumCurrencyController> mediumCurrency;
-    engine::Ref<PremiumCurrencyController> premium;
     engine::Ref<vyr::GotoScene> goToScene;
-    engine::Ref<WorldMapSetup> worldSetup;
-    engine::Ref<AchievementController> achievements;
-    engine::Ref<EffectsController> effects;
-    engine::Ref<NotificationController> notifications;
-    engine::Ref<vyr::CheckForGDPR> checkForGDPR;
-    engine::Ref<engine::Camera> mainCamera;
     engine::Ref<LocalizationChange> localizationChange;
-    engine::Ref<vyr::OldOfferController> offerController;
-    engine::Ref<TournamentController> tournament;
-    engine::Ref<vyr::BoonController> boonController;
     engine::Ref<BuildInfoRuntime> buildInfo;
     engine::Ref<ReimbursementController> reimbursement;
-    engine::Ref<AutoMergeController> autoMerge;
 
     // Set at run time.
-    engine::Ref<InGameMenu> inGameMenu;
-    engine::Ref<StageScript> stageActive;
-    engine::Ref<AdRewardsController> adRewards;
-    engine::Ref<vyr::HapticController> hapticController;
-    engine::Ref<vyr::RateUsController> rateUsController;
-    InteractionBlocker interactionBlocker;
 
     DateTime lastTimeOnlineTimestamp;
     // Seconds between two periodic saves (the settings' save interval).
@@ -161,10 +126,6 @@ public:
     bool blockSavegame = false;
     // An information view is open: game time, the level manager and the stage stand still.
     bool isInfoView = false;
-
-    bool didShowMergeInfo = false;
-    float timeLeftBeforePushingMergeInfo = 0.0f;
-    bool didShowTowerPickupInfo = false;
 
     float timerBonusMoney = 0.0f;
     float timerLimitBonusMoney = 0.0f;
@@ -176,7 +137,6 @@ public:
     bool didShowBonusTowerSpeed = false;
     bool shownExtendBonusTowerSpeed = false;
     int countExtensionBonusTowerSpeed = 0;
-    float timerBonusEnemyHealth = 0.0f;
 
     AdPlacement adWaitingFor = AdPlacement::INVALID;
     AdPlacement lastRVShown = AdPlacement::INVALID;
@@ -200,22 +160,25 @@ public:
     engine::Event<std::string> onPremiumCurrencyChange;
     engine::Event<std::string> onPremiumCurrencyGained;
 
-    // Test and tooling hooks: the name of each start-up step as it runs, and the notable moments of a
-    // run (start-up done, each save, pause, resume, quit).
+    // Test and tooling hook: the name of each start-up step as it runs.
     std::function<void(const char*)> onStartupStep;
-    std::function<void(const char*)> onNotableEvent;
     // The back key went down this frame; the input layer sets it.
     bool backButtonPressed = false;
+
+    // The floor's handle, seen here with the page opener's full type.
+    ControllerRef<InfoScript, IInfoScript>& infoBox = IGameController::infoBox;
 
     GameController();
     ~GameController() override;
 
+    ContextRef<vyr::GameController, IGameController> Handle() override { return this; }
+
     // Start-up.
-    void Restart(bool resetState);
+    void Restart(bool resetState) override;
     void LoadStage();
     void UnlockFirstTower(bool shouldPush);
-    bool DidUnlockFirstTower() const;
-    void SaveCurrentLanguage(const std::string& language);
+    bool DidUnlockFirstTower() const override;
+    void SaveCurrentLanguage(const std::string& language) override;
     void ConvertOldFirstLaunchCounters();
     void DetermineFirstTimePlaying();
     void HandleApplaunchAnalytics(bool forceNewSession);
@@ -225,7 +188,7 @@ public:
     // Runs the action at the start of the next frame; the method and target name it in the log when it
     // fails.
     void SetCallNextFrame(std::function<void()> action, std::string method = "action",
-                          std::string target = {});
+                          std::string target = {}) override;
     void Save() override;
     void SaveTimers();
     void LoadBonusTimers();
@@ -234,76 +197,76 @@ public:
 
     // Stage money: to the active stage when it uses money, else to the saved record of the player's
     // current stage; then to the money summed over all stages, with the money sound.
-    void GainMoney(const BigValue& amount);
+    void GainMoney(const BigValue& amount) override;
     // The active stage's money; nothing to spend without a stage. A spend lowers the money summed over
     // all stages too.
-    bool SpendMoney(const BigValue& amount);
-    bool CanAfford(const BigValue& amount) const;
-    bool CanAffordTower() const { return CanAffordTowers(1.0f); }
+    bool SpendMoney(const BigValue& amount) override;
+    bool CanAfford(const BigValue& amount) const override;
+    bool CanAffordTower() const override { return CanAffordTowers(1.0f); }
     bool CanAffordTowers(float multiplier) const;
     // The active stage's price of the next tower bought, times the multiplier; 0 without a stage.
-    BigValue GetRoulettePrice(float multiplier = 1.0f) const;
+    BigValue GetRoulettePrice(float multiplier = 1.0f) const override;
     // The active stage's money set straight, past the global money and without sound; nothing for a
     // negative amount.
     void OverrideMoney(const BigValue& amount);
     // A reward track's prize: gems for Hard, stage money for Soft, nothing for Medium.
     void HandleReward(CurrencyType currencyType, int reward, ResourceItemType placement,
-                      const std::string& source);
+                      const std::string& source) override;
     // A purchase holding a lootbox: the player gets it a second after the shop's gem-gain delay.
     void OnIapLootboxPurchase(LootBoxType lootbox);
     void OnIapLootboxPurchase(const std::string& lootboxName);
     // A purchased box already in the saved queue: its opening waits the same delay as a queued one.
-    void HoldLootboxOpeningForPurchase();
+    void HoldLootboxOpeningForPurchase() override;
 
     // Battle calls: a lost wave sets the stage back and the top bar follows; a killed boss pays its gems
     // where gems can be paid; the boss-retry popup opens with the boss's share of life left.
-    void RestartInvasion();
-    void RewardBossDefeat(const CreepScript& boss);
-    void PushRetryBossBonus(const std::string& bossHealth);
+    void RestartInvasion() override;
+    void RewardBossDefeat(const CreepScript& boss) override;
+    void PushRetryBossBonus(const std::string& bossHealth) override;
 
-    void SetCalculationsDirty(bool dirty);
-    void SetStashDirty(bool dirty);
-    void SetRouletteDirty(bool dirty);
-    void AddGachaUpgradedTower(CardID card);
+    void SetCalculationsDirty(bool dirty) override;
+    void SetStashDirty(bool dirty) override;
+    void SetRouletteDirty(bool dirty) override;
+    void AddGachaUpgradedTower(CardID card) override;
     // Run by name after the collection page closes: the board follows what the page changed.
     void HandleCollectionUpdates();
     // The end of an unlock popup goes to the tutorial.
-    void ClaimUnlockedResults();
+    void ClaimUnlockedResults() override;
     // The one holder of the card particle sets (the collection page's); null without the page.
-    CardEffectsController* CardEffects() const;
+    CardEffectsController* CardEffects() const override;
     void ClearGachaUpgradedTowers();
     void OpenInfoBox() override { isInfoView = true; }
-    void CloseInfoBox() { isInfoView = false; }
-    void OnPremiumCurrencyChange();
-    void OnPremiumCurrencyGained(const BigValue& amount);
-    void HapticFeedback(vyr::HapticFeedback setting);
+    void CloseInfoBox() override { isInfoView = false; }
+    void OnPremiumCurrencyChange() override;
+    void OnPremiumCurrencyGained(const BigValue& amount) override;
+    void HapticFeedback(vyr::HapticFeedback setting) override;
     // The merge hint waits its full time again.
-    void ResetMergeInfoTimer();
+    void ResetMergeInfoTimer() override;
     // The merge hint was shown; it is not shown again.
     void ShownMergeInfo();
     // Every available tower card of each unlocked tower kind, in the kinds' order.
     std::vector<std::shared_ptr<const TowerSetup>> GetUnlockedTowers(bool includePremium) const;
     // The active stage's premium spots and free stash spots; none without a stage.
     std::vector<engine::Ref<TowerLocationScript>> GetPremiumSpots() const;
-    std::vector<TowerLocationScript*> GetAvailableStashSpots() const;
+    std::vector<TowerLocationScript*> GetAvailableStashSpots() const override;
     // The active stage writes its board's tower setup into its record.
-    void SaveTowerSetup();
+    void SaveTowerSetup() override;
     // Raised when the board changed (a load, a buy, a merge ended); the automatic merging starts
     // unless it runs.
     engine::Event<> onTowerChanges;
-    void OnTowerChanges();
-    bool IsDraggingTower() const { return isDragging; }
+    void OnTowerChanges() override;
+    bool IsDraggingTower() const override { return isDragging; }
     // Whether a dragged tower may be dropped into the trash now (not while the tutorial runs, except in its
     // trash step).
     bool TrashAcceptsDrop() const;
     // Called after every automatic merge, and when the loop ends; nothing listens.
-    void OnAutoMerge() {}
+    void OnAutoMerge() override {}
     void OnAutoMergeStopped() {}
     // The automatic-merge loop, unless one runs: while the stage allows it and the switch is on, one
     // stash pair merges every `autoMergeDelay` seconds, outside pauses and tutorial steps.
-    void StartAutoMerging();
+    void StartAutoMerging() override;
     void HapticToggled(bool state);
-    void HandleFeedbackInit() {}
+    void HandleFeedbackInit() override {}
     void PopExperienceBar() {}
     void KillSave() {}
     // The developer menu's speed switch; no game logic reads it.
@@ -319,44 +282,43 @@ public:
     void ResetRewardTimers() {}
 
     // Queries.
-    bool IsWaitingForAd() const;
+    bool IsWaitingForAd() const override;
     bool IsWaitingForIAP() const;
     bool BlockBoostTimerUpdates() const { return IsWaitingForAd() || IsWaitingForIAP(); }
-    bool GameOnHold() const;
-    bool GameOnHoldOrTutorial() const;
-    bool IsInfoView() const { return isInfoView; }
-    bool IsFoldOutOpened() const;
+    bool GameOnHold() const override;
+    bool GameOnHoldOrTutorial() const override;
+    bool IsInfoView() const override { return isInfoView; }
+    bool IsFoldOutOpened() const override;
     bool CanPushInfo() const;
-    bool CanPushKickstartRV() const;
-    bool CanUsePremium() const;
+    bool CanPushKickstartRV() const override;
+    bool CanUsePremium() const override;
     // The boosts run permanently at full strength while gems can be used.
-    bool IsHyperModeActive() const { return CanUsePremium(); }
+    bool IsHyperModeActive() const override { return CanUsePremium(); }
     // The bonus bar of the in-game menu; null without one.
-    BonusUIController* BonusDisplay() const;
+    BonusUIController* BonusDisplay() const override;
     // Both boosts are permanent: always on, always at the top of their ladder.
-    bool IsBonusMoneyActive() const { return true; }
-    bool IsBonusTowerSpeedActive() const { return true; }
-    bool IsBonusMoneyMaxed() const { return true; }
-    bool IsBonusTowerSpeedMaxed() const { return true; }
+    bool IsBonusMoneyActive() const override { return true; }
+    bool IsBonusTowerSpeedActive() const override { return true; }
+    bool IsBonusMoneyMaxed() const override { return true; }
+    bool IsBonusTowerSpeedMaxed() const override { return true; }
     int CountExtensionBonusMoney() const;
-    int CountExtensionBonusTowerSpeed() const;
-    float TimerLimitBonusMoney() const { return timerLimitBonusMoney; }
-    float TimerLimitBonusTowerSpeed() const { return timerLimitBonusTowerSpeed; }
+    int CountExtensionBonusTowerSpeed() const override;
+    float TimerLimitBonusMoney() const override { return timerLimitBonusMoney; }
+    float TimerLimitBonusTowerSpeed() const override { return timerLimitBonusTowerSpeed; }
     bool IsBonusEnemyHealthActive() const { return timerBonusEnemyHealth > 0.0f; }
     bool IsCalculationsDirty() const { return gameState && gameState->isCalculationsDirty; }
     bool IsStashDirty() const { return gameState && gameState->isStashDirty; }
     bool IsRouletteDirty() const { return gameState && gameState->isRouletteDirty; }
     std::vector<CardID> GachaUpgradedTowers() const;
-    bool HasLootboxToOpen() const;
+    bool HasLootboxToOpen() const override;
     // A gift box is claimed: a timed one asks for the notification permission while it is still
     // needed; then the next gift time is computed again.
-    void OnFreeLootbox(const ILootbox& box);
+    void OnFreeLootbox(const ILootbox& box) override;
     // Rewarded videos. Every reward is one of these callbacks.
-    using IncentivizedRewardAction = std::function<void()>;
     // The rewarded video of the opening screen's extra cards; onSuccess runs when it rewards.
-    void ReceiveExtraLootboxCard(IncentivizedRewardAction onSuccess);
+    void ReceiveExtraLootboxCard(IncentivizedRewardAction onSuccess) override;
     // The rewarded video of the shop's gift box; its reward queues a gift box.
-    void AcceptLootboxRV();
+    void AcceptLootboxRV() override;
     // The request of every placement: refused within a second of the previous request and while a
     // placement is awaited; shows the wait overlay and plays the video.
     void HandleAdRewardType(AdPlacement ad, IncentivizedRewardAction reward, IncentivizedRewardAction failed);
@@ -372,26 +334,26 @@ public:
     void RewardLootboxRV();
     // The kickstart popup's buttons: the video whose reward pays both offers, or the refusal. Either
     // starts the kickstart cooldown and restarts the invasion (a retried wave group excepted).
-    void AcceptKickstart(KickstartType reward2);
+    void AcceptKickstart(KickstartType reward2) override;
     void RewardKickstart();
-    void DeclineKickstart();
+    void DeclineKickstart() override;
     // Stage money or towers after the popup's reward animation.
     void RewardKickstartMoney();
     void DelayKickstartMoney();
     void RewardKickstartTowers();
     // The bonus bags' videos; the roulette and medium-currency bags' contents are granted by the bag
     // pickups.
-    void AcceptMoneyBag();
-    void AcceptRouletteBag();
-    void AcceptMediumCurrencyBag();
+    void AcceptMoneyBag() override;
+    void AcceptRouletteBag() override;
+    void AcceptMediumCurrencyBag() override;
     void RewardMoneyBag();
     void RewardRouletteBag();
     void RewardMediumCurrencyBag();
     // `amount` tower prices.
     BigValue GetRVMoneyReward(int amount) const;
     // The boost pages' videos and their rewards; both boosts are permanent at full strength.
-    void AcceptMoneyBonus();
-    void AcceptTowerSpeedBonus();
+    void AcceptMoneyBonus() override;
+    void AcceptTowerSpeedBonus() override;
     void RewardMoneyBonus();
     void RewardExtendMoneyBonus();
     void RewardTowerSpeedBonus();
@@ -404,24 +366,23 @@ public:
     void RecalculateNextBonusTimers();
     // The tutorial's first tower-speed boost, without a video; nothing once the tutorial counts the
     // tower-speed boost as used.
-    void GrantFTUETowerSpeedBonus(TowerBonusOverview* towerBonusOverview);
-    bool HasInternet() const;
-    std::string PremiumCurrencyString() const;
+    void GrantFTUETowerSpeedBonus(TowerBonusOverview* towerBonusOverview) override;
+    bool HasInternet() const override;
+    std::string PremiumCurrencyString() const override;
     DateTime LastSeenOnline() const { return lastTimeOnlineTimestamp; }
-    int CurrentNormalStageNumber() const;
-    int invasionCurrent() const;
-    float difficultyCurrent() const;
-    static DateTime NotificationTimeNow() { return LocalNow(); }
+    int CurrentNormalStageNumber() const override;
+    int invasionCurrent() const override;
+    float difficultyCurrent() const override;
     bool HasHapticFeedback() const;
     // Inline: the boost timers ask for it every frame.
-    vyr::AdSettings& AdSettings() const { return GameSettings().adSettings; }
+    vyr::AdSettings& AdSettings() const override { return GameSettings().adSettings; }
     vyr::OldOfferController* OldOfferController() const { return offerController.get(); }
 
     // The application controller's components; null while they are missing.
     IAdController* AdController() const final;
     vyr::AudioController* AudioController() const override;
     RemoteController* RemoteSettings() const override;
-    vyr::Purchaser* PurchaserIAP() const;
+    vyr::Purchaser* PurchaserIAP() const override;
 
     // What the floor's components ask of the controller (GameControllerContext.cpp).
     vyr::ArtSettings& ArtSettingsAsset() const override;
@@ -438,7 +399,7 @@ public:
     CardID ReplaceIfMaxLevel(CardID card, const LootDropTable* dropTable, std::span<const CardID> ignoreIDs,
                              int recursionProtection) override;
     CardRarity RarityOf(CardID id) const override;
-    InfoScript* InfoView() const override;
+    IInfoScript* InfoView() const override;
     PageStack* Pages() const override;
     UIResourced* InfoViewResources() const override;
     InfoPagesScript* InfoPages() const override;
@@ -446,10 +407,10 @@ public:
     UI_Particles* ScreenParticles() const override;
     UI_TargetedParticles* MediumCurrencyParticles() const override;
     UI_TargetedParticles* HardCurrencyParticles() const override;
-    vyr::TimelineIAP* TimelineIAP() const;
+    vyr::TimelineIAP* TimelineIAP() const override;
 
     // Boosts, offline earnings, rewarded videos, navigation and notification planning: start-up calls.
-    void RecalculateBonusTimers();
+    void RecalculateBonusTimers() override;
     void RecalculateMoneyBonusTimer();
     void RecalculateTowerBonusTimer();
     // Offline earnings: computed from the last time online, stored until collected.
@@ -460,9 +421,9 @@ public:
     bool LoadOfflineEarnings();
     void ConsumedOfflineEarnings();
     // The popup's close button: collects once.
-    void ReceiveOfflineEarnings();
+    void ReceiveOfflineEarnings() override;
     // The popup's double button: the video whose reward collects twice.
-    void ReceiveOfflineEarningsDouble();
+    void ReceiveOfflineEarningsDouble() override;
     void RewardOfflineEarningsDouble();
     void HideOfflineEarnings();
     void HideOfflineEarningsDouble();
@@ -489,7 +450,7 @@ public:
     // trash wins a tie); none without a dragged tower or in reach.
     TowerLocationScript* GetClosestDestination(TrashScript* spotTrash) const;
     // Ends a drag without a drop: the tower goes back to its spot.
-    void CancelDragging();
+    void CancelDragging() override;
     // Any tower on the board is merging or merging into another.
     bool AreTowersMerging() const;
     // The active board's unlocked spots: stash, then board, then premium; empty without a board.
@@ -497,7 +458,7 @@ public:
 
     // Local notifications: each pass clears every kind's block and plans it again. `currentTime` is the
     // device's local time; game-clock times are moved onto it.
-    void RescheduleNotifications();
+    void RescheduleNotifications() override;
     void ScheduleComeBack(DateTime currentTime);
     void ScheduleFreeLootboxNotification(DateTime currentTime);
     void ScheduleStarterPackTimeoutReminders(DateTime currentTime);
@@ -510,28 +471,28 @@ public:
     // Navigation.
     // The world-map button's label: the event's number on an event stage, else the stage's place on the
     // world map.
-    void UpdateStageID();
+    void UpdateStageID() override;
     // Saves and leaves for the world map; refused while the game does not run, without an application
     // controller, while retrieved purchases wait to be shown, while the wait-for-ad overlay is up and
     // while a scene loads.
-    void OpenWorldMap();
+    void OpenWorldMap() override;
     // The boss-retry popup's buttons: the rewarded video whose reward fights the boss again, or the
     // stage stepped back.
-    void AcceptRetryBossWave();
+    void AcceptRetryBossWave() override;
     void RewardRetryBossWave();
-    void DeclineRetryBossWave();
+    void DeclineRetryBossWave() override;
     void GoToWorldMap();
     // The event announcement's move to the current tournament's event stage: only for the event cohort,
     // only while the tournament runs and no scene loads; saves first.
-    void MoveToEventStage();
+    void MoveToEventStage() override;
     void GoToStage();
     // Loads the scene behind the loading screen; a load that cannot happen takes the screen down.
     void GoToScene(const std::string& scene);
     // Marks a newly unlocked stage on the world-map button (start-up).
     void ShowNewlyUnlockedStage();
     // The in-game menu of the UI controller, and its top bar; null while either is missing.
-    InGameMenu* Menu() const;
-    TopUI* TopBar() const;
+    InGameMenu* Menu() const override;
+    TopUI* TopBar() const override;
 
 protected:
     void Awake() override;

@@ -3,9 +3,9 @@
 #include "app/InGameMenu.h"
 #include "app/InfoScript.h"
 #include "app/UIController.h"
-#include "app/UI_Particles.h"
 #include "battle/StageScript.h"
 #include "cards/CardController.h"
+#include "game/UI_Particles.h"
 #include "services/AudioController.h"
 #include "tutorial/TutorialController.h"
 
@@ -64,7 +64,7 @@ CardRarity GameController::RarityOf(CardID id) const {
     return CardController::GetRarity(id);
 }
 
-InfoScript* GameController::InfoView() const {
+IInfoScript* GameController::InfoView() const {
     return infoBox.get();
 }
 

@@ -2,7 +2,6 @@
 // offline-earnings popup, collected once or doubled after a video.
 #include "app/GameController.h"
 #include "app/InfoScript.h"
-#include "app/LazyScreens.h"
 #include "app/UIResourced.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageScript.h"
@@ -10,6 +9,7 @@
 #include "game/AdSettings.h"
 #include "game/GameBalance.h"
 #include "game/GameSettings.h"
+#include "game/LazyScreens.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "meta/OfflineEarningsUIScript.h"

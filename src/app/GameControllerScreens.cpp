@@ -5,18 +5,18 @@
 #include "app/InGameMenu.h"
 #include "app/InfoPagesScript.h"
 #include "app/InfoScript.h"
-#include "app/LazyScreens.h"
 #include "app/QuitConfirmationUI.h"
-#include "app/RetreivedConsumablesUIScript.h"
 #include "app/TopUI.h"
 #include "app/UIController.h"
 #include "app/UIResourced.h"
 #include "battle/LevelManagerScript.h"
 #include "economy/PremiumCurrencyController.h"
 #include "economy/Purchaser.h"
+#include "economy/RetreivedConsumablesUIScript.h"
 #include "economy/StarterPackButton.h"
 #include "economy/UI_Shop.h"
 #include "game/InfoPopup.h"
+#include "game/LazyScreens.h"
 #include "meta/BonusUIController.h"
 #include "meta/WorldMapButton.h"
 #include "meta/WorldMapSetup.h"
@@ -27,7 +27,7 @@ namespace vyr {
 
 void BaseGameController::InitializeUI() {
     if (uiController && gameController) {
-        uiController->Initialize(*gameController);
+        uiController->Initialize(*gameController.get());
     }
     // The UI controller's initialisation starts the game; without one (or when it did not) it starts here.
     if (!IsStarted()) {

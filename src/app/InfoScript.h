@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/LazyScreens.h"
 #include "engine/Color.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
@@ -8,6 +7,8 @@
 #include "engine/Routine.h"
 #include "game/CardID.h"
 #include "game/GameBehaviour.h"
+#include "game/IInfoScript.h"
+#include "game/LazyScreens.h"
 #include "game/PageStack.h"
 #include "game/UnlockType.h"
 
@@ -50,7 +51,7 @@ struct WaveInfo;
 
 // What every page shares: the dimmed background, the flair, the top of the page stack, and the openers
 // of the individual screens.
-class InfoScript : public GameBehaviour, public PageStack {
+class InfoScript : public GameBehaviour, public IInfoScript {
 public:
     InfoScript();
 
@@ -61,8 +62,6 @@ public:
     // Raised at initialisation with the bottom bar's currency-particle target.
     engine::Event<engine::Transform*> onSetGemTarget;
     engine::Ref<engine::GameObject> backgroundFlair;
-    // The top page; empty when no page is open.
-    engine::Ref<InfoPopup> infoStack;
     std::vector<engine::Ref<engine::GameObject>> onStartEnable;
     std::vector<engine::Ref<engine::GameObject>> onStartDisable;
     // The tag of the direct children that start hidden.
@@ -80,32 +79,32 @@ public:
     // DisabledOnStartTag starts hidden, every other one shown.
     void FindSceneLinks();
 
-    InfoPagesScript* Pages() const;
-    UI_Shop* shopUI() const;
+    InfoPagesScript* Pages() const override;
+    UI_Shop* shopUI() const override;
     // The resident pages of the pages holder; null when it has none.
-    CollectionUIController* collectionUI() const;
-    CardComparisonUIController* cardComparisonUI() const;
-    CardOverviewUIController* cardOverview() const;
+    CollectionUIController* collectionUI() const override;
+    CardComparisonUIController* cardComparisonUI() const override;
+    CardOverviewUIController* cardOverview() const override;
     CardInspectAnimScript* cardInspect() const;
-    CardUpgradeScreen* cardUpgrade() const;
-    SwitchCardUI* switchTowers() const;
+    CardUpgradeScreen* cardUpgrade() const override;
+    SwitchCardUI* switchTowers() const override;
     AllyOverviewUI* allyOverview() const;
     AllyUnlockUI* allyUnlock() const;
-    UI_Shop* premiumCurrencyShopUI() const { return shopUI(); }
+    UI_Shop* premiumCurrencyShopUI() const override { return shopUI(); }
     LootboxOpeningScript* lootboxOpen() const;
-    UI_QuickShop* getGems() const;
+    UI_QuickShop* getGems() const override;
     UIResourced* ResourcedUI() const override;
     WaveUIController* WaveUI() const;
 
-    bool IsShowingInfoPage() const;
-    bool ShouldHoldLevelUp() const;
+    bool IsShowingInfoPage() const override;
+    bool ShouldHoldLevelUp() const override;
     bool AreIndicatorsVisible() const;
-    bool IsVisible() const { return _isVisible; }
+    bool IsVisible() const override { return _isVisible; }
     // False while the active stage still shows its start information.
     bool CanPushInfo() const;
-    void OpenInfoBox(bool withFlair, InfoPopup* showPage);
-    void CloseInfoBox(bool withFlair);
-    void ShowModal(InfoPopup& incoming, bool shouldHide);
+    void OpenInfoBox(bool withFlair, InfoPopup* showPage) override;
+    void CloseInfoBox(bool withFlair) override;
+    void ShowModal(InfoPopup& incoming, bool shouldHide) override;
     // The page is in the stack beneath the top page.
     bool IsCovered(const InfoPopup& page) const;
 
@@ -128,57 +127,58 @@ public:
     // Openers of the lazily loaded screens.
     void PushGoalCompleted();
     void PushTournamentReward();
-    void PushMergeInfo();
-    void PushCreepInfo(engine::Color colour, const std::string& name, const std::string& info);
+    void PushMergeInfo() override;
+    void PushCreepInfo(engine::Color colour, const std::string& name, const std::string& info) override;
     // By the wave's resistance: the flying or armoured notice, or the enemy info in the visual's colour.
-    void PushCreepInfo(const WaveInfo& wave);
+    void PushCreepInfo(const WaveInfo& wave) override;
     // Not while the pack offer is live.
     void PushRetryBossInfo(const std::string& bossHealth);
-    void PushRateUs();
-    void PushMoneyBonusOverview();
-    void PushTowerSpeedBonusOverview();
-    void PushTowerPickupInfo();
-    void PushDailyGemsReward();
-    void PushKickstart();
-    void PushFirstGems();
+    void PushRateUs() override;
+    void PushMoneyBonusOverview() override;
+    void PushTowerSpeedBonusOverview() override;
+    void PushTowerPickupInfo() override;
+    void PushDailyGemsReward() override;
+    void PushKickstart() override;
+    void PushFirstGems() override;
     void PushReimbursement();
-    void PushPackOffer();
-    void PushMoneyBag();
-    void PushRouletteBag();
-    void PushMediumCurrencyBag();
-    void PushGDPR();
-    void PushAskName();
-    void PushLeaderboard();
+    void PushPackOffer() override;
+    void PushMoneyBag() override;
+    void PushRouletteBag() override;
+    void PushMediumCurrencyBag() override;
+    void PushGDPR() override;
+    void PushAskName() override;
+    void PushLeaderboard() override;
     void CloseLeaderboard();
-    void PushEventsUnlocked();
+    void PushEventsUnlocked() override;
     void PushEventAnnouncement();
     void PushTermsAndConditions();
     void HideTermsAndConditions();
     void HideRetryBossInfo();
-    void HideKickstart();
+    void HideKickstart() override;
     void HideMoneyBonusOverview();
     void HideTowerSpeedBonusOverview();
     // Not while the lootbox page is requested or visible, while retrieved purchases wait to be shown,
     // or while the retrieved-purchases, permission or consent screen is loaded.
     void PushLootboxOpen();
-    void PushUnlockInfo(UnlockType unlockType);
+    void PushUnlockInfo(UnlockType unlockType) override;
     void PushPremiumCurrencyShop();
     void PushCollection();
     // The card pages open once the card inspection has carried the tapped card to them.
     void PushCardComparison(std::shared_ptr<TowerCardState> cardActive,
-                            std::shared_ptr<TowerCardState> cardComparison, CardUIScript& selectedCard);
-    void PushCardOverview(std::shared_ptr<CardState> cardActive, CardUIScript& selectedCard);
-    void PushAllyOverview(AllyCardUI& allyCard);
-    void PushAllyUnlock(CardID allyCardID);
+                            std::shared_ptr<TowerCardState> cardComparison,
+                            CardUIScript& selectedCard) override;
+    void PushCardOverview(std::shared_ptr<CardState> cardActive, CardUIScript& selectedCard) override;
+    void PushAllyOverview(AllyCardUI& allyCard) override;
+    void PushAllyUnlock(CardID allyCardID) override;
     // Not while the tutorial blocks this card.
-    void PushCardSwitch(CardUIScript& selectedCard);
-    void PushCardUpgrade(std::shared_ptr<CardState> card);
+    void PushCardSwitch(CardUIScript& selectedCard) override;
+    void PushCardUpgrade(std::shared_ptr<CardState> card) override;
     void PushInstantBuy(CardID cardID, int cardCount, int mediumCurrencyCount,
-                        std::function<void()> onSuccessCallback);
-    void PushStatDetails(std::shared_ptr<TowerCardState> state);
+                        std::function<void()> onSuccessCallback) override;
+    void PushStatDetails(std::shared_ptr<TowerCardState> state) override;
     // Initialises the screen on every call, also while it is live.
-    void PushMediumCurrency();
-    void PushLootboxInfo(const BaseLootboxDefinition* definition);
+    void PushMediumCurrency() override;
+    void PushLootboxInfo(const BaseLootboxDefinition* definition) override;
     void RequestPermission(std::function<void()> accept, std::function<void()> reject);
     // The card overview's selection callback on the switch path.
     void SwitchCards(std::shared_ptr<CardState> cs);
@@ -188,16 +188,16 @@ public:
     void RewardOfflineEarningsDouble();
     // A live boost overview is granting its boost.
     bool IsAddingBoost();
-    void CloseCardInspection();
+    void CloseCardInspection() override;
     void AbortCardInspection();
     // Called by the ally and card overviews when they close.
-    void OnCloseAllyOverview();
-    void OnCloseCardOverview();
+    void OnCloseAllyOverview() override;
+    void OnCloseCardOverview() override;
     bool IsShowingMoneyBonusOverview() const;
     bool IsShowingTowerSpeedBonusOverview() const;
     void DisableTowerUpgradeButtons();
     // The screen is live or about to be (its loader holds the template).
-    bool IsScreenLoaded(LazyScreens screen) const;
+    bool IsScreenLoaded(LazyScreens screen) const override;
 
 protected:
     // The engine's per-frame call.

@@ -1,7 +1,7 @@
 #include "app/PopUpSizeFix.h"
 
-#include "app/ScreenAspect.h"
 #include "engine/RectTransform.h"
+#include "game/ScreenAspect.h"
 
 namespace vyr {
 

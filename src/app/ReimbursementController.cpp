@@ -13,7 +13,7 @@ void ReimbursementController::SetReimburseTowerLoss(bool reimburse) {
 }
 
 void ReimbursementController::RewardReimbursement() {
-    GameController& controller = *gameController;
+    GameController& controller = *gameController.get();
     if (towerLossReimbursement > BigValue()) {
         controller.GainMoney(towerLossReimbursement);
         towerLossReimbursement = BigValue(); // paid: a second call pays nothing
@@ -30,7 +30,7 @@ void ReimbursementController::OnInitialize() {
     if (!state.reimburseTowerLoss) {
         return;
     }
-    GameController& controller = *gameController;
+    GameController& controller = *gameController.get();
     if (StageScript* stage = controller.stageActive.get()) {
         towerLossReimbursement =
             BigValue(static_cast<double>(GameSettings().reimbursement.towerReimbursementCount));

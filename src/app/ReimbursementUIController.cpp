@@ -65,7 +65,7 @@ void ReimbursementUIController::UpdateReimbursementValue() {
         return;
     }
     const ReimbursementController* reimbursement =
-        gameController ? gameController->reimbursement.get() : nullptr;
+        gameController ? gameController.full().reimbursement.get() : nullptr;
     if (reimbursement != nullptr && reimbursement->towerLossReimbursement > BigValue()) {
         moneyText->SetText(reimbursement->towerLossReimbursement.ValueString());
         UtilityExtensions::Show(moneyText.get());
@@ -83,8 +83,8 @@ void ReimbursementUIController::RedeemReimbursement() {
     }
     if (gameController) {
         // The money half goes into the store first, so the gem half's write carries both.
-        if (gameController->reimbursement) {
-            gameController->reimbursement->RewardReimbursement();
+        if (gameController.full().reimbursement) {
+            gameController.full().reimbursement->RewardReimbursement();
         }
         if (gameController->premium) {
             gameController->premium->FinalizeReimbursement(totalValue);

@@ -162,7 +162,7 @@ std::optional<SaveSlots::SlotData> SaveSlots::ReadSlot(const Bytes& bytes) {
 }
 
 bool SaveSlots::SaveSlotData(int slot, bool overwrite) {
-    if (vyr::GameController* game = GameController()) {
+    if (vyr::IGameController* game = GameController()) {
         game->Save();
     }
     SlotData data;
@@ -180,7 +180,7 @@ bool SaveSlots::SaveSlotData(int slot, bool overwrite) {
 }
 
 void SaveSlots::GenerateNoteInfo(SlotData& data) const {
-    const vyr::GameController* game = GameController();
+    const vyr::IGameController* game = GameController();
     const StageScript* stage = game != nullptr ? game->stageActive.get() : nullptr;
     const int waveOneBased = stage != nullptr ? stage->WaveAllZeroBased() + 1 : 0;
     const int purchases =
@@ -292,7 +292,7 @@ void SaveSlots::AfterLoading(bool reloadScene) {
     if (!reloadScene) {
         return;
     }
-    if (vyr::GameController* game = GameController()) {
+    if (auto* game = static_cast<vyr::GameController*>(GameController())) {
         // The game being torn down must not write its state over the loaded one.
         game->blockSavegame = true;
     }

@@ -1,6 +1,6 @@
 #include "app/ScreenFix.h"
 
-#include "app/ScreenAspect.h"
+#include "game/ScreenAspect.h"
 
 namespace vyr {
 

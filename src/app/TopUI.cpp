@@ -47,7 +47,7 @@ void TopUI::OnInitialize() {
 
 void TopUI::ListenToLanguage() {
     StopListeningToLanguage();
-    localization_ = gameController->localizationChange;
+    localization_ = gameController.full().localizationChange;
     if (localization_) {
         localization_->AddListener(this, &TopUI::RefreshDifficultyBadge);
     }

@@ -21,7 +21,7 @@ void UIController::OnInitialize() {
     if (tutorial) {
         tutorial->Initialize(*this);
     }
-    gameController->StartGame();
+    gameController.full().StartGame();
 }
 
 BonusUIController* UIController::BonusUI() const {

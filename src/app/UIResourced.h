@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/LazyScreens.h"
 #include "cards/UI_LootboxInfo.h"
 #include "economy/UI_InstantBuy.h"
 #include "economy/UI_MediumCurrency.h"
 #include "game/GameBehaviour.h"
 #include "game/InfoPopup.h"
+#include "game/LazyScreens.h"
 #include "lib/DevLog.h"
 #include "lib/LazyInstance.h"
 #include "towers/UI_StatDetails.h"

@@ -1,13 +1,13 @@
 #include "app/UI_InfoTop.h"
 
-#include "app/AspectRatioFix.h"
 #include "app/GameController.h"
-#include "app/IUseInfoTopUI.h"
 #include "app/InfoScript.h"
 #include "economy/MediumCurrencyController.h"
 #include "economy/UI_Shop.h"
 #include "engine/Button.h"
 #include "engine/RectTransform.h"
+#include "game/AspectRatioFix.h"
+#include "game/IUseInfoTopUI.h"
 #include "lib/EventExtensions.h"
 #include "lib/SetTextCore.h"
 #include "tutorial/TutorialController.h"
@@ -18,7 +18,7 @@ namespace vyr {
 
 void UI_InfoTop::Initialize(IUseInfoTopUI& owner) {
     parent = &owner;
-    if (vyr::GameController* controller = owner.GameController()) {
+    if (vyr::IGameController* controller = owner.GameController()) {
         GameBehaviour::Initialize(*controller);
         // A header shown before its page set it up shows the balances now, not once they change.
         if (gameObject().activeInHierarchy() && mediumListener_ == 0 && gemListener_ == 0) {
@@ -70,7 +70,7 @@ void UI_InfoTop::OnEnable() {
         }
     }
     gemController_ = gameController;
-    gemListener_ = gameController->onPremiumCurrencyChange.AddListener(
+    gemListener_ = gameController.full().onPremiumCurrencyChange.AddListener(
         [this](std::string value) { UpdateHardCurrency(value); });
     if (setCurrencyHard) {
         setCurrencyHard->SetText(gameController->PremiumCurrencyString());

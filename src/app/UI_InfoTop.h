@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/IUseInfoTopUI.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Vector2.h"
 #include "game/CurrencyType.h"
 #include "game/GameBehaviour.h"
+#include "game/IUseInfoTopUI.h"
 #include "lib/BigValue.h"
 
 #include <concepts>

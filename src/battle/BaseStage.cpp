@@ -1,6 +1,5 @@
 #include "battle/BaseStage.h"
 
-#include "app/GameController.h"
 #include "app/InGameMenu.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/PathListScript.h"
@@ -15,6 +14,7 @@
 #include "engine/RectTransform.h"
 #include "engine/SpriteRenderer.h"
 #include "game/ArtSettings.h"
+#include "game/IGameController.h"
 #include "lib/DevLog.h"
 #include "lib/MathUGUI.h"
 #include "lib/SetTextCore.h"

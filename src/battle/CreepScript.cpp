@@ -1,6 +1,5 @@
 #include "battle/CreepScript.h"
 
-#include "app/GameController.h"
 #include "battle/AnimatedFillScript.h"
 #include "battle/CreepDamageScript.h"
 #include "battle/DamageController.h"
@@ -23,6 +22,7 @@
 #include "game/AdSettings.h"
 #include "game/ArtSettings.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "game/TowerColor.h"
 #include "lib/DevLog.h"
 #include "services/AudioController.h"
@@ -97,7 +97,7 @@ void CreepScript::OnInitialize() {
         SetPosition(state.path->StartPosition());
     }
     gameObject().SetActive(true);
-    gameObject().SetLayer(GameController::layerEnemies);
+    gameObject().SetLayer(IGameController::layerEnemies);
 }
 
 bool CreepScript::HandleUpdateCreep() {
@@ -125,7 +125,7 @@ bool CreepScript::UpdateMovement() {
         return false;
     }
     const float dt = engine::Time::deltaTime();
-    const GameController* game = gameController.get();
+    const IGameController* game = gameController.context();
     const StageScript* stage = game != nullptr ? game->stageActive.get() : nullptr;
     float speed = 0.0f;
     if (stage != nullptr && stage->currentBalance) {

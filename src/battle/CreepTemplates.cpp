@@ -1,6 +1,5 @@
 #include "battle/CreepTemplates.h"
 
-#include "app/GameController.h"
 #include "battle/AnimatedFillScript.h"
 #include "battle/CreepDamageScript.h"
 #include "battle/CreepScript.h"
@@ -10,13 +9,14 @@
 #include "engine/GameObject.h"
 #include "engine/SortingGroup.h"
 #include "engine/SpriteRenderer.h"
+#include "game/IGameController.h"
 #include "platform/RichText.h"
 
 namespace vyr {
 
 engine::Prefab CreepTemplates::Creep(const char* name) {
     return {name, [](engine::GameObject& root) {
-                root.SetLayer(GameController::layerEnemies);
+                root.SetLayer(IGameController::layerEnemies);
                 auto& creep = root.AddComponent<CreepScript>();
                 // The body is the health fill's renderer: hiding the fill never hides the creep.
                 engine::GameObject& body = engine::GameObject::Create("Body", &root.transform());

@@ -1,9 +1,9 @@
 #include "battle/EnemyController.h"
 
-#include "app/GameController.h"
 #include "battle/EnemyPool.h"
 #include "engine/Collider2D.h"
 #include "engine/GameObject.h"
+#include "game/IGameController.h"
 #include "lib/EnumNames.h"
 #include "towers/EffectsController.h"
 

@@ -1,7 +1,7 @@
 #include "battle/EnemyInfoScript.h"
 
-#include "app/GameController.h"
 #include "engine/Image.h"
+#include "game/IGameController.h"
 #include "lib/SetTextCore.h"
 #include "services/AudioController.h"
 

@@ -1,13 +1,14 @@
 #include "battle/EventStageBossAutoSpawn.h"
 
 #include "app/AppController.h"
-#include "app/GameController.h"
 #include "battle/BossAutoSpawnBalanceController.h"
 #include "battle/RouletteButtonScript.h"
 #include "economy/Purchaser.h"
 #include "engine/Image.h"
 #include "engine/Mathf.h"
 #include "engine/Time.h"
+#include "game/AppContext.h"
+#include "game/IGameController.h"
 #include "towers/StashUIController.h"
 #include "towers/TowerSpotController.h"
 
@@ -93,7 +94,7 @@ void EventStageBossAutoSpawn::HandleUpdate() {
     spawnTower -= engine::Time::deltaTime() * eventStageState.spawnSpeed;
     if (CanSpawnTower()) {
         SpawnOrQueueTower();
-        eventStageState.lastTowerSpawn = BaseGameController::CurrentTime();
+        eventStageState.lastTowerSpawn = IGameController::CurrentTime();
         spawnTower = EventBalance().spawnTowerInterval;
     }
     ShowTimer();
@@ -113,7 +114,7 @@ void EventStageBossAutoSpawn::ShowTimer() const {
 // nothing and starts the count again from now; a clock set forward grants at most one tower per free
 // stash spot.
 void EventStageBossAutoSpawn::HandleOfflineActions() {
-    const DateTime now = BaseGameController::CurrentTime();
+    const DateTime now = IGameController::CurrentTime();
     if (!eventStageState.spawnOfflineTowers) {
         eventStageState.spawnOfflineTowers = true;
         eventStageState.lastTowerSpawn = now;
@@ -155,8 +156,8 @@ void EventStageBossAutoSpawn::HandleWaveRewards() {
 }
 
 void EventStageBossAutoSpawn::ConsumeOfferStats() {
-    const vyr::AppController* app = BaseGameController::AppController();
-    Purchaser* purchaser = app != nullptr ? app->purchaser.get() : nullptr;
+    const AppContext* app = AppContext::Current();
+    Purchaser* purchaser = app != nullptr ? app->PurchaserIAP() : nullptr;
     Purchaser::IAPEventStats* stats = purchaser != nullptr ? purchaser->ConsumableEventStats() : nullptr;
     if (stats == nullptr || stats->IsEmpty()) {
         return;

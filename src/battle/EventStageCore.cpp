@@ -1,13 +1,14 @@
 #include "battle/EventStageCore.h"
 
 #include "app/AppController.h"
-#include "app/GameController.h"
 #include "app/InGameMenu.h"
-#include "app/InfoScript.h"
 #include "app/TopUI.h"
 #include "app/UIResourced.h"
+#include "game/AppContext.h"
 #include "game/ArtSettings.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "meta/GoalUI.h"
 #include "meta/PlayerController.h"
 #include "meta/TournamentController.h"
@@ -22,7 +23,7 @@ namespace vyr {
 namespace {
 
 const TournamentSettings* TournamentSettingsIfAny() {
-    const vyr::AppController* app = BaseGameController::AppController();
+    const AppContext* app = AppContext::Current();
     const vyr::GameSettings* settings = app != nullptr ? app->GameSettings() : nullptr;
     return settings != nullptr ? &settings->tournamentsObj.settings : nullptr;
 }
@@ -123,8 +124,8 @@ void EventStageCore::FailWave() {
 
 void EventStageCore::ShowRankChange(bool wasBossWave) {
     const TournamentController* tournament = Tournament();
-    InfoScript* info = gameController ? gameController->infoBox.get() : nullptr;
-    const vyr::AppController* app = BaseGameController::AppController();
+    IInfoScript* info = gameController ? gameController->infoBox.context() : nullptr;
+    const AppContext* app = AppContext::Current();
     const vyr::GameSettings* settings = app != nullptr ? app->GameSettings() : nullptr;
     if (!wasBossWave || tournament == nullptr || info == nullptr || settings == nullptr ||
         IsLoaded(info->ResourcedUI(), LazyScreens::Leaderboard)) {
@@ -221,7 +222,7 @@ void EventStageCore::HandleUpdate() {
         return;
     }
     PlayerController* player = gameController->playerController.get();
-    InfoScript* info = gameController->infoBox.get();
+    IInfoScript* info = gameController->infoBox.context();
     if (player != nullptr && player->ValidState() && !player->HasSetUsername() && info != nullptr) {
         const UIResourced* screens = info->ResourcedUI();
         // Without the page's loader a request would only log an error every frame.
@@ -236,7 +237,7 @@ void EventStageCore::HandleUpdate() {
 }
 
 bool EventStageCore::IsShowingInfoPage() const {
-    const InfoScript* info = gameController ? gameController->infoBox.get() : nullptr;
+    const IInfoScript* info = gameController ? gameController->infoBox.context() : nullptr;
     const TutorialController* tutorial = gameController ? gameController->tutorialController.get() : nullptr;
     return (info != nullptr && info->infoStack) || (tutorial != nullptr && tutorial->IsTutorial()) ||
            delayInfo > 0.0f || (gameController && gameController->IsInfoView());

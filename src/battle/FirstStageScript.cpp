@@ -1,7 +1,5 @@
 #include "battle/FirstStageScript.h"
 
-#include "app/GameController.h"
-#include "app/InfoScript.h"
 #include "battle/LevelManagerScript.h"
 #include "cards/CardController.h"
 #include "cards/CardState.h"
@@ -10,6 +8,8 @@
 #include "engine/Time.h"
 #include "game/CohortType.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "meta/AchievementController.h"
@@ -238,7 +238,7 @@ void FirstStageScript::StartSteps() {
 }
 
 void FirstStageScript::CountDownMergeReminder() {
-    GameController& game = *gameController;
+    IGameController& game = *gameController;
     if (game.didShowMergeInfo || !game.tutorialController->CompletedFirstSteps()) {
         return;
     }
@@ -249,7 +249,7 @@ void FirstStageScript::CountDownMergeReminder() {
     }
     game.timeLeftBeforePushingMergeInfo = std::numeric_limits<float>::infinity();
     game.didShowMergeInfo = true;
-    Preferences().SetInt(GameController::SAVE_ShownMergeInfo, 1);
+    Preferences().SetInt(IGameController::SAVE_ShownMergeInfo, 1);
     if (game.infoBox) {
         game.infoBox->PushMergeInfo();
     }
@@ -296,7 +296,7 @@ void FirstStageScript::StartRouletteUpgrade() {
 }
 
 void FirstStageScript::ScheduleTowerPickupInfo() {
-    GameController& game = *gameController;
+    IGameController& game = *gameController;
     if (game.didShowTowerPickupInfo || Invasion() + 1 < GameSettings().roundCountTowerPickupInfo) {
         return;
     }
@@ -414,7 +414,7 @@ engine::Routine FirstStageScript::_UnlockEvents() {
     });
     co_await engine::WaitUntil([this] {
         const TutorialController* tutorial = gameController->tutorialController.get();
-        const InfoScript* info = gameController->infoBox.get();
+        const IInfoScript* info = gameController->infoBox.context();
         const CollectionUIController* collection = info != nullptr ? info->collectionUI() : nullptr;
         return (tutorial == nullptr || !tutorial->IsTutorial()) &&
                (collection == nullptr || !collection->IsVisible());

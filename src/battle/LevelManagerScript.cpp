@@ -1,8 +1,6 @@
 #include "battle/LevelManagerScript.h"
 
-#include "app/GameController.h"
 #include "app/InGameMenu.h"
-#include "app/InfoScript.h"
 #include "app/TopUI.h"
 #include "battle/BossFXController.h"
 #include "battle/DamageController.h"
@@ -21,6 +19,8 @@
 #include "game/CohortType.h"
 #include "game/GameBalance.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "lib/CameraShake.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
@@ -434,7 +434,7 @@ void LevelManagerScript::HandleFailedWave() {
 void LevelManagerScript::PushKickstart() {
     ChangeState(LevelState::Kickstart);
     offerKickstart = false;
-    InfoScript* info = gameController->infoBox.get();
+    IInfoScript* info = gameController->infoBox.context();
     if (info != nullptr) {
         info->PushKickstart();
     }
@@ -456,7 +456,7 @@ void LevelManagerScript::PushRetryBoss() {
     }
     const std::string text = std::to_string(static_cast<long long>(std::floor(ratio * 100.0f)));
     gameController->PushRetryBossBonus(text);
-    const InfoScript* info = gameController->infoBox.get();
+    const IInfoScript* info = gameController->infoBox.context();
     if (info == nullptr || !info->IsScreenLoaded(LazyScreens::RetryBoss)) {
         RestartInvasion();
     }
@@ -567,7 +567,7 @@ void LevelManagerScript::PushEnemyInfo(const Wave& kind, bool isBoss) {
         if (entry.resistance != kind.resistance || entry.shownInfo) {
             continue;
         }
-        Preferences().SetInt(GameController::SAVE_EnemyInfoShown, static_cast<int>(i) + 1);
+        Preferences().SetInt(IGameController::SAVE_EnemyInfoShown, static_cast<int>(i) + 1);
         entry.Unlock(true);
         if (gameController->infoBox) {
             gameController->infoBox->PushCreepInfo(entry);
@@ -727,7 +727,7 @@ std::vector<Wave> LevelManagerScript::GenerateWavesForTopUI(const StageScript& s
 
 int LevelManagerScript::GetCreepsInCircle(engine::Vector2 point, float radius) {
     const int found = engine::Physics2D::OverlapCircleNonAlloc(
-        point, radius, std::span<engine::Collider2D*>(colliderBuffer_), 1 << GameController::layerEnemies);
+        point, radius, std::span<engine::Collider2D*>(colliderBuffer_), 1 << IGameController::layerEnemies);
     for (int k = 0; k < found; ++k) {
         creepBuffer_[static_cast<std::size_t>(k)] =
             EnemyController::FindByCollider(colliderBuffer_[static_cast<std::size_t>(k)]);

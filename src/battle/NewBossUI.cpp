@@ -1,8 +1,8 @@
 #include "battle/NewBossUI.h"
 
-#include "app/GameController.h"
 #include "engine/Image.h"
 #include "game/ArtSettings.h"
+#include "game/IGameController.h"
 #include "lib/SetTextCore.h"
 #include "platform/Localization.h"
 #include "services/AudioController.h"

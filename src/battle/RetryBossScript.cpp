@@ -1,9 +1,9 @@
 #include "battle/RetryBossScript.h"
 
-#include "app/GameController.h"
 #include "battle/RetryGroup.h"
 #include "engine/Time.h"
 #include "game/AdSettings.h"
+#include "game/IGameController.h"
 #include "services/AudioController.h"
 #include "services/IAdController.h"
 

@@ -1,16 +1,17 @@
 #include "battle/RetryGroup.h"
 
 #include "app/AppController.h"
-#include "app/GameController.h"
 #include "engine/Time.h"
 #include "game/AdSettings.h"
+#include "game/AppContext.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "services/AudioController.h"
 
 namespace vyr {
 
 float RetryGroup::BonusPopupVisibleLength() {
-    const AppController* app = BaseGameController::AppController();
+    const AppContext* app = AppContext::Current();
     const vyr::GameSettings* settings = app != nullptr ? app->GameSettings() : nullptr;
     return settings != nullptr ? settings->adSettings.lengthBonusPopUpVisible : 0.0f;
 }

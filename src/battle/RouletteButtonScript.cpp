@@ -1,11 +1,11 @@
 #include "battle/RouletteButtonScript.h"
 
-#include "app/GameController.h"
 #include "battle/StageScript.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Transform.h"
+#include "game/IGameController.h"
 #include "lib/SetTextCore.h"
 
 namespace vyr {

@@ -1,11 +1,11 @@
 #include "battle/StageCamera.h"
 
-#include "app/GameController.h"
-#include "app/IphoneXCameraFix.h"
-#include "app/ScreenAspect.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "game/ArtSettings.h"
+#include "game/IGameController.h"
+#include "game/IphoneXCameraFix.h"
+#include "game/ScreenAspect.h"
 
 namespace vyr {
 

@@ -1,10 +1,10 @@
 #include "battle/StageController.h"
 
-#include "app/GameController.h"
 #include "battle/EventStageBossAutoSpawn.h"
 #include "cards/CardState.h"
 #include "engine/GameObject.h"
 #include "engine/Quaternion.h"
+#include "game/IGameController.h"
 #include "lib/DevLog.h"
 #include "lib/EnumNames.h"
 #include "lib/ISaveController.h"
@@ -79,7 +79,7 @@ StageController::LoadEventStageState(TournamentType type, const std::string& sta
     return static_cast<const StageScript::StageState&>(*stored);
 }
 
-void StageController::ConvertAllStageSpots(GameController& gameController,
+void StageController::ConvertAllStageSpots(IGameController& gameController,
                                            std::span<const std::shared_ptr<TowerCardState>> activeSlots) {
     const WorldMapSetup* world = gameController.worldSetup.get();
     if (world == nullptr) {

@@ -50,7 +50,7 @@ public:
     LoadEventStageState(TournamentType type, const std::string& stageName, const ISaveController& secureSave);
     // Save upgrade of 1.4 and older: binds every stored tower of a legacy kind to the index of the
     // first active slot of that kind (-1 and a warning when there is none). The caller writes the store.
-    static void ConvertAllStageSpots(GameController& gameController,
+    static void ConvertAllStageSpots(IGameController& gameController,
                                      std::span<const std::shared_ptr<TowerCardState>> activeSlots);
 
 protected:

@@ -1,9 +1,7 @@
 #include "battle/StageScript.h"
 
 #include "app/AppController.h"
-#include "app/GameController.h"
 #include "app/InGameMenu.h"
-#include "app/InfoScript.h"
 #include "app/TopUI.h"
 #include "app/UIController.h"
 #include "battle/LevelManagerScript.h"
@@ -14,7 +12,10 @@
 #include "economy/TimelineIAP.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "game/AppContext.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "lib/DevLog.h"
 #include "meta/BaseIsland.h"
 #include "meta/PlayerController.h"
@@ -152,7 +153,7 @@ void StageScript::OnInitializeStageSpecific() {
 
 // A stage can be set up before the application controller has its settings (tools, tests).
 const GameSettings* StageScript::SettingsIfAny() {
-    const vyr::AppController* app = BaseGameController::AppController();
+    const AppContext* app = AppContext::Current();
     return app != nullptr ? app->GameSettings() : nullptr;
 }
 

@@ -1,5 +1,4 @@
 #include "app/AppController.h"
-#include "app/GameController.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageScript.h"
 #include "cards/CardController.h"
@@ -7,6 +6,7 @@
 #include "engine/Random.h"
 #include "game/CohortType.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "lib/DevLog.h"
 #include "meta/PlayerController.h"
 #include "meta/WorldMapSetup.h"

@@ -1,13 +1,13 @@
 // The stage's tower buying, roulette and stash levels, card upgrades on the board and drag feedback.
-#include "app/GameController.h"
 #include "app/InGameMenu.h"
-#include "app/UI_Overlay.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageScript.h"
 #include "cards/CardController.h"
 #include "cards/CardState.h"
 #include "engine/Random.h"
 #include "game/ArtSettings.h"
+#include "game/IGameController.h"
+#include "game/UI_Overlay.h"
 #include "lib/DevLog.h"
 #include "services/AudioController.h"
 #include "towers/StashBorderScript.h"
@@ -28,7 +28,7 @@ const CardPtr& DrawUniformly(const std::vector<CardPtr>& cards) {
     return cards[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(cards.size())))];
 }
 
-std::vector<CardPtr> EquippedCards(const GameController* game) {
+std::vector<CardPtr> EquippedCards(const IGameController* game) {
     const CardController* cards = game != nullptr ? game->cardController.get() : nullptr;
     return cards != nullptr ? cards->filledSlots() : std::vector<CardPtr>{};
 }
@@ -85,7 +85,7 @@ bool StageScript::TryBuyTower() {
 }
 
 std::shared_ptr<TowerCardState> StageScript::GetRandomTowerCardState() {
-    const std::vector<CardPtr> cards = EquippedCards(gameController.get());
+    const std::vector<CardPtr> cards = EquippedCards(gameController.context());
     const TutorialController* tutorial = gameController->tutorialController.get();
     if (tutorial != nullptr && !tutorial->CompletedFirstSteps()) {
         const auto stc = std::find_if(cards.begin(), cards.end(),

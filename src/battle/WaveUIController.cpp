@@ -1,8 +1,8 @@
 #include "battle/WaveUIController.h"
 
-#include "app/GameController.h"
 #include "battle/StageScript.h"
 #include "engine/Time.h"
+#include "game/IGameController.h"
 #include "lib/SetTextCore.h"
 #include "services/AudioController.h"
 

@@ -1,12 +1,12 @@
 #include "cards/AddCardCurrencyResult.h"
 
-#include "app/GameController.h"
 #include "economy/MediumCurrencyController.h"
 #include "economy/PremiumCurrencyController.h"
+#include "game/IGameController.h"
 
 namespace vyr {
 
-void AddCardCurrencyResult::Apply(GameController& gameController, const std::string& source,
+void AddCardCurrencyResult::Apply(IGameController& gameController, const std::string& source,
                                   ResourceItemType premiumType, MediumCurrencySource mediumType) const {
     if (premiumCurrency > BigValue() && gameController.premium) {
         gameController.premium->GainPremiumCurrency(premiumCurrency, premiumType, source, false);
@@ -16,7 +16,7 @@ void AddCardCurrencyResult::Apply(GameController& gameController, const std::str
     }
 }
 
-void AddCardCurrencyResult::ApplyFromLootbox(GameController& gameController,
+void AddCardCurrencyResult::ApplyFromLootbox(IGameController& gameController,
                                              const std::string& source) const {
     Apply(gameController, source, ResourceItemType::Lootbox, MediumCurrencySource::Lootbox);
 }

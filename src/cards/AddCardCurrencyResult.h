@@ -8,7 +8,7 @@
 
 namespace vyr {
 
-class GameController;
+class IGameController;
 
 // The gems and medium currency a list of drops carried; granted when the caller applies it.
 struct AddCardCurrencyResult {
@@ -16,9 +16,9 @@ struct AddCardCurrencyResult {
     BigValue premiumCurrency;
 
     // The source text must not exceed 16 characters (the gem report refuses longer ones).
-    void Apply(GameController& gameController, const std::string& source, ResourceItemType premiumType,
+    void Apply(IGameController& gameController, const std::string& source, ResourceItemType premiumType,
                MediumCurrencySource mediumType) const;
-    void ApplyFromLootbox(GameController& gameController, const std::string& source) const;
+    void ApplyFromLootbox(IGameController& gameController, const std::string& source) const;
 };
 
 } // namespace vyr

@@ -1,7 +1,5 @@
 #include "cards/AllyCardUI.h"
 
-#include "app/GameController.h"
-#include "app/InfoScript.h"
 #include "cards/AllyCardStat.h"
 #include "cards/CardData.h"
 #include "cards/CardState.h"
@@ -11,6 +9,8 @@
 #include "engine/Material.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "platform/RichText.h"
 
 #include <string>

@@ -1,11 +1,11 @@
 #include "cards/AllyOverviewUI.h"
 
-#include "app/InfoScript.h"
 #include "cards/AllyCardUI.h"
 #include "cards/AllySetup.h"
 #include "cards/CardController.h"
 #include "cards/CardState.h"
 #include "game/ArtSettings.h"
+#include "game/IInfoScript.h"
 #include "game/TowerColor.h"
 #include "lib/SetTextCore.h"
 
@@ -67,7 +67,7 @@ void AllyOverviewUI::Close() {
         return;
     }
     ForceClose();
-    if (InfoScript* info = InfoUI()) {
+    if (IInfoScript* info = InfoUI()) {
         info->OnCloseAllyOverview();
     }
 }

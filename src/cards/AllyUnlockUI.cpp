@@ -1,12 +1,12 @@
 #include "cards/AllyUnlockUI.h"
 
-#include "app/GameController.h"
 #include "cards/AllyCardUI.h"
 #include "cards/CardController.h"
 #include "cards/CardState.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "game/IGameController.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "cards/BalanceListening.h"
 
-#include "app/GameController.h"
 #include "economy/MediumCurrencyController.h"
+#include "game/IGameController.h"
 
 #include <utility>
 

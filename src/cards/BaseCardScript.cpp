@@ -1,6 +1,5 @@
 #include "cards/BaseCardScript.h"
 
-#include "app/GameController.h"
 #include "battle/StageController.h"
 #include "cards/CardController.h"
 #include "cards/CardData.h"
@@ -15,6 +14,7 @@
 #include "game/ArtSettings.h"
 #include "game/CardLevelUpRequirement.h"
 #include "game/DropResult.h"
+#include "game/IGameController.h"
 #include "lib/SetTextCore.h"
 #include "lib/TextFormat.h"
 #include "towers/TowerSetup.h"

@@ -1,9 +1,9 @@
 #include "cards/BoonController.h"
 
-#include "app/GameController.h"
 #include "cards/AllySetup.h"
 #include "cards/BoonDefinition.h"
 #include "cards/CardController.h"
+#include "game/IGameController.h"
 
 namespace vyr {
 

@@ -1,12 +1,12 @@
 #include "cards/CardComparisonUIController.h"
 
-#include "app/GameController.h"
-#include "app/InfoScript.h"
 #include "cards/BalanceListening.h"
 #include "cards/CardController.h"
 #include "cards/CardState.h"
 #include "cards/CollectionUIController.h"
 #include "cards/UI_CardDetails.h"
+#include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "lib/SetTextCore.h"
 #include "tutorial/TutorialController.h"
 
@@ -85,7 +85,7 @@ bool CardComparisonUIController::AllowedToClose() const {
 }
 
 bool CardComparisonUIController::WaitForConditions() const {
-    const InfoScript* info = InfoUI();
+    const IInfoScript* info = InfoUI();
     const CollectionUIController* collection = info != nullptr ? info->collectionUI() : nullptr;
     return (collection != nullptr && collection->IsVisible()) || InfoPopup::WaitForConditions();
 }
@@ -97,7 +97,7 @@ void CardComparisonUIController::Close() {
     BlockInteractionGenericButton();
     PlayButtonSound();
     InfoPopup::Close();
-    if (InfoScript* info = InfoUI()) {
+    if (IInfoScript* info = InfoUI()) {
         info->CloseCardInspection();
     }
     BalanceListening::Stop(*this, balanceListener_);

@@ -1,6 +1,5 @@
 #include "cards/CardController.h"
 
-#include "app/GameController.h"
 #include "app/UIController.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageController.h"
@@ -12,6 +11,7 @@
 #include "game/CardLevelUpRequirement.h"
 #include "game/DropResult.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "game/LootDropTable.h"
 #include "game/SettingsLoadError.h"
 #include "lib/DevLog.h"
@@ -475,7 +475,7 @@ int CardController::GetStashLevel() const {
     return found != collection.end() ? std::max(0, found->second.level) : 0;
 }
 
-BigValue CardController::GetCardValue(const GameController& controller, CardID id) const {
+BigValue CardController::GetCardValue(const IGameController& controller, CardID id) const {
     const auto* item = dynamic_cast<const ItemCardSetup*>(FindDefinition(id));
     return item != nullptr ? item->GetCardValue(controller) : BigValue();
 }
@@ -930,7 +930,7 @@ void CardController::TestGetTowerTypes() const {
     const auto& names = EnumNames<CardID>::Names;
     const int count = static_cast<int>(std::size(names));
     std::string text = "Test for getting tower type out of CardID. Started on: " +
-                       BaseGameController::CurrentTime().ToIsoText();
+                       IGameController::CurrentTime().ToIsoText();
     for (int i = 0; i < 50; ++i) {
         const CardID id = names[static_cast<std::size_t>(engine::Random::Range(0, count))].value;
         text += "\nTesting " + EnumNameOrNumber(id) + " (" + std::to_string(static_cast<int>(id)) +

@@ -25,7 +25,7 @@ namespace vyr {
 
 class AllySetup;
 struct CardCatalogue;
-class GameController;
+class IGameController;
 class TowerSetup;
 struct DropResult;
 struct LootDropTable;
@@ -148,7 +148,7 @@ public:
     // The shown level: 1 without the roulette card.
     int GetRouletteLevel() const;
     int GetStashLevel() const;
-    BigValue GetCardValue(const GameController& gameController, CardID id) const;
+    BigValue GetCardValue(const IGameController& gameController, CardID id) const;
     const CardSet* GetTypeSet(TowerType type) const;
     const MaxStats& GetMaxStats(TowerType type) const;
     float multiplierStatisticCard() const { return towerMaxStats.multiplierStatisticCard; }

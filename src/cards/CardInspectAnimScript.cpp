@@ -1,7 +1,5 @@
 #include "cards/CardInspectAnimScript.h"
 
-#include "app/GameController.h"
-#include "app/InfoScript.h"
 #include "cards/AllyCardUI.h"
 #include "cards/CardEffectsController.h"
 #include "cards/CardParticle.h"
@@ -11,6 +9,8 @@
 #include "engine/Mathf.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "game/IGameController.h"
+#include "game/IInfoScript.h"
 
 #include <utility>
 

@@ -1,6 +1,5 @@
 #include "cards/CardLootboxScript.h"
 
-#include "app/GameController.h"
 #include "cards/CardSetup.h"
 #include "cards/CardState.h"
 #include "cards/LootboxOpeningScript.h"
@@ -10,6 +9,7 @@
 #include "engine/Image.h"
 #include "game/DropResult.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "lib/AnimatorExtension.h"
 #include "services/AudioController.h"
 #include "services/HapticController.h"

@@ -1,12 +1,12 @@
 #include "cards/CardOverviewUIController.h"
 
-#include "app/GameController.h"
-#include "app/InfoScript.h"
 #include "cards/BalanceListening.h"
 #include "cards/CardController.h"
 #include "cards/CardData.h"
 #include "cards/CardUIScript.h"
 #include "cards/UI_CardDetails.h"
+#include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "lib/SetTextCore.h"
 #include "tutorial/TutorialController.h"
 
@@ -84,7 +84,7 @@ void CardOverviewUIController::Close() {
         tutorial->EndSTCUpgrade5();
     }
     InfoPopup::Close();
-    if (InfoScript* info = InfoUI()) {
+    if (IInfoScript* info = InfoUI()) {
         info->OnCloseCardOverview();
     }
     BalanceListening::Stop(*this, balanceListener_);

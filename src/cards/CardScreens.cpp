@@ -1,6 +1,5 @@
 #include "cards/CardScreens.h"
 
-#include "app/AspectRatioFix.h"
 #include "app/InfoPagesScript.h"
 #include "app/UIResourced.h"
 #include "app/UI_InfoTop.h"
@@ -44,6 +43,7 @@
 #include "engine/Text.h"
 #include "engine/VerticalLayoutGroup.h"
 #include "engine/World.h"
+#include "game/AspectRatioFix.h"
 #include "game/UIStyle.h"
 #include "lib/SetTextUI.h"
 #include "lib/SmartToggle.h"

@@ -1,12 +1,12 @@
 #include "cards/CardState.h"
 
-#include "app/GameController.h"
 #include "cards/CardController.h"
 #include "cards/CardData.h"
 #include "cards/CardSetup.h"
 #include "economy/MediumCurrencyController.h"
 #include "game/CardLevelUpRequirement.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "services/Analytics.h"
 #include "towers/TowerSetup.h"
 

@@ -1,7 +1,5 @@
 #include "cards/CardUIScript.h"
 
-#include "app/GameController.h"
-#include "app/InfoScript.h"
 #include "cards/CardController.h"
 #include "cards/CardData.h"
 #include "cards/CollectionUIController.h"
@@ -11,6 +9,8 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "game/DropResult.h"
+#include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "lib/SetTextCore.h"
 #include "tutorial/TutorialController.h"
 
@@ -181,11 +181,11 @@ namespace {
 
 using S = TutorialStage;
 
-bool Blocked(const GameController* game, std::initializer_list<TutorialStage> steps) {
+bool Blocked(const IGameController* game, std::initializer_list<TutorialStage> steps) {
     return game != nullptr && game->tutorialController && game->tutorialController->IsInTutorial(steps);
 }
 
-bool At(const GameController* game, TutorialStage step) {
+bool At(const IGameController* game, TutorialStage step) {
     return game != nullptr && game->tutorialController && game->tutorialController->CurrentTutorial() == step;
 }
 
@@ -197,7 +197,7 @@ void CardUIScript::PrepareOpening() {
 }
 
 void CardUIScript::HideCollectionEffects() const {
-    InfoScript* info = gameController ? gameController->infoBox.get() : nullptr;
+    IInfoScript* info = gameController ? gameController->infoBox.context() : nullptr;
     if (CollectionUIController* collection = info != nullptr ? info->collectionUI() : nullptr) {
         collection->HideCardEffects();
     }
@@ -205,38 +205,39 @@ void CardUIScript::HideCollectionEffects() const {
 
 void CardUIScript::OpenOverview() {
     PrepareOpening();
-    if (InfoScript* info = gameController ? gameController->infoBox.get() : nullptr) {
+    if (IInfoScript* info = gameController ? gameController->infoBox.context() : nullptr) {
         info->PushCardOverview(card, *this);
     }
     HideCollectionEffects();
 }
 
 void CardUIScript::TryOpenStashOverview() {
-    if (!Blocked(gameController.get(), {S::ROULETTEUPGRADE2, S::STCUPGRADE3, S::STCUPGRADE6, S::SWITCHTOWER3,
-                                        S::SWITCHTOWER5, S::ARMORBREAKING_SWITCH6, S::AA_TOWER_SWITCH6})) {
+    if (!Blocked(gameController.context(),
+                 {S::ROULETTEUPGRADE2, S::STCUPGRADE3, S::STCUPGRADE6, S::SWITCHTOWER3, S::SWITCHTOWER5,
+                  S::ARMORBREAKING_SWITCH6, S::AA_TOWER_SWITCH6})) {
         OpenOverview();
     }
 }
 
 void CardUIScript::TryOpenRouletteOverview() {
-    if (Blocked(gameController.get(), {S::STCUPGRADE3, S::STCUPGRADE6, S::SWITCHTOWER3, S::SWITCHTOWER5,
-                                       S::ARMORBREAKING_SWITCH6, S::AA_TOWER_SWITCH6})) {
+    if (Blocked(gameController.context(), {S::STCUPGRADE3, S::STCUPGRADE6, S::SWITCHTOWER3, S::SWITCHTOWER5,
+                                           S::ARMORBREAKING_SWITCH6, S::AA_TOWER_SWITCH6})) {
         return;
     }
-    if (At(gameController.get(), S::ROULETTEUPGRADE2)) {
+    if (At(gameController.context(), S::ROULETTEUPGRADE2)) {
         gameController->tutorialController->EndRouletteUpgrade2();
     }
     OpenOverview();
 }
 
 void CardUIScript::TryOpenInspection() {
-    if (!Blocked(gameController.get(), {S::ARMORBREAKING_SWITCH6, S::AA_TOWER_SWITCH6})) {
+    if (!Blocked(gameController.context(), {S::ARMORBREAKING_SWITCH6, S::AA_TOWER_SWITCH6})) {
         OpenOverview();
     }
 }
 
 void CardUIScript::TryOpenComparison() {
-    const GameController* game = gameController.get();
+    const IGameController* game = gameController.context();
     if (Blocked(game, {S::ROULETTEUPGRADE2, S::STCUPGRADE6, S::SWITCHTOWER5, S::ARMORBREAKING_SWITCH6,
                        S::AA_TOWER_SWITCH6})) {
         return;
@@ -254,7 +255,7 @@ void CardUIScript::TryOpenComparison() {
 }
 
 void CardUIScript::OpenComparisonWithActive(const TowerCardState& tapped) {
-    const GameController* game = gameController.get();
+    const IGameController* game = gameController.context();
     TutorialController* tutorial = game->tutorialController.get();
     const std::shared_ptr<TowerCardState> active = game->cardController->GetActiveSlot(tapped.towerType);
     const CardID id = tapped.CardIDeither();
@@ -289,7 +290,7 @@ void CardUIScript::OpenComparisonWithActive(const TowerCardState& tapped) {
 
 void CardUIScript::Deactivate() {
     PrepareOpening();
-    InfoScript* info = gameController ? gameController->infoBox.get() : nullptr;
+    IInfoScript* info = gameController ? gameController->infoBox.context() : nullptr;
     if (SwitchCardUI* page = info != nullptr ? info->switchTowers() : nullptr) {
         page->Swapout(*this);
     }

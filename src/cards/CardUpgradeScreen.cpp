@@ -1,12 +1,12 @@
 #include "cards/CardUpgradeScreen.h"
 
-#include "app/GameController.h"
 #include "cards/CardData.h"
 #include "cards/CardSetup.h"
 #include "cards/CardState.h"
 #include "engine/EventSystem.h"
 #include "engine/Image.h"
 #include "engine/Time.h"
+#include "game/IGameController.h"
 #include "lib/SetTextCore.h"
 #include "services/AudioController.h"
 #include "towers/UpgradeStatistic.h"

@@ -1,8 +1,8 @@
 #include "cards/CollectionButtonUIController.h"
 
-#include "app/GameController.h"
 #include "cards/CardController.h"
 #include "engine/GameObject.h"
+#include "game/IGameController.h"
 
 namespace vyr {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ExclamationMarker.h"
 #include "engine/Ref.h"
+#include "game/ExclamationMarker.h"
 #include "game/GameBehaviour.h"
 
 namespace engine {

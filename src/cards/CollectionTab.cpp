@@ -1,10 +1,10 @@
 #include "cards/CollectionTab.h"
 
-#include "app/GameController.h"
 #include "cards/CollectionUIController.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "game/ArtSettings.h"
+#include "game/IGameController.h"
 #include "lib/DevLog.h"
 #include "lib/SmartToggle.h"
 

@@ -1,6 +1,5 @@
 #include "cards/CollectionUIController.h"
 
-#include "app/GameController.h"
 #include "app/InGameMenu.h"
 #include "app/UIController.h"
 #include "app/UI_InfoTop.h"
@@ -19,6 +18,7 @@
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
 #include "engine/Transform.h"
+#include "game/IGameController.h"
 #include "meta/PlayerController.h"
 #include "services/Analytics.h"
 #include "tutorial/FocusScript.h"
@@ -39,14 +39,14 @@ void Show(engine::Component* part, bool shown) {
     }
 }
 
-TutorialController* TutorialOf(const vyr::GameController* game) {
+TutorialController* TutorialOf(const vyr::IGameController* game) {
     return game != nullptr ? game->tutorialController.get() : nullptr;
 }
 
 } // namespace
 
-vyr::GameController* CollectionUIController::GameController() const {
-    return gameController.get();
+vyr::IGameController* CollectionUIController::GameController() const {
+    return gameController.context();
 }
 
 bool CollectionUIController::IsStageTournament() const {
@@ -102,7 +102,7 @@ void CollectionUIController::OpenPage() {
 }
 
 void CollectionUIController::EndClosingTutorialStep() const {
-    TutorialController* tutorial = TutorialOf(gameController.get());
+    TutorialController* tutorial = TutorialOf(gameController.context());
     if (tutorial == nullptr) {
         return;
     }
@@ -141,7 +141,7 @@ void CollectionUIController::HandleUpdate() {
 }
 
 bool CollectionUIController::AllowedToClose() const {
-    const TutorialController* tutorial = TutorialOf(gameController.get());
+    const TutorialController* tutorial = TutorialOf(gameController.context());
     return InfoPopup::AllowedToClose() && (tutorial == nullptr || !tutorial->BlockCollectionClose());
 }
 
@@ -150,7 +150,7 @@ bool CollectionUIController::WaitForConditions() const {
 }
 
 bool CollectionUIController::BlockForTutorial() const {
-    const TutorialController* tutorial = TutorialOf(gameController.get());
+    const TutorialController* tutorial = TutorialOf(gameController.context());
     if (tutorial != nullptr &&
         tutorial->IsInTutorial({S::ROULETTEUPGRADE1, S::ARMORBREAKING_SWITCH2, S::AA_TOWER_SWITCH2,
                                 S::STCUPGRADE2, S::SWITCHTOWER2})) {
@@ -342,7 +342,7 @@ void CollectionUIController::SetTutorialHardTarget(engine::Transform* target) {
         focus->ShowFocus();
     }
     tutorialHandTarget = target;
-    const TutorialController* tutorial = TutorialOf(gameController.get());
+    const TutorialController* tutorial = TutorialOf(gameController.context());
     const S step = tutorial != nullptr ? tutorial->CurrentTutorial() : S::NONE;
     if (step == S::ROULETTEUPGRADE2) {
         tutorialHandTarget = cardTargetRoulette;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/IUseInfoTopUI.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Vector2.h"
 #include "game/CardID.h"
 #include "game/CollectionTabs.h"
+#include "game/IUseInfoTopUI.h"
 #include "game/InfoPopup.h"
 #include "game/TowerType.h"
 
@@ -74,7 +74,7 @@ public:
     void Close() override;
     void ClickClose() override { InfoPopup::ClickClose(); }
     void UnhideFromUnder(InfoPopup& modal) override;
-    vyr::GameController* GameController() const override;
+    vyr::IGameController* GameController() const override;
 
     CardID SelectedTutorialCard() const { return selectedTutorialCard; }
     virtual void UpdateCollections();

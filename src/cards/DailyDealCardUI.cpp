@@ -1,12 +1,12 @@
 #include "cards/DailyDealCardUI.h"
 
-#include "app/GameController.h"
 #include "cards/CardController.h"
 #include "cards/CardEffectsController.h"
 #include "cards/CardUIController.h"
 #include "cards/CardUIScript.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "game/IGameController.h"
 #include "lib/SetTextCore.h"
 
 #include <utility>

@@ -1,11 +1,11 @@
 #include "cards/DailyDealShopSection.h"
 
-#include "app/GameController.h"
-#include "app/InfoScript.h"
 #include "cards/CardUIController.h"
 #include "cards/DailyDealCardUI.h"
 #include "economy/UI_Shop.h"
 #include "engine/GameObject.h"
+#include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "lib/AnimatorExtension.h"
 #include "lib/SetTextCore.h"
 

@@ -2,7 +2,7 @@
 
 namespace vyr {
 
-BigValue ItemCardSetup::GetCardValue(const GameController& /*gameController*/) const {
+BigValue ItemCardSetup::GetCardValue(const IGameController& /*gameController*/) const {
     return BigValue();
 }
 

@@ -7,7 +7,7 @@
 
 namespace vyr {
 
-class GameController;
+class IGameController;
 
 // The definition of a currency card; the subclasses make its value.
 class ItemCardSetup : public CardSetup {
@@ -17,7 +17,7 @@ public:
     vyr::CardType CardType() const override { return vyr::CardType::ITEM; }
     virtual ItemAction action() const { return ItemAction::None; }
     // The amount a drop of this card carries; the remote settings may override the card's own values.
-    virtual BigValue GetCardValue(const GameController& gameController) const;
+    virtual BigValue GetCardValue(const IGameController& gameController) const;
 
     template <class V>
     void Visit(V& v) {

@@ -10,7 +10,7 @@ public:
     static constexpr const char* RecordName = "ItemMultiplierCardSetup";
 
     ItemAction action() const override { return ItemAction::Multiplier; }
-    BigValue GetCardValue(const GameController& gameController) const override;
+    BigValue GetCardValue(const IGameController& gameController) const override;
 
     template <class V>
     void Visit(V& v) {

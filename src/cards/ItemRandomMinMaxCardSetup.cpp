@@ -1,14 +1,14 @@
 #include "cards/ItemRandomMinMaxCardSetup.h"
 
-#include "app/GameController.h"
 #include "engine/Random.h"
+#include "game/IGameController.h"
 #include "services/RemoteController.h"
 
 #include <stdexcept>
 
 namespace vyr {
 
-BigValue ItemRandomMinMaxCardSetup::GetCardValue(const GameController& gameController) const {
+BigValue ItemRandomMinMaxCardSetup::GetCardValue(const IGameController& gameController) const {
     const RemoteController* remote = gameController.RemoteSettings();
     return remote != nullptr ? remote->RemoteConfig(*this) : RollValue(min, max, stepSize, stepped);
 }

@@ -10,7 +10,7 @@ public:
     static constexpr const char* RecordName = "ItemRandomMinMaxCardSetup";
 
     ItemAction action() const override { return ItemAction::RandomMinMax; }
-    BigValue GetCardValue(const GameController& gameController) const override;
+    BigValue GetCardValue(const IGameController& gameController) const override;
 
     // min..max inclusive; stepped: a multiple of stepSize in that range. A stepped rule with a step
     // size of 0 throws std::domain_error.

@@ -1,11 +1,11 @@
 #include "cards/ItemValueCardSetup.h"
 
-#include "app/GameController.h"
+#include "game/IGameController.h"
 #include "services/RemoteController.h"
 
 namespace vyr {
 
-BigValue ItemValueCardSetup::GetCardValue(const GameController& gameController) const {
+BigValue ItemValueCardSetup::GetCardValue(const IGameController& gameController) const {
     const RemoteController* remote = gameController.RemoteSettings();
     return remote != nullptr ? remote->RemoteConfig(*this) : value;
 }

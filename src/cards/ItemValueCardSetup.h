@@ -10,7 +10,7 @@ public:
     static constexpr const char* RecordName = "ItemValueCardSetup";
 
     ItemAction action() const override { return ItemAction::Value; }
-    BigValue GetCardValue(const GameController& gameController) const override;
+    BigValue GetCardValue(const IGameController& gameController) const override;
 
     template <class V>
     void Visit(V& v) {

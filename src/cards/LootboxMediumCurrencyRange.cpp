@@ -1,14 +1,14 @@
 // The medium-currency range of a lootbox definition; it reads the card collection's setups.
-#include "app/GameController.h"
 #include "cards/CardController.h"
 #include "cards/ItemRandomMinMaxCardSetup.h"
 #include "game/BaseLootboxDefinition.h"
+#include "game/IGameController.h"
 
 #include <algorithm>
 
 namespace vyr {
 
-MinMaxInt BaseLootboxDefinition::GetPotentialMediumCurrencyDrop(const GameController& gameController) const {
+MinMaxInt BaseLootboxDefinition::GetPotentialMediumCurrencyDrop(const IGameController& gameController) const {
     MinMaxInt range(0, 0);
     const CardController* cards = gameController.cardController.get();
     if (cards == nullptr) {

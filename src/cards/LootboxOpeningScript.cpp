@@ -1,7 +1,5 @@
 #include "cards/LootboxOpeningScript.h"
 
-#include "app/GameController.h"
-#include "app/InfoScript.h"
 #include "cards/AddCardCurrencyResult.h"
 #include "cards/CardController.h"
 #include "cards/CardEffectsController.h"
@@ -17,6 +15,8 @@
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "game/LootboxDefinition.h"
 #include "lib/AnimatorExtension.h"
 #include "lib/CameraShakeArray.h"

@@ -1,7 +1,5 @@
 #include "cards/LootboxShopOption.h"
 
-#include "app/GameController.h"
-#include "app/InfoScript.h"
 #include "cards/LootboxShopSection.h"
 #include "cards/LootboxStyling.h"
 #include "engine/Button.h"
@@ -10,6 +8,8 @@
 #include "game/ArtSettings.h"
 #include "game/BaseLootboxDefinition.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "lib/SetTextCore.h"
 #include "lib/TextFormat.h"
 #include "platform/RichText.h"
@@ -48,7 +48,7 @@ void LootboxShopOption::OnInitialize() {
 }
 
 void LootboxShopOption::OpenLootboxInfo() {
-    if (LootboxShopSection::InTutorialStep(gameController.get(),
+    if (LootboxShopSection::InTutorialStep(gameController.context(),
                                            {TutorialStage::BUYLOOTBOX2, TutorialStage::BUYLOOTBOX3})) {
         return;
     }

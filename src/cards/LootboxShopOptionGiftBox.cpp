@@ -1,8 +1,8 @@
 #include "cards/LootboxShopOptionGiftBox.h"
 
-#include "app/GameController.h"
 #include "cards/LootboxStyling.h"
 #include "economy/PremiumCurrencyController.h"
+#include "game/IGameController.h"
 #include "lib/SetTextCore.h"
 
 namespace vyr {

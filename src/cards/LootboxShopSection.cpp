@@ -1,12 +1,12 @@
 #include "cards/LootboxShopSection.h"
 
-#include "app/GameController.h"
 #include "cards/LootboxShopOptionGiftBox.h"
 #include "economy/PremiumCurrencyController.h"
 #include "economy/ResourceItemType.h"
 #include "economy/UI_Shop.h"
 #include "engine/Button.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "lib/DevLog.h"
 #include "lib/SetTextCore.h"
 #include "meta/PlayerController.h"
@@ -17,7 +17,7 @@
 
 namespace vyr {
 
-bool LootboxShopSection::InTutorialStep(const GameController* game,
+bool LootboxShopSection::InTutorialStep(const IGameController* game,
                                         std::initializer_list<TutorialStage> steps) {
     const TutorialController* tutorial = game != nullptr ? game->tutorialController.get() : nullptr;
     return tutorial != nullptr && tutorial->IsInTutorial(steps);
@@ -67,10 +67,10 @@ engine::Transform* LootboxShopSection::TargetBeginnerBoxBuy() const {
 }
 
 void LootboxShopSection::OpenLootboxBeginner() {
-    if (InTutorialStep(gameController.get(), {TutorialStage::BUYLOOTBOX3})) {
+    if (InTutorialStep(gameController.context(), {TutorialStage::BUYLOOTBOX3})) {
         return;
     }
-    if (InTutorialStep(gameController.get(), {TutorialStage::BUYLOOTBOX2})) {
+    if (InTutorialStep(gameController.context(), {TutorialStage::BUYLOOTBOX2})) {
         gameController->tutorialController->EndBuyLootbox2();
     }
     PlayButtonSound();
@@ -78,7 +78,7 @@ void LootboxShopSection::OpenLootboxBeginner() {
 }
 
 void LootboxShopSection::OpenLootboxIntermediate() {
-    if (InTutorialStep(gameController.get(), {TutorialStage::BUYLOOTBOX2, TutorialStage::BUYLOOTBOX3})) {
+    if (InTutorialStep(gameController.context(), {TutorialStage::BUYLOOTBOX2, TutorialStage::BUYLOOTBOX3})) {
         return;
     }
     PlayButtonSound();
@@ -86,7 +86,7 @@ void LootboxShopSection::OpenLootboxIntermediate() {
 }
 
 void LootboxShopSection::OpenLootboxMaster() {
-    if (InTutorialStep(gameController.get(), {TutorialStage::BUYLOOTBOX2, TutorialStage::BUYLOOTBOX3})) {
+    if (InTutorialStep(gameController.context(), {TutorialStage::BUYLOOTBOX2, TutorialStage::BUYLOOTBOX3})) {
         return;
     }
     PlayButtonSound();
@@ -94,7 +94,7 @@ void LootboxShopSection::OpenLootboxMaster() {
 }
 
 void LootboxShopSection::OpenFreeGiftLootbox() {
-    if (InTutorialStep(gameController.get(), {TutorialStage::BUYLOOTBOX2})) {
+    if (InTutorialStep(gameController.context(), {TutorialStage::BUYLOOTBOX2})) {
         return;
     }
     PlayButtonSound();
@@ -115,7 +115,7 @@ bool LootboxShopSection::BuyLootbox(LootBoxType boxtype) {
     return BuyLootbox(*gameController, shop.get(), boxtype);
 }
 
-bool LootboxShopSection::BuyLootbox(GameController& game, UI_Shop* shopPage, LootBoxType boxtype) {
+bool LootboxShopSection::BuyLootbox(IGameController& game, UI_Shop* shopPage, LootBoxType boxtype) {
     const LootboxCost* cost = game.GameSettings().GetLootboxCost(boxtype);
     if (cost == nullptr) {
         DevLog::LogError(&game, "No gem price for lootbox type {0}", EnumNameOrNumber(boxtype));

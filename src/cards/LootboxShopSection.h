@@ -54,9 +54,9 @@ public:
     // Spends the type's gem price and queues the box, or moves the shop to its gem packs.
     bool BuyLootbox(LootBoxType boxtype);
     // The same for any page that sells a box; the shop may be missing.
-    static bool BuyLootbox(GameController& game, UI_Shop* shopPage, LootBoxType boxtype);
+    static bool BuyLootbox(IGameController& game, UI_Shop* shopPage, LootBoxType boxtype);
     // The tutorial is at one of the steps; false without a tutorial.
-    static bool InTutorialStep(const GameController* game, std::initializer_list<TutorialStage> steps);
+    static bool InTutorialStep(const IGameController* game, std::initializer_list<TutorialStage> steps);
 
 protected:
     void OnInitialize() override;

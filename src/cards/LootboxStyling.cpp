@@ -1,10 +1,10 @@
 #include "cards/LootboxStyling.h"
 
-#include "app/GameController.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Material.h"
+#include "game/IGameController.h"
 #include "platform/RichText.h"
 #include "services/IAdController.h"
 
@@ -36,7 +36,7 @@ void LootboxStyling::ApplyBuyButton(bool gift, engine::Image& image, platform::R
     }
 }
 
-bool LootboxStyling::GiftVideoReady(const GameController& game) {
+bool LootboxStyling::GiftVideoReady(const IGameController& game) {
     const IAdController* ads = game.AdController();
     return game.HasInternet() && ads != nullptr && ads->IsIncentivizedAvailable();
 }

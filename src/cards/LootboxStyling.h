@@ -20,7 +20,7 @@ class RichText;
 
 namespace vyr {
 
-class GameController;
+class IGameController;
 
 // What the shop's box options and the box information popup share: the buy button's two stylings (the
 // gift box's premium one and the plain one) and whether a gift video can be shown.
@@ -38,7 +38,7 @@ public:
                                const std::shared_ptr<engine::Material>& normalMaterial,
                                const ArtSettingsData::ShopSettings& shop);
     // A rewarded video for the gift box: internet and a ready video.
-    static bool GiftVideoReady(const GameController& game);
+    static bool GiftVideoReady(const IGameController& game);
     static void Show(const engine::Ref<engine::GameObject>& object, bool shown);
     static void Show(engine::Component* part, bool shown);
 };

@@ -1,13 +1,13 @@
 #include "cards/SwitchCardUI.h"
 
-#include "app/GameController.h"
-#include "app/InfoScript.h"
 #include "cards/CardController.h"
 #include "cards/CardOverviewUIController.h"
 #include "cards/CardUIScript.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "tutorial/TutorialController.h"
 
 #include <algorithm>
@@ -87,7 +87,7 @@ void SwitchCardUI::Swapout(CardUIScript& switchOut) {
         beneath->UnhideFromUnder(*this);
         over.reset();
     }
-    InfoScript* info = InfoUI();
+    IInfoScript* info = InfoUI();
     if (CardOverviewUIController* overview = info != nullptr ? info->cardOverview() : nullptr) {
         overview->Close();
     }

@@ -1,7 +1,5 @@
 #include "cards/UI_CardDetails.h"
 
-#include "app/GameController.h"
-#include "app/InfoScript.h"
 #include "cards/CardData.h"
 #include "cards/CardEffectsController.h"
 #include "cards/CardParticle.h"
@@ -19,6 +17,8 @@
 #include "engine/Transform.h"
 #include "game/ArtSettings.h"
 #include "game/CardLevelUpRequirement.h"
+#include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "lib/SetTextCore.h"
 #include "lib/TextFormat.h"
 #include "services/AudioController.h"
@@ -201,7 +201,7 @@ void UI_CardDetails::UpgradeCard() {
             (row->mediumCurrencyNeeded - gameController->mediumCurrency->MediumCurrency()).ToDouble();
         missingCurrency = missing > 0.0 ? static_cast<int>(std::trunc(missing)) : 0;
     }
-    InfoScript* info = gameController ? gameController->infoBox.get() : nullptr;
+    IInfoScript* info = gameController ? gameController->infoBox.context() : nullptr;
     if (info == nullptr || cardState->definition == nullptr) {
         return;
     }
@@ -252,7 +252,7 @@ void UI_CardDetails::PerformCardUpgrade() {
 }
 
 void UI_CardDetails::AfterTowerUpgrade() {
-    InfoScript* info = gameController->infoBox.get();
+    IInfoScript* info = gameController->infoBox.context();
     if (CardUpgradeScreen* screen = info != nullptr ? info->cardUpgrade() : nullptr) {
         if (upgradeClosedListener_ == 0) {
             upgradeClosedListener_ = screen->onClosed.AddListener([this] { OnCardUpgradeScreenClosed(); });
@@ -283,7 +283,7 @@ void UI_CardDetails::VisualizeCardUpgrade() {
 }
 
 void UI_CardDetails::OnCardUpgradeScreenClosed() {
-    InfoScript* info = gameController ? gameController->infoBox.get() : nullptr;
+    IInfoScript* info = gameController ? gameController->infoBox.context() : nullptr;
     if (CardUpgradeScreen* screen = info != nullptr ? info->cardUpgrade() : nullptr) {
         screen->onClosed.RemoveListener(upgradeClosedListener_);
     }
@@ -354,7 +354,7 @@ void UI_CardDetails::OnStatDetailsPressed() {
     }
     BlockInteractionGenericButton();
     PlayButtonSound();
-    if (InfoScript* info = gameController ? gameController->infoBox.get() : nullptr) {
+    if (IInfoScript* info = gameController ? gameController->infoBox.context() : nullptr) {
         info->PushStatDetails(std::move(tower));
     }
 }

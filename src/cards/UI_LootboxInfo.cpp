@@ -1,7 +1,5 @@
 #include "cards/UI_LootboxInfo.h"
 
-#include "app/GameController.h"
-#include "app/InfoScript.h"
 #include "cards/LootboxShopSection.h"
 #include "cards/LootboxStyling.h"
 #include "economy/PremiumCurrencyController.h"
@@ -12,6 +10,8 @@
 #include "game/ArtSettings.h"
 #include "game/BaseLootboxDefinition.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "lib/SetTextCore.h"
 #include "platform/RichText.h"
 #include "services/LocalizationChange.h"

@@ -1,12 +1,12 @@
 #include "economy/GemCurrencyShopSection.h"
 
-#include "app/GameController.h"
 #include "economy/IAP_Pack.h"
 #include "economy/IHandleIAP_Pack.h"
 #include "economy/Purchaser.h"
 #include "engine/GameObject.h"
 #include "game/GameSettings.h"
 #include "game/IAPSettings.h"
+#include "game/IGameController.h"
 #include "tutorial/TutorialController.h"
 
 namespace vyr {
@@ -19,7 +19,7 @@ void GemCurrencyShopSection::Initialize(IHandleIAP_Pack& parent) {
     if (shopController == nullptr) {
         shopController = &parent;
     }
-    if (vyr::GameController* gc = parent.GameController()) {
+    if (vyr::IGameController* gc = parent.GameController()) {
         GameBehaviour::Initialize(*gc);
     }
     InitializeAllGempacks();

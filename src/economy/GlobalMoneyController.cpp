@@ -1,8 +1,8 @@
 #include "economy/GlobalMoneyController.h"
 
-#include "app/GameController.h"
 #include "battle/StageController.h"
 #include "battle/StageScript.h"
+#include "game/IGameController.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 
@@ -15,7 +15,7 @@ namespace vyr {
 namespace {
 
 // The island's stage record: the active stage's live one (none with skipCurrent), else the stored one.
-std::optional<StageScript::StageState> StageStateOf(const GameController* controller,
+std::optional<StageScript::StageState> StageStateOf(const IGameController* controller,
                                                     const ISaveController* saveGame,
                                                     const WorldMapSetup::IslandSetup& island,
                                                     bool skipCurrent) {
@@ -47,7 +47,7 @@ BigValue GlobalMoneyController::CalculateGlobalMoney() {
     if (worldSetup) {
         for (const WorldMapSetup::IslandSetup& island : worldSetup->islands) {
             if (std::optional<StageScript::StageState> state =
-                    StageStateOf(gameController.get(), secureSave, island, false)) {
+                    StageStateOf(gameController.context(), secureSave, island, false)) {
                 sum.AddValue(state->money);
             }
         }
@@ -75,7 +75,7 @@ std::vector<WorldMapSetup::IslandSetup> GlobalMoneyController::CreatePriorityLis
     }
     for (const WorldMapSetup::IslandSetup& island : worldSetup->islands) {
         const std::optional<StageScript::StageState> state =
-            StageStateOf(gameController.get(), secureSave, island, true);
+            StageStateOf(gameController.context(), secureSave, island, true);
         if (state) {
             (state->reachedGoal ? reached : open).push_back(island);
         }

@@ -1,12 +1,12 @@
 #include "economy/IAPOfferPack.h"
 
-#include "app/GameController.h"
 #include "economy/IAP_Catalog.h"
 #include "economy/IOfferPackSection.h"
 #include "economy/Purchaser.h"
 #include "economy/TimelineIAP.h"
 #include "engine/GameObject.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "lib/DevLog.h"
 
 namespace vyr {

@@ -1,7 +1,6 @@
 #include "economy/IAP_Pack.h"
 
 #include "app/AppController.h"
-#include "app/GameController.h"
 #include "economy/IAP_Catalog.h"
 #include "economy/Purchaser.h"
 #include "engine/Button.h"
@@ -10,6 +9,7 @@
 #include "game/ArtSettings.h"
 #include "game/GameSettings.h"
 #include "game/IAPSettings.h"
+#include "game/IGameController.h"
 #include "lib/SetTextCore.h"
 
 namespace vyr {

@@ -1,19 +1,19 @@
 #include "economy/IAP_Payload.h"
 
-#include "app/GameController.h"
 #include "cards/RemoteLootbox.h"
 #include "economy/RemoteOffer.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "meta/PlayerController.h"
 
 namespace vyr {
 
-IAP_Payload::IAP_Payload(GameController& gameController, const std::string& name,
+IAP_Payload::IAP_Payload(IGameController& gameController, const std::string& name,
                          const RemoteOffer& remoteOffer) {
     SetFrom(gameController, name, remoteOffer.offer);
 }
 
-void IAP_Payload::SetFrom(GameController& gameController, const std::string& name,
+void IAP_Payload::SetFrom(IGameController& gameController, const std::string& name,
                           const IAPOfferPackData& data) {
     A = data.valueTypeA;
     B = data.valueTypeB;
@@ -37,7 +37,7 @@ void IAP_Payload::Process(CurrencyAmounts& amounts, const PartHandler& handleOff
     handleOfferPart(amounts, B, amountB, dataB.value_or(std::string()));
 }
 
-std::string IAP_Payload::RollBoxes(GameController& gameController, const std::string& name,
+std::string IAP_Payload::RollBoxes(IGameController& gameController, const std::string& name,
                                    const std::string& box, int count) {
     const LootBoxData& data = gameController.GameSettings().lootboxes;
     const BaseLootboxDefinition* definition = data.FindBox(box);

@@ -10,7 +10,7 @@
 
 namespace vyr {
 
-class GameController;
+class IGameController;
 struct RemoteOffer;
 
 // The frozen contents of one offer instance: a lootbox part's boxes are rolled when the offer is made,
@@ -34,13 +34,13 @@ struct IAP_Payload {
     // For reading saved records.
     IAP_Payload() = default;
     // Rolls the lootbox parts of the remote offer's pack data; `name` is the offer identity text.
-    IAP_Payload(GameController& gameController, const std::string& name, const RemoteOffer& remoteOffer);
+    IAP_Payload(IGameController& gameController, const std::string& name, const RemoteOffer& remoteOffer);
 
-    void SetFrom(GameController& gameController, const std::string& name, const IAPOfferPackData& data);
+    void SetFrom(IGameController& gameController, const std::string& name, const IAPOfferPackData& data);
     // Part A, then part B, through the handler.
     void Process(CurrencyAmounts& amounts, const PartHandler& handleOfferPart) const;
     // One Base64 RemoteLootbox a line, each line ended by "\n"; an unknown box gives an empty line.
-    static std::string RollBoxes(GameController& gameController, const std::string& name,
+    static std::string RollBoxes(IGameController& gameController, const std::string& name,
                                  const std::string& box, int count);
 
     template <class V>

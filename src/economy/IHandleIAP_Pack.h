@@ -8,7 +8,7 @@ class Transform;
 
 namespace vyr {
 
-class GameController;
+class IGameController;
 class IAP_Pack;
 class MediumCurrencyShopOption;
 class UI_TargetedParticles;
@@ -17,7 +17,7 @@ class UI_TargetedParticles;
 class IHandleIAP_Pack {
 public:
     virtual ~IHandleIAP_Pack() = default;
-    virtual vyr::GameController* GameController() const = 0;
+    virtual vyr::IGameController* GameController() const = 0;
     // Where medium-currency particles of a purchase fly to; none without one.
     virtual engine::Transform* TargetMediumCurrency() const = 0;
     // Where gem particles of a purchase fly to; none without one.

@@ -1,9 +1,6 @@
 #include "economy/KickstartUIController.h"
 
-#include "app/GameController.h"
-#include "app/InfoScript.h"
 #include "app/UI_InfoTop.h"
-#include "app/UI_TargetedParticles.h"
 #include "battle/StageScript.h"
 #include "economy/KickstartOfferUIController.h"
 #include "engine/Button.h"
@@ -11,6 +8,9 @@
 #include "engine/Image.h"
 #include "engine/Random.h"
 #include "game/ArtSettings.h"
+#include "game/IGameController.h"
+#include "game/IInfoScript.h"
+#include "game/UI_TargetedParticles.h"
 #include "meta/BoosterSectionReward.h"
 #include "services/Analytics.h"
 #include "services/AudioController.h"
@@ -172,7 +172,7 @@ void KickstartUIController::StopVisualizing() {
 }
 
 void KickstartUIController::ClosePopUp() {
-    if (InfoScript* info = InfoUI()) {
+    if (IInfoScript* info = InfoUI()) {
         info->HideKickstart();
     }
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/ICurrencyParticleTargets.h"
-#include "app/IUseInfoTopUI.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
 #include "game/AdSettings.h"
 #include "game/CurrencyType.h"
+#include "game/ICurrencyParticleTargets.h"
+#include "game/IUseInfoTopUI.h"
 #include "game/InfoPopup.h"
 #include "game/KickstartType.h"
 
@@ -58,7 +58,7 @@ public:
     engine::Transform* TargetMediumCurrency() const;
     engine::Transform* TargetHardCurrency() const;
 
-    vyr::GameController* GameController() const override { return gameController.get(); }
+    vyr::IGameController* GameController() const override { return gameController.context(); }
     void ClickClose() override { DeclineKickstart(); }
     void Close() override { InfoPopup::Close(); }
 

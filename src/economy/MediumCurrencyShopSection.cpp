@@ -1,19 +1,19 @@
 #include "economy/MediumCurrencyShopSection.h"
 
-#include "app/GameController.h"
-#include "app/UI_TargetedParticles.h"
 #include "economy/IHandleIAP_Pack.h"
 #include "economy/MediumCurrencyController.h"
 #include "economy/MediumCurrencyShopOption.h"
 #include "economy/PremiumCurrencyController.h"
 #include "engine/Transform.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
+#include "game/UI_TargetedParticles.h"
 
 namespace vyr {
 
 void MediumCurrencyShopSection::Initialize(IHandleIAP_Pack& host) {
     shopController_ = &host;
-    if (vyr::GameController* gc = host.GameController()) {
+    if (vyr::IGameController* gc = host.GameController()) {
         GameBehaviour::Initialize(*gc);
     }
 }

@@ -1,11 +1,11 @@
 #include "game/OfferArtSettingsObject.h"
 
-#include "app/GameController.h"
 #include "cards/LootboxPartPrefab.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "game/BaseLootboxDefinition.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 
 #include <algorithm>
 
@@ -95,7 +95,7 @@ const std::string* OfferArtSettingsObject::GetOfferPart(IAPOfferPackData::PackTy
     return picture != nullptr ? &picture->prefab : nullptr;
 }
 
-OfferPartContent OfferArtSettingsObject::GetOfferPart(const GameController& gameController,
+OfferPartContent OfferArtSettingsObject::GetOfferPart(const IGameController& gameController,
                                                       const IAPOfferPackData& data,
                                                       const std::optional<OfferBoxMetaData>& boxMetaData,
                                                       OfferPartID part) const {

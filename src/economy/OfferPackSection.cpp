@@ -1,8 +1,6 @@
 #include "economy/OfferPackSection.h"
 
 #include "app/AppController.h"
-#include "app/GameController.h"
-#include "app/UI_TargetedParticles.h"
 #include "economy/IHandleIAP_Pack.h"
 #include "economy/PackOffer.h"
 #include "economy/Purchaser.h"
@@ -11,6 +9,8 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "game/ArtSettings.h"
+#include "game/IGameController.h"
+#include "game/UI_TargetedParticles.h"
 #include "lib/DevLog.h"
 #include "services/LocalizationChange.h"
 #include "services/SetTextI2.h"
@@ -22,7 +22,7 @@ namespace vyr {
 
 void OfferPackSection::Initialize(IHandleIAP_Pack& host) {
     shopController_ = &host;
-    if (vyr::GameController* gc = host.GameController()) {
+    if (vyr::IGameController* gc = host.GameController()) {
         GameBehaviour::Initialize(*gc);
     }
 }

@@ -2,8 +2,6 @@
 
 #include "app/InGameMenu.h"
 #include "app/InfoPagesScript.h"
-#include "app/InfoScript.h"
-#include "app/LazyScreens.h"
 #include "app/UIResourced.h"
 #include "app/UI_InfoTop.h"
 #include "economy/KickstartOffer.h"
@@ -27,6 +25,8 @@
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
+#include "game/IInfoScript.h"
+#include "game/LazyScreens.h"
 #include "game/UIStyle.h"
 #include "lib/EnumNames.h"
 #include "lib/SetTextUI.h"

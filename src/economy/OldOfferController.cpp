@@ -1,8 +1,5 @@
 #include "economy/OldOfferController.h"
 
-#include "app/BaseGameController.h"
-#include "app/GameController.h"
-#include "app/InfoScript.h"
 #include "battle/EventStageBossAutoSpawn.h"
 #include "battle/StageController.h"
 #include "battle/StageScript.h"
@@ -11,6 +8,8 @@
 #include "economy/Purchaser.h"
 #include "game/GameSettings.h"
 #include "game/IAPSettings.h"
+#include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "meta/TournamentController.h"
@@ -23,7 +22,7 @@ namespace vyr {
 namespace {
 
 DateTime Now() {
-    return BaseGameController::CurrentTime();
+    return IGameController::CurrentTime();
 }
 
 bool IsOnSale(PackOfferAvailability state) {

@@ -1,13 +1,13 @@
 #include "economy/PremiumCurrencyController.h"
 
-#include "app/GameController.h"
-#include "app/InfoScript.h"
 #include "cards/CardController.h"
 #include "cards/DailyDealShopSection.h"
 #include "economy/MediumCurrencyController.h"
 #include "economy/UI_Shop.h"
 #include "game/GameSettings.h"
 #include "game/IAPSettings.h"
+#include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "game/LootBoxType.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
@@ -73,7 +73,7 @@ void PremiumCurrencyController::ConvertOldPreferences() {
         balance.SetCoreExponent(ReadOldExponent(exponent));
     }
     OnPremiumCurrencyAltered();
-    const DateTime now = BaseGameController::CurrentTime();
+    const DateTime now = IGameController::CurrentTime();
     if (preferences.HasKey(SAVE_OldLastDailyReward)) {
         state_->lastDailyReward = preferences.ReadTimestamp(SAVE_OldLastDailyReward, now);
     }
@@ -233,11 +233,11 @@ void PremiumCurrencyController::CheckDailyPremiumReward() {
     if (!state_) {
         return;
     }
-    const std::int64_t since = BaseGameController::CurrentTime().Ticks() - state_->lastDailyReward.Ticks();
+    const std::int64_t since = IGameController::CurrentTime().Ticks() - state_->lastDailyReward.Ticks();
     if (since / DateTime::TicksPerDay < 1) {
         return;
     }
-    InfoScript* info = gameController ? gameController->infoBox.get() : nullptr;
+    IInfoScript* info = gameController ? gameController->infoBox.context() : nullptr;
     if (info == nullptr) {
         return;
     }
@@ -253,7 +253,7 @@ void PremiumCurrencyController::ReceiveDailyPremiumReward() {
     }
     GainPremiumCurrency(BigValue(static_cast<double>(GameSettings().premiumCurrencyDailyReward)),
                         ResourceItemType::Daily, DailySource, false);
-    state_->lastDailyReward = BaseGameController::CurrentTime();
+    state_->lastDailyReward = IGameController::CurrentTime();
     SetDirty();
 }
 
@@ -327,7 +327,7 @@ void PremiumCurrencyController::CalculateNextGiftTime() {
 }
 
 bool PremiumCurrencyController::CanReceiveGiftLootbox() const {
-    return state_ && BaseGameController::CurrentTime().Ticks() > nextGiftTime_.Ticks();
+    return state_ && IGameController::CurrentTime().Ticks() > nextGiftTime_.Ticks();
 }
 
 bool PremiumCurrencyController::CanRVforGiftLootbox() const {
@@ -351,7 +351,7 @@ bool PremiumCurrencyController::ReceiveGiftLootbox() {
         return false;
     }
     gameController->playerController->AddLootboxTimed(LootBoxType::Gift);
-    state_->lastGiftLootboxReceived = BaseGameController::CurrentTime();
+    state_->lastGiftLootboxReceived = IGameController::CurrentTime();
     CalculateNextGiftTime();
     state_->canRVGift = true;
     state_->isDirty = true;
@@ -363,7 +363,7 @@ void PremiumCurrencyController::ReceiveRVLootbox() {
     if (!state_ || !state_->canRVGift) {
         return;
     }
-    vyr::GameController* controller = gameController.get();
+    vyr::IGameController* controller = gameController.context();
     if (controller == nullptr || !controller->playerController) {
         return;
     }
@@ -389,7 +389,7 @@ DateTime PremiumCurrencyController::GetDailyDealEndTime() const {
 }
 
 TimeSpan PremiumCurrencyController::TimeUntil(DateTime then) const {
-    return TimeSpan(then.Ticks() - BaseGameController::CurrentTime().Ticks());
+    return TimeSpan(then.Ticks() - IGameController::CurrentTime().Ticks());
 }
 
 void PremiumCurrencyController::UpdateDailyDeal() {
@@ -400,7 +400,7 @@ void PremiumCurrencyController::UpdateDailyDeal() {
     const TimeSpan left = TimeUntil(end);
     if (left > GetDailyDealDuration()) {
         DevLog::LogWarning(this, "Daily deal end time is too large, correcting end time.");
-        state_->dailyDealStartTimestamp = BaseGameController::CurrentTime();
+        state_->dailyDealStartTimestamp = IGameController::CurrentTime();
         state_->isDirty = true;
     }
     if (left <= TimeSpan::zero()) {
@@ -416,7 +416,7 @@ void PremiumCurrencyController::GenerateNewDailyDeal() {
     if (settings.offers.empty()) {
         // Tried again one period later rather than every tick.
         DevLog::LogError(this, "No daily deal offers to draw from");
-        state_->dailyDealStartTimestamp = BaseGameController::CurrentTime();
+        state_->dailyDealStartTimestamp = IGameController::CurrentTime();
         state_->isDirty = true;
         return;
     }
@@ -434,7 +434,7 @@ void PremiumCurrencyController::GenerateNewDailyDeal() {
     }
     state_->dailyDealInfo = std::move(deals);
     state_->seenNewDailyDeal = false;
-    state_->dailyDealStartTimestamp = BaseGameController::CurrentTime();
+    state_->dailyDealStartTimestamp = IGameController::CurrentTime();
     ++state_->dailyDealRefreshCounter;
     state_->isDirty = true;
     UpdateDailyDealUI(true);

@@ -1,8 +1,6 @@
 #include "economy/Purchaser.h"
 
 #include "app/AppController.h"
-#include "app/BaseGameController.h"
-#include "app/GameController.h"
 #include "economy/IAP_Catalog.h"
 #include "economy/IAP_Pack.h"
 #include "economy/MediumCurrencyController.h"
@@ -16,6 +14,7 @@
 #include "game/ArtSettings.h"
 #include "game/GameSettings.h"
 #include "game/IAPSettings.h"
+#include "game/IGameController.h"
 #include "lib/CustomSaveHandler.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
@@ -95,7 +94,7 @@ void Purchaser::OnInitialize() {
     iapEventStats = store->GetObject<IAPEventStats>(SAVE_EventStats);
 }
 
-void Purchaser::AttachGameController(vyr::GameController* gameController) {
+void Purchaser::AttachGameController(vyr::IGameController* gameController) {
     ISaveController* store = SaveGame();
     if (gameController == nullptr || store == nullptr) {
         return;
@@ -163,7 +162,7 @@ void Purchaser::BuyStarterPack(IAP_Pack* pack) {
 
 bool Purchaser::BuyProductID(IAP_ProductID id) {
     const bool sent = purchaserCore.BuyProduct(id);
-    vyr::GameController* gc = GameController();
+    vyr::IGameController* gc = GameController();
     if (purchaserCore.BuyingItem() && gc != nullptr && gc->IsRunning() && waitForIAP) {
         waitForIAP->OpenPurchase();
     }
@@ -201,7 +200,7 @@ void Purchaser::GrantOffer(const IAP_Payload& payload, const std::string& storeI
 }
 
 bool Purchaser::BlockPurchaseHandling() const {
-    const vyr::GameController* gc = GameController();
+    const vyr::IGameController* gc = GameController();
     return gc == nullptr || !gc->premium;
 }
 
@@ -218,7 +217,7 @@ void Purchaser::NoteRetrieved(int gems, int medium) {
     const vyr::GameSettings* settings = GameSettings();
     const int delay =
         GameController() != nullptr && settings != nullptr ? settings->retrievedPurchasesDelay : 10;
-    popRetrievedDialog = BaseGameController::CurrentTime().AddSecondsClamped(delay);
+    popRetrievedDialog = IGameController::CurrentTime().AddSecondsClamped(delay);
 }
 
 bool Purchaser::OnPurchaseSuccessConsumable(const platform::StoreProduct& product) {
@@ -285,7 +284,7 @@ void Purchaser::ReportUnsaved(const std::string& id) {
     DevLog::LogError(this, "[Purchaser] The purchase of " + id +
                                " could not be written to disk; it stays pending at the store and is "
                                "delivered again");
-    vyr::GameController* gc = GameController();
+    vyr::IGameController* gc = GameController();
     if (gc != nullptr && gc->onNotableEvent) {
         gc->onNotableEvent("purchase not saved");
     }
@@ -309,7 +308,7 @@ void Purchaser::HandleOfferPack(const platform::StoreProduct& product, const std
     CurrencyAmounts amounts;
     HandleOfferPart(amounts, data.valueTypeA, data.amountA, data.lootboxA.lootbox);
     HandleOfferPart(amounts, data.valueTypeB, data.amountB, data.lootboxB.lootbox);
-    if (vyr::GameController* gc = GameController()) {
+    if (vyr::IGameController* gc = GameController()) {
         if (gc->offerController) {
             gc->offerController->BoughtOffer(!size.has_value());
         }
@@ -349,7 +348,7 @@ void Purchaser::HandleOfferPart(CurrencyAmounts& amounts, IAPOfferPackData::Pack
         ConsumableEventStatsHandler().save_dirty = true;
         break;
     case PackType::Lootbox: {
-        vyr::GameController* gc = GameController();
+        vyr::IGameController* gc = GameController();
         PlayerController* player = gc != nullptr ? gc->playerController.get() : nullptr;
         if (player == nullptr) {
             break;
@@ -430,7 +429,7 @@ bool Purchaser::SaveGrant(const std::string& transactionID) {
     if (store == nullptr) {
         return false;
     }
-    if (vyr::GameController* gc = GameController()) {
+    if (vyr::IGameController* gc = GameController()) {
         if (gc->premium) {
             gc->premium->Save();
         }
@@ -573,12 +572,12 @@ int Purchaser::IAPCounter() const {
 }
 
 PremiumCurrencyController* Purchaser::Premium() const {
-    const vyr::GameController* gc = GameController();
+    const vyr::IGameController* gc = GameController();
     return gc != nullptr ? gc->premium.get() : nullptr;
 }
 
 MediumCurrencyController* Purchaser::Medium() const {
-    const vyr::GameController* gc = GameController();
+    const vyr::IGameController* gc = GameController();
     return gc != nullptr ? gc->mediumCurrency.get() : nullptr;
 }
 
@@ -610,7 +609,7 @@ Purchaser::IAPEventStats& Purchaser::ConsumableEventStatsHandler() {
 }
 
 bool Purchaser::IsRetrieveTimerDone() const {
-    return popRetrievedDialog.Ticks() < BaseGameController::CurrentTime().Ticks();
+    return popRetrievedDialog.Ticks() < IGameController::CurrentTime().Ticks();
 }
 
 void Purchaser::ResetRetrieval() {

@@ -67,7 +67,7 @@ public:
     void SelfAssign(AppController& appController) override;
     // A game scene attached (null: none): starts the store when it is not running, themes the overlay,
     // reads the cached localized prices and asks the store for purchases still pending.
-    void AttachGameController(vyr::GameController* gameController);
+    void AttachGameController(vyr::IGameController* gameController);
     // Writes the cached localized prices, and the event boosts when they changed (deleted once empty).
     void Save();
 

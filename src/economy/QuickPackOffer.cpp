@@ -1,14 +1,14 @@
 #include "economy/QuickPackOffer.h"
 
 #include "app/AppController.h"
-#include "app/GameController.h"
-#include "app/InfoScript.h"
 #include "economy/OfferPackSection.h"
 #include "economy/Purchaser.h"
 #include "economy/TimelineIAP.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
+#include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "services/AudioController.h"
 
 namespace vyr {
@@ -35,7 +35,7 @@ bool QuickPackOffer::WaitForConditions() const {
     if (gameController && gameController->HasLootboxToOpen()) {
         return true;
     }
-    const InfoScript* info = InfoUI();
+    const IInfoScript* info = InfoUI();
     return info != nullptr && info->ShouldHoldLevelUp();
 }
 

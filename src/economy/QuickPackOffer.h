@@ -34,7 +34,7 @@ public:
     void ShowModal(bool hideUI) override { InfoPopup::ShowModal(hideUI); }
     void ShowModal(bool required, bool showBackground);
 
-    vyr::GameController* GameController() const override { return gameController.get(); }
+    vyr::IGameController* GameController() const override { return gameController.context(); }
     engine::Transform* TargetMediumCurrency() const override { return nullptr; }
     engine::Transform* TargetHardCurrency() const override { return nullptr; }
     void OnSectionVisibilityChanged(bool /*visible*/) override {}

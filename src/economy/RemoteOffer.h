@@ -1,7 +1,7 @@
 #pragma once
 
-#include "economy/OfferThemes.h"
 #include "game/IAPOfferPackData.h"
+#include "game/OfferThemes.h"
 
 #include <cstdint>
 #include <string>

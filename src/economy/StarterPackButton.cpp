@@ -1,10 +1,10 @@
 #include "economy/StarterPackButton.h"
 
 #include "app/AppController.h"
-#include "app/GameController.h"
-#include "app/InfoScript.h"
 #include "economy/TimelineIAP.h"
 #include "engine/GameObject.h"
+#include "game/IGameController.h"
+#include "game/IInfoScript.h"
 
 namespace vyr {
 

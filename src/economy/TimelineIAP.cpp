@@ -1,13 +1,12 @@
 #include "economy/TimelineIAP.h"
 
 #include "app/AppController.h"
-#include "app/BaseGameController.h"
-#include "app/GameController.h"
-#include "app/InfoScript.h"
 #include "economy/MediumCurrencyController.h"
 #include "economy/PremiumCurrencyController.h"
 #include "economy/Purchaser.h"
 #include "economy/Timeline.h"
+#include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "services/RemoteController.h"
@@ -21,7 +20,7 @@ namespace vyr {
 namespace {
 
 DateTime Now() {
-    return BaseGameController::CurrentTime();
+    return IGameController::CurrentTime();
 }
 
 bool IsLater(DateTime a, DateTime b) {
@@ -29,7 +28,7 @@ bool IsLater(DateTime a, DateTime b) {
 }
 
 // Tutorials hold offers back; without a tutorial nothing does.
-bool OffersAllowed(const vyr::GameController& gameController) {
+bool OffersAllowed(const vyr::IGameController& gameController) {
     return !gameController.tutorialController || gameController.tutorialController->CanOfferStarterPack();
 }
 
@@ -75,7 +74,10 @@ void TimelineIAP::OnDestroy() {
     attachListener_ = 0;
 }
 
-void TimelineIAP::OnGameControllerAttached(vyr::GameController* gameController) {
+void TimelineIAP::OnGameControllerAttached(vyr::GameController* attached) {
+    // The attached controller is the application controller's current one, which this reaches as the floor's
+    // view.
+    vyr::IGameController* gameController = attached != nullptr ? GameController() : nullptr;
     if (gameController == nullptr) {
         return;
     }
@@ -161,7 +163,7 @@ void TimelineIAP::GetOffer(bool& isInPurchasedMode, PendingPurchasePtr& offer) c
 // ---- the timeline
 
 void TimelineIAP::RetrieveCurrentOffer() {
-    vyr::GameController* gameController = GameController();
+    vyr::IGameController* gameController = GameController();
     if (gameController == nullptr || CurrentTimeline() == nullptr) {
         return;
     }
@@ -235,7 +237,7 @@ void TimelineIAP::CheckTime() {
 }
 
 void TimelineIAP::SelectNextOffer() {
-    const vyr::GameController* gameController = GameController();
+    const vyr::IGameController* gameController = GameController();
     const vyr::Timeline* timeline = CurrentTimeline();
     if (gameController != nullptr && !OffersAllowed(*gameController)) {
         state.offerUntil = Now().AddSecondsClamped(RetrySeconds);
@@ -298,7 +300,7 @@ TimeSpanSerializable TimelineIAP::TimeInBetween(const vyr::Timeline& timeline) {
 
 engine::Routine TimelineIAP::RetrieveOnceRunning() {
     co_await engine::WaitUntil([this] {
-        const vyr::GameController* gameController = GameController();
+        const vyr::IGameController* gameController = GameController();
         return gameController == nullptr || gameController->IsRunning();
     });
     RetrieveCurrentOffer();
@@ -314,7 +316,7 @@ engine::Routine TimelineIAP::ClearOfferOnceNoPageShows(PendingPurchasePtr releas
 }
 
 bool TimelineIAP::IsShowingInfoPage() const {
-    const vyr::GameController* gameController = GameController();
+    const vyr::IGameController* gameController = GameController();
     return gameController != nullptr && gameController->infoBox &&
            gameController->infoBox->IsShowingInfoPage();
 }
@@ -326,7 +328,7 @@ PendingPurchasePtr TimelineIAP::MakeOffer(const RemoteOffer& remote, const std::
     offer->offer = remote.offer;
     offer->theme = remote.theme;
     offer->timestamp = Now();
-    if (vyr::GameController* gameController = GameController()) {
+    if (vyr::IGameController* gameController = GameController()) {
         offer->payload = IAP_Payload(*gameController, offer->timelineOfferID.ToString(), remote);
     }
     return offer;

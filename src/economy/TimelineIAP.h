@@ -11,6 +11,7 @@
 
 namespace vyr {
 
+class GameController;
 struct Timeline;
 struct RemoteOffer;
 

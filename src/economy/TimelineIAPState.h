@@ -1,8 +1,8 @@
 #pragma once
 
 #include "economy/IAP_Payload.h"
-#include "economy/OfferThemes.h"
 #include "game/IAPOfferPackData.h"
+#include "game/OfferThemes.h"
 #include "lib/DateTime.h"
 #include "lib/EnumNames.h"
 

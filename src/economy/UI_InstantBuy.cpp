@@ -1,8 +1,6 @@
 #include "economy/UI_InstantBuy.h"
 
 #include "app/AppController.h"
-#include "app/GameController.h"
-#include "app/InfoScript.h"
 #include "cards/CardController.h"
 #include "cards/CardSetup.h"
 #include "cards/CardState.h"
@@ -12,6 +10,8 @@
 #include "engine/Image.h"
 #include "game/ArtSettings.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "lib/SetTextCore.h"
 #include "services/AudioController.h"
 #include "tutorial/TutorialController.h"

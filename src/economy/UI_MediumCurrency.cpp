@@ -1,7 +1,7 @@
 #include "economy/UI_MediumCurrency.h"
 
-#include "app/GameController.h"
 #include "engine/Button.h"
+#include "game/IGameController.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/UI_Tutorial.h"
 

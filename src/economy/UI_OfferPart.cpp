@@ -1,12 +1,12 @@
 #include "economy/UI_OfferPart.h"
 
-#include "app/GameController.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "game/ArtSettings.h"
 #include "game/CardVisual.h"
+#include "game/IGameController.h"
 #include "game/OfferArtSettingsObject.h"
 #include "game/OfferSettings.h"
 #include "lib/SetTextCore.h"
@@ -37,7 +37,7 @@ void UI_OfferPart::Setup(const IAPOfferPackData& data, const OfferSettings& visu
     const bool banner = part == OfferPartID::A ? data.showBannerA : data.showBannerB;
     // Without the game there is no art to read: the part keeps its settings' own picture.
     OfferPartContent content{settings.prefab, {}};
-    const vyr::GameController* game = gameController.get();
+    const vyr::IGameController* game = gameController.context();
     const OfferArtSettingsObject* art = game != nullptr ? &ArtSettings().offers : nullptr;
     if (art != nullptr) {
         content = art->GetOfferPart(*game, data, boxMetaData, part);

@@ -1,8 +1,6 @@
 #include "economy/UI_QuickShop.h"
 
-#include "app/GameController.h"
 #include "app/UI_InfoTop.h"
-#include "app/UI_TargetedParticles.h"
 #include "economy/GemCurrencyShopSection.h"
 #include "economy/IAP_Pack.h"
 #include "economy/MediumCurrencyController.h"
@@ -12,6 +10,8 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Image.h"
+#include "game/IGameController.h"
+#include "game/UI_TargetedParticles.h"
 #include "lib/SetTextCore.h"
 #include "platform/RichText.h"
 #include "services/AudioController.h"

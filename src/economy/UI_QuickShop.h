@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/IUseInfoTopUI.h"
 #include "economy/IHandleIAP_Pack.h"
 #include "engine/Color.h"
 #include "engine/Ref.h"
 #include "game/CurrencyType.h"
 #include "game/IAP_GemPackID.h"
+#include "game/IUseInfoTopUI.h"
 #include "game/InfoPopup.h"
 #include "lib/BigValue.h"
 
@@ -85,7 +85,7 @@ public:
     // Closing runs the close callback once.
     void Close() override;
     void ClickClose() override { InfoPopup::ClickClose(); }
-    vyr::GameController* GameController() const override { return gameController.get(); }
+    vyr::IGameController* GameController() const override { return gameController.context(); }
     engine::Transform* TargetMediumCurrency() const override;
     engine::Transform* TargetHardCurrency() const override;
     void OnSectionVisibilityChanged(bool /*visible*/) override {}

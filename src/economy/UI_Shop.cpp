@@ -1,8 +1,6 @@
 #include "economy/UI_Shop.h"
 
-#include "app/GameController.h"
 #include "app/UI_InfoTop.h"
-#include "app/UI_TargetedParticles.h"
 #include "cards/DailyDealShopSection.h"
 #include "cards/LootboxShopSection.h"
 #include "economy/GemCurrencyShopSection.h"
@@ -16,6 +14,8 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/VerticalLayoutGroup.h"
+#include "game/IGameController.h"
+#include "game/UI_TargetedParticles.h"
 #include "lib/UIDragHandler.h"
 #include "services/Analytics.h"
 #include "tutorial/TutorialController.h"
@@ -185,7 +185,7 @@ void UI_Shop::HandleUpdate() {
 }
 
 bool UI_Shop::BlockForTutorial() const {
-    if (LootboxShopSection::InTutorialStep(gameController.get(), {TutorialStage::BUYLOOTBOX1})) {
+    if (LootboxShopSection::InTutorialStep(gameController.context(), {TutorialStage::BUYLOOTBOX1})) {
         return false;
     }
     return InfoPopup::BlockForTutorial();
@@ -263,7 +263,7 @@ void UI_Shop::OnScroll(engine::Vector2 delta) {
 }
 
 bool UI_Shop::KeptOnFirstBox() const {
-    return LootboxShopSection::InTutorialStep(gameController.get(), {TutorialStage::BUYLOOTBOX2});
+    return LootboxShopSection::InTutorialStep(gameController.context(), {TutorialStage::BUYLOOTBOX2});
 }
 
 engine::Transform* UI_Shop::SectionOf(FocusOn section) const {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/IUseInfoTopUI.h"
 #include "economy/IHandleIAP_Pack.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Vector2.h"
 #include "game/CurrencyType.h"
+#include "game/IUseInfoTopUI.h"
 #include "game/InfoPopup.h"
 #include "lib/Timer.h"
 
@@ -77,7 +77,7 @@ public:
     // Twice, on this frame and the next: the sections are stacked and the column resized.
     void RebuildColumn();
 
-    vyr::GameController* GameController() const override { return gameController.get(); }
+    vyr::IGameController* GameController() const override { return gameController.context(); }
     engine::Transform* TargetMediumCurrency() const override;
     engine::Transform* TargetHardCurrency() const override;
     void OnSectionVisibilityChanged(bool /*visible*/) override { RebuildColumn(); }

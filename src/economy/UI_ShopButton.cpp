@@ -1,10 +1,10 @@
 #include "economy/UI_ShopButton.h"
 
-#include "app/ExclamationMarker.h"
-#include "app/GameController.h"
 #include "economy/PremiumCurrencyController.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
+#include "game/ExclamationMarker.h"
+#include "game/IGameController.h"
 #include "lib/SetTextCore.h"
 
 namespace vyr {

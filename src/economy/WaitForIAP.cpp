@@ -1,13 +1,13 @@
 #include "economy/WaitForIAP.h"
 
 #include "app/AppController.h"
-#include "app/GameController.h"
 #include "economy/Purchaser.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "game/ArtSettings.h"
+#include "game/IGameController.h"
 #include "game/Theme.h"
 #include "lib/SetTextCore.h"
 #include "platform/Localization.h"
@@ -82,7 +82,7 @@ void WaitForIAP::ApplyTheme(const Theme& theme) {
     }
 }
 
-void WaitForIAP::OnMainGameScene(vyr::GameController& gameController) {
+void WaitForIAP::OnMainGameScene(vyr::IGameController& gameController) {
     if (gameController.artSettings) {
         ApplyTheme(gameController.artSettings->darkTheme);
     }

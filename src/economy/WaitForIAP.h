@@ -45,7 +45,7 @@ public:
     void FailPurchase(const std::string& reason);
     void Close();
     void ApplyTheme(const Theme& theme);
-    void OnMainGameScene(vyr::GameController& gameController);
+    void OnMainGameScene(vyr::IGameController& gameController);
 
     void Update() override;
     void OnApplicationPause(bool paused) override;

@@ -2,7 +2,7 @@
 
 namespace vyr {
 
-GameController* AppBehaviour::GameController() const {
+IGameController* AppBehaviour::GameController() const {
     const AppContext* context = appController.context();
     return context != nullptr ? context->CurrentGameController() : nullptr;
 }

@@ -9,7 +9,7 @@
 namespace vyr {
 
 class AppController;
-class GameController;
+class IGameController;
 class GameSettings;
 class ISaveController;
 
@@ -28,7 +28,7 @@ public:
     virtual void SelfAssign(AppController& appController) = 0;
 
     // Each is null while the application controller is missing or destroyed.
-    vyr::GameController* GameController() const;
+    vyr::IGameController* GameController() const;
     vyr::GameSettings* GameSettings() const;
     ISaveController* Preferences() const;
     ISaveController* SaveGame() const;

@@ -12,7 +12,7 @@ namespace vyr {
 
 // A named box: its fixed cards and rarity slots. Plain ones (from remote configuration) have no extra
 // or rewarded part, cannot be rerolled and are never timed.
-class GameController;
+class IGameController;
 
 class BaseLootboxDefinition : public CoreLootboxFunctions, public ILootbox {
 public:
@@ -39,7 +39,7 @@ public:
     static bool CountsAsFixedRarity(CardRarity rarity);
     // The summed ranges of the medium-currency fixed cards (their amounts not applied). Defined with the
     // card setups (cards/LootboxMediumCurrencyRange.cpp).
-    MinMaxInt GetPotentialMediumCurrencyDrop(const GameController& gameController) const;
+    MinMaxInt GetPotentialMediumCurrencyDrop(const IGameController& gameController) const;
 
     template <class V>
     void Visit(V& v) {

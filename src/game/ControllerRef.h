@@ -43,4 +43,24 @@ private:
     Context* context_ = nullptr;
 };
 
+// A controller handle whose arrow and star reach the controller through its Context, so that code
+// below the controller's folder reads it without the controller's header; get() and live() still give the
+// controller itself to code that knows its full type.
+template <class Controller, class Context>
+class ContextRef : public ControllerRef<Controller, Context> {
+public:
+    using ControllerRef<Controller, Context>::ControllerRef;
+
+    Context* operator->() const { return &**this; }
+    // The controller itself, for code that knows its full type; throws while it is missing.
+    Controller& full() const { return engine::Ref<Controller>::operator*(); }
+    Context& operator*() const {
+        Context* context = this->context();
+        if (context == nullptr) {
+            throw engine::MissingReferenceException();
+        }
+        return *context;
+    }
+};
+
 } // namespace vyr

@@ -30,6 +30,11 @@ void GameBehaviour::Initialize(GameBehaviour& parent) {
     OnInitialize();
 }
 
+void GameBehaviour::Initialize(IGameController& controller) {
+    gameController = controller.Handle();
+    OnInitialize();
+}
+
 GameContext& GameBehaviour::Context() const {
     GameContext* context = gameController.context();
     if (context == nullptr) {

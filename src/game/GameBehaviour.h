@@ -5,6 +5,7 @@
 #include "engine/Vector3.h"
 #include "game/ControllerRef.h"
 #include "game/GameContext.h"
+#include "game/IGameController.h"
 
 #include <concepts>
 
@@ -21,8 +22,8 @@ class RemoteController;
 class TutorialController;
 class UIResourced;
 
-// The game controller as the components hold it.
-using GameControllerRef = ControllerRef<GameController, GameContext>;
+// The game controller as the components hold it: the arrow reaches what the floor declares of it.
+using GameControllerRef = ContextRef<GameController, IGameController>;
 
 // Base of every per-game component. Its owner initialises it (the game controller or a parent
 // component) and drives its per-frame work through HandleUpdate; it never initialises itself.
@@ -49,6 +50,8 @@ public:
         gameController = controller;
         OnInitialize();
     }
+    // The same, for code that knows the controller only as the floor's view of it.
+    void Initialize(IGameController& controller);
 
     // Shortcuts through the game controller; they need Initialize to have run.
     vyr::GameSettings& GameSettings() const;

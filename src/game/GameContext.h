@@ -18,7 +18,7 @@ class GameSettings;
 class IAdController;
 class ISaveController;
 class InfoPagesScript;
-class InfoScript;
+class IInfoScript;
 class PageStack;
 class RemoteController;
 class TutorialController;
@@ -70,7 +70,7 @@ public:
 
     // The information view and what its pages reach through it; each null while missing.
     virtual void OpenInfoBox() = 0;
-    virtual InfoScript* InfoView() const = 0;
+    virtual IInfoScript* InfoView() const = 0;
     virtual PageStack* Pages() const = 0;
     virtual UIResourced* InfoViewResources() const = 0;
     virtual InfoPagesScript* InfoPages() const = 0;

@@ -333,7 +333,7 @@ bool InfoPopup::HandleBackButton() {
     return true;
 }
 
-InfoScript* InfoPopup::InfoUI() const {
+IInfoScript* InfoPopup::InfoUI() const {
     const GameContext* context = gameController.context();
     return context != nullptr ? context->InfoView() : nullptr;
 }

@@ -19,7 +19,7 @@ class RectTransform;
 namespace vyr {
 
 class InfoPagesScript;
-class InfoScript;
+class IInfoScript;
 class PageStack;
 class UI_TargetedParticles;
 class UI_Particles;
@@ -77,7 +77,7 @@ public:
     bool IsVisible() const { return isVisible; }
     bool IsRequestedOrVisible() const { return isVisible || isRequested; }
     InfoPopup* IsModalOver() const { return over.get(); }
-    InfoScript* InfoUI() const;
+    IInfoScript* InfoUI() const;
     // The information view's stack of pages; null without the view.
     PageStack* Pages() const;
     InfoPagesScript* InfoPages() const;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "economy/OfferThemes.h"
 #include "engine/Ref.h"
 #include "game/CardRarity.h"
 #include "game/IAPOfferPackData.h"
@@ -9,6 +8,7 @@
 #include "game/LootboxPrefabSelection.h"
 #include "game/OfferBoxMetaData.h"
 #include "game/OfferSettings.h"
+#include "game/OfferThemes.h"
 
 #include <optional>
 #include <string>
@@ -20,7 +20,7 @@ class GameObject;
 
 namespace vyr {
 
-class GameController;
+class IGameController;
 
 // The picture of a gem or medium-currency part from an amount on.
 struct OfferPartPrefab {
@@ -97,7 +97,7 @@ struct OfferArtSettingsObject {
     // The content of a part of an offer: the picture for its kind and amount, or for a box part found by
     // name a hidden copy of the style's box picture with the box type's icon and the highest extra
     // rarity with its count. Nothing for a box the game does not know, or without a picture.
-    OfferPartContent GetOfferPart(const GameController& gameController, const IAPOfferPackData& data,
+    OfferPartContent GetOfferPart(const IGameController& gameController, const IAPOfferPackData& data,
                                   const std::optional<OfferBoxMetaData>& boxMetaData, OfferPartID part) const;
     // The box picture of a drawing style; none for a style without one.
     const std::string* GetBoxPrefab(LootboxPrefabSelection::Style style) const {

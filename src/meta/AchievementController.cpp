@@ -2,17 +2,18 @@
 
 #include "app/AppController.h"
 #include "app/BottomGUIController.h"
-#include "app/GameController.h"
 #include "app/InGameMenu.h"
 #include "app/TopUI.h"
 #include "app/UIController.h"
-#include "app/UI_Particles.h"
-#include "app/UI_TargetedParticles.h"
 #include "battle/StageScript.h"
 #include "economy/MediumCurrencyController.h"
 #include "economy/UI_ShopButton.h"
+#include "game/AppContext.h"
 #include "game/GameBalance.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
+#include "game/UI_Particles.h"
+#include "game/UI_TargetedParticles.h"
 #include "game/WaveReward.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
@@ -57,7 +58,7 @@ void AchievementController::Save() {
 namespace {
 
 const vyr::GameSettings* SettingsIfAny() {
-    const AppController* app = BaseGameController::AppController();
+    const AppContext* app = AppContext::Current();
     return app != nullptr ? app->GameSettings() : nullptr;
 }
 
@@ -132,7 +133,7 @@ std::string AchievementController::RewardDetail(int waveOneBased, const BigValue
     return TextFormat::Format("{0}_{1}", waveOneBased, amount.ToString());
 }
 
-void AchievementController::ShowMediumCurrencyGain(GameController& game, int particles, int amount) {
+void AchievementController::ShowMediumCurrencyGain(IGameController& game, int particles, int amount) {
     UIController* ui = game.uiController.get();
     if (ui == nullptr) {
         return;

@@ -8,7 +8,7 @@
 namespace vyr {
 
 class BigValue;
-class GameController;
+class IGameController;
 class IRemoteSettings;
 class PlayerController;
 class StageScript;
@@ -61,7 +61,7 @@ public:
     static std::string RewardDetail(int waveOneBased, const BigValue& amount);
     // Medium-currency particles from the goal display to the bottom bar's counter, and the amount over the
     // shop button.
-    static void ShowMediumCurrencyGain(GameController& game, int particles, int amount);
+    static void ShowMediumCurrencyGain(IGameController& game, int particles, int amount);
 
 protected:
     // Reads the record; a new one, marked changed, when there is none.

@@ -1,7 +1,7 @@
 #include "meta/BonusButtonScript.h"
 
-#include "app/GameController.h"
 #include "engine/GameObject.h"
+#include "game/IGameController.h"
 
 namespace vyr {
 
@@ -19,7 +19,7 @@ engine::Routine BonusButtonScript::_CheckAvailable() {
 
 void BonusButtonScript::CheckAvailability() {
     shouldAnimate = true;
-    const GameController* controller = gameController.get();
+    const IGameController* controller = gameController.context();
     if (controller == nullptr) {
         return;
     }

@@ -1,13 +1,13 @@
 #include "meta/BonusOverviewScript.h"
 
-#include "app/GameController.h"
 #include "app/UI_InfoTop.h"
-#include "app/UI_TargetedParticles.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
 #include "game/ArtSettings.h"
+#include "game/IGameController.h"
+#include "game/UI_TargetedParticles.h"
 #include "meta/BoosterSectionReward.h"
 #include "services/AudioController.h"
 #include "services/IAdController.h"
@@ -80,7 +80,7 @@ void BonusOverviewScript::Start() {
 }
 
 float BonusOverviewScript::Limit() const {
-    const vyr::GameController* controller = gameController.get();
+    const vyr::IGameController* controller = gameController.context();
     if (controller == nullptr) {
         return 0.0f;
     }
@@ -95,7 +95,7 @@ float BonusOverviewScript::Limit() const {
 }
 
 bool BonusOverviewScript::IsBoostActive() const {
-    const vyr::GameController* controller = gameController.get();
+    const vyr::IGameController* controller = gameController.context();
     if (controller == nullptr) {
         return false;
     }
@@ -104,7 +104,7 @@ bool BonusOverviewScript::IsBoostActive() const {
 }
 
 void BonusOverviewScript::RequestPage() {
-    vyr::GameController* controller = gameController.get();
+    vyr::IGameController* controller = gameController.context();
     if (controller == nullptr || controller->IsHyperModeActive()) {
         return;
     }
@@ -139,7 +139,7 @@ void BonusOverviewScript::Close() {
 
 void BonusOverviewScript::HandleUpdate() {
     InfoPopup::HandleUpdate();
-    const vyr::GameController* controller = gameController.get();
+    const vyr::IGameController* controller = gameController.context();
     const IAdController* ads = controller != nullptr ? AdController() : nullptr;
     const bool videoReady = controller != nullptr && controller->HasInternet() && ads != nullptr &&
                             ads->IsIncentivizedAvailable();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/ICurrencyParticleTargets.h"
-#include "app/IUseInfoTopUI.h"
 #include "engine/DesignerEvent.h"
 #include "engine/Ref.h"
+#include "game/ICurrencyParticleTargets.h"
+#include "game/IUseInfoTopUI.h"
 #include "game/InfoPopup.h"
 #include "meta/BonusButtonType.h"
 
@@ -56,7 +56,7 @@ public:
     void ClickClose() override { InfoPopup::ClickClose(); }
     void UnhideFromUnder(InfoPopup& closed) override { InfoPopup::UnhideFromUnder(closed); }
 
-    vyr::GameController* GameController() const override { return gameController.get(); }
+    vyr::IGameController* GameController() const override { return gameController.context(); }
     void PlayCurrencyParticles(CurrencyType kind, engine::Vector3 position, int amount) override;
     // The placement a purchase from the page's header is reported with.
     virtual std::string IAPPlacement() const = 0;

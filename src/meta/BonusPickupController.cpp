@@ -1,7 +1,5 @@
 #include "meta/BonusPickupController.h"
 
-#include "app/BaseGameController.h"
-#include "app/GameController.h"
 #include "battle/CreepScript.h"
 #include "battle/StageScript.h"
 #include "economy/MediumCurrencyController.h"
@@ -13,6 +11,7 @@
 #include "game/ArtSettings.h"
 #include "game/BonusPickupSettings.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "lib/Percentage.h"
 #include "meta/AchievementController.h"
 #include "meta/MediumCurrencyBag.h"
@@ -45,11 +44,11 @@ engine::Ref<Bag> MakeBag(BonusPickupController& owner, const engine::Prefab& pre
 }
 
 DateTime After(float seconds) {
-    return BaseGameController::CurrentTime().AddSecondsClamped(std::max(0.0f, seconds));
+    return IGameController::CurrentTime().AddSecondsClamped(std::max(0.0f, seconds));
 }
 
 bool Due(DateTime time) {
-    return time.Ticks() <= BaseGameController::CurrentTime().Ticks();
+    return time.Ticks() <= IGameController::CurrentTime().Ticks();
 }
 
 } // namespace
@@ -108,7 +107,7 @@ void BonusPickupController::HandleUpdate() {
         const BonusPickupSettings& settings = GameSettings().BonusPickup();
         state.rouletteBagsRemaining = settings.rouletteLimit;
         state.rouletteBagResetTime =
-            BaseGameController::CurrentTime().AddTicksClamped(settings.rouletteLimitResetDuration.ticks);
+            IGameController::CurrentTime().AddTicksClamped(settings.rouletteLimitResetDuration.ticks);
         SetDirty();
     }
 }

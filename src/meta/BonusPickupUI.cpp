@@ -1,9 +1,9 @@
 #include "meta/BonusPickupUI.h"
 
-#include "app/GameController.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "game/ArtSettings.h"
+#include "game/IGameController.h"
 #include "services/IAdController.h"
 
 namespace vyr {

@@ -1,12 +1,12 @@
 #include "meta/BonusUIController.h"
 
-#include "app/GameController.h"
-#include "app/InfoScript.h"
 #include "app/UIResourced.h"
 #include "battle/StageScript.h"
 #include "engine/GameObject.h"
 #include "game/AdSettings.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "meta/AchievementController.h"
 #include "meta/BonusButtonScript.h"
 #include "meta/MoneyBonusOverview.h"
@@ -32,8 +32,8 @@ struct Found {
 };
 
 template <class T>
-Found<T> FindOverview(const GameController* controller, LazyScreens screen) {
-    const InfoScript* info = controller != nullptr ? controller->infoBox.get() : nullptr;
+Found<T> FindOverview(const IGameController* controller, LazyScreens screen) {
+    const IInfoScript* info = controller != nullptr ? controller->infoBox.context() : nullptr;
     UIResourced* screens = info != nullptr ? info->ResourcedUI() : nullptr;
     if (screens == nullptr) {
         return {};
@@ -88,11 +88,11 @@ void BonusUIController::OnInitialize() {
 }
 
 MoneyBonusOverview* BonusUIController::MoneyOverview() const {
-    return FindOverview<MoneyBonusOverview>(gameController.get(), LazyScreens::MoneyBoost).page;
+    return FindOverview<MoneyBonusOverview>(gameController.context(), LazyScreens::MoneyBoost).page;
 }
 
 TowerBonusOverview* BonusUIController::TowerOverview() const {
-    return FindOverview<TowerBonusOverview>(gameController.get(), LazyScreens::TowerBoost).page;
+    return FindOverview<TowerBonusOverview>(gameController.context(), LazyScreens::TowerBoost).page;
 }
 
 BonusUIController::OverviewScope::OverviewScope(BonusUIController& bar) : bar_(bar) {
@@ -111,7 +111,7 @@ T* BonusUIController::Look(KnownOverview<T>& known, LazyScreens screen) {
     if (keep && known.known) {
         return known.page;
     }
-    const Found<T> found = FindOverview<T>(gameController.get(), screen);
+    const Found<T> found = FindOverview<T>(gameController.context(), screen);
     if (keep && found.quiet) {
         known = {true, found.page};
     }
@@ -172,7 +172,7 @@ void BonusUIController::UpdateBoostIndicators() {
 }
 
 void BonusUIController::ShowBoostIndicators() {
-    const GameController* controller = gameController.get();
+    const IGameController* controller = gameController.context();
     const bool firstSteps = controller != nullptr && controller->tutorialController &&
                             controller->tutorialController->CompletedFirstSteps();
     const int cleared =
@@ -188,7 +188,7 @@ void BonusUIController::ShowBoostIndicators() {
 }
 
 void BonusUIController::UseMoneyBonus() {
-    GameController* controller = gameController.get();
+    IGameController* controller = gameController.context();
     if (controller == nullptr || !controller->infoBox ||
         (controller->tutorialController && controller->tutorialController->BlockMoneyBoostOpening())) {
         return;
@@ -206,7 +206,7 @@ void BonusUIController::UseMoneyBonus() {
 }
 
 void BonusUIController::UseTowerSpeedBonus() {
-    GameController* controller = gameController.get();
+    IGameController* controller = gameController.context();
     if (controller == nullptr || !controller->infoBox || !controller->tutorialController ||
         controller->tutorialController->BlockTowerSpeedBoostOpening()) {
         return;

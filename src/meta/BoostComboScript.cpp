@@ -1,11 +1,11 @@
 #include "meta/BoostComboScript.h"
 
-#include "app/GameController.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Mathf.h"
 #include "engine/Time.h"
 #include "game/AdSettings.h"
+#include "game/IGameController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@
 namespace vyr {
 
 const std::vector<float>& BoostComboScript::Ladder() {
-    const GameController* controller = BaseGameController::gameController.get();
+    const IGameController* controller = IGameController::gameController.context();
     return Ladder(controller != nullptr ? &controller->AdSettings() : nullptr);
 }
 
@@ -58,7 +58,7 @@ void BoostComboScript::SetComboValue(float seconds) {
     if (!gameObject().activeInHierarchy()) {
         return;
     }
-    const GameController* controller = BaseGameController::gameController.get();
+    const IGameController* controller = IGameController::gameController.context();
     // The settings once: the ladder and the count of extensions come from the same ones.
     const AdSettings* settings = controller != nullptr ? &controller->AdSettings() : nullptr;
     const int extensions = settings != nullptr ? settings->countMaximumExtensionBonus : 0;

@@ -2,7 +2,6 @@
 
 #include "app/UIResourced.h"
 #include "app/UI_InfoTop.h"
-#include "app/particleAttractorMove.h"
 #include "cards/ViewParts.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
@@ -16,6 +15,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
+#include "game/particleAttractorMove.h"
 #include "lib/SetTextUI.h"
 #include "lib/UIFillbar.h"
 #include "meta/BoosterSectionReward.h"

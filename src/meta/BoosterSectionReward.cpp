@@ -1,9 +1,9 @@
 #include "meta/BoosterSectionReward.h"
 
-#include "app/GameController.h"
-#include "app/ICurrencyParticleTargets.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "game/ICurrencyParticleTargets.h"
+#include "game/IGameController.h"
 #include "lib/DevLog.h"
 #include "lib/SetTextCore.h"
 #include "lib/UIFillbar.h"
@@ -28,7 +28,7 @@ BoosterSectionReward::BoosterSectionReward() {
 
 void BoosterSectionReward::Initialize(ICurrencyParticleTargets& owner) {
     page = &owner;
-    if (vyr::GameController* controller = owner.GameController()) {
+    if (vyr::IGameController* controller = owner.GameController()) {
         GameBehaviour::Initialize(*controller);
     }
 }

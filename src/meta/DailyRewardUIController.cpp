@@ -1,11 +1,11 @@
 #include "meta/DailyRewardUIController.h"
 
 #include "app/BottomGUIController.h"
-#include "app/GameController.h"
 #include "app/InGameMenu.h"
-#include "app/particleAttractorMove.h"
 #include "economy/PremiumCurrencyController.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
+#include "game/particleAttractorMove.h"
 #include "services/AudioController.h"
 
 namespace vyr {

@@ -1,9 +1,9 @@
 #include "meta/EventAnnouncementScreen.h"
 
-#include "app/GameController.h"
-#include "app/InfoScript.h"
 #include "engine/Button.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "meta/ITournamentPlayer.h"
 #include "meta/TournamentController.h"
 #include "services/AudioController.h"
@@ -17,7 +17,7 @@ TournamentController* EventAnnouncementScreen::Tournament() const {
 }
 
 bool EventAnnouncementScreen::IsRunningNow(const TournamentController& tournament) const {
-    const std::int64_t now = BaseGameController::CurrentTime().Ticks();
+    const std::int64_t now = IGameController::CurrentTime().Ticks();
     return tournament.TimeStart().Ticks() < now && tournament.TimeEnd().Ticks() > now;
 }
 
@@ -85,7 +85,7 @@ void EventAnnouncementScreen::OpenEventStage() {
 
 void EventAnnouncementScreen::ClosePage() {
     Close();
-    if (InfoScript* info = InfoUI()) {
+    if (IInfoScript* info = InfoUI()) {
         info->CloseInfoBox(false);
     }
     // The hint points at the world-map button, where the events are.

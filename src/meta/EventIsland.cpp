@@ -1,9 +1,9 @@
 #include "meta/EventIsland.h"
 
 #include "app/AppController.h"
-#include "app/BaseGameController.h"
 #include "engine/GameObject.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "lib/SetColor.h"
@@ -31,7 +31,7 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 }
 
 DateTime Now() {
-    return BaseGameController::CurrentTime();
+    return IGameController::CurrentTime();
 }
 
 std::int64_t Utc(const DateTime& time) {

@@ -1,8 +1,8 @@
 #include "meta/EventsUnlockedScreen.h"
 
-#include "app/GameController.h"
-#include "app/InfoScript.h"
 #include "engine/Button.h"
+#include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "meta/TournamentController.h"
 #include "services/AudioController.h"
 #include "tutorial/TutorialController.h"
@@ -28,7 +28,7 @@ void EventsUnlockedScreen::OpenPage() {
 
 void EventsUnlockedScreen::ClosePage() {
     Close();
-    if (InfoScript* info = InfoUI()) {
+    if (IInfoScript* info = InfoUI()) {
         info->CloseInfoBox(false);
     }
     // The hint points at the world-map button, where the events are.

@@ -1,8 +1,8 @@
 #include "meta/GoalCompletedPage.h"
 
-#include "app/GameController.h"
 #include "battle/StageScript.h"
 #include "engine/ParticleSystem.h"
+#include "game/IGameController.h"
 #include "services/AudioController.h"
 
 namespace vyr {

@@ -1,13 +1,13 @@
 #include "meta/GoalUI.h"
 
-#include "app/GameController.h"
-#include "app/InfoScript.h"
 #include "battle/StageScript.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Time.h"
 #include "game/ArtSettings.h"
+#include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "game/Theme.h"
 #include "lib/SetTextCore.h"
 #include "meta/TournamentController.h"
@@ -133,7 +133,7 @@ void GoalUI::TryOpenLeaderboard() {
     }
     const TutorialController* tutorial = gameController->tutorialController.get();
     const TournamentController* tournament = gameController->tournament.get();
-    InfoScript* info = gameController->infoBox.get();
+    IInfoScript* info = gameController->infoBox.context();
     if ((tutorial != nullptr && tutorial->IsTutorial()) || tournament == nullptr ||
         tournament->CurrentTournamentState() == TournamentController::ActivityState::NotStarted ||
         info == nullptr || info->IsShowingInfoPage()) {

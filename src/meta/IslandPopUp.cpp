@@ -1,12 +1,12 @@
 #include "meta/IslandPopUp.h"
 
 #include "app/AppController.h"
-#include "app/BaseGameController.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "game/IGameController.h"
 #include "lib/DevLog.h"
 #include "lib/SetTextCore.h"
 #include "meta/EventIsland.h"
@@ -39,7 +39,7 @@ bool Before(const DateTime& a, const DateTime& b) {
 }
 
 DateTime Now() {
-    return BaseGameController::CurrentTime();
+    return IGameController::CurrentTime();
 }
 
 TimeSpan Between(const DateTime& from, const DateTime& to) {

@@ -1,9 +1,9 @@
 #include "meta/LeaderboardButton.h"
 
-#include "app/GameController.h"
 #include "battle/StageScript.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "game/IGameController.h"
 #include "lib/SetTextCore.h"
 #include "meta/TournamentController.h"
 #include "services/TimeFormatter.h"
@@ -14,7 +14,7 @@ namespace vyr {
 
 namespace {
 
-const TournamentController* TournamentOf(const GameController* game) {
+const TournamentController* TournamentOf(const IGameController* game) {
     return game != nullptr ? game->tournament.get() : nullptr;
 }
 
@@ -27,7 +27,7 @@ void LeaderboardButton::OnInitialize() {
 }
 
 void LeaderboardButton::HandleUpdate() {
-    const TournamentController* tournament = TournamentOf(gameController.get());
+    const TournamentController* tournament = TournamentOf(gameController.context());
     if (tournament == nullptr || !tournament->CurrentTournament()) {
         gameObject().SetActive(false);
         return;
@@ -50,7 +50,7 @@ void LeaderboardButton::UpdateRank() {
         return;
     }
     using State = TournamentController::ActivityState;
-    const TournamentController* tournament = TournamentOf(gameController.get());
+    const TournamentController* tournament = TournamentOf(gameController.context());
     if (tournament == nullptr || !tournament->CurrentTournament() ||
         tournament->CurrentTournamentState() == State::NotStarted) {
         SetVisuals(Visual::Inactive);
@@ -64,7 +64,7 @@ void LeaderboardButton::HandleEventTimeLeft() {
     if (!txtTimeLeft) {
         return;
     }
-    const TournamentController* tournament = TournamentOf(gameController.get());
+    const TournamentController* tournament = TournamentOf(gameController.context());
     const bool shown = tournament != nullptr && tournament->CurrentTournament() &&
                        gameController->stageActive && gameController->stageActive->IsEventStage();
     txtTimeLeft->gameObject().SetActive(shown);

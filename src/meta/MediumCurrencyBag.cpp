@@ -1,10 +1,10 @@
 #include "meta/MediumCurrencyBag.h"
 
-#include "app/GameController.h"
-#include "app/InfoScript.h"
 #include "game/AdPlacement.h"
 #include "game/BonusPickupSettings.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "services/Analytics.h"
 
 namespace vyr {

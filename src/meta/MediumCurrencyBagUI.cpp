@@ -1,7 +1,7 @@
 #include "meta/MediumCurrencyBagUI.h"
 
-#include "app/GameController.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "lib/SetTextCore.h"
 
 namespace vyr {

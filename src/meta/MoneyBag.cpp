@@ -1,8 +1,8 @@
 #include "meta/MoneyBag.h"
 
-#include "app/GameController.h"
-#include "app/InfoScript.h"
 #include "game/AdPlacement.h"
+#include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "services/Analytics.h"
 
 namespace vyr {

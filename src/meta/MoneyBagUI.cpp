@@ -1,7 +1,7 @@
 #include "meta/MoneyBagUI.h"
 
-#include "app/GameController.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 
 namespace vyr {
 

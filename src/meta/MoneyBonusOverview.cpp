@@ -1,6 +1,6 @@
 #include "meta/MoneyBonusOverview.h"
 
-#include "app/GameController.h"
+#include "game/IGameController.h"
 
 namespace vyr {
 

@@ -1,9 +1,9 @@
 #include "meta/OfflineEarningsUIScript.h"
 
-#include "app/GameController.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
+#include "game/IGameController.h"
 #include "lib/SetTextCore.h"
 #include "services/AudioController.h"
 #include "services/IAdController.h"
@@ -39,7 +39,7 @@ void OfflineEarningsUIScript::OpenPage() {
 }
 
 void OfflineEarningsUIScript::HandleUpdate() {
-    const vyr::GameController* controller = gameController.get();
+    const vyr::IGameController* controller = gameController.context();
     const IAdController* ads = controller != nullptr ? AdController() : nullptr;
     const bool videoReady = controller != nullptr && controller->HasInternet() && ads != nullptr &&
                             ads->IsIncentivizedAvailable();
@@ -52,7 +52,7 @@ void OfflineEarningsUIScript::HandleUpdate() {
 }
 
 void OfflineEarningsUIScript::ClickClose() {
-    vyr::GameController* controller = gameController.get();
+    vyr::IGameController* controller = gameController.context();
     if (claimed_ || controller == nullptr) {
         return;
     }

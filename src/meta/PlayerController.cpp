@@ -1,9 +1,10 @@
 #include "meta/PlayerController.h"
 
 #include "app/AppController.h"
-#include "app/GameController.h"
 #include "cards/RemoteLootbox.h"
+#include "game/AppContext.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "game/LootboxDefinition.h"
 #include "lib/DevLog.h"
 #include "lib/EnumNames.h"
@@ -99,7 +100,7 @@ bool PlayerController::PlayerState::RemoveEntry(const std::string& entry, LootBo
 }
 
 void PlayerController::OnInitialize() {
-    if (const vyr::AppController* app = BaseGameController::AppController(); app && app->GameSettings()) {
+    if (const AppContext* app = AppContext::Current(); app && app->GameSettings()) {
         app->GameSettings()->lootboxes.giftBox.rerollAllowed = true;
     }
     state_ = SaveGame().GetObject<PlayerState>(SAVE_PlayerID);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/LazyScreens.h"
 #include "app/UIResourced.h"
+#include "game/LazyScreens.h"
 
 #include <functional>
 #include <memory>

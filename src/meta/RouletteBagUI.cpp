@@ -1,10 +1,10 @@
 #include "meta/RouletteBagUI.h"
 
-#include "app/GameController.h"
 #include "battle/LevelManagerScript.h"
 #include "engine/GameObject.h"
 #include "game/BonusPickupSettings.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "lib/SetTextCore.h"
 #include "meta/BonusPickupController.h"
 

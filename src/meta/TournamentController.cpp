@@ -1,7 +1,7 @@
 #include "meta/TournamentController.h"
 
-#include "app/GameController.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "game/TournamentUISettings.h"
 #include "lib/DevLog.h"
 #include "lib/NameGenerator.h"
@@ -21,7 +21,7 @@ constexpr std::int64_t FillStream = -1;
 
 } // namespace
 
-void TournamentController::Initialize(GameController& parent, ITournamentPlayer& player) {
+void TournamentController::Initialize(IGameController& parent, ITournamentPlayer& player) {
     player_ = &player;
     GameBehaviour::Initialize(parent);
     HandleUpdate();
@@ -60,7 +60,7 @@ TournamentController::ActivityState TournamentController::CalculateState() const
     if (!state.currentTournament || !gameController) {
         return ActivityState::NotStarted;
     }
-    const std::int64_t now = BaseGameController::CurrentTime().Ticks();
+    const std::int64_t now = IGameController::CurrentTime().Ticks();
     if (state.timeEnd.Ticks() <= now) {
         return state.rewarded ? ActivityState::Claimed : ActivityState::Ended;
     }
@@ -90,7 +90,7 @@ void TournamentController::SetContestants(std::vector<Contestant> contestants) {
 }
 
 TimeSpanSerializable::Duration TournamentController::TimeLeft() const {
-    return state.TimeLeft(BaseGameController::CurrentTime());
+    return state.TimeLeft(IGameController::CurrentTime());
 }
 
 void TournamentController::SetShownTournamentStart(bool shown) {
@@ -147,7 +147,7 @@ void TournamentController::StartNewTournament() {
 void TournamentController::FillContestantList() {
     const vyr::TournamentSettings& settings = Tournaments();
     const bool first = player_ == nullptr || player_->TournamentsPlayed() == 0;
-    const DateTime now = BaseGameController::CurrentTime();
+    const DateTime now = IGameController::CurrentTime();
     engine::RandomGenerator random = TournamentRandom::Stream(state.timeStart, FillStream, 0);
     std::vector<Contestant> rows;
     Contestant& player = rows.emplace_back();
@@ -199,7 +199,7 @@ void TournamentController::UpdateContestants(CalculationType) {
     }
     const Contestant* player = state.Player();
     const BigValue playerProgression = player ? player->progression : BigValue(0.0);
-    const DateTime now = BaseGameController::CurrentTime();
+    const DateTime now = IGameController::CurrentTime();
     // Past the end (also once it was claimed) runs count only up to the end.
     const DateTime time = now.Ticks() > state.timeEnd.Ticks() ? state.timeEnd : now;
     for (Contestant& contestant : state.contestants) {

@@ -55,7 +55,7 @@ public:
 
     using GameBehaviour::Initialize;
     // Takes the player side, initialises with the game controller (loading the record) and updates once.
-    void Initialize(GameController& parent, ITournamentPlayer& player);
+    void Initialize(IGameController& parent, ITournamentPlayer& player);
     // The state from the clock; reports when it turns active or stops being active.
     void HandleUpdate() override;
     bool LoadData() override;

@@ -3,7 +3,6 @@
 #include "app/BottomGUIController.h"
 #include "app/InfoPagesScript.h"
 #include "app/UIResourced.h"
-#include "app/UI_Timer.h"
 #include "cards/ViewParts.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
@@ -30,6 +29,7 @@
 #include "meta/UI_MilestoneBox.h"
 #include "meta/UI_TournamentRewards.h"
 #include "meta/UI_TournamentStart.h"
+#include "services/UI_Timer.h"
 
 #include <functional>
 #include <string>

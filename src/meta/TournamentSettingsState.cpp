@@ -1,5 +1,5 @@
 // The new tournament state of the tournament settings; it lives with the tournament state.
-#include "app/BaseGameController.h"
+#include "game/IGameController.h"
 #include "game/TournamentSettings.h"
 #include "lib/DevLog.h"
 #include "meta/TournamentState.h"
@@ -7,7 +7,7 @@
 namespace vyr {
 
 std::optional<TournamentState> TournamentSettings::CreateNewState(std::uint32_t tournamentsPlayed) const {
-    return CreateNewState(tournamentsPlayed, BaseGameController::CurrentTime());
+    return CreateNewState(tournamentsPlayed, IGameController::CurrentTime());
 }
 
 std::optional<TournamentState> TournamentSettings::CreateNewState(std::uint32_t tournamentsPlayed,

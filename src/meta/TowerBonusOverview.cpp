@@ -1,12 +1,12 @@
 #include "meta/TowerBonusOverview.h"
 
-#include "app/GameController.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Mathf.h"
 #include "engine/Time.h"
 #include "game/AdSettings.h"
+#include "game/IGameController.h"
 #include "services/Analytics.h"
 #include "services/TimeFormatter.h"
 #include "tutorial/TutorialController.h"

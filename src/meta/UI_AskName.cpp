@@ -1,9 +1,9 @@
 #include "meta/UI_AskName.h"
 
-#include "app/GameController.h"
 #include "engine/InputField.h"
 #include "engine/Utf8.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "lib/NameGenerator.h"
 #include "lib/SetTextCore.h"
 #include "meta/PlayerController.h"

@@ -1,11 +1,11 @@
 #include "meta/UI_Contestant.h"
 
-#include "app/GameController.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "game/ArtSettings.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "lib/SetTextCore.h"
 #include "meta/PlayerController.h"
 #include "meta/UI_Leaderboard.h"

@@ -1,6 +1,5 @@
 #include "meta/UI_Leaderboard.h"
 
-#include "app/GameController.h"
 #include "battle/EventStageCore.h"
 #include "battle/StageController.h"
 #include "economy/MediumCurrencyController.h"
@@ -15,6 +14,7 @@
 #include "engine/VerticalLayoutGroup.h"
 #include "game/ArtSettings.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "lib/SetTextCore.h"
 #include "meta/UI_Contestant.h"
 #include "meta/UI_MilestoneBox.h"

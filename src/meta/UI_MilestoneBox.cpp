@@ -1,8 +1,5 @@
 #include "meta/UI_MilestoneBox.h"
 
-#include "app/GameController.h"
-#include "app/InfoScript.h"
-#include "app/UI_TargetedParticles.h"
 #include "cards/CardController.h"
 #include "economy/MediumCurrencyController.h"
 #include "economy/PremiumCurrencyController.h"
@@ -10,6 +7,9 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "game/ArtSettings.h"
+#include "game/IGameController.h"
+#include "game/IInfoScript.h"
+#include "game/UI_TargetedParticles.h"
 #include "lib/DevLog.h"
 #include "lib/SetTextCore.h"
 #include "meta/PlayerController.h"

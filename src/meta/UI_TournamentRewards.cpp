@@ -1,12 +1,12 @@
 #include "meta/UI_TournamentRewards.h"
 
-#include "app/GameController.h"
 #include "battle/EventStageCore.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
 #include "game/ArtSettings.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "lib/ISaveController.h"
 #include "lib/SetTextCore.h"
 #include "meta/TournamentController.h"

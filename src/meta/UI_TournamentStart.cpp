@@ -1,10 +1,10 @@
 #include "meta/UI_TournamentStart.h"
 
-#include "app/GameController.h"
-#include "app/UI_Timer.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "lib/SetTextCore.h"
 #include "meta/TournamentController.h"
+#include "services/UI_Timer.h"
 
 namespace vyr {
 

@@ -1,8 +1,8 @@
 #include "meta/WorldMapButton.h"
 
-#include "app/GameController.h"
 #include "battle/StageScript.h"
 #include "engine/Image.h"
+#include "game/IGameController.h"
 #include "game/Theme.h"
 #include "lib/SetTextCore.h"
 #include "meta/PlayerController.h"

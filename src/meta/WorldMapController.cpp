@@ -1,8 +1,6 @@
 #include "meta/WorldMapController.h"
 
 #include "app/AppController.h"
-#include "app/BaseGameController.h"
-#include "app/UI_LoadingScreen.h"
 #include "battle/StageController.h"
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
@@ -15,6 +13,8 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
+#include "game/UI_LoadingScreen.h"
 #include "lib/DevLog.h"
 #include "lib/GotoScene.h"
 #include "lib/ISaveController.h"
@@ -271,7 +271,7 @@ void WorldMapController::LoadNewStage(const std::string& stageID, engine::Ref<Ba
             island->state.isVisited = true;
             save->SetObject(island->Name(), island->state);
         }
-        save->WriteTimestamp(SAVE_LastTimeOnline, BaseGameController::CurrentTime());
+        save->WriteTimestamp(SAVE_LastTimeOnline, IGameController::CurrentTime());
         save->Save();
     }
     initialized = false;

@@ -1,7 +1,8 @@
 #include "meta/WorldMapSetup.h"
 
 #include "app/AppController.h"
-#include "app/GameController.h"
+#include "game/AppContext.h"
+#include "game/IGameController.h"
 #include "lib/ISaveController.h"
 #include "meta/BaseIsland.h"
 
@@ -10,9 +11,9 @@
 namespace vyr {
 
 bool WorldMapSetup::HasNewlyUnlockedStage() const {
-    const vyr::AppController* app = BaseGameController::AppController();
-    return BaseGameController::gameController && app != nullptr && app->saveGame &&
-           HasNewlyUnlockedStage(*app->saveGame);
+    const AppContext* app = AppContext::Current();
+    return IGameController::gameController && app != nullptr && app->SaveGameStore() != nullptr &&
+           HasNewlyUnlockedStage(*app->SaveGameStore());
 }
 
 bool WorldMapSetup::HasNewlyUnlockedStage(const ISaveController& saveGame) const {

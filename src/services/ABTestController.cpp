@@ -1,8 +1,8 @@
 #include "services/ABTestController.h"
 
 #include "app/AppController.h"
-#include "app/GameController.h"
 #include "engine/Debug.h"
+#include "game/IGameController.h"
 #include "lib/ISaveController.h"
 #include "lib/TextFormat.h"
 #include "services/RemoteController.h"

@@ -1,11 +1,11 @@
 #include "services/AdRewardsController.h"
 
-#include "app/GameController.h"
+#include "game/IGameController.h"
 
 namespace vyr {
 
 void AdRewardsController::Awake() {
-    if (vyr::GameController* controller = BaseGameController::gameController.get()) {
+    if (vyr::IGameController* controller = IGameController::gameController.context()) {
         controller->adRewards = this;
         controller->AddRestartListener(*this);
     }
@@ -32,7 +32,7 @@ void AdRewardsController::Save() {
 
 void AdRewardsController::HandleReward(CurrencyType currencyType, int reward, ResourceItemType kind,
                                        const std::string& trackingName) const {
-    if (vyr::GameController* controller = BaseGameController::gameController.get()) {
+    if (vyr::IGameController* controller = IGameController::gameController.context()) {
         controller->HandleReward(currencyType, reward, kind, trackingName);
     }
 }

@@ -1,6 +1,5 @@
 #include "services/Analytics.h"
 
-#include "app/GameController.h"
 #include "battle/EventStageCore.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageScript.h"
@@ -10,6 +9,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "lib/BigValue.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
@@ -31,8 +31,8 @@ namespace vyr {
 
 namespace {
 
-GameController* Controller() {
-    return BaseGameController::gameController.get();
+IGameController* Controller() {
+    return IGameController::gameController.context();
 }
 
 // The record as earlier versions of the game wrote it.
@@ -63,18 +63,18 @@ const char* KindName(RVLogType log) {
 
 // "Count_RV" grows by one; attribution hears of its milestones.
 void CountRewardedVideo() {
-    GameController* controller = Controller();
+    IGameController* controller = Controller();
     if (controller == nullptr) {
         return;
     }
     ISaveController& preferences = controller->Preferences();
-    const int counter = preferences.GetInt(BaseGameController::SAVE_RewardedVideo_Counter, 0) + 1;
-    preferences.SetInt(BaseGameController::SAVE_RewardedVideo_Counter, counter);
+    const int counter = preferences.GetInt(IGameController::SAVE_RewardedVideo_Counter, 0) + 1;
+    preferences.SetInt(IGameController::SAVE_RewardedVideo_Counter, counter);
     AnalyticsTenjin::OnRVShown(counter);
 }
 
 RemoteController* Remote() {
-    GameController* controller = Controller();
+    IGameController* controller = Controller();
     return controller != nullptr ? controller->RemoteSettings() : nullptr;
 }
 
@@ -89,7 +89,7 @@ std::string RemoteSegment() {
 
 void Analytics::Initialize() {
     AnalyticsTenjin::OnInitialize();
-    GameController* controller = Controller();
+    IGameController* controller = Controller();
     if (controller == nullptr) {
         return;
     }
@@ -108,7 +108,7 @@ void Analytics::Initialize() {
 }
 
 void Analytics::Save() {
-    GameController* controller = Controller();
+    IGameController* controller = Controller();
     if (controller != nullptr && state) {
         controller->SaveGame().SetObject(SAVE_Analytics, *state);
     }
@@ -139,7 +139,7 @@ void Analytics::LogCohort(CohortType cohort) {
 // ---- sessions ----
 
 void Analytics::HandleApplaunch(int launches, DateTime current, DateTime lastSeen) {
-    GameController* controller = Controller();
+    IGameController* controller = Controller();
     const int timeout = controller != nullptr ? controller->GameSettings().analytics.sessionTimeout : 5;
     // The whole time away, not only its minutes part (0-59), which would not count 62 minutes as away.
     const std::int64_t minutesAway = (current.Ticks() - lastSeen.Ticks()) / (DateTime::TicksPerSecond * 60);
@@ -214,7 +214,7 @@ void Analytics::LogKickstartRV(RVLogType log, KickstartType reward) {
 // ---- waves and stages ----
 
 void Analytics::LogWaveStatus(WaveProgression status) {
-    GameController* controller = Controller();
+    IGameController* controller = Controller();
     if (controller == nullptr || !controller->stageActive) {
         return;
     }
@@ -226,7 +226,7 @@ void Analytics::LogWaveStatus(WaveProgression status) {
 
 void Analytics::LogWaveStatus(WaveProgression status, StageScript& stage, const Wave& wave,
                               const BigValue& health) {
-    GameController* controller = Controller();
+    IGameController* controller = Controller();
     const int waveOneBased = controller != nullptr && controller->playerController
                                  ? controller->playerController->WaveOneBased()
                                  : 0;
@@ -279,7 +279,7 @@ void Analytics::LogDHCohort(const std::string& cohort) {
 }
 
 void Analytics::LogOpenWorldmap() {
-    GameController* controller = Controller();
+    IGameController* controller = Controller();
     if (controller != nullptr && controller->stageActive) {
         AnalyticsFirebase::LogOpenWorldMap(*controller->stageActive);
     }
@@ -330,7 +330,7 @@ void Analytics::LogGemSink(ResourceItemType type, const std::string& id, int spe
 }
 
 void Analytics::LogGemCount() {
-    GameController* controller = Controller();
+    IGameController* controller = Controller();
     if (controller != nullptr && controller->premium) {
         AnalyticsFirebase::LogGemCount(controller->premium->Balance());
     }
@@ -341,7 +341,7 @@ void Analytics::LogMediumCurrencySink(MediumCurrencySink type, const std::string
         return;
     }
     ReportOrWarn("LogMediumCurrencySink", EnumNameOrNumber(type), id, spent, [&] {
-        GameController* controller = Controller();
+        IGameController* controller = Controller();
         LogDailyDealPurchase(id, controller != nullptr ? controller->SaveGame().GetInt(id, 0) : 0);
     });
 }
@@ -369,7 +369,7 @@ void Analytics::LogProductBought(const platform::StoreProduct& bought) {
     try {
         DevLog::Log(nullptr, std::string("IAP: has receipt: ") + (bought.receipt.empty() ? "False" : "True"));
         const std::string id = bought.definition ? bought.definition->id : std::string();
-        const ProductStored record(bought, BaseGameController::CurrentTime(), Purchaser::GetRevenue(id));
+        const ProductStored record(bought, IGameController::CurrentTime(), Purchaser::GetRevenue(id));
         AnalyticsTenjin::ConsumableSend(record);
         LogPurchase(record);
     } catch (const std::exception& error) {

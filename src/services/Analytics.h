@@ -26,7 +26,7 @@ namespace vyr {
 
 class BigValue;
 class EventStageCore;
-class GameController;
+class IGameController;
 class StageScript;
 class TournamentController;
 struct ProductStored;

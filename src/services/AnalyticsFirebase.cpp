@@ -1,10 +1,10 @@
 #include "services/AnalyticsFirebase.h"
 
-#include "app/GameController.h"
 #include "battle/EventStageCore.h"
 #include "battle/StageScript.h"
 #include "economy/ProductStored.h"
 #include "economy/Purchaser.h"
+#include "game/IGameController.h"
 #include "lib/BigValue.h"
 #include "lib/DevLog.h"
 #include "lib/EnumNames.h"
@@ -25,7 +25,7 @@ namespace vyr {
 namespace {
 
 ISaveController* Save() {
-    GameController* controller = BaseGameController::gameController.get();
+    IGameController* controller = IGameController::gameController.context();
     return controller != nullptr ? &controller->SaveGame() : nullptr;
 }
 
@@ -161,7 +161,7 @@ std::string AnalyticsFirebase::GetLogType(const StageScript& stage) {
 }
 
 void AnalyticsFirebase::SetPlayerWave(const StageScript& stage) {
-    const GameController* controller = BaseGameController::gameController.get();
+    const IGameController* controller = IGameController::gameController.context();
     if (controller != nullptr && controller->playerController) {
         SetUserProperty("Wave", controller->playerController->WaveOneBased());
     }
@@ -346,7 +346,7 @@ void AnalyticsFirebase::LogSessionAction(SessionAction action, const StageScript
 }
 
 void AnalyticsFirebase::LogLossPercentageAmount(int count) {
-    const GameController* controller = BaseGameController::gameController.get();
+    const IGameController* controller = IGameController::gameController.context();
     const bool eventStage =
         controller != nullptr && controller->stageActive && controller->stageActive->IsEventStage();
     SetUserProperty(eventStage ? "Loss_Percentage_Amount_Event" : "Loss_Percentage_Amount", count);
@@ -486,7 +486,7 @@ void AnalyticsFirebase::LogPurchase(const ProductStored& product, const std::str
     std::string itemId = product.storeID;
     if (itemId.empty()) {
         const Purchaser* purchaser =
-            BaseGameController::gameController ? BaseGameController::gameController->PurchaserIAP() : nullptr;
+            IGameController::gameController ? IGameController::gameController->PurchaserIAP() : nullptr;
         if (purchaser != nullptr) {
             itemId = purchaser->GetStoreSpecificID(product.id).value_or(std::string());
         }

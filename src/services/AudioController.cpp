@@ -1,9 +1,9 @@
 #include "services/AudioController.h"
 
 #include "app/AppController.h"
-#include "app/GameController.h"
 #include "battle/StageScript.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "lib/ISaveController.h"
 #include "platform/AudioToolkit.h"
 
@@ -30,7 +30,7 @@ void AudioController::Play(const char* id, float volume) {
 
 void AudioController::PlayButtonSound() const {
     Play(ButtonPressSound);
-    vyr::GameController* game = GameController();
+    vyr::IGameController* game = GameController();
     vyr::GameSettings* settings = GameSettings();
     if (game != nullptr && settings != nullptr) {
         game->HapticFeedback(settings->hapticSettings.buttonPress);
@@ -94,7 +94,7 @@ void AudioController::PlayLootboxOpenSound() {
 
 void AudioController::PlayTowerMergeSound() const {
     // Automatic merging exists on every stage but an event stage.
-    const vyr::GameController* game = GameController();
+    const vyr::IGameController* game = GameController();
     const bool autoMerging = game != nullptr && game->stageActive && !game->stageActive->IsEventStage();
     Play("sfx_tower_merged", autoMerging ? AutoMergeVolume : 1.0f);
 }

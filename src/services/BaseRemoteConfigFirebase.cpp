@@ -1,7 +1,7 @@
 #include "services/BaseRemoteConfigFirebase.h"
 
-#include "app/BaseGameController.h"
 #include "engine/World.h"
+#include "game/IGameController.h"
 #include "lib/DevLog.h"
 #include "lib/EnumNames.h"
 #include "services/FirebaseCore.h"
@@ -21,7 +21,7 @@ platform::RemoteConfigService& Service() {
 }
 
 std::int64_t NowMilliseconds() {
-    return BaseGameController::CurrentTime().ToUnixMilliseconds();
+    return IGameController::CurrentTime().ToUnixMilliseconds();
 }
 
 std::string UtcText(std::int64_t milliseconds) {

@@ -1,8 +1,8 @@
 #include "services/CheckForGDPR.h"
 
 #include "app/AppController.h"
-#include "app/GameController.h"
-#include "app/InfoScript.h"
+#include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "lib/ISaveController.h"
 #include "platform/DeviceClock.h"
 #include "services/Analytics.h"

@@ -1,7 +1,7 @@
 #include "services/EngineAnalytics.h"
 
-#include "app/GameController.h"
 #include "battle/StageScript.h"
+#include "game/IGameController.h"
 #include "platform/EngineAnalyticsService.h"
 #include "services/Analytics.h"
 #include "services/AnalyticsProgression.h"
@@ -14,7 +14,7 @@ void EngineAnalytics::LogRV() {
 }
 
 void EngineAnalytics::Wave(WaveProgression state, const StageScript& stage, int waveNumber) {
-    const GameController* controller = BaseGameController::gameController.get();
+    const IGameController* controller = IGameController::gameController.context();
     const RemoteController* remote = controller != nullptr ? controller->RemoteSettings() : nullptr;
     platform::EngineAnalyticsService::CustomEvent(
         "Progression",

@@ -1,6 +1,6 @@
 #include "services/GDPRScreen.h"
 
-#include "app/GameController.h"
+#include "game/IGameController.h"
 #include "lib/OpenHyperlinks.h"
 #include "services/Analytics.h"
 #include "services/CheckForGDPR.h"

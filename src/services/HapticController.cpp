@@ -1,6 +1,6 @@
 #include "services/HapticController.h"
 
-#include "app/GameController.h"
+#include "game/IGameController.h"
 #include "lib/ISaveController.h"
 #include "platform/Device.h"
 
@@ -15,14 +15,14 @@ void HapticController::Awake() {
 void HapticController::Start() {
     Register();
     if (!gameController) {
-        if (vyr::GameController* controller = BaseGameController::gameController.get()) {
+        if (vyr::IGameController* controller = IGameController::gameController.context()) {
             Initialize(*controller);
         }
     }
 }
 
 void HapticController::Register() {
-    vyr::GameController* controller = BaseGameController::gameController.get();
+    vyr::IGameController* controller = IGameController::gameController.context();
     if (controller != nullptr && controller->hapticController.get() != this) {
         controller->hapticController = this;
         controller->AddRestartListener(*this);

@@ -9,7 +9,7 @@
 
 namespace vyr {
 
-class GameController;
+class IGameController;
 struct RemoteData;
 
 // The remote settings as the backend calls them.
@@ -20,7 +20,7 @@ public:
     IRemoteController& operator=(const IRemoteController&) = delete;
     virtual ~IRemoteController() = default;
 
-    virtual vyr::GameController* GameController() const = 0;
+    virtual vyr::IGameController* GameController() const = 0;
     // The live record; null without one.
     virtual RemoteData* Data() = 0;
     virtual void SetData(RemoteData data) = 0;

@@ -1,6 +1,6 @@
 #include "services/LocalizationChange.h"
 
-#include "app/GameController.h"
+#include "game/IGameController.h"
 #include "lib/DevLog.h"
 #include "platform/Localization.h"
 

@@ -1,8 +1,8 @@
 #include "services/NotificationController.h"
 
-#include "app/GameController.h"
 #include "game/BaseNotification.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "lib/DevLog.h"
 #include "lib/EnumNames.h"
 #include "lib/ISaveController.h"
@@ -161,8 +161,7 @@ bool NotificationController::ShouldAskForPermission() const {
         DevLog::Log(this, "[Notifications] should never ask for permission again");
         return false;
     }
-    if (BaseGameController::CurrentTime().Ticks() <
-        last.AddTicksClamped(days * DateTime::TicksPerDay).Ticks()) {
+    if (IGameController::CurrentTime().Ticks() < last.AddTicksClamped(days * DateTime::TicksPerDay).Ticks()) {
         DevLog::Log(this, "[Notifications] too soon to ask for permission again");
         return false;
     }
@@ -173,7 +172,7 @@ void NotificationController::SetRequestTimestamps(bool setPlatformTimestamp) {
     if (!ShouldAskForPermission()) {
         return;
     }
-    state.lastUserPermissionRequest = BaseGameController::CurrentTime();
+    state.lastUserPermissionRequest = IGameController::CurrentTime();
     if (setPlatformTimestamp) {
         state.lastPlatformPermissionRequest = state.lastUserPermissionRequest;
     }
@@ -190,7 +189,7 @@ void NotificationController::RequestPermission() {
 }
 
 DateTime NotificationController::LocalNow() const {
-    return GameController::NotificationTimeNow();
+    return IGameController::NotificationTimeNow();
 }
 
 int NotificationController::CurrentStage() const {

@@ -1,8 +1,8 @@
 #include "services/RVButtonScript.h"
 
-#include "app/GameController.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "game/IGameController.h"
 #include "services/IAdController.h"
 
 namespace vyr {
@@ -13,7 +13,7 @@ void RVButtonScript::Awake() {
 
 void RVButtonScript::Update() {
     if (!adController) {
-        if (const GameController* game = BaseGameController::gameController.get()) {
+        if (const IGameController* game = IGameController::gameController.context()) {
             adController = game->AdController();
         }
     }

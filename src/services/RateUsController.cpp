@@ -1,10 +1,10 @@
 #include "services/RateUsController.h"
 
-#include "app/GameController.h"
-#include "app/InfoScript.h"
 #include "app/UIResourced.h"
 #include "engine/Application.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "services/UIRateUs.h"
@@ -22,14 +22,14 @@ void RateUsController::Awake() {
 void RateUsController::Start() {
     Register();
     if (!gameController) {
-        if (vyr::GameController* controller = BaseGameController::gameController.get()) {
+        if (vyr::IGameController* controller = IGameController::gameController.context()) {
             Initialize(*controller);
         }
     }
 }
 
 void RateUsController::Register() {
-    vyr::GameController* controller = BaseGameController::gameController.get();
+    vyr::IGameController* controller = IGameController::gameController.context();
     if (controller != nullptr && controller->rateUsController.get() != this) {
         controller->rateUsController = this;
         controller->AddRestartListener(*this);
@@ -87,7 +87,7 @@ engine::Routine RateUsController::RateUsRoutine(std::function<void()> finish) {
         if (gameController) {
             gameController->CancelDragging();
         }
-        InfoScript* info = gameController ? gameController->infoBox.get() : nullptr;
+        IInfoScript* info = gameController ? gameController->infoBox.context() : nullptr;
         UIResourced* screens = info != nullptr ? info->ResourcedUI() : nullptr;
         uiRateUS = screens != nullptr
                        ? dynamic_cast<UIRateUs*>(screens->GetInstance(LazyScreens::RateUs, true, true))

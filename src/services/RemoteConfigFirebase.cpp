@@ -1,14 +1,14 @@
 #include "services/RemoteConfigFirebase.h"
 
 #include "app/AppController.h"
-#include "app/GameController.h"
+#include "game/IGameController.h"
 #include "services/FirebaseCore.h"
 #include "services/IRemoteController.h"
 #include "services/RemoteData.h"
 
 namespace vyr {
 
-vyr::GameController* RemoteConfigFirebase::GC() const {
+vyr::IGameController* RemoteConfigFirebase::GC() const {
     return controller != nullptr ? controller->GameController() : nullptr;
 }
 

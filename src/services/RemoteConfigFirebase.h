@@ -4,7 +4,7 @@
 
 namespace vyr {
 
-class GameController;
+class IGameController;
 class ISaveController;
 
 // The backend the remote settings create: the two registered defaults and the service switch block.
@@ -15,7 +15,7 @@ public:
     // "Firebase" and the switches, read at both moments of every remote read.
     void ReadRemoteSettings(ReadDataTime time) override;
     // The controller's game controller and its save game; null without them.
-    vyr::GameController* GC() const;
+    vyr::IGameController* GC() const;
     ISaveController* SaveGame() const;
 
 protected:

@@ -1,14 +1,13 @@
 #include "services/RemoteController.h"
 
 #include "app/AppController.h"
-#include "app/BaseGameController.h"
-#include "app/GameController.h"
 #include "cards/ItemMultiplierCardSetup.h"
 #include "cards/ItemRandomMinMaxCardSetup.h"
 #include "cards/ItemValueCardSetup.h"
 #include "engine/Debug.h"
 #include "engine/Time.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "game/LootBoxData.h"
 #include "game/SettingsFile.h"
 #include "lib/DevLog.h"
@@ -67,7 +66,7 @@ const RemoteData& RemoteController::Record() const {
 }
 
 void RemoteController::SetData(RemoteData data) {
-    if (data.dynamicHealth && !data.dynamicHealth->SanityCheck(BaseGameController::gameController.get())) {
+    if (data.dynamicHealth && !data.dynamicHealth->SanityCheck(IGameController::gameController.context())) {
         data.dynamicHealth = data_ ? data_->dynamicHealth : std::nullopt;
     }
     data_ = std::move(data);

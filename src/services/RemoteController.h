@@ -118,7 +118,7 @@ public:
     engine::Routine WaitUntilReady();
 
     // The backend's side.
-    vyr::GameController* GameController() const override { return AppBehaviour::GameController(); }
+    vyr::IGameController* GameController() const override { return AppBehaviour::GameController(); }
     // The game controller as the remote blocks' checks see it; null without one.
     GameContext* GameForChecks() const;
     bool ReadFromJSON(std::string_view key, bool allowNull,

@@ -1,12 +1,12 @@
 #include "services/TarnputModule.h"
 
-#include "app/GameController.h"
 #include "engine/Behaviour.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/InputButtons.h"
 #include "engine/Time.h"
+#include "game/IGameController.h"
 
 #include <cmath>
 
@@ -49,12 +49,12 @@ bool IsZero(float value) {
 
 } // namespace
 
-void TarnputModule::Initialize(GameController& gameController) {
+void TarnputModule::Initialize(IGameController& gameController) {
     gameController_ = gameController;
 }
 
 bool TarnputModule::PassesPointerEvents() const {
-    const GameController* controller = gameController_.get();
+    const IGameController* controller = gameController_.get();
     return controller == nullptr || !controller->interactionBlocker.Blocked();
 }
 

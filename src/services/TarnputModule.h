@@ -15,7 +15,7 @@ class GameObject;
 
 namespace vyr {
 
-class GameController;
+class IGameController;
 
 // The game's input module for the event system: the event system turns touches and the mouse into
 // pointer events, and this module holds presses and releases back while the game's interaction blocker
@@ -36,7 +36,7 @@ public:
     bool m_ForceModuleActive = false;
 
     // Links the module to the game (at every start of the game, before its interaction blocker starts).
-    void Initialize(GameController& gameController);
+    void Initialize(IGameController& gameController);
     // The gate: while false, no press and no release goes through.
     bool PassesPointerEvents() const;
 
@@ -83,7 +83,7 @@ private:
     bool SendMoveEventToSelectedObject();
     bool SendSubmitEventToSelectedObject();
 
-    engine::Ref<GameController> gameController_;
+    engine::Ref<IGameController> gameController_;
     // Long ago, so the first move goes at once.
     float m_PrevActionTime = -1.0e9f;
     engine::Vector2 m_LastMoveVector;

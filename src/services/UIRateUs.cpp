@@ -1,6 +1,6 @@
 #include "services/UIRateUs.h"
 
-#include "app/InfoScript.h"
+#include "game/IInfoScript.h"
 #include "services/RateUsStar.h"
 
 #include <utility>
@@ -10,7 +10,7 @@ namespace vyr {
 void UIRateUs::Show(std::function<void(int)> answer) {
     callback = std::move(answer);
     PressedStar(5);
-    if (InfoScript* info = InfoUI()) {
+    if (IInfoScript* info = InfoUI()) {
         info->PushRateUs();
     } else {
         RequestPage();

@@ -1,10 +1,10 @@
 #include "services/UI_LoadingAd.h"
 
-#include "app/GameController.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "game/IGameController.h"
 #include "lib/SetTextCore.h"
 #include "services/AudioController.h"
 

@@ -17,7 +17,7 @@ class Text;
 
 namespace vyr {
 
-class GameController;
+class IGameController;
 class SetTextCore;
 
 // The wait-for-advertisement overlay: shown while a requested video is awaited, with an abort button
@@ -34,7 +34,7 @@ public:
     float abortButtonShowDelay = 7.0f;
     std::string showParameter = "Show";
     // For the abort's interaction block and button sound; none outside a game scene.
-    engine::Ref<GameController> gameController;
+    engine::Ref<IGameController> gameController;
 
     // Ignored while visible (the first fail-back stays); otherwise shows the waiting state.
     void Show(std::function<void()> failBack);

@@ -1,11 +1,11 @@
 #include "towers/AttacherScript.h"
 
-#include "app/GameController.h"
 #include "battle/CreepScript.h"
 #include "battle/LevelManagerScript.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "game/IGameController.h"
 #include "towers/AttacherController.h"
 #include "towers/AttacherManager.h"
 
@@ -60,7 +60,7 @@ bool AttacherScript::TargetActive() const {
 }
 
 bool AttacherScript::OnHold() const {
-    const GameController* game = gameController.get();
+    const IGameController* game = gameController.context();
     return game != nullptr && game->GameOnHold();
 }
 

@@ -1,6 +1,6 @@
 #include "towers/AutoMergeController.h"
 
-#include "app/GameController.h"
+#include "game/IGameController.h"
 
 namespace vyr {
 

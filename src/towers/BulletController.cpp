@@ -1,14 +1,14 @@
 #include "towers/BulletController.h"
 
-#include "app/GameController.h"
 #include "engine/GameObject.h"
+#include "game/IGameController.h"
 
 namespace vyr {
 
 BulletScript* BulletController::Spawn() {
     BulletScript* bullet = Activate();
     if (bullet != nullptr) {
-        bullet->gameObject().SetLayer(GameController::layerProjectiles);
+        bullet->gameObject().SetLayer(IGameController::layerProjectiles);
     }
     return bullet;
 }

@@ -1,11 +1,11 @@
 #include "towers/BulletLightning.h"
 
-#include "app/GameController.h"
 #include "battle/CreepScript.h"
 #include "battle/EnemyController.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageScript.h"
 #include "engine/Time.h"
+#include "game/IGameController.h"
 
 namespace vyr {
 

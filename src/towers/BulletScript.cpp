@@ -1,6 +1,5 @@
 #include "towers/BulletScript.h"
 
-#include "app/GameController.h"
 #include "battle/CreepScript.h"
 #include "battle/EnemyController.h"
 #include "battle/LevelManagerScript.h"
@@ -10,6 +9,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "game/IGameController.h"
 #include "services/AudioController.h"
 #include "towers/AttacherController.h"
 #include "towers/AttacherManager.h"
@@ -56,7 +56,7 @@ void BulletScript::Initialize(BulletController& parent) {
 }
 
 void BulletScript::OnInitialize() {
-    gameObject().SetLayer(GameController::layerProjectiles);
+    gameObject().SetLayer(IGameController::layerProjectiles);
 }
 
 void BulletScript::Deactivate() {

@@ -1,9 +1,9 @@
 #include "towers/BulletSplashMortarScript.h"
 
-#include "app/GameController.h"
 #include "battle/CreepScript.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
+#include "game/IGameController.h"
 
 namespace vyr {
 

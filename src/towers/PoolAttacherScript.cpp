@@ -1,10 +1,10 @@
 #include "towers/PoolAttacherScript.h"
 
-#include "app/GameController.h"
 #include "battle/CreepScript.h"
 #include "battle/LevelManagerScript.h"
 #include "engine/Collider2D.h"
 #include "engine/GameObject.h"
+#include "game/IGameController.h"
 #include "towers/AttacherController.h"
 #include "towers/AttacherManager.h"
 
@@ -27,7 +27,7 @@ void PoolAttacherScript::OnTriggerExit2D(engine::Collider2D& other) {
 }
 
 void PoolAttacherScript::Crossed(engine::Collider2D& other) {
-    if (other.gameObject().layer() != GameController::layerEnemies) {
+    if (other.gameObject().layer() != IGameController::layerEnemies) {
         return;
     }
     if (CreepScript* creep = other.GetComponent<CreepScript>()) {

@@ -1,6 +1,5 @@
 #include "towers/TowerBase.h"
 
-#include "app/GameController.h"
 #include "app/TopUI.h"
 #include "battle/LevelManagerScript.h"
 #include "cards/BoonController.h"
@@ -21,6 +20,7 @@
 #include "game/AdSettings.h"
 #include "game/ArtSettings.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "lib/SetTextCore.h"
 #include "services/Analytics.h"
 #include "services/AudioController.h"
@@ -104,13 +104,13 @@ void TowerBase::ReportMissingCard() const {
 }
 
 const vyr::GameSettings& TowerBase::Settings() const {
-    const GameController* game = gameController.live();
+    const IGameController* game = gameController.context();
     return game != nullptr ? game->GameSettings() : GameSettings();
 }
 
 BigValue TowerBase::GrowByLevel(float cardValue) const {
     // The handles are read once: nothing here can replace them.
-    const GameController* game = gameController.get();
+    const IGameController* game = gameController.context();
     const BoonController* boons = game != nullptr ? game->boonController.get() : nullptr;
     const float boon = boons != nullptr ? boons->GetTowerDamageMultiplier(Type()) : 1.0f;
     const float growth = game != nullptr ? Settings().multiplierDamageTower() : 1.0f;
@@ -312,7 +312,7 @@ void TowerBase::HandleUpdate() {
         }
     }
     UpdateHyperMode(canFire);
-    GameController* game = gameController.get();
+    IGameController* game = gameController.context();
     if (isMergingInto || game == nullptr || game->GameOnHoldOrTutorial()) {
         return;
     }
@@ -584,7 +584,7 @@ void TowerBase::SetMovingToNewPosition(bool value) {
 
 void TowerBase::Update() {
     // IsRunning's answer, asked of the controller itself: no tower class overrides IsRunning.
-    if (const GameController* game = gameController.live(); game != nullptr && game->IsRunning()) {
+    if (const IGameController* game = gameController.context(); game != nullptr && game->IsRunning()) {
         HandleUpdate();
     }
 }

@@ -1,5 +1,4 @@
 // The tower's targeting, turning and firing.
-#include "app/GameController.h"
 #include "battle/CreepScript.h"
 #include "battle/LevelManagerScript.h"
 #include "cards/CardState.h"
@@ -12,6 +11,7 @@
 #include "engine/Transform.h"
 #include "game/CardID.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "towers/BulletController.h"
 #include "towers/BulletManager.h"
 #include "towers/BulletScript.h"

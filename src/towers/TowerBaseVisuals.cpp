@@ -1,5 +1,4 @@
 // The tower's looks: phases by level, labels, sorting, hyper mode, turret animation and modules.
-#include "app/GameController.h"
 #include "cards/CardData.h"
 #include "cards/CardState.h"
 #include "engine/Animator.h"
@@ -13,6 +12,7 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "game/ArtSettings.h"
+#include "game/IGameController.h"
 #include "game/TowerColor.h"
 #include "lib/DevLog.h"
 #include "lib/TextFormat.h"

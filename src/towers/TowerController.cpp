@@ -1,6 +1,5 @@
 #include "towers/TowerController.h"
 
-#include "app/GameController.h"
 #include "app/TopUI.h"
 #include "battle/LevelManagerScript.h"
 #include "cards/BoonController.h"
@@ -8,6 +7,7 @@
 #include "cards/CardState.h"
 #include "engine/GameObject.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "services/AudioController.h"
 #include "towers/AttacherManager.h"
 #include "towers/TowerLocationScript.h"
@@ -22,7 +22,7 @@ TowerBase* TowerController::Spawn(TowerLocationScript& spot, std::shared_ptr<Tow
         return nullptr;
     }
     tower->parent = spot;
-    tower->gameObject().SetLayer(GameController::layerTowers);
+    tower->gameObject().SetLayer(IGameController::layerTowers);
     tower->SetPosition(spot.Position());
     tower->SetCard(std::move(card));
     tower->Initialize(*this);

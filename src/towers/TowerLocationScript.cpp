@@ -1,12 +1,12 @@
 #include "towers/TowerLocationScript.h"
 
-#include "app/GameController.h"
 #include "app/TopUI.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 #include "game/ArtSettings.h"
+#include "game/IGameController.h"
 #include "towers/TowerBase.h"
 #include "towers/TowerSpotController.h"
 #include "tutorial/TutorialController.h"
@@ -78,7 +78,7 @@ bool TowerLocationScript::Unlock(bool isLoaded) {
 
 void TowerLocationScript::Update() {
     // IsRunning's answer, asked of the controller itself: no spot class overrides IsRunning.
-    if (const GameController* game = gameController.live(); game == nullptr || !game->IsRunning()) {
+    if (const IGameController* game = gameController.context(); game == nullptr || !game->IsRunning()) {
         return;
     }
     // Most spots are not premium: the check stays here rather than behind a call.

@@ -1,6 +1,6 @@
 #include "towers/TowerPickupUI.h"
 
-#include "app/GameController.h"
+#include "game/IGameController.h"
 #include "lib/ISaveController.h"
 #include "services/AudioController.h"
 
@@ -15,7 +15,7 @@ void TowerPickupUI::OpenPage() {
 
 void TowerPickupUI::ClickClose() {
     if (gameController) {
-        Preferences().SetInt(GameController::SAVE_ShownTowerPickupInfo, 1);
+        Preferences().SetInt(IGameController::SAVE_ShownTowerPickupInfo, 1);
     }
     InfoPopup::ClickClose();
 }

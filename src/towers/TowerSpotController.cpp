@@ -1,11 +1,11 @@
 #include "towers/TowerSpotController.h"
 
-#include "app/GameController.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageScript.h"
 #include "cards/CardController.h"
 #include "cards/CardState.h"
 #include "engine/Random.h"
+#include "game/IGameController.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "towers/StashUIController.h"

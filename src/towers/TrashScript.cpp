@@ -1,9 +1,9 @@
 #include "towers/TrashScript.h"
 
-#include "app/GameController.h"
 #include "battle/StageScript.h"
 #include "engine/ParticleSystem.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "lib/ISaveController.h"
 #include "platform/Tweening.h"
 #include "services/AudioController.h"

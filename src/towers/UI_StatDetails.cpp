@@ -1,10 +1,10 @@
 #include "towers/UI_StatDetails.h"
 
-#include "app/GameController.h"
 #include "cards/CardController.h"
 #include "cards/CardState.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "game/IGameController.h"
 #include "lib/SetTextCore.h"
 #include "towers/MaxStats.h"
 #include "towers/StatisticScale.h"

@@ -1,11 +1,11 @@
 #include "towers/UpgradeStatistic.h"
 
-#include "app/GameController.h"
 #include "cards/CardController.h"
 #include "cards/CardState.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "game/IGameController.h"
 #include "services/AudioController.h"
 #include "towers/MaxStats.h"
 #include "towers/StatisticScale.h"

@@ -1,9 +1,7 @@
 #include "tutorial/TutorialController.h"
 
 #include "app/BottomGUIController.h"
-#include "app/GameController.h"
 #include "app/InGameMenu.h"
-#include "app/InfoScript.h"
 #include "app/TopUI.h"
 #include "app/UIController.h"
 #include "battle/LevelManagerScript.h"
@@ -15,6 +13,8 @@
 #include "engine/RectTransform.h"
 #include "game/CardID.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "meta/BonusButtonScript.h"
 #include "meta/BonusUIController.h"
 #include "meta/PlayerController.h"
@@ -181,12 +181,12 @@ bool TutorialController::IsCardSwitchTutorialBlocking() const {
 }
 
 bool TutorialController::AreAllUIWindowsClosed() const {
-    const InfoScript* info = gameController ? gameController->infoBox.get() : nullptr;
+    const IInfoScript* info = gameController ? gameController->infoBox.context() : nullptr;
     return info == nullptr || !info->infoStack;
 }
 
 UI_Tutorial* TutorialController::TutorialUI() const {
-    const GameController* controller = gameController.get();
+    const IGameController* controller = gameController.context();
     return controller != nullptr && controller->uiController ? controller->uiController->tutorial.get()
                                                              : nullptr;
 }
@@ -248,7 +248,7 @@ void TutorialController::LoadTutorial() {
         if (IsFirstStage()) {
             const PlayerController* player = gameController->playerController.get();
             if (player != nullptr && player->WaveOneBased() >= GameSettings().waveUnlockShop) {
-                if (InfoScript* info = gameController->infoBox.get()) {
+                if (IInfoScript* info = gameController->infoBox.context()) {
                     info->PushFirstGems();
                 }
                 return;
@@ -484,7 +484,7 @@ void TutorialController::EndBossRetry() {
 }
 
 void TutorialController::ResetCollectionHandTarget() const {
-    InfoScript* info = gameController ? gameController->infoBox.get() : nullptr;
+    IInfoScript* info = gameController ? gameController->infoBox.context() : nullptr;
     if (CollectionUIController* collection = info != nullptr ? info->collectionUI() : nullptr) {
         collection->ResetTutorialHandTarget(false);
     }

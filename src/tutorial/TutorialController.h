@@ -19,7 +19,7 @@ namespace vyr {
 
 class BottomGUIController;
 class CardController;
-class InfoScript;
+class IInfoScript;
 class StageScript;
 class TowerBase;
 class TowerBonusOverview;
@@ -362,7 +362,7 @@ private:
     engine::Routine _StartSwitchWhenClosed(SwitchChain chain);
 
     CardController* Cards() const;
-    InfoScript* Info() const;
+    IInfoScript* Info() const;
     bool CanUpgradeCard(CardID card) const;
     // An injected chain step ends: back to the step it interrupted.
     void ReturnFromInjected();

@@ -1,7 +1,7 @@
-#include "app/GameController.h"
 #include "app/TopUI.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "game/IGameController.h"
 #include "meta/WorldMapButton.h"
 #include "tutorial/FocusScript.h"
 #include "tutorial/TutorialController.h"

@@ -1,8 +1,6 @@
 // The feature tutorials: the roulette-card upgrade, the first lootbox, the STC upgrade, the rarity switch
 // and the two tower switches, each a chain of steps that the screens end by their reports.
 #include "app/BottomGUIController.h"
-#include "app/GameController.h"
-#include "app/InfoScript.h"
 #include "battle/StageScript.h"
 #include "cards/CardComparisonUIController.h"
 #include "cards/CardController.h"
@@ -13,6 +11,8 @@
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "game/CardID.h"
+#include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "lib/DevLog.h"
 #include "services/Analytics.h"
 #include "tutorial/FocusScript.h"
@@ -40,8 +40,8 @@ CardController* TutorialController::Cards() const {
     return gameController ? gameController->cardController.get() : nullptr;
 }
 
-InfoScript* TutorialController::Info() const {
-    return gameController ? gameController->infoBox.get() : nullptr;
+IInfoScript* TutorialController::Info() const {
+    return gameController ? gameController->infoBox.context() : nullptr;
 }
 
 bool TutorialController::CanUpgradeCard(CardID card) const {
@@ -94,7 +94,7 @@ void TutorialController::EndOverlay() const {
 }
 
 void TutorialController::ShowCollectionExitHand(bool shown) const {
-    InfoScript* info = Info();
+    IInfoScript* info = Info();
     CollectionUIController* collection = info != nullptr ? info->collectionUI() : nullptr;
     if (collection != nullptr && collection->tutorialHandExit) {
         collection->tutorialHandExit->gameObject().SetActive(shown);
@@ -102,7 +102,7 @@ void TutorialController::ShowCollectionExitHand(bool shown) const {
 }
 
 void TutorialController::PointCollectionAtCard() {
-    InfoScript* info = Info();
+    IInfoScript* info = Info();
     if (CollectionUIController* collection = info != nullptr ? info->collectionUI() : nullptr) {
         collection->SetTutorialHardTarget(nullptr);
     }
@@ -178,7 +178,7 @@ void TutorialController::StartRouletteUpgrade3() {
         return;
     }
     SaveStep(TutorialStage::ROULETTEUPGRADE3);
-    InfoScript* info = Info();
+    IInfoScript* info = Info();
     const CardOverviewUIController* overview = info != nullptr ? info->cardOverview() : nullptr;
     PointWithHand(overview != nullptr ? overview->TutorialUpgradeButtonTarget() : nullptr);
 }
@@ -196,7 +196,7 @@ void TutorialController::StartRouletteUpgrade4() {
         return;
     }
     SaveStep(TutorialStage::ROULETTEUPGRADE4);
-    InfoScript* info = Info();
+    IInfoScript* info = Info();
     const CardOverviewUIController* overview = info != nullptr ? info->cardOverview() : nullptr;
     PointWithHand(overview != nullptr ? overview->TutorialExitButtonTarget() : nullptr);
 }
@@ -241,7 +241,7 @@ void TutorialController::StartBuyLootbox2() {
         return;
     }
     SaveStep(TutorialStage::BUYLOOTBOX2);
-    InfoScript* info = Info();
+    IInfoScript* info = Info();
     const UI_Shop* shop = info != nullptr ? info->shopUI() : nullptr;
     PointWithCircle(shop != nullptr ? shop->LootboxTarget() : nullptr);
 }
@@ -254,7 +254,7 @@ void TutorialController::EndBuyLootbox2() {
     EndOverlay();
     EndStep(TutorialStage::BUYLOOTBOX2);
     SaveData();
-    InfoScript* info = Info();
+    IInfoScript* info = Info();
     if (UI_Shop* shop = info != nullptr ? info->shopUI() : nullptr) {
         shop->ForceClose();
     }
@@ -288,7 +288,7 @@ void TutorialController::StartSTCUpgrade1() {
     if (!TutorialInjectStep(TutorialStage::STCUPGRADE1)) {
         return;
     }
-    if (InfoScript* info = Info()) {
+    if (IInfoScript* info = Info()) {
         info->PushMediumCurrency();
     }
 }
@@ -333,7 +333,7 @@ void TutorialController::StartSTCUpgrade4() {
     if (!TutorialInjectStep(TutorialStage::STCUPGRADE4)) {
         return;
     }
-    InfoScript* info = Info();
+    IInfoScript* info = Info();
     const CardOverviewUIController* overview = info != nullptr ? info->cardOverview() : nullptr;
     PointWithHand(overview != nullptr ? overview->TutorialUpgradeButtonTarget() : nullptr);
 }
@@ -352,7 +352,7 @@ void TutorialController::StartSTCUpgrade5() {
     if (!TutorialInjectStep(TutorialStage::STCUPGRADE5)) {
         return;
     }
-    InfoScript* info = Info();
+    IInfoScript* info = Info();
     const CardOverviewUIController* overview = info != nullptr ? info->cardOverview() : nullptr;
     PointWithHand(overview != nullptr ? overview->TutorialExitButtonTarget() : nullptr);
 }
@@ -401,7 +401,7 @@ void TutorialController::StartSwitchTowerEntry(CardID card) {
     }
     EnableCardCollection();
     StartSwitchTower1();
-    InfoScript* info = Info();
+    IInfoScript* info = Info();
     if (CollectionUIController* collection = info != nullptr ? info->collectionUI() : nullptr) {
         collection->SetTutorialHandTarget(selectedSwitchCard);
     }
@@ -414,7 +414,7 @@ void TutorialController::StartSwitchTower1() {
     }
     state.completedSwitchTower = true;
     EnableCardCollection();
-    InfoScript* info = Info();
+    IInfoScript* info = Info();
     const UI_Shop* shop = info != nullptr ? info->shopUI() : nullptr;
     if (shop != nullptr && shop->IsRequestedOrVisible()) {
         PointWithCircle(shop->ExitButtonTarget());
@@ -464,7 +464,7 @@ void TutorialController::StartSwitchTower3() {
     if (FirstStage() == nullptr || !TutorialInjectStep(TutorialStage::SWITCHTOWER3)) {
         return;
     }
-    InfoScript* info = Info();
+    IInfoScript* info = Info();
     if (CollectionUIController* collection = info != nullptr ? info->collectionUI() : nullptr) {
         collection->SetTutorialHandTarget(selectedSwitchCard);
         if (collection->focus) {
@@ -486,7 +486,7 @@ void TutorialController::StartSwitchTower4() {
     if (FirstStage() == nullptr || !TutorialInjectStep(TutorialStage::SWITCHTOWER4)) {
         return;
     }
-    InfoScript* info = Info();
+    IInfoScript* info = Info();
     const CardComparisonUIController* comparison = info != nullptr ? info->cardComparisonUI() : nullptr;
     PointWithHand(comparison != nullptr ? comparison->TutorialSelectButtonTarget() : nullptr);
 }
@@ -566,7 +566,7 @@ void TutorialController::CompleteSwitch(const SwitchChain& chain) {
 
 void TutorialController::StartSwitch(const SwitchChain& chain, int number) {
     SetStep(StepOf(chain, number));
-    InfoScript* info = Info();
+    IInfoScript* info = Info();
     switch (number) {
     case 1:
         if (gameObject().activeInHierarchy()) {
@@ -595,7 +595,7 @@ engine::Routine TutorialController::_StartSwitchWhenClosed(SwitchChain chain) {
     if (!IsCurrent(chain.first)) {
         co_return;
     }
-    InfoScript* info = Info();
+    IInfoScript* info = Info();
     const UI_Shop* shop = info != nullptr ? info->shopUI() : nullptr;
     if (shop != nullptr && shop->IsRequestedOrVisible()) {
         PointWithCircle(shop->ExitButtonTarget());

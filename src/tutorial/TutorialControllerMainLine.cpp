@@ -1,12 +1,12 @@
 #include "app/BottomGUIController.h"
-#include "app/GameController.h"
 #include "app/InGameMenu.h"
-#include "app/InfoScript.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageScript.h"
 #include "game/ArtSettings.h"
 #include "game/GameBalance.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
+#include "game/IInfoScript.h"
 #include "services/Analytics.h"
 #include "towers/TowerBase.h"
 #include "towers/TowerController.h"
@@ -378,7 +378,7 @@ bool TutorialController::CheckPlacement2() {
     // Asked every frame of the hold: the popup is requested once, not once a frame.
     if (!unlockInfoRequested) {
         unlockInfoRequested = true;
-        if (InfoScript* info = gameController->infoBox.get()) {
+        if (IInfoScript* info = gameController->infoBox.context()) {
             info->PushUnlockInfo(UnlockType::LOCATION);
         }
     }

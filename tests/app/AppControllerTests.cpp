@@ -1,7 +1,7 @@
 #include "app/AppTestSupport.h"
-#include "app/UI_LoadingScreen.h"
 #include "engine/SceneManager.h"
 #include "game/AppBehaviour.h"
+#include "game/UI_LoadingScreen.h"
 #include "platform/AppAnalytics.h"
 #include "services/FirebaseCore.h"
 

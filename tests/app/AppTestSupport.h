@@ -2,9 +2,9 @@
 
 #include "app/AppController.h"
 #include "app/GameController.h"
-#include "app/IGameClock.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "game/IGameClock.h"
 #include "lib/ISaveController.h"
 #include "platform/SteppedDeviceClock.h"
 #include "support/MemoryStore.h"

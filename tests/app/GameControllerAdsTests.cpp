@@ -1,5 +1,4 @@
 #include "app/InfoScript.h"
-#include "app/LazyScreens.h"
 #include "app/ScriptedAds.h"
 #include "battle/BossAutoSpawnBalanceController.h"
 #include "battle/EventStageBossAutoSpawn.h"
@@ -11,6 +10,7 @@
 #include "game/AdSettings.h"
 #include "game/ArtSettings.h"
 #include "game/CohortType.h"
+#include "game/LazyScreens.h"
 #include "lib/DevLog.h"
 #include "lib/EnumNames.h"
 #include "lib/ISaveController.h"

@@ -1,5 +1,4 @@
 #include "app/InfoScript.h"
-#include "app/LazyScreens.h"
 #include "app/ScriptedAds.h"
 #include "app/UIResourced.h"
 #include "battle/LevelManagerScript.h"
@@ -8,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "game/GameBalance.h"
+#include "game/LazyScreens.h"
 #include "lib/ISaveController.h"
 #include "lib/SetTextCore.h"
 #include "meta/OfflineEarningsUIScript.h"

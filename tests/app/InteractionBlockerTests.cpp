@@ -1,5 +1,5 @@
 #include "app/AppTestSupport.h"
-#include "app/InteractionBlocker.h"
+#include "game/InteractionBlocker.h"
 #include "services/TarnputModule.h"
 #include "support/LogCapture.h"
 

@@ -4,11 +4,11 @@
 #endif
 #include "app/FoldOutMenuUIController.h"
 #include "app/QuitConfirmationUI.h"
-#include "app/RetreivedConsumablesUIScript.h"
 #include "app/ScreenTestSupport.h"
 #include "app/TopUI.h"
 #include "battle/UI_BossFX.h"
 #include "battle/WaveUIController.h"
+#include "economy/RetreivedConsumablesUIScript.h"
 #include "economy/StarterPackButton.h"
 #include "engine/Application.h"
 #include "engine/Button.h"

@@ -1,5 +1,4 @@
 #include "app/BottomGUIController.h"
-#include "app/IUseInfoTopUI.h"
 #include "app/MainGameScene.h"
 #include "app/QuitConfirmationUI.h"
 #include "app/ScreenTestSupport.h"
@@ -28,6 +27,7 @@
 #include "economy/UI_Shop.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
+#include "game/IUseInfoTopUI.h"
 #include "game/LootboxDefinition.h"
 #include "game/WaveInfo.h"
 #include "lib/SetTextUI.h"

@@ -1,5 +1,5 @@
 #include "app/AppTestSupport.h"
-#include "app/UI_LoadingScreen.h"
+#include "game/UI_LoadingScreen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 #include "app/AppController.h"
 #include "app/AppTestSupport.h"
 #include "app/GameController.h"
-#include "app/IphoneXCameraFix.h"
 #include "app/MainGameScene.h"
 #include "battle/StageCamera.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "game/ArtSettings.h"
+#include "game/IphoneXCameraFix.h"
 
 #include <gtest/gtest.h>
 

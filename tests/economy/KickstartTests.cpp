@@ -1,5 +1,4 @@
 #include "app/InfoScript.h"
-#include "app/LazyScreens.h"
 #include "app/ScriptedAds.h"
 #include "app/UIResourced.h"
 #include "battle/StageScript.h"
@@ -14,6 +13,7 @@
 #include "engine/Text.h"
 #include "game/AdSettings.h"
 #include "game/ArtSettings.h"
+#include "game/LazyScreens.h"
 #include "meta/BoosterSectionReward.h"
 #include "services/InternetCheckScript.h"
 

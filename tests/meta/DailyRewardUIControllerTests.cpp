@@ -1,12 +1,12 @@
 #include "app/GameFixture.h"
 #include "app/InfoScript.h"
-#include "app/LazyScreens.h"
 #include "app/UIResourced.h"
 #include "economy/PremiumCurrencyController.h"
 #include "engine/Button.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "game/LazyScreens.h"
 #include "meta/DailyRewardUIController.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/UI_LoadingScreen.h"
+#include "game/UI_LoadingScreen.h"
 
 #include "engine/Animator.h"
 #include "engine/GameObject.h"

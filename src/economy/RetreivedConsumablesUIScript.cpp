@@ -1,4 +1,4 @@
-#include "app/RetreivedConsumablesUIScript.h"
+#include "economy/RetreivedConsumablesUIScript.h"
 
 #include "engine/GameObject.h"
 #include "lib/SetTextCore.h"

@@ -5,13 +5,13 @@
 
 namespace vyr {
 
-class GameController;
+class IGameController;
 
 // A page that flies currency particles to its header's counters (the reward-track bar asks it to).
 class ICurrencyParticleTargets {
 public:
     virtual ~ICurrencyParticleTargets() = default;
-    virtual vyr::GameController* GameController() const = 0;
+    virtual vyr::IGameController* GameController() const = 0;
     // Gems fly to the gem counter, the medium currency to its counter; other kinds play nothing.
     virtual void PlayCurrencyParticles(CurrencyType kind, engine::Vector3 position, int amount) = 0;
 };

@@ -1,4 +1,4 @@
-#include "app/AspectRatioFix.h"
+#include "game/AspectRatioFix.h"
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"

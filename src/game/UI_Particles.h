@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/UI_TargetedParticles.h"
 #include "engine/Ref.h"
 #include "game/GameBehaviour.h"
+#include "game/UI_TargetedParticles.h"
 
 namespace vyr {
 

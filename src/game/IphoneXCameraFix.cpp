@@ -1,8 +1,8 @@
-#include "app/IphoneXCameraFix.h"
+#include "game/IphoneXCameraFix.h"
 
-#include "app/ScreenAspect.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "game/ScreenAspect.h"
 
 namespace vyr {
 

@@ -2,13 +2,13 @@
 
 namespace vyr {
 
-class GameController;
+class IGameController;
 
 // A page that embeds the currency header.
 class IUseInfoTopUI {
 public:
     virtual ~IUseInfoTopUI() = default;
-    virtual vyr::GameController* GameController() const = 0;
+    virtual vyr::IGameController* GameController() const = 0;
     virtual void ClickClose() = 0;
     virtual void Close() = 0;
 };

@@ -1,4 +1,4 @@
-#include "app/particleAttractorMove.h"
+#include "game/particleAttractorMove.h"
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"

@@ -1,4 +1,4 @@
-#include "app/ExclamationMarker.h"
+#include "game/ExclamationMarker.h"
 
 #include "engine/Image.h"
 #include "engine/Ref.h"

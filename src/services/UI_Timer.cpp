@@ -1,4 +1,4 @@
-#include "app/UI_Timer.h"
+#include "services/UI_Timer.h"
 
 #include "engine/GameObject.h"
 #include "lib/SetTextCore.h"

@@ -1,4 +1,4 @@
-#include "app/UI_Overlay.h"
+#include "game/UI_Overlay.h"
 
 #include "lib/AnimatorExtension.h"
 

@@ -1,4 +1,4 @@
-#include "app/UI_Particles.h"
+#include "game/UI_Particles.h"
 
 namespace vyr {
 

@@ -1,8 +1,8 @@
-#include "app/UI_TargetedParticles.h"
+#include "game/UI_TargetedParticles.h"
 
-#include "app/particleAttractorMove.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Transform.h"
+#include "game/particleAttractorMove.h"
 
 namespace vyr {
 

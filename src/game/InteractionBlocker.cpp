@@ -1,6 +1,6 @@
-#include "app/InteractionBlocker.h"
+#include "game/InteractionBlocker.h"
 
-#include "app/IGameClock.h"
+#include "game/IGameClock.h"
 #include "lib/DevLog.h"
 
 #include <cmath>

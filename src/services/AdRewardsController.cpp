@@ -13,7 +13,7 @@ void AdRewardsController::Awake() {
 
 void AdRewardsController::Start() {
     if (!gameController) {
-        if (vyr::GameController* controller = BaseGameController::gameController.get()) {
+        if (vyr::IGameController* controller = IGameController::gameController.context()) {
             Initialize(*controller);
         }
     }

@@ -147,7 +147,7 @@ const std::vector<MustShow> mustShow = {
     {"SwitchTowers", {"Tap the card to swap out"}},
     {"TournamentReward", {"Place ", "No reward for this place"}},
     {"UnlockPopup", {"A new tower spot", "One more spot"}},
-    {"EventAnnouncement", {"Event 1", "Clear as many waves", "Time left: "}},
+    {"EventAnnouncement", {"Event 1", "Reach the highest wave", "Time left: "}},
 };
 
 // The three scenes as the program registers them, on a fresh data folder, at the phone's size.

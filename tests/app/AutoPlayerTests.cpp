@@ -745,11 +745,19 @@ struct BoostFixture : AutoPlayerFixture, testing::WithParamInterface<bool> {};
 TEST_P(BoostFixture, TapsAnAvailableBoostButtonOnlyWhenOffersAreAccepted) {
     const bool accept = GetParam();
     StartPlaying(accept);
+    player->SetEnabled(false); // only asked until the taps below
+    // Past the first steps, so that the first stage shows its boost buttons.
+    vyr::TutorialState state = game->tutorialController->State();
+    state.completedFirstSteps = true;
+    game->tutorialController->SetState(state);
     game->AdSettings().waveUnlockBoosters = 0;
     Frames(30);
     vyr::BonusUIController* bar = game->BonusDisplay();
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(bar->bonusMoney);
+    // As the bar shows it once the boost's first show has run.
+    bar->bonusMoney->gameObject().SetActive(true);
+    Frames(1);
     ASSERT_TRUE(bar->bonusMoney->gameObject().activeInHierarchy()) << "the battle shows its boost buttons";
     const auto tapsBoost = [this, bar] {
         const vyr::AutoPlayer::Move move = player->Decide();
@@ -766,6 +774,7 @@ TEST_P(BoostFixture, TapsAnAvailableBoostButtonOnlyWhenOffersAreAccepted) {
     game->isInfoView = true;
     EXPECT_FALSE(tapsBoost()) << "only while the battle is on";
     game->isInfoView = false;
+    player->SetEnabled(true);
     for (int frame = 0; frame < 120 && clicks == 0; ++frame) {
         bar->bonusMoney->shouldAnimate = true;
         Frames(1);

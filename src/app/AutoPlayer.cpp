@@ -42,8 +42,10 @@
 #include "game/LootboxCost.h"
 #include "game/Wave.h"
 #include "meta/BaseIsland.h"
+#include "meta/BonusButtonScript.h"
 #include "meta/BonusPickup.h"
 #include "meta/BonusPickupController.h"
+#include "meta/BonusUIController.h"
 #include "meta/Island.h"
 #include "meta/IslandPopUp.h"
 #include "meta/UI_Leaderboard.h"
@@ -299,10 +301,10 @@ AutoPlayer::Move AutoPlayer::DecideNow() const {
     }
     // Spending comes before the boss call, so that the boss meets every tower the money buys.
     return FirstMove<&AutoPlayer::AbortAdWait, &AutoPlayer::CardErrand, &AutoPlayer::AnswerPage,
-                     &AutoPlayer::OpenWorldMap, &AutoPlayer::TapBag, &AutoPlayer::FollowTutorial,
-                     &AutoPlayer::MergeTowers, &AutoPlayer::PlaceTower, &AutoPlayer::UpgradeBoard,
-                     &AutoPlayer::BuyTower, &AutoPlayer::CallBoss, &AutoPlayer::BankTower,
-                     &AutoPlayer::SellTower>();
+                     &AutoPlayer::OpenWorldMap, &AutoPlayer::TapBag, &AutoPlayer::UseBoost,
+                     &AutoPlayer::FollowTutorial, &AutoPlayer::MergeTowers, &AutoPlayer::PlaceTower,
+                     &AutoPlayer::UpgradeBoard, &AutoPlayer::BuyTower, &AutoPlayer::CallBoss,
+                     &AutoPlayer::BankTower, &AutoPlayer::SellTower>();
 }
 
 // The choices as template arguments: each is a direct call rather than one through a pointer.
@@ -807,6 +809,28 @@ AutoPlayer::Move AutoPlayer::TapBag() const {
     return {};
 }
 
+AutoPlayer::Move AutoPlayer::UseBoost() const {
+    const BonusUIController* bar = game->BonusDisplay();
+    if (!acceptOffers || bar == nullptr || game->GameOnHold()) {
+        return {};
+    }
+    for (const engine::Ref<BonusButtonScript>& boost : {bar->bonusMoney, bar->bonusTowerSpeed}) {
+        const engine::Button* button = boost ? boost->GetComponent<engine::Button>() : nullptr;
+        if (button == nullptr || !boost->gameObject().activeInHierarchy() || !button->IsInteractable() ||
+            !boost->IsVisible() ||
+            (&boost->gameObject() == tappedBoost_ && engine::Time::time() - tappedBoostTime_ < 30.0)) {
+            continue;
+        }
+        Move move;
+        move.kind = Move::Kind::Answer;
+        move.button = &boost->gameObject();
+        move.what = "start the boost " + boost->gameObject().Name();
+        move.boost = true;
+        return move;
+    }
+    return {};
+}
+
 AutoPlayer::Move AutoPlayer::FollowBottomBarPointer() const {
     const InGameMenu* menu = game->Menu();
     const BottomGUIController* bottom = menu != nullptr ? menu->bottomGUI.get() : nullptr;
@@ -1294,6 +1318,10 @@ void AutoPlayer::Make(const Move& move) {
             errand_ = {move.errandCard, move.errandUpgrade, move.errandShop, engine::Time::time()};
         } else if (move.errandDone) {
             errand_ = {};
+        }
+        if (move.boost) {
+            tappedBoost_ = move.button;
+            tappedBoostTime_ = engine::Time::time();
         }
         if (move.button != nullptr) {
             events.Click(*move.button);

@@ -35,9 +35,10 @@ class TowerSpotController;
 // is affordable and the stash has room, calls the boss while the stage repeats the wave before it (again
 // after a lost boss once its board shoots harder than at the last call, a while has passed or the boss-retry
 // hint points at it), and with a full stash and nothing else to do throws the weakest stash tower away to buy
-// another. It waits while touches are blocked and never calls the board directly. On the world map it taps
-// the world-map button's newly-unlocked marks to get there, waits while the map's input is locked, follows
-// the tutorial pointer, taps the newly unlocked island (else the current one) and presses "Play".
+// another. With offers accepted it taps bags and boost buttons that are available. It waits while touches are
+// blocked and never calls the board directly. On the world map it taps the world-map button's newly-unlocked
+// marks to get there, waits while the map's input is locked, follows the tutorial pointer, taps the newly
+// unlocked island (else the current one) and presses "Play".
 class AutoPlayer : public engine::MonoBehaviour {
 public:
     struct Move {
@@ -55,6 +56,8 @@ public:
         // A shop errand: the box to buy with gems.
         bool errandShop = false;
         bool errandDone = false;
+        // A tap on a boost button.
+        bool boost = false;
         // A drag between two screen points (a scroll), instead of between from and to.
         bool onScreen = false;
         engine::Vector2 fromPoint;
@@ -118,6 +121,9 @@ private:
     Move SellTower() const;
     Move OpenWorldMap() const;
     Move TapBag() const;
+    // Accepting offers, during the battle: a boost button that reports its boost available (not running at
+    // full strength) is tapped; its page's video is then accepted like any offer.
+    Move UseBoost() const;
     Move PlayMap() const;
     // In the collection, as a player does between waves: equips an owned card of a family the stage's
     // creeps call for (anti-air for flying creeps, armour breaking for armoured ones) when no card of it is
@@ -216,6 +222,9 @@ private:
     // The bag tapped last and when: one tap per bag while it stays out.
     const engine::Transform* tappedBag_ = nullptr;
     double tappedBagTime_ = 0.0;
+    // The boost button tapped last and when: a button whose page did not open is left alone a while.
+    const engine::GameObject* tappedBoost_ = nullptr;
+    double tappedBoostTime_ = 0.0;
     // A tower's damage per second with the damage and interval it came from (as bits) and the decision
     // that last read it.
     struct Power {

@@ -22,7 +22,9 @@
 #include "game/InfoPopup.h"
 #include "game/InteractionBlocker.h"
 #include "game/Wave.h"
+#include "meta/BonusButtonScript.h"
 #include "meta/BonusPickupUI.h"
+#include "meta/BonusUIController.h"
 #include "meta/PlayerController.h"
 #include "meta/TournamentController.h"
 #include "meta/WorldMapButton.h"
@@ -735,5 +737,59 @@ TEST_F(AutoPlayerFixture, TakesTheLeaderboardsMilestoneBeforeClosingIt) {
     EXPECT_TRUE(game->tutorialController->CompletedMilestoneTutorial());
     EXPECT_EQ(screens.GetInstance(vyr::LazyScreens::Leaderboard, false, false), nullptr) << "then closed";
 }
+
+// Boosts: with offers accepted, a boost button that reports its boost available is tapped through the event
+// system during the battle; declining, never. The game's permanent boosts report none available.
+struct BoostFixture : AutoPlayerFixture, testing::WithParamInterface<bool> {};
+
+TEST_P(BoostFixture, TapsAnAvailableBoostButtonOnlyWhenOffersAreAccepted) {
+    const bool accept = GetParam();
+    StartPlaying(accept);
+    player->SetEnabled(false); // only asked until the taps below
+    // Past the first steps, so that the first stage shows its boost buttons.
+    vyr::TutorialState state = game->tutorialController->State();
+    state.completedFirstSteps = true;
+    game->tutorialController->SetState(state);
+    game->AdSettings().waveUnlockBoosters = 0;
+    Frames(30);
+    vyr::BonusUIController* bar = game->BonusDisplay();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->bonusMoney);
+    // As the bar shows it once the boost's first show has run.
+    bar->bonusMoney->gameObject().SetActive(true);
+    Frames(1);
+    ASSERT_TRUE(bar->bonusMoney->gameObject().activeInHierarchy()) << "the battle shows its boost buttons";
+    const auto tapsBoost = [this, bar] {
+        const vyr::AutoPlayer::Move move = player->Decide();
+        return move.button == &bar->bonusMoney->gameObject() ||
+               move.button == &bar->bonusTowerSpeed->gameObject();
+    };
+    EXPECT_FALSE(tapsBoost()) << "permanent boosts are running at full strength";
+
+    int clicks = 0;
+    bar->bonusMoney->GetComponent<engine::Button>()->onClick.AddListener([&clicks] { ++clicks; });
+    // As while the money boost is not running: the button says so until its next check.
+    bar->bonusMoney->shouldAnimate = true;
+    EXPECT_EQ(tapsBoost(), accept);
+    game->isInfoView = true;
+    EXPECT_FALSE(tapsBoost()) << "only while the battle is on";
+    game->isInfoView = false;
+    player->SetEnabled(true);
+    for (int frame = 0; frame < 120 && clicks == 0; ++frame) {
+        bar->bonusMoney->shouldAnimate = true;
+        Frames(1);
+    }
+    EXPECT_EQ(clicks > 0, accept) << "the player's own tap";
+    if (accept) {
+        EXPECT_EQ(player->LastMove().what, "start the boost BonusMoney");
+        for (int frame = 0; frame < 120; ++frame) {
+            bar->bonusMoney->shouldAnimate = true;
+            Frames(1);
+        }
+        EXPECT_EQ(clicks, 1) << "a button whose page did not open is left alone a while";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Offers, BoostFixture, testing::Bool());
 
 } // namespace

@@ -371,6 +371,11 @@ static bool Shows(const engine::Component* part) {
     return part != nullptr && part->gameObject().activeInHierarchy();
 }
 
+// A button a player can press: shown and interactable.
+static bool Pressable(const engine::Button* button) {
+    return Shows(button) && button->IsInteractable();
+}
+
 const engine::GameObject* AutoPlayer::TutorialPointer(const InfoPopup& page) const {
     const UI_Tutorial* overlay = game->uiController ? game->uiController->tutorial.get() : nullptr;
     const TutorialHandPress* hand = overlay != nullptr ? overlay->pressingHand.get() : nullptr;
@@ -569,7 +574,7 @@ bool AutoPlayer::BoxToBuy(const InfoPopup* shopPage, int& boxIndex, const engine
         boxIndex = static_cast<int>(i);
         const LootboxShopOption* option = boxes[i].second;
         const engine::Button* buy = option != nullptr ? option->buyButton.get() : nullptr;
-        if (buy != nullptr && buy->gameObject().activeInHierarchy() && buy->IsInteractable()) {
+        if (Pressable(buy)) {
             button = &buy->gameObject();
         }
         return true;
@@ -614,7 +619,7 @@ bool AutoPlayer::DealToBuy(const InfoPopup* shopPage, int& dealIndex,
         const engine::Button* buy = view != nullptr && view->buyButton
                                         ? view->buyButton->GetComponentInChildren<engine::Button>()
                                         : nullptr;
-        if (buy != nullptr && buy->gameObject().activeInHierarchy() && buy->IsInteractable()) {
+        if (Pressable(buy)) {
             button = &buy->gameObject();
         }
         return true;
@@ -721,7 +726,7 @@ AutoPlayer::Move AutoPlayer::CardErrand() const {
         for (const UI_CardDetails* details : page->gameObject().GetComponentsInChildren<UI_CardDetails>()) {
             const engine::Button* select = details->selectButton.get();
             if (details->cardState && details->cardState->CardIDeither() == errand_.card &&
-                select != nullptr && select->gameObject().activeInHierarchy() && select->IsInteractable()) {
+                Pressable(select)) {
                 move.button = &select->gameObject();
                 // Beside the equipped card of its family the choice is made at once; a card of a new
                 // family still needs the switch page's slot.
@@ -816,8 +821,7 @@ AutoPlayer::Move AutoPlayer::UseBoost() const {
     }
     for (const engine::Ref<BonusButtonScript>& boost : {bar->bonusMoney, bar->bonusTowerSpeed}) {
         const engine::Button* button = boost ? boost->GetComponent<engine::Button>() : nullptr;
-        if (button == nullptr || !boost->gameObject().activeInHierarchy() || !button->IsInteractable() ||
-            !boost->IsVisible() ||
+        if (!Pressable(button) || !boost->IsVisible() ||
             (&boost->gameObject() == tappedBoost_ && engine::Time::time() - tappedBoostTime_ < 30.0)) {
             continue;
         }

@@ -1,9 +1,9 @@
 #include "battle/PathListScript.h"
 #include "battle/PathPointScript.h"
-#include "battle/PrefabPool.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/World.h"
+#include "game/PrefabPool.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/CreepDamageScript.h"
-#include "battle/PrefabPool.h"
+#include "game/PrefabPool.h"
 
 namespace vyr {
 

@@ -2,8 +2,8 @@
 
 #include "battle/CreepScript.h"
 #include "battle/EnemyType.h"
-#include "battle/PrefabPool.h"
 #include "engine/Ref.h"
+#include "game/PrefabPool.h"
 
 #include <span>
 

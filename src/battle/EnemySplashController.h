@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/PrefabPool.h"
 #include "battle/SplashScript.h"
+#include "game/PrefabPool.h"
 
 namespace vyr {
 

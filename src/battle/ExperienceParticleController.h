@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/ExperienceStarScript.h"
-#include "battle/PrefabPool.h"
 #include "engine/Vector3.h"
+#include "game/PrefabPool.h"
 
 namespace vyr {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "battle/BaseStage.h"
-#include "battle/GoalType.h"
 #include "battle/RouletteUpgradeSource.h"
 #include "engine/Event.h"
 #include "game/DynamicHealth.h"
+#include "game/GoalType.h"
 #include "game/TowerType.h"
 #include "game/Wave.h"
 #include "game/WaveReward.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/PrefabPool.h"
 #include "economy/KickstartOffer.h"
+#include "game/PrefabPool.h"
 
 namespace vyr {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "battle/GoalType.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "game/GameBehaviour.h"
+#include "game/GoalType.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/PrefabPool.h"
+#include "game/PrefabPool.h"
 #include "towers/BulletScript.h"
 
 namespace vyr {

@@ -1,9 +1,9 @@
 #include "battle/EffectPool.h"
 #include "battle/EffectPoolArray.h"
-#include "battle/PrefabPool.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/World.h"
+#include "game/PrefabPool.h"
 
 #include <deque>
 #include <gtest/gtest.h>

@@ -167,6 +167,10 @@ public:
 
     // The floor's handle, seen here with the page opener's full type.
     ControllerRef<InfoScript, IInfoScript>& infoBox = IGameController::infoBox;
+    // The battle's handles, seen here with their full types.
+    ControllerRef<StageScript, IStageScript>& stageActive = IGameController::stageActive;
+    ControllerRef<LevelManagerScript, ILevelManager>& levelManager = IGameController::levelManager;
+    ControllerRef<StageController, IStageController>& stageController = IGameController::stageController;
 
     GameController();
     ~GameController() override;

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "battle/BaseStageState.h"
 #include "battle/StageBalance.h"
 #include "engine/Color.h"
 #include "engine/Ref.h"
+#include "game/BaseStageState.h"
 #include "game/GameBehaviour.h"
+#include "game/IStageScript.h"
 #include "lib/ISaveController.h"
 
 #include <deque>
@@ -30,9 +31,8 @@ class TowerSpotController;
 // Base of every stage: its board, paths, stash-bar anchors and balance, and the record it saves under
 // its object's name. OnInitialize sets them up in a fixed order (balance, record, board, paths, stash
 // bar, the variant's own steps, towers below the roulette level); the variants fill the abstract steps.
-class BaseStage : public GameBehaviour {
+class BaseStage : public GameBehaviour, public IStageScript {
 public:
-    engine::Ref<TowerSpotController> spots;
     // The first is the path creeps walk.
     std::vector<engine::Ref<PathListScript>> pathList;
     // Where the stash bar puts its buy button, its money text and its trash can.
@@ -60,13 +60,16 @@ public:
     }
 
     // The stage object's name, also the key of its record.
-    const std::string& StageName() const { return Name(); }
-    PathListScript* CurrentPath() const;
+    const std::string& StageName() const override { return Name(); }
+    PathListScript* CurrentPath() const override;
     // The board places towers waiting for a spot, then the tower queue is served.
     void HandleUpdate() override;
     // Each path back to its own colour, the path sprites to the dark theme's.
-    void ResetPathColor();
-    void SetPathColor(const engine::Color& pathColorOverride);
+    void ResetPathColor() override;
+    void SetPathColor(const engine::Color& pathColorOverride) override;
+    engine::Coroutine StartCoroutine(engine::Routine routine) final {
+        return engine::MonoBehaviour::StartCoroutine(std::move(routine));
+    }
     // Refused with a warning until the saved towers are on the board.
     void SaveTowerSetup();
     void LoadTowerSetup();

@@ -4,6 +4,7 @@
 #include "battle/StageScript.h"
 #include "engine/Routine.h"
 #include "game/EventStageType.h"
+#include "game/IEventStageCore.h"
 
 #include <optional>
 #include <string>
@@ -15,7 +16,7 @@ class TournamentController;
 
 // An endless event stage of the weekly tournament: no stage number, goal island or money from sold
 // towers; its goal is the tournament's next wave milestone, and it ends by paying the rank reward.
-class EventStageCore : public StageScript {
+class EventStageCore : public StageScript, public IEventStageCore {
 public:
     using EventStageType = vyr::EventStageType;
 
@@ -28,12 +29,12 @@ public:
 
     virtual const EventStageBalance& GetEventBalance() const = 0;
     // The stage's name, also the key of its record.
-    virtual std::string EventName() const { return StageName(); }
+    std::string EventName() const override { return StageName(); }
     // Uses up the event boosts bought in the store.
     virtual void ConsumeOfferStats() = 0;
     // The tournament-rewards page closed on this stage: reports the end, accepts the reward, deletes the
     // record and opens the world map once no reward lootbox waits.
-    virtual void ClaimRewards();
+    void ClaimRewards() override;
 
     // Throws std::logic_error: events have no number. Writes are ignored.
     int StageNumber() const override;
@@ -65,7 +66,7 @@ public:
     GoalType GetStageGoalType() const override;
 
     // Waves cleared on the stage (the leaderboard shows it).
-    int WaveTotal() const { return state.waveTotal; }
+    int WaveTotal() const override { return state.waveTotal; }
     int NextRewardWave2() const { return nextRewardWave2; }
     // Deletes the record and blocks every later save of it.
     void RemoveData();

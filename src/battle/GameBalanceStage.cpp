@@ -7,11 +7,11 @@
 
 namespace vyr {
 
-int GameBalance::WaveRewards::FirstRewardWave(const StageScript& stage) const {
+int GameBalance::WaveRewards::FirstRewardWave(const IStageScript& stage) const {
     return stage.IsFirstStage() ? rewardPatternNormal.startOffset - 1 : stage.StageStartWave() + 1;
 }
 
-const WaveReward* GameBalance::WaveRewards::GetWaveReward(const StageScript& stage, int waveZeroBased,
+const WaveReward* GameBalance::WaveRewards::GetWaveReward(const IStageScript& stage, int waveZeroBased,
                                                           const IRemoteSettings* remoteSettings) const {
     if (stage.IsEventStage()) {
         return nullptr;
@@ -19,14 +19,14 @@ const WaveReward* GameBalance::WaveRewards::GetWaveReward(const StageScript& sta
     return GetWaveReward(rewardPatternNormal, FirstRewardWave(stage), waveZeroBased, remoteSettings);
 }
 
-int GameBalance::WaveRewards::GetRewardWave(const StageScript& stage, int waveZeroBased) const {
+int GameBalance::WaveRewards::GetRewardWave(const IStageScript& stage, int waveZeroBased) const {
     if (stage.IsEventStage()) {
         return std::numeric_limits<int>::max();
     }
     return GetRewardWave(rewardPatternNormal, FirstRewardWave(stage), waveZeroBased);
 }
 
-int GameBalance::WaveRewards::GetPreviousRewardWave(const StageScript& stage, int waveZeroBased) const {
+int GameBalance::WaveRewards::GetPreviousRewardWave(const IStageScript& stage, int waveZeroBased) const {
     if (stage.IsEventStage()) {
         return 0;
     }

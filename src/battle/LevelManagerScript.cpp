@@ -696,6 +696,10 @@ std::vector<Wave> LevelManagerScript::GenerateInvasionTrack(const StageScript* f
 
 // The entry of the invasion's track for the stage's wave (the last one past its end), worked out alone: each
 // entry of the track depends only on its own wave number, and working one out changes nothing.
+Wave LevelManagerScript::GetWaveResistance(const IStageScript& forStage) const {
+    return GetWaveResistance(&static_cast<const StageScript&>(forStage));
+}
+
 Wave LevelManagerScript::GetWaveResistance(const StageScript* forStage) const {
     const StageScript* stage = forStage != nullptr ? forStage : Stage();
     if (stage == nullptr) {

@@ -7,6 +7,7 @@
 #include "engine/Routine.h"
 #include "engine/Transform.h"
 #include "game/GameBehaviour.h"
+#include "game/ILevelManager.h"
 #include "game/TowerType.h"
 #include "game/Wave.h"
 #include "lib/BigValue.h"
@@ -40,41 +41,21 @@ class WaveUIController;
 // The conductor of the battle on the active stage: the wave state machine, the spawner routine, the enemy
 // kind of every wave, failed waves with their kickstart and boss-retry offers, saved towers back onto their
 // spots, and the creep queries of towers and bullets.
-class LevelManagerScript : public GameBehaviour {
+class LevelManagerScript : public GameBehaviour, public ILevelManager {
 public:
     static constexpr const char* SAVE_TowersBought = "TowersBought";
 
-    enum class LevelState : int {
-        None = 0,
-        Preparing = 1,
-        Spawning = 2,
-        Fighting = 3,
-        FailedWave = 4,
-        SucceededWave = 5,
-        Kickstart = 6,
-        RetryBoss = 7,
-    };
-
-    engine::Ref<BonusPickupController> bonusPickupController;
     // The particle at the end of the current path; the stage places it where the path leaves the field.
     engine::Ref<engine::Transform> endParticle;
-    engine::Ref<TowerController> towers;
-    engine::Ref<EnemyController> enemies;
-    // The bullet pools and the pools of effects on creeps.
-    engine::Ref<BulletManager> bullets;
-    engine::Ref<AttacherManager> attachers;
     // Numbers of plain hits, resisted hits and bounties.
     engine::Ref<DamageController> damageVisuals;
     engine::Ref<DamageController> resistanceVisuals;
     engine::Ref<DamageController> rewardVisuals;
     engine::Ref<EnemySplashManager> enemySplashes;
-    engine::Ref<StashUIController> stashUI;
     // May be absent.
     engine::Ref<CameraShake> cameraShake;
     // The boss visuals: boss stage, boss defeated, player lost. May be absent.
     engine::Ref<BossFXController> bossFX;
-    // A tower the trash-can tutorial reads; nothing in the battle assigns it.
-    engine::Ref<TowerBase> lastTower;
 
     // Game time before which no wave starts.
     float delayWave = 0.0f;
@@ -96,7 +77,7 @@ public:
 
     LevelState CurrentState() const { return currentState_; }
     // Waves are held; the stage counts wave time only while this is false.
-    bool IsOnHold() const { return isOnHold_; }
+    bool IsOnHold() const override { return isOnHold_; }
     // Not spawning and no creep out (dead ones count until they are back in their pool).
     bool DidEndWave() const;
     bool AreIndicatorsReady() const { return CanContinueWaves() && CanContinueIndicators(); }
@@ -104,13 +85,13 @@ public:
     bool CanContinueWaves() const;
     bool CanContinueIndicators() const;
     const BigValue& EnemyHealth() const { return enemyHealthCached; }
-    int TowersSpawned() const { return towersSpawned_; }
+    int TowersSpawned() const override { return towersSpawned_; }
     // Also stored under "TowersBought".
     void SetTowersSpawned(int count);
 
     // Creeps, then the hold flag, then the current state's step, then the bonus pickups and the stash bar.
     void HandleUpdate() override;
-    void ChangeState(LevelState newState);
+    void ChangeState(LevelState newState) override;
     // No wave before game time + the art settings' wave delay.
     void DelayWave();
     // Asks for the boss; a second call before it is served does nothing.
@@ -133,6 +114,7 @@ public:
     // The kind of the stage's current wave (the last of the invasion's when the wave lies past it).
     Wave GetWaveResistance(const StageScript* forStage) const;
     Wave GetWaveResistance(const StageScript& forStage) const { return GetWaveResistance(&forStage); }
+    Wave GetWaveResistance(const IStageScript& forStage) const override;
     // The kinds of the current invasion's waves (none: the active stage).
     std::vector<Wave> GenerateInvasionTrack(const StageScript* forStage) const;
     // The current invasion's waves followed by the next one's (2 x its wave count).
@@ -147,18 +129,17 @@ public:
 
     // A saved tower back onto the spot of that name; false when it found no usable spot or card (the
     // board then keeps it unplaced).
-    bool PlaceTower(const std::string& position, const TowerBase::TowerData& data, bool isLoaded);
+    bool PlaceTower(const std::string& position, const TowerBase::TowerData& data, bool isLoaded) override;
     // The oldest first-stage format: the tower onto spot number `position`.
-    void PlaceTower(int position, TowerType type, int level, int id, bool isLoaded);
+    void PlaceTower(int position, TowerType type, int level, int id, bool isLoaded) override;
     // A newly won tower family: the active stage sells it next unless a next tower is already set.
-    void PushNextTowerType(TowerType type);
+    void PushNextTowerType(TowerType type) override;
     // True while the stash has room, else only when two stash towers share kind and level (a merge
     // inside the stash is possible).
     bool CheckForValidMoves() const;
     // The creeps whose colliders lie within the circle, on the enemy layer; read entries 0 to n - 1 of
     // CreepBuffer(). Allocates nothing.
-    int GetCreepsInCircle(engine::Vector2 point, float radius);
-    const std::vector<CreepScript*>& CreepBuffer() const { return creepBuffer_; }
+    int GetCreepsInCircle(engine::Vector2 point, float radius) override;
 
 protected:
     // Buffers, the towers-bought counter, the pools in order, the menu, the spawner, then the bonus
@@ -199,7 +180,6 @@ private:
     // Counts the waves started, so the spawner knows its creeps belong to the current one.
     unsigned spawnRound_ = 0;
     engine::Coroutine enemiesSpawning_;
-    std::vector<CreepScript*> creepBuffer_;
     std::vector<engine::Collider2D*> colliderBuffer_;
 };
 

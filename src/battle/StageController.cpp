@@ -11,10 +11,6 @@
 
 namespace vyr {
 
-bool StageController::IsEventStageID(const std::string& stageID) {
-    return stageID.starts_with("Event");
-}
-
 StageScript* StageController::GetStage(const std::string& id) const {
     for (const engine::Ref<StageScript>& stage : IsEventStageID(id) ? eventStages : stages) {
         if (stage && stage->StageName() == id) {

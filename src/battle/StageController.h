@@ -3,6 +3,7 @@
 #include "battle/StageScript.h"
 #include "engine/Ref.h"
 #include "game/GameBehaviour.h"
+#include "game/IStageController.h"
 #include "game/TournamentSettings.h"
 #include "meta/WorldMapSetup.h"
 
@@ -19,18 +20,14 @@ class TowerCardState;
 
 // The stage templates of the main line and the events; makes the active stage from one of them and
 // reads the records of the others.
-class StageController : public GameBehaviour {
+class StageController : public GameBehaviour, public IStageController {
 public:
     // Handed to every stage it makes.
     engine::Ref<DirectedPlacementScript> directedPlacement;
     // Each named by its scene object; the name is also the key of its record.
     std::vector<engine::Ref<StageScript>> stages;
     std::vector<engine::Ref<StageScript>> eventStages;
-    // Islands whose stage has a record (the active stage always counts).
-    int StagesVisited = 0;
 
-    // Event stage ids start with "Event".
-    static bool IsEventStageID(const std::string& stageID);
     // The template of that name, among the event stages for an event id; none when there is none.
     StageScript* GetStage(const std::string& id) const;
     // A new copy of the template of that name at the origin under this controller, named like the
@@ -39,7 +36,7 @@ public:
     static std::string GetRandomStage() { return "Stage_1"; }
     void TestForDuplicates() const {}
 
-    void UpdateStagesVisited();
+    void UpdateStagesVisited() override;
     // The active stage's live record (none with skipCurrent) for its island, else the stored one.
     std::optional<StageScript::StageState> GetStageState(const WorldMapSetup::IslandSetup& island,
                                                          bool skipCurrent) const;

@@ -48,93 +48,9 @@ enum class CardID : std::int32_t;
 // label), one frame later the tower setup.
 class StageScript : public BaseStage {
 public:
-    struct StageState : BaseStageState {
-        static constexpr const char* RecordName = "StageState";
-
-        struct DynamicHealthState {
-            static constexpr const char* RecordName = "DynamicHealthState";
-            bool calculatedFromTowerSetup = true;
-            BigValue minimumHealth;
-            BigValue minimumHealthAntiAir;
-            float percentageRef = 0.0f;
-            int waveLosses = 0;
-            bool changedStage = false;
-            int totalWins = 0;
-            int totalLosses = 0;
-
-            // 1 without losses, else wins per loss capped at 1.
-            float winRatio() const;
-
-            template <class V>
-            void Visit(V& v) {
-                v("calculatedFromTowerSetup", calculatedFromTowerSetup);
-                v("minimumHealth", minimumHealth);
-                v("minimumHealthAntiAir", minimumHealthAntiAir);
-                v("percentageRef", percentageRef);
-                v("waveLosses", waveLosses);
-                v("changedStage", changedStage);
-                v("totalWins", totalWins);
-                v("totalLosses", totalLosses);
-            }
-        };
-
-        // Spot name to the tower on it; none until the board writes one or a setup is carried over.
-        std::optional<SerializableDictionary<std::string, TowerBase::TowerData>> towers;
-        BigValue money;
-        int invasion = 0;
-        int endlessInvasions = 0;
-        int wave = 0;
-        int waveTotal = 0;
-        bool repeatCurrentWave = false;
-        bool reachedGoal = false;
-        bool receivedGoalChest = false;
-        int claimedIslandChest = 0;
-        bool loggedStart = false;
-        double timeSpentStored = 0.0;
-        int minutesSpentRound = 0;
-        double timeSpentStage = 0.0;
-        TowerType nextTower = TowerType::NONE;
-        DynamicHealthState dynamicHealth;
-        BigValue baseMoney;
-
-        template <class V>
-        void Visit(V& v) {
-            BaseStageState::Visit(v);
-            v("towers", towers);
-            v("money", money);
-            v("invasion", invasion);
-            v("endlessInvasions", endlessInvasions);
-            v("wave", wave);
-            v("waveTotal", waveTotal);
-            v("repeatCurrentWave", repeatCurrentWave);
-            v("reachedGoal", reachedGoal);
-            v("receivedGoalChest", receivedGoalChest);
-            v("claimedIslandChest", claimedIslandChest);
-            v("loggedStart", loggedStart);
-            v("timeSpentStored", timeSpentStored);
-            v("minutesSpentRound", minutesSpentRound);
-            v("timeSpentStage", timeSpentStage);
-            v("nextTower", nextTower);
-            v("dynamicHealth", dynamicHealth);
-            v("baseMoney", baseMoney);
-        }
-
-        // Refuses amounts of 0 or less; the money stays whole while it is below a thousand.
-        bool EarnMoney(const BigValue& amount);
-        // Takes the amount when it is there (amount becomes 0). Otherwise false; with crowdFunding the
-        // record gives all it has and amount keeps the shortfall for the next record.
-        bool SpendMoney(BigValue& amount, bool crowdFunding);
-        // Moves the whole minutes (0 to 59) of the stored wave time into minutesSpentRound; whole hours
-        // stay stored.
-        void HandleWaveMinutes();
-        void ResetRoundTime() { minutesSpentRound = 0; }
-    };
-
     static constexpr const char* DynamicHealthTag = "[Dynamic Health] ";
 
-    StageState state;
     DynamicHealth dynamicHealth;
-    engine::Ref<DirectedPlacementScript> directedPlacement;
     // Where the game camera is placed.
     engine::Ref<engine::Transform> cameraSocket;
     bool overrideIphoneXSize = false;
@@ -146,9 +62,6 @@ public:
     bool clearedInvasion = false;
     // Seconds of start information still showing; counts down every frame.
     float delayInfo = 0.0f;
-    engine::Event<int> onStageGoalWaveChanged;
-    engine::Event<float> onStageProgressChanged;
-    engine::Event<GoalType> onStageGoalTypeChanged;
     // The drag state last handed to the stash bar.
     bool wasDraggingTower = false;
     bool wasStashFull = false;
@@ -157,8 +70,6 @@ public:
     int nextBossWave = -1;
     int previousBossWave = -1;
     std::optional<WaveReward> nextReward;
-    // The kind sold last, which the next random buy avoids.
-    TowerType soldTower = TowerType::NONE;
     bool isCompletingRound = false;
     bool IsLastStage = false;
 
@@ -168,47 +79,47 @@ public:
 
     bool UsesMoney() const override { return true; }
     // A thrown-away tower pays back a share of the tower price.
-    virtual bool EarnMoneyFromSoldTowers() const { return true; }
+    bool EarnMoneyFromSoldTowers() const override { return true; }
     // The merge level new towers are made at; regular stages only read it.
     int RouletteLevel() const override;
     void SetRouletteLevel(int level) override;
-    virtual bool IsFirstStage() const { return false; }
+    bool IsFirstStage() const override { return false; }
     // The one spot the tutorial's placement steps accept drops on; none on stages without those steps.
     virtual TowerLocationScript* TutorialPlacementSpot() const { return nullptr; }
     // The first stage's one-based wave from which the world map (and the collection's tab bar) opens.
-    virtual int WaveActivateWorldMap() const { return 0; }
-    virtual bool IsEventStage() const { return false; }
+    int WaveActivateWorldMap() const override { return 0; }
+    bool IsEventStage() const override { return false; }
     // Exactly this class, not a subclass.
     template <class T>
     bool IsTypeOf() const {
         return typeid(*this) == typeid(T);
     }
     bool IsCompletingRound() const { return isCompletingRound; }
-    virtual int StageNumber() const { return stageNumber_; }
+    int StageNumber() const override { return stageNumber_; }
     virtual void SetStageNumber(int number) { stageNumber_ = number; }
     // The health a wave report carries: the cleared wave's enemy health, else the boss's or the
     // current kind's.
-    BigValue ReportedWaveHealth(WaveProgression status) const;
-    bool LoggedStart() const { return state.loggedStart; }
-    void SetLoggedStart(bool logged);
+    BigValue ReportedWaveHealth(WaveProgression status) const override;
+    bool LoggedStart() const override { return state.loggedStart; }
+    void SetLoggedStart(bool logged) override;
     // On the last stage the endless invasions count too.
-    int Invasion() const { return state.invasion + (IsLastStage ? state.endlessInvasions : 0); }
-    int Wave() const { return state.wave; }
+    int Invasion() const override { return state.invasion + (IsLastStage ? state.endlessInvasions : 0); }
+    int Wave() const override { return state.wave; }
     int EndlessInvasions() const { return state.endlessInvasions; }
-    int WaveTotalOneBased() const { return state.waveTotal + 1; }
-    virtual int InvasionWaveCount() const;
+    int WaveTotalOneBased() const override { return state.waveTotal + 1; }
+    int InvasionWaveCount() const override;
     // The invasion's first wave on the player-wave scale; endless invasions run on after the end wave.
     virtual int InvasionStartWaveZeroBased() const;
     int InvasionStartWaveOneBased() const { return InvasionStartWaveZeroBased() + 1; }
     // The wave being played, on the player-wave scale.
     virtual int WaveAllZeroBased() const { return InvasionStartWaveZeroBased() + state.wave; }
     int WaveAllOneBased() const { return WaveAllZeroBased() + 1; }
-    bool IsFirstWave() const { return state.wave == 0 && Invasion() == 0; }
-    virtual bool IsLastRound() const;
-    bool RepeatCurrentWave() const { return state.repeatCurrentWave; }
+    bool IsFirstWave() const override { return state.wave == 0 && Invasion() == 0; }
+    bool IsLastRound() const override;
+    bool RepeatCurrentWave() const override { return state.repeatCurrentWave; }
     void SetRepeatCurrentWave(bool repeat);
     // The stage's first and last (goal) wave from its balance, zero-based.
-    virtual int StageStartWave() const;
+    int StageStartWave() const override;
     virtual int StageEndWave() const;
     virtual int StageEndWaveOneBased() const { return StageEndWave() + 1; }
     virtual bool IsInEndlessWave() const { return state.endlessInvasions > 0; }
@@ -219,9 +130,9 @@ public:
 
     // ---- waves and invasions ----
     // The current wave.
-    bool IsBossWave() const;
+    bool IsBossWave() const override;
     // The wave counted from the stage's start: the goal wave, or the last wave of an invasion.
-    virtual bool IsBossWave(int waveZeroBased) const;
+    bool IsBossWave(int waveZeroBased) const override;
     // The first boss wave from waveZeroBased (player-wave scale) within one invasion; INT_MAX when none.
     virtual int GetNextBossWave(int waveZeroBased) const;
     // Meaningful only after UpdateRewardWaves.
@@ -231,21 +142,21 @@ public:
     // A lost wave; nothing on a regular stage.
     virtual void FailWave() {}
     // Starts the next-invasion sequence once a boss wave was cleared.
-    void ProgressToNextInvasion(bool shouldWait);
+    void ProgressToNextInvasion(bool shouldWait) override;
     void DelayProgress();
     // The next and previous reward and boss waves, then the goal events.
     void UpdateRewardWaves();
     // One-based.
-    virtual int GetStageGoalWave() const;
-    virtual float GetStageProgress() const;
-    virtual GoalType GetStageGoalType() const;
+    int GetStageGoalWave() const override;
+    float GetStageProgress() const override;
+    GoalType GetStageGoalType() const override;
     // Catches up a goal whose sequence a restart interrupted.
     virtual void CheckTheStageGoalOnLoad();
     // Completes the island; true exactly when the next island's state was created now.
     virtual bool CompleteGoal();
     bool HasUnlockedNextStage() const;
     // Queues the goal box once.
-    virtual void ReceiveGoalReward(bool moveToWorldMap);
+    void ReceiveGoalReward(bool moveToWorldMap) override;
     virtual void HandleWaveRewards();
     void HandleBossRewards(bool dropEndlessBoxes);
     virtual bool CanGetBossLootbox() const;
@@ -296,10 +207,10 @@ public:
     static void CompleteIsland(ISaveController& saveGame, const WorldMapSetup::IslandSetup& island);
 
     // Never for a negative amount.
-    bool CanAfford(const BigValue& amount) const;
+    bool CanAfford(const BigValue& amount) const override;
     // True when the money was there and is spent; a shortfall of crowdFunding stays with the record.
     // A stage without money spends nothing.
-    bool SpendMoney(const BigValue& amount, bool crowdFunding);
+    bool SpendMoney(const BigValue& amount, bool crowdFunding) override;
     // Adds to the record and, when it took the amount, shows the new money and the gain in the stash bar.
     // A stage without money earns nothing.
     void GainMoney(const BigValue& amount);
@@ -318,7 +229,7 @@ public:
     // ---- tower buying ----
     // The buy button: a random equipped tower into a free stash spot, paid with the stage money. False
     // when nothing was bought.
-    bool TryBuyTower();
+    bool TryBuyTower() override;
     // The automatic-spawn event stage shortens its tower timer here instead of buying.
     virtual bool BuyTowerOverride() { return false; }
     // The equipped card of the next bought tower: avoids the kind sold last, prefers nextTower.
@@ -335,12 +246,12 @@ public:
     void HandleStashLevelUnlocks(bool noAnimation);
     // The towers of the upgraded cards show their upgrade while the game stands still.
     void HandleGachaUpgrading(const std::vector<CardID>& ids);
-    void HandleRouletteBagUpgrading(TowerBase& upgradingTower);
+    void HandleRouletteBagUpgrading(TowerBase& upgradingTower) override;
     virtual bool CanAutoMerge() const { return true; }
     // True when the board merged a pair in the stash.
     bool HandleAutoMerge();
     // The tower setup first when asked (refused until the towers are loaded), then the record.
-    virtual void Save(bool saveTowerSetup);
+    void Save(bool saveTowerSetup) override;
     // Stores the record under the id; a plain diagnostics line without one.
     void SaveState(const std::string& id) override;
     // Shows the stage object, counts the visited stages, places the camera and grants the island
@@ -350,13 +261,13 @@ public:
     // The camera to the socket; unless an event stage, the island chest once per record.
     virtual void WorstFunctionNameEver();
     // The tutorial's pointing hand on the stage.
-    void ShowTutorialHand(engine::Transform& from, engine::Transform& to);
-    void HideTutorialHand();
+    void ShowTutorialHand(engine::Transform& from, engine::Transform& to) override;
+    void HideTutorialHand() override;
     // The hint over the buy button and the focus on the green tower belong to the first stage; the
     // tutorial shows them through these, which do nothing on other stages.
-    virtual void ShowBuyTutorial() {}
-    virtual void HideBuyTutorial() {}
-    virtual FocusScript* FocusGreenTower() const { return nullptr; }
+    void ShowBuyTutorial() override {}
+    void HideBuyTutorial() override {}
+    FocusScript* FocusGreenTower() const override { return nullptr; }
     void DebugClearStage() {}
 
 protected:

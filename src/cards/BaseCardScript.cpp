@@ -1,6 +1,5 @@
 #include "cards/BaseCardScript.h"
 
-#include "battle/StageController.h"
 #include "cards/CardController.h"
 #include "cards/CardData.h"
 #include "cards/CardParticle.h"
@@ -15,6 +14,7 @@
 #include "game/CardLevelUpRequirement.h"
 #include "game/DropResult.h"
 #include "game/IGameController.h"
+#include "game/IStageController.h"
 #include "lib/SetTextCore.h"
 #include "lib/TextFormat.h"
 #include "towers/TowerSetup.h"
@@ -120,7 +120,7 @@ void BaseCardScript::SetupBase(std::shared_ptr<CardState> shown, bool nonLootcar
 void BaseCardScript::ApplyStageLock(bool nonLootcard) {
     const int level = card ? card->Level() : 0;
     if (nonLootcard && level + static_cast<int>(Added()) <= 0) {
-        const StageController* stages = gameController ? gameController->stageController.get() : nullptr;
+        const IStageController* stages = gameController ? gameController->stageController.context() : nullptr;
         const int visited = stages != nullptr ? stages->StagesVisited : 0;
         IsStageLocked = visited < GetStageUnlocked();
         return;

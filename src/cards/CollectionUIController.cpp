@@ -3,7 +3,6 @@
 #include "app/InGameMenu.h"
 #include "app/UIController.h"
 #include "app/UI_InfoTop.h"
-#include "battle/StageScript.h"
 #include "cards/AllyCardUIPool.h"
 #include "cards/CardController.h"
 #include "cards/CardData.h"
@@ -19,6 +18,7 @@
 #include "engine/ScrollRect.h"
 #include "engine/Transform.h"
 #include "game/IGameController.h"
+#include "game/IStageScript.h"
 #include "meta/PlayerController.h"
 #include "services/Analytics.h"
 #include "tutorial/FocusScript.h"
@@ -286,7 +286,7 @@ void CollectionUIController::SetTabState(bool set, CollectionTab* tab, engine::R
 }
 
 void CollectionUIController::UpdateTabVisibility() {
-    const StageScript* stage = gameController ? gameController->stageActive.get() : nullptr;
+    const IStageScript* stage = gameController ? gameController->stageActive.context() : nullptr;
     const PlayerController* player = gameController ? gameController->playerController.get() : nullptr;
     const bool early = stage != nullptr && stage->IsFirstStage() && player != nullptr &&
                        player->WaveOneBased() < stage->WaveActivateWorldMap();

@@ -1,8 +1,8 @@
 #include "economy/GlobalMoneyController.h"
 
 #include "battle/StageController.h"
-#include "battle/StageScript.h"
 #include "game/IGameController.h"
+#include "game/IStageScript.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 
@@ -15,12 +15,12 @@ namespace vyr {
 namespace {
 
 // The island's stage record: the active stage's live one (none with skipCurrent), else the stored one.
-std::optional<StageScript::StageState> StageStateOf(const IGameController* controller,
-                                                    const ISaveController* saveGame,
-                                                    const WorldMapSetup::IslandSetup& island,
-                                                    bool skipCurrent) {
+std::optional<IStageScript::StageState> StageStateOf(const IGameController* controller,
+                                                     const ISaveController* saveGame,
+                                                     const WorldMapSetup::IslandSetup& island,
+                                                     bool skipCurrent) {
     if (controller != nullptr && controller->stageController) {
-        return controller->stageController->GetStageState(island, skipCurrent);
+        return controller->stageController.full().GetStageState(island, skipCurrent);
     }
     return saveGame != nullptr ? StageController::LoadStageState(island, *saveGame) : std::nullopt;
 }
@@ -46,7 +46,7 @@ BigValue GlobalMoneyController::CalculateGlobalMoney() {
     BigValue sum;
     if (worldSetup) {
         for (const WorldMapSetup::IslandSetup& island : worldSetup->islands) {
-            if (std::optional<StageScript::StageState> state =
+            if (std::optional<IStageScript::StageState> state =
                     StageStateOf(gameController.context(), secureSave, island, false)) {
                 sum.AddValue(state->money);
             }
@@ -74,7 +74,7 @@ std::vector<WorldMapSetup::IslandSetup> GlobalMoneyController::CreatePriorityLis
         return reached;
     }
     for (const WorldMapSetup::IslandSetup& island : worldSetup->islands) {
-        const std::optional<StageScript::StageState> state =
+        const std::optional<IStageScript::StageState> state =
             StageStateOf(gameController.context(), secureSave, island, true);
         if (state) {
             (state->reachedGoal ? reached : open).push_back(island);
@@ -93,12 +93,12 @@ bool GlobalMoneyController::SpendGlobalMoney(const BigValue& amount) {
     }
     globalMoneyCache.SubtractValue(amount);
     BigValue remaining = amount;
-    std::vector<std::pair<std::string, StageScript::StageState>> paid;
+    std::vector<std::pair<std::string, IStageScript::StageState>> paid;
     for (const WorldMapSetup::IslandSetup& island : CreatePriorityList()) {
         if (remaining <= BigValue()) {
             break;
         }
-        std::optional<StageScript::StageState> state = StageController::LoadStageState(island, *secureSave);
+        std::optional<IStageScript::StageState> state = StageController::LoadStageState(island, *secureSave);
         if (!state) {
             continue;
         }
@@ -109,7 +109,7 @@ bool GlobalMoneyController::SpendGlobalMoney(const BigValue& amount) {
         }
     }
     if (remaining > BigValue()) {
-        StageScript* active = gameController ? gameController->stageActive.get() : nullptr;
+        IStageScript* active = gameController ? gameController->stageActive.context() : nullptr;
         if (active == nullptr || !active->SpendMoney(remaining, false)) {
             DevLog::LogWarning(this,
                                "a left over amount could not be paid, even though we thought it could be: " +

@@ -1,7 +1,6 @@
 #include "economy/KickstartUIController.h"
 
 #include "app/UI_InfoTop.h"
-#include "battle/StageScript.h"
 #include "economy/KickstartOfferUIController.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -10,6 +9,7 @@
 #include "game/ArtSettings.h"
 #include "game/IGameController.h"
 #include "game/IInfoScript.h"
+#include "game/IStageScript.h"
 #include "game/UI_TargetedParticles.h"
 #include "meta/BoosterSectionReward.h"
 #include "services/Analytics.h"
@@ -204,7 +204,7 @@ std::vector<WeightedKickstartOffer> KickstartUIController::KickstartCandidates()
     const vyr::AdSettings& ads = AdSettings();
     std::vector<WeightedKickstartOffer> candidates =
         OnEventStage() ? ads.kickstartOffersEventStage : ads.kickstartOffers;
-    const StageScript* stage = gameController ? gameController->stageActive.get() : nullptr;
+    const IStageScript* stage = gameController ? gameController->stageActive.context() : nullptr;
     const float priority = ads.prioWeightKickstart;
     if (gameController && !gameController->IsBonusTowerSpeedActive()) {
         Prioritise(candidates, KickstartType::TOWERBOOST, priority);

@@ -1,8 +1,6 @@
 #include "economy/OldOfferController.h"
 
 #include "battle/EventStageBossAutoSpawn.h"
-#include "battle/StageController.h"
-#include "battle/StageScript.h"
 #include "economy/IAP_Catalog.h"
 #include "economy/PremiumCurrencyController.h"
 #include "economy/Purchaser.h"
@@ -10,6 +8,8 @@
 #include "game/IAPSettings.h"
 #include "game/IGameController.h"
 #include "game/IInfoScript.h"
+#include "game/IStageController.h"
+#include "game/IStageScript.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "meta/TournamentController.h"
@@ -84,7 +84,7 @@ void OldOfferController::CheckOffer() {
     if (state_->startedOffer) {
         ComputeOfferEnd();
     }
-    const StageScript* stage = gameController ? gameController->stageActive.get() : nullptr;
+    const IStageScript* stage = gameController ? gameController->stageActive.context() : nullptr;
     if (stage != nullptr && stage->IsFirstStage()) {
         if (state_->startedOffer) {
             ContinueOffer();

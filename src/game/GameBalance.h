@@ -16,7 +16,7 @@ namespace vyr {
 
 class IRemoteSettings;
 class StageController;
-class StageScript;
+class IStageScript;
 
 // The global balance of the game. It also carries copies of the stage-balance values (with the stage
 // balance's defaults) that only developer tools read; the battle reads those from the stage balance.
@@ -95,11 +95,11 @@ public:
                                          int waveZeroBased);
         // The same over rewardPatternNormal for a stage: none, 2147483647 and 0 on event stages; the
         // first reward wave is startOffset - 1 on the first stage, the stage's start wave + 1 elsewhere.
-        const WaveReward* GetWaveReward(const StageScript& stage, int waveZeroBased,
+        const WaveReward* GetWaveReward(const IStageScript& stage, int waveZeroBased,
                                         const IRemoteSettings* remoteSettings) const;
-        int GetRewardWave(const StageScript& stage, int waveZeroBased) const;
-        int GetPreviousRewardWave(const StageScript& stage, int waveZeroBased) const;
-        int FirstRewardWave(const StageScript& stage) const;
+        int GetRewardWave(const IStageScript& stage, int waveZeroBased) const;
+        int GetPreviousRewardWave(const IStageScript& stage, int waveZeroBased) const;
+        int FirstRewardWave(const IStageScript& stage) const;
         // (The four that read a stage are defined with the stages, in battle/GameBalanceStage.cpp.)
 
         template <class V>

@@ -47,6 +47,7 @@ class InGameMenu;
 class IInfoScript;
 class InfoScript;
 class LevelManagerScript;
+class ILevelManager;
 class MediumCurrencyController;
 class NotificationController;
 class OldOfferController;
@@ -56,7 +57,9 @@ class Purchaser;
 class RateUsController;
 class StageCamera;
 class StageController;
+class IStageController;
 class StageScript;
+class IStageScript;
 class TimelineIAP;
 class TopUI;
 class TournamentController;
@@ -103,9 +106,9 @@ public:
     engine::Ref<UIController> uiController;
     engine::Ref<vyr::ArtSettings> artSettings;
     engine::Ref<StageCamera> gameCamera;
-    engine::Ref<LevelManagerScript> levelManager;
+    ContextRef<LevelManagerScript, ILevelManager> levelManager;
     ContextRef<InfoScript, IInfoScript> infoBox;
-    engine::Ref<vyr::StageController> stageController;
+    ContextRef<vyr::StageController, IStageController> stageController;
     engine::Ref<vyr::PlayerController> playerController;
     engine::Ref<vyr::CardController> cardController;
     engine::Ref<vyr::TutorialController> tutorialController;
@@ -124,7 +127,7 @@ public:
 
     // Set at run time.
     engine::Ref<InGameMenu> inGameMenu;
-    engine::Ref<StageScript> stageActive;
+    ContextRef<StageScript, IStageScript> stageActive;
     engine::Ref<AdRewardsController> adRewards;
     engine::Ref<vyr::HapticController> hapticController;
     engine::Ref<vyr::RateUsController> rateUsController;

@@ -5,13 +5,13 @@
 #include "app/InGameMenu.h"
 #include "app/TopUI.h"
 #include "app/UIController.h"
-#include "battle/StageScript.h"
 #include "economy/MediumCurrencyController.h"
 #include "economy/UI_ShopButton.h"
 #include "game/AppContext.h"
 #include "game/GameBalance.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
+#include "game/IStageScript.h"
 #include "game/UI_Particles.h"
 #include "game/UI_TargetedParticles.h"
 #include "game/WaveReward.h"
@@ -73,7 +73,7 @@ const IRemoteSettings* AchievementController::Remote() const {
     return gameController ? gameController->RemoteSettings() : nullptr;
 }
 
-int AchievementController::GetNextRewardWave(const StageScript& stage, int waveZeroBased) const {
+int AchievementController::GetNextRewardWave(const IStageScript& stage, int waveZeroBased) const {
     const GameBalance* balance = BalanceIfAny();
     if (balance == nullptr) {
         return std::numeric_limits<int>::max();
@@ -81,17 +81,17 @@ int AchievementController::GetNextRewardWave(const StageScript& stage, int waveZ
     return balance->waves.GetRewardWave(stage, std::max(waveZeroBased, CountWavesCleared()));
 }
 
-const WaveReward* AchievementController::GetNextReward(const StageScript& stage, int rewardWave) const {
+const WaveReward* AchievementController::GetNextReward(const IStageScript& stage, int rewardWave) const {
     const GameBalance* balance = BalanceIfAny();
     return balance != nullptr ? balance->waves.GetWaveReward(stage, rewardWave, Remote()) : nullptr;
 }
 
-int AchievementController::GetPreviousRewardWave(const StageScript& stage, int rewardWave) const {
+int AchievementController::GetPreviousRewardWave(const IStageScript& stage, int rewardWave) const {
     const GameBalance* balance = BalanceIfAny();
     return balance != nullptr ? balance->waves.GetPreviousRewardWave(stage, rewardWave) : 0;
 }
 
-bool AchievementController::HandleWaveCounter(const StageScript& stage, int stageNumber, int waveZeroBased) {
+bool AchievementController::HandleWaveCounter(const IStageScript& stage, int stageNumber, int waveZeroBased) {
     if (!state_ || waveZeroBased <= state_->rewardedUpToWave) {
         return false;
     }

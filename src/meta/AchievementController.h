@@ -11,7 +11,7 @@ class BigValue;
 class IGameController;
 class IRemoteSettings;
 class PlayerController;
-class StageScript;
+class IStageScript;
 struct WaveReward;
 
 // Achievements and wave rewards: how far the player has been rewarded, saved as "AchievedStats".
@@ -46,11 +46,11 @@ public:
     const std::optional<AchieveState>& State() const { return state_; }
 
     // The first reward wave of the stage at or after the larger of the wave and the rewarded one.
-    int GetNextRewardWave(const StageScript& stage, int waveZeroBased) const;
-    const WaveReward* GetNextReward(const StageScript& stage, int rewardWave) const;
-    int GetPreviousRewardWave(const StageScript& stage, int rewardWave) const;
+    int GetNextRewardWave(const IStageScript& stage, int waveZeroBased) const;
+    const WaveReward* GetNextReward(const IStageScript& stage, int rewardWave) const;
+    int GetPreviousRewardWave(const IStageScript& stage, int rewardWave) const;
     // Once per wave passed: the wave's medium-currency reward; true when it was granted.
-    bool HandleWaveCounter(const StageScript& stage, int stageNumber, int waveZeroBased);
+    bool HandleWaveCounter(const IStageScript& stage, int stageNumber, int waveZeroBased);
     // Once per boss count: its box when giveBox, the count recorded either way.
     void HandleBossCounter(bool giveBox);
     // The default boss box of the player's cohort.

@@ -1,7 +1,6 @@
 #include "meta/BonusPickupController.h"
 
 #include "battle/CreepScript.h"
-#include "battle/StageScript.h"
 #include "economy/MediumCurrencyController.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -12,6 +11,7 @@
 #include "game/BonusPickupSettings.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
+#include "game/IStageScript.h"
 #include "lib/Percentage.h"
 #include "meta/AchievementController.h"
 #include "meta/MediumCurrencyBag.h"
@@ -113,7 +113,7 @@ void BonusPickupController::HandleUpdate() {
 }
 
 bool BonusPickupController::StashHasTower() const {
-    const StageScript* stage = gameController ? gameController->stageActive.get() : nullptr;
+    const IStageScript* stage = gameController ? gameController->stageActive.context() : nullptr;
     // Asked on every kill: a check that draws no random number keeps the seeded stream as it was.
     return stage != nullptr && stage->spots && stage->spots->HasStashTower();
 }
@@ -122,7 +122,7 @@ void BonusPickupController::HandleKilledEnemy(const CreepScript& enemy) {
     if (!gameController || !gameController->stageActive) {
         return;
     }
-    const StageScript& stage = *gameController->stageActive;
+    const IStageScript& stage = *gameController->stageActive;
     const vyr::GameSettings& settings = GameSettings();
     const BonusPickupSettings& bags = settings.BonusPickup();
     const engine::Vector3 at = enemy.Position();
@@ -229,7 +229,7 @@ void BonusPickupController::PayRouletteAward(bool atOnce) {
     rouletteOwed_ = false;
     // The allowance is used up when a bag's reward is paid.
     SetRouletteBagsRemaining(state.rouletteBagsRemaining - 1);
-    StageScript* stage = gameController ? gameController->stageActive.get() : nullptr;
+    IStageScript* stage = gameController ? gameController->stageActive.context() : nullptr;
     TowerBase* tower = stage != nullptr && stage->spots ? stage->spots->GetRandomStashTower() : nullptr;
     if (tower == nullptr) {
         return;

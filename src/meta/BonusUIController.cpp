@@ -1,12 +1,12 @@
 #include "meta/BonusUIController.h"
 
 #include "app/UIResourced.h"
-#include "battle/StageScript.h"
 #include "engine/GameObject.h"
 #include "game/AdSettings.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
 #include "game/IInfoScript.h"
+#include "game/IStageScript.h"
 #include "meta/AchievementController.h"
 #include "meta/BonusButtonScript.h"
 #include "meta/MoneyBonusOverview.h"

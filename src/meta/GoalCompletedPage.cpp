@@ -1,15 +1,15 @@
 #include "meta/GoalCompletedPage.h"
 
-#include "battle/StageScript.h"
 #include "engine/ParticleSystem.h"
 #include "game/IGameController.h"
+#include "game/IStageScript.h"
 #include "services/AudioController.h"
 
 namespace vyr {
 
 namespace {
 
-engine::Routine HandOverGoalReward(engine::Ref<StageScript> stage) {
+engine::Routine HandOverGoalReward(ContextRef<StageScript, IStageScript> stage) {
     co_await engine::WaitForSeconds(0.5f);
     if (stage) {
         stage->ReceiveGoalReward(true);
@@ -36,9 +36,9 @@ void GoalCompletedPage::OpenPage() {
 }
 
 void GoalCompletedPage::ReceiveGoalReward() {
-    StageScript* stage = gameController ? gameController->stageActive.get() : nullptr;
+    IStageScript* stage = gameController ? gameController->stageActive.context() : nullptr;
     if (stage != nullptr) {
-        stage->StartCoroutine(HandOverGoalReward(engine::Ref<StageScript>(*stage)));
+        stage->StartCoroutine(HandOverGoalReward(gameController->stageActive));
     }
     Close();
 }

@@ -1,6 +1,5 @@
 #include "meta/GoalUI.h"
 
-#include "battle/StageScript.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
@@ -8,6 +7,7 @@
 #include "game/ArtSettings.h"
 #include "game/IGameController.h"
 #include "game/IInfoScript.h"
+#include "game/IStageScript.h"
 #include "game/Theme.h"
 #include "lib/SetTextCore.h"
 #include "meta/TournamentController.h"
@@ -39,11 +39,11 @@ void GoalUI::GoalElement::ApplyTheme(const Theme& theme) const {
 
 void GoalUI::OnInitialize() {
     Unsubscribe();
-    StageScript* stage = gameController ? gameController->stageActive.get() : nullptr;
+    IStageScript* stage = gameController ? gameController->stageActive.context() : nullptr;
     if (stage == nullptr) {
         return;
     }
-    stage_ = stage;
+    stage_ = gameController->stageActive;
     typeListener_ = stage->onStageGoalTypeChanged.AddListener([this](GoalType goal) { SetGoal(goal); });
     waveListener_ = stage->onStageGoalWaveChanged.AddListener([this](int wave) { SetGoalWave(wave); });
     progressListener_ =

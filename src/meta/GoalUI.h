@@ -3,6 +3,7 @@
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "game/ControllerRef.h"
 #include "game/GameBehaviour.h"
 #include "game/GoalType.h"
 
@@ -16,6 +17,7 @@ class ParticleSystem;
 namespace vyr {
 
 class SetTextCore;
+class IStageScript;
 class StageScript;
 struct Theme;
 
@@ -66,7 +68,7 @@ private:
     engine::Routine _AnimateFill(float from, float to);
     void Unsubscribe();
 
-    engine::Ref<StageScript> stage_;
+    ContextRef<StageScript, IStageScript> stage_;
     engine::ListenerId typeListener_ = 0;
     engine::ListenerId waveListener_ = 0;
     engine::ListenerId progressListener_ = 0;

@@ -79,20 +79,20 @@ std::string Island::GetStageID(const WorldMapSetup& table) const {
     return table.islands[static_cast<std::size_t>(orderID)].stageID;
 }
 
-std::optional<StageScript::StageState> Island::LoadStageState() const {
+std::optional<IStageScript::StageState> Island::LoadStageState() const {
     const WorldMapSetup* table = Table();
     const ISaveController* save = secureSave();
     if (table == nullptr || save == nullptr || orderID < 0 ||
         static_cast<std::size_t>(orderID) >= table->islands.size()) {
         return std::nullopt;
     }
-    std::optional<StageScript::StageState> stage =
+    std::optional<IStageScript::StageState> stage =
         StageController::LoadStageState(table->islands[static_cast<std::size_t>(orderID)], *save);
-    return stage ? stage : std::optional<StageScript::StageState>(StageScript::StageState{});
+    return stage ? stage : std::optional<IStageScript::StageState>(IStageScript::StageState{});
 }
 
 bool Island::ReachedGoal() const {
-    const std::optional<StageScript::StageState> stage = LoadStageState();
+    const std::optional<IStageScript::StageState> stage = LoadStageState();
     return stage && stage->reachedGoal;
 }
 
@@ -106,7 +106,7 @@ bool Island::HasClaimedIslandChest() const {
     if (settings == nullptr || settings->lootboxes.FindBox(Name() + "_Box") == nullptr) {
         return true;
     }
-    const std::optional<StageScript::StageState> stage = LoadStageState();
+    const std::optional<IStageScript::StageState> stage = LoadStageState();
     return !stage || stage->claimedIslandChest > 0;
 }
 
@@ -262,7 +262,7 @@ void Island::UpdateUnlockedPopup(WorldUIController& worldUIController) {
     }
     const int waveOneBased = worldMapController ? worldMapController->WaveOneBased() : 1;
     if (state.isVisited) {
-        const StageScript::StageState stage = LoadStageState().value_or(StageScript::StageState{});
+        const IStageScript::StageState stage = LoadStageState().value_or(IStageScript::StageState{});
         int round = waveOneBased;
         if (stage.endlessInvasions > 0) {
             round = round + stage.endlessInvasions * 4 + stage.wave - 3;

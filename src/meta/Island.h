@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/StageScript.h"
 #include "engine/DesignerEvent.h"
 #include "engine/Ref.h"
+#include "game/IStageScript.h"
 #include "meta/BaseIsland.h"
 
 #include <optional>
@@ -74,7 +74,7 @@ public:
     // The locked colours of the world's palette.
     void HandlePalette(const WorldColourPalette& palette);
     // The record of the island's stage (a new one when absent); none for an island off the table.
-    std::optional<StageScript::StageState> LoadStageState() const;
+    std::optional<IStageScript::StageState> LoadStageState() const;
 
     // What the pop-ups show for it.
     void UpdateUnlockedPopup(WorldUIController& worldUIController);

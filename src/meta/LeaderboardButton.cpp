@@ -1,9 +1,9 @@
 #include "meta/LeaderboardButton.h"
 
-#include "battle/StageScript.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "game/IGameController.h"
+#include "game/IStageScript.h"
 #include "lib/SetTextCore.h"
 #include "meta/TournamentController.h"
 #include "services/TimeFormatter.h"

@@ -1,10 +1,10 @@
 #include "meta/RouletteBagUI.h"
 
-#include "battle/LevelManagerScript.h"
 #include "engine/GameObject.h"
 #include "game/BonusPickupSettings.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
+#include "game/ILevelManager.h"
 #include "lib/SetTextCore.h"
 #include "meta/BonusPickupController.h"
 
@@ -20,7 +20,7 @@ void RouletteBagUI::OpenPage() {
     }
     if (remainingText) {
         const bool limited = GameSettings().BonusPickup().rouletteLimitEnabled;
-        const LevelManagerScript* level = gameController->levelManager.get();
+        const ILevelManager* level = gameController->levelManager.context();
         const BonusPickupController* bags = level != nullptr ? level->bonusPickupController.get() : nullptr;
         if (limited && bags != nullptr) {
             remainingText->SetText(bags->RouletteBagsRemaining());

@@ -1,6 +1,5 @@
 #include "meta/UI_Leaderboard.h"
 
-#include "battle/EventStageCore.h"
 #include "battle/StageController.h"
 #include "economy/MediumCurrencyController.h"
 #include "engine/GameObject.h"
@@ -14,6 +13,7 @@
 #include "engine/VerticalLayoutGroup.h"
 #include "game/ArtSettings.h"
 #include "game/GameSettings.h"
+#include "game/IEventStageCore.h"
 #include "game/IGameController.h"
 #include "lib/SetTextCore.h"
 #include "meta/UI_Contestant.h"
@@ -478,7 +478,8 @@ void UI_Leaderboard::UpdateWaveProgression() {
     const TournamentSettings& settings = tournament->Tournaments();
     const int next = settings.GetNextRewardWave(std::max(tournament->FirstLockedMilestoneIndex(), 0));
     int waves = 0;
-    if (const auto* eventStage = dynamic_cast<const EventStageCore*>(gameController->stageActive.get())) {
+    if (const auto* eventStage =
+            dynamic_cast<const IEventStageCore*>(gameController->stageActive.context())) {
         waves = eventStage->WaveTotal();
     } else if (tournament->CurrentTournament()) {
         const TournamentSettings::Tournament& current = *tournament->CurrentTournament();

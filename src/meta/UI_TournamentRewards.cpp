@@ -1,12 +1,13 @@
 #include "meta/UI_TournamentRewards.h"
 
-#include "battle/EventStageCore.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
 #include "game/ArtSettings.h"
 #include "game/GameSettings.h"
+#include "game/IEventStageCore.h"
 #include "game/IGameController.h"
+#include "game/IStageScript.h"
 #include "lib/ISaveController.h"
 #include "lib/SetTextCore.h"
 #include "meta/TournamentController.h"
@@ -87,7 +88,7 @@ void UI_TournamentRewards::Close() {
     }
     TournamentController* tournament = gameController ? gameController->tournament.get() : nullptr;
     if (tournament != nullptr && tournament->CalculateState() == TournamentController::ActivityState::Ended) {
-        auto* eventStage = dynamic_cast<EventStageCore*>(gameController->stageActive.get());
+        auto* eventStage = dynamic_cast<IEventStageCore*>(gameController->stageActive.context());
         if (eventStage != nullptr) {
             eventStage->ClaimRewards();
         } else {

@@ -1,8 +1,8 @@
 #include "meta/WorldMapButton.h"
 
-#include "battle/StageScript.h"
 #include "engine/Image.h"
 #include "game/IGameController.h"
+#include "game/IStageScript.h"
 #include "game/Theme.h"
 #include "lib/SetTextCore.h"
 #include "meta/PlayerController.h"
@@ -52,7 +52,7 @@ void WorldMapButton::GotoWorldMap() {
 }
 
 bool WorldMapButton::IsUsable() const {
-    const StageScript* stage = gameController ? gameController->stageActive.get() : nullptr;
+    const IStageScript* stage = gameController ? gameController->stageActive.context() : nullptr;
     if (stage == nullptr || !stage->IsFirstStage()) {
         return true;
     }

@@ -1,7 +1,6 @@
 #include "meta/WorldMapController.h"
 
 #include "app/AppController.h"
-#include "battle/StageController.h"
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
 #include "engine/Debug.h"
@@ -14,6 +13,7 @@
 #include "engine/Transform.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
+#include "game/IStageController.h"
 #include "game/UI_LoadingScreen.h"
 #include "lib/DevLog.h"
 #include "lib/GotoScene.h"
@@ -258,7 +258,7 @@ void WorldMapController::GoToStage(const std::string& stageID) {
 
 void WorldMapController::LoadNewStage(const std::string& stageID, engine::Ref<BaseIsland> island) {
     ISaveController* save = saveGame();
-    if (StageController::IsEventStageID(stageID)) {
+    if (IStageController::IsEventStageID(stageID)) {
         playerState->eventStage = stageID;
     } else {
         playerState->eventStage.reset();

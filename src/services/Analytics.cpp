@@ -1,15 +1,15 @@
 #include "services/Analytics.h"
 
-#include "battle/EventStageCore.h"
-#include "battle/LevelManagerScript.h"
-#include "battle/StageScript.h"
 #include "economy/PremiumCurrencyController.h"
 #include "economy/ProductStored.h"
 #include "economy/Purchaser.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "game/GameSettings.h"
+#include "game/IEventStageCore.h"
 #include "game/IGameController.h"
+#include "game/ILevelManager.h"
+#include "game/IStageScript.h"
 #include "lib/BigValue.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
@@ -148,7 +148,7 @@ void Analytics::HandleApplaunch(int launches, DateTime current, DateTime lastSee
     }
 }
 
-void Analytics::LogSessionAction(SessionAction action, const StageScript* stage) {
+void Analytics::LogSessionAction(SessionAction action, const IStageScript* stage) {
     LogDHCohort(RemoteSegment());
     AnalyticsFirebase::LogSessionAction(action, stage);
 }
@@ -218,13 +218,13 @@ void Analytics::LogWaveStatus(WaveProgression status) {
     if (controller == nullptr || !controller->stageActive) {
         return;
     }
-    StageScript& stage = *controller->stageActive;
+    IStageScript& stage = *controller->stageActive;
     const Wave wave =
         controller->levelManager ? controller->levelManager->GetWaveResistance(stage) : Wave::NONE;
     LogWaveStatus(status, stage, wave, stage.ReportedWaveHealth(status));
 }
 
-void Analytics::LogWaveStatus(WaveProgression status, StageScript& stage, const Wave& wave,
+void Analytics::LogWaveStatus(WaveProgression status, IStageScript& stage, const Wave& wave,
                               const BigValue& health) {
     IGameController* controller = Controller();
     const int waveOneBased = controller != nullptr && controller->playerController
@@ -285,11 +285,11 @@ void Analytics::LogOpenWorldmap() {
     }
 }
 
-void Analytics::LogStageLoad(const StageScript& stage) {
+void Analytics::LogStageLoad(const IStageScript& stage) {
     AnalyticsFirebase::LogStageLoad(stage, stage.Invasion() + 1);
 }
 
-void Analytics::LogEventStageFinished(const EventStageCore& eventCore,
+void Analytics::LogEventStageFinished(const IEventStageCore& eventCore,
                                       const TournamentController& tournament) {
     AnalyticsFirebase::LogEventStageFinished(eventCore, tournament);
 }

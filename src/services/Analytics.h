@@ -25,9 +25,9 @@ struct StoreProduct;
 namespace vyr {
 
 class BigValue;
-class EventStageCore;
+class IEventStageCore;
 class IGameController;
-class StageScript;
+class IStageScript;
 class TournamentController;
 struct ProductStored;
 struct Wave;
@@ -65,7 +65,7 @@ public:
     // A launch is counted for the first one and after more than the session time-out away.
     static void HandleApplaunch(int launches, DateTime current, DateTime lastSeen);
     // A session start or end, with the stage it happened on (none while no stage is active).
-    static void LogSessionAction(SessionAction action, const StageScript* stage);
+    static void LogSessionAction(SessionAction action, const IStageScript* stage);
 
     // ---- rewarded videos ----
     // A rewarded video shown or used, with the boost state (-1 none, 0 first, n = extension count).
@@ -77,7 +77,7 @@ public:
     // ---- waves and stages ----
     // The active stage's current wave, with the health that goes with the status.
     static void LogWaveStatus(WaveProgression status);
-    static void LogWaveStatus(WaveProgression status, StageScript& stage, const Wave& wave,
+    static void LogWaveStatus(WaveProgression status, IStageScript& stage, const Wave& wave,
                               const BigValue& health);
     // "Wave<n>Health" with "Health" (held within the 32-bit range), for one-based waves up to 50.
     static bool LogWaveHealth(int waveOneBased, const BigValue& currentHealth);
@@ -88,8 +88,8 @@ public:
     static void LogOpenWorldmap();
     // The world map leaves for a stage never visited before; nothing is sent.
     static void LogStageFirstVisit(const std::string& /*stageID*/) {}
-    static void LogStageLoad(const StageScript& stage);
-    static void LogEventStageFinished(const EventStageCore& eventCore,
+    static void LogStageLoad(const IStageScript& stage);
+    static void LogEventStageFinished(const IEventStageCore& eventCore,
                                       const TournamentController& tournament);
     static void Merge(TowerType type, int level);
 

@@ -1,10 +1,10 @@
 #include "services/AnalyticsFirebase.h"
 
-#include "battle/EventStageCore.h"
-#include "battle/StageScript.h"
 #include "economy/ProductStored.h"
 #include "economy/Purchaser.h"
+#include "game/IEventStageCore.h"
 #include "game/IGameController.h"
+#include "game/IStageScript.h"
 #include "lib/BigValue.h"
 #include "lib/DevLog.h"
 #include "lib/EnumNames.h"
@@ -156,11 +156,11 @@ double AnalyticsFirebase::IsoRevenue(double unitPrice) {
     return std::nearbyint(unitPrice * share * 100.0) / 100.0;
 }
 
-std::string AnalyticsFirebase::GetLogType(const StageScript& stage) {
+std::string AnalyticsFirebase::GetLogType(const IStageScript& stage) {
     return stage.IsEventStage() ? "EventStage" : "Progression";
 }
 
-void AnalyticsFirebase::SetPlayerWave(const StageScript& stage) {
+void AnalyticsFirebase::SetPlayerWave(const IStageScript& stage) {
     const IGameController* controller = IGameController::gameController.context();
     if (controller != nullptr && controller->playerController) {
         SetUserProperty("Wave", controller->playerController->WaveOneBased());
@@ -170,7 +170,7 @@ void AnalyticsFirebase::SetPlayerWave(const StageScript& stage) {
     }
 }
 
-void AnalyticsFirebase::SetStage(const StageScript& stage) {
+void AnalyticsFirebase::SetStage(const IStageScript& stage) {
     SetUserProperty("In_Event", std::string(stage.IsEventStage() ? "True" : "False"));
     if (stage.IsEventStage()) {
         SetEventStage(stage.StageName());
@@ -303,7 +303,7 @@ void AnalyticsFirebase::Track_X_RV_USED(int counter) {
     }
 }
 
-void AnalyticsFirebase::LogWaveStatus(WaveProgression status, StageScript& stage, const Wave& wave,
+void AnalyticsFirebase::LogWaveStatus(WaveProgression status, IStageScript& stage, const Wave& wave,
                                       const BigValue& health, int minutes) {
     SetPlayerWave(stage);
     SetStage(stage);
@@ -322,7 +322,7 @@ void AnalyticsFirebase::LogWaveStatus(WaveProgression status, StageScript& stage
                   .Add(stage.IsEventStage() ? "EventStage_wave" : "Stage_wave", stage.WaveTotalOneBased()));
 }
 
-void AnalyticsFirebase::LogStageStatus(WaveProgression status, const StageScript& stage) {
+void AnalyticsFirebase::LogStageStatus(WaveProgression status, const IStageScript& stage) {
     SetPlayerWave(stage);
     SetStage(stage);
     const int minutes = static_cast<int>(stage.state.timeSpentStage / 60.0);
@@ -333,7 +333,7 @@ void AnalyticsFirebase::LogWaveXCompleted(int waveOneBased) {
     SendEvent("Wave_" + std::to_string(waveOneBased) + "_Completed");
 }
 
-void AnalyticsFirebase::LogSessionAction(SessionAction action, const StageScript* stage) {
+void AnalyticsFirebase::LogSessionAction(SessionAction action, const IStageScript* stage) {
     if (stage != nullptr) {
         if (stage->IsEventStage()) {
             SetTimelyEventStage(stage->StageName());
@@ -353,7 +353,7 @@ void AnalyticsFirebase::LogLossPercentageAmount(int count) {
     SendEvent(eventStage ? "Loss_Percentage_Activated_Event" : "Loss_Percentage_Activated");
 }
 
-void AnalyticsFirebase::LogEventStageFinished(const EventStageCore& eventCore,
+void AnalyticsFirebase::LogEventStageFinished(const IEventStageCore& eventCore,
                                               const TournamentController& tournament) {
     SetTimelyEventStage(eventCore.EventName());
     SendEvent("EventStage_Finished", Dic()
@@ -399,14 +399,14 @@ void AnalyticsFirebase::LogOpenShop() {
     SendEvent("Gacha_Shop_Opened");
 }
 
-void AnalyticsFirebase::LogOpenWorldMap(const StageScript& stage) {
+void AnalyticsFirebase::LogOpenWorldMap(const IStageScript& stage) {
     SetStage(stage);
     SetPlayerWave(stage);
     SendEvent(GetLogType(stage) + "_WorldMap_Opened");
     openmapPrevStage = stage.IsEventStage() ? 0 : stage.StageNumber();
 }
 
-void AnalyticsFirebase::LogStageLoad(const StageScript& stage, int /*invasion*/) {
+void AnalyticsFirebase::LogStageLoad(const IStageScript& stage, int /*invasion*/) {
     const int n = stage.IsEventStage() ? 0 : stage.StageNumber();
     // Only a stage entered from the world map, and not the same one again.
     if (openmapPrevStage < 0 || openmapPrevStage == n) {

@@ -20,8 +20,8 @@
 namespace vyr {
 
 class BigValue;
-class EventStageCore;
-class StageScript;
+class IEventStageCore;
+class IStageScript;
 class TournamentController;
 struct ProductStored;
 enum class WaveProgression : std::int32_t;
@@ -93,9 +93,9 @@ public:
     static std::string NumberText(double value);
     // unitPrice times 0.7 in single precision, two decimals, halves to even.
     static double IsoRevenue(double unitPrice);
-    static std::string GetLogType(const StageScript& stage);
-    static void SetPlayerWave(const StageScript& stage);
-    static void SetStage(const StageScript& stage);
+    static std::string GetLogType(const IStageScript& stage);
+    static void SetPlayerWave(const IStageScript& stage);
+    static void SetStage(const IStageScript& stage);
     static void SetEventStage(const std::string& id);
     static void SetTimelyEventStage(const std::string& id);
     static std::string GetGroupType(TowerType resist, bool hadArmor, bool wasBoss);
@@ -105,13 +105,13 @@ public:
     static void LogRV(RVLogType log, AdPlacement placement, int boostState);
     static void LogKickstart(RVLogType log, KickstartType reward);
     static void Track_X_RV_USED(int counter);
-    static void LogWaveStatus(WaveProgression status, StageScript& stage, const Wave& wave,
+    static void LogWaveStatus(WaveProgression status, IStageScript& stage, const Wave& wave,
                               const BigValue& health, int minutes);
-    static void LogStageStatus(WaveProgression status, const StageScript& stage);
+    static void LogStageStatus(WaveProgression status, const IStageScript& stage);
     static void LogWaveXCompleted(int waveOneBased);
-    static void LogSessionAction(SessionAction action, const StageScript* stage);
+    static void LogSessionAction(SessionAction action, const IStageScript* stage);
     static void LogLossPercentageAmount(int count);
-    static void LogEventStageFinished(const EventStageCore& eventCore,
+    static void LogEventStageFinished(const IEventStageCore& eventCore,
                                       const TournamentController& tournament);
     static void LogFTUEStart(const std::string& step);
     static void LogFTUEFinish(const std::string& step);
@@ -120,8 +120,8 @@ public:
     static void LogOpenCollection();
     static void LogBuyLootbox(LootBoxType boxType);
     static void LogOpenShop();
-    static void LogOpenWorldMap(const StageScript& stage);
-    static void LogStageLoad(const StageScript& stage, int invasion);
+    static void LogOpenWorldMap(const IStageScript& stage);
+    static void LogStageLoad(const IStageScript& stage, int invasion);
     static void LogTournamentsPlayed(std::uint32_t amount);
     static void LogTournamentRank(int rank);
     static void LogTournamentActive(bool active);

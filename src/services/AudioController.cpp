@@ -1,9 +1,9 @@
 #include "services/AudioController.h"
 
 #include "app/AppController.h"
-#include "battle/StageScript.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
+#include "game/IStageScript.h"
 #include "lib/ISaveController.h"
 #include "platform/AudioToolkit.h"
 

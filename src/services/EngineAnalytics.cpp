@@ -1,7 +1,7 @@
 #include "services/EngineAnalytics.h"
 
-#include "battle/StageScript.h"
 #include "game/IGameController.h"
+#include "game/IStageScript.h"
 #include "platform/EngineAnalyticsService.h"
 #include "services/Analytics.h"
 #include "services/AnalyticsProgression.h"
@@ -13,7 +13,7 @@ void EngineAnalytics::LogRV() {
     platform::EngineAnalyticsService::CustomEvent("RV Watched");
 }
 
-void EngineAnalytics::Wave(WaveProgression state, const StageScript& stage, int waveNumber) {
+void EngineAnalytics::Wave(WaveProgression state, const IStageScript& stage, int waveNumber) {
     const IGameController* controller = IGameController::gameController.context();
     const RemoteController* remote = controller != nullptr ? controller->RemoteSettings() : nullptr;
     platform::EngineAnalyticsService::CustomEvent(

@@ -6,7 +6,7 @@
 
 namespace vyr {
 
-class StageScript;
+class IStageScript;
 enum class WaveProgression : std::int32_t;
 
 // The engine-analytics sink of the analytics facade.
@@ -19,7 +19,7 @@ public:
     static void LogRV();
     // "Progression" with the status, the stage (the event stage's name, else its number), the wave and
     // the remote segment.
-    static void Wave(WaveProgression state, const StageScript& stage, int waveNumber);
+    static void Wave(WaveProgression state, const IStageScript& stage, int waveNumber);
     static void LogWaveHealth(const std::string& wavename, int health);
     static void CustomEvent(const std::string& send);
     static void CustomEvent(const std::string& eventName, Parameters parameters);

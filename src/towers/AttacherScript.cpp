@@ -1,11 +1,11 @@
 #include "towers/AttacherScript.h"
 
 #include "battle/CreepScript.h"
-#include "battle/LevelManagerScript.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "game/IGameController.h"
+#include "game/ILevelManager.h"
 #include "towers/AttacherController.h"
 #include "towers/AttacherManager.h"
 
@@ -106,7 +106,7 @@ void AttacherScript::HandleUpdateTime() {
 
 AttacherScript* AttacherScript::SpawnDotOn(AttacherScript& templ, CreepScript& creep,
                                            engine::Vector3 at) const {
-    LevelManagerScript* manager = gameController ? gameController->levelManager.get() : nullptr;
+    ILevelManager* manager = gameController ? gameController->levelManager.context() : nullptr;
     AttacherController* pool =
         manager != nullptr && manager->attachers ? manager->attachers->GetPrefabPool(templ) : nullptr;
     AttacherScript* dot = pool != nullptr ? pool->Spawn() : nullptr;
@@ -124,7 +124,7 @@ AttacherScript* AttacherScript::SpawnDotOn(AttacherScript& templ, CreepScript& c
 }
 
 int AttacherScript::GetCreepsInCircle() const {
-    LevelManagerScript* manager = gameController ? gameController->levelManager.get() : nullptr;
+    ILevelManager* manager = gameController ? gameController->levelManager.context() : nullptr;
     if (manager == nullptr) {
         return 0;
     }
@@ -133,7 +133,7 @@ int AttacherScript::GetCreepsInCircle() const {
 }
 
 std::span<CreepScript* const> AttacherScript::CreepBuffer() const {
-    LevelManagerScript* manager = gameController ? gameController->levelManager.get() : nullptr;
+    ILevelManager* manager = gameController ? gameController->levelManager.context() : nullptr;
     return manager != nullptr ? std::span<CreepScript* const>(manager->CreepBuffer())
                               : std::span<CreepScript* const>();
 }

@@ -2,10 +2,10 @@
 
 #include "battle/CreepScript.h"
 #include "battle/EnemyController.h"
-#include "battle/LevelManagerScript.h"
-#include "battle/StageScript.h"
 #include "engine/Time.h"
 #include "game/IGameController.h"
+#include "game/ILevelManager.h"
+#include "game/IStageScript.h"
 
 namespace vyr {
 
@@ -30,9 +30,9 @@ void BulletLightning::HandleUpdate() {
 }
 
 void BulletLightning::Bounce() {
-    LevelManagerScript* manager = gameController ? gameController->levelManager.get() : nullptr;
+    ILevelManager* manager = gameController ? gameController->levelManager.context() : nullptr;
     EnemyController* enemies = manager != nullptr ? manager->enemies.get() : nullptr;
-    StageScript* stage = gameController ? gameController->stageActive.get() : nullptr;
+    IStageScript* stage = gameController ? gameController->stageActive.context() : nullptr;
     const CreepScript* from = target.get();
     if (enemies == nullptr || from == nullptr || (stage != nullptr && stage->IsBossWave(stage->state.wave)) ||
         enemies->ActiveCount() < 2) {

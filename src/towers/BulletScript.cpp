@@ -2,14 +2,14 @@
 
 #include "battle/CreepScript.h"
 #include "battle/EnemyController.h"
-#include "battle/LevelManagerScript.h"
-#include "battle/StageScript.h"
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "game/IGameController.h"
+#include "game/ILevelManager.h"
+#include "game/IStageScript.h"
 #include "services/AudioController.h"
 #include "towers/AttacherController.h"
 #include "towers/AttacherManager.h"
@@ -153,9 +153,9 @@ void BulletScript::HandleSpecialDamage(CreepScript& creep) {
 void BulletScript::SetAttacherSettings(AttacherScript&) {}
 
 void BulletScript::Bounce() {
-    LevelManagerScript* manager = gameController ? gameController->levelManager.get() : nullptr;
+    ILevelManager* manager = gameController ? gameController->levelManager.context() : nullptr;
     EnemyController* enemies = manager != nullptr ? manager->enemies.get() : nullptr;
-    StageScript* stage = gameController ? gameController->stageActive.get() : nullptr;
+    IStageScript* stage = gameController ? gameController->stageActive.context() : nullptr;
     CreepScript* from = target.get();
     if (enemies == nullptr || from == nullptr || !controller ||
         (stage != nullptr && stage->IsBossWave(stage->state.wave)) || enemies->ActiveCount() < 2) {
@@ -176,12 +176,12 @@ void BulletScript::Bounce() {
 }
 
 std::span<CreepScript* const> BulletScript::CreepBuffer() const {
-    LevelManagerScript* manager = gameController ? gameController->levelManager.get() : nullptr;
+    ILevelManager* manager = gameController ? gameController->levelManager.context() : nullptr;
     return manager != nullptr ? manager->CreepBuffer() : std::span<CreepScript* const>();
 }
 
 int BulletScript::GetCreepsInCircle() const {
-    LevelManagerScript* manager = gameController ? gameController->levelManager.get() : nullptr;
+    ILevelManager* manager = gameController ? gameController->levelManager.context() : nullptr;
     if (manager == nullptr) {
         return 0;
     }
@@ -206,7 +206,7 @@ AttacherScript* BulletScript::GetAttacher() const {
 }
 
 AttacherScript* BulletScript::SpawnFrom(AttacherScript& templ, AttacherController*& pool) {
-    LevelManagerScript* manager = gameController ? gameController->levelManager.get() : nullptr;
+    ILevelManager* manager = gameController ? gameController->levelManager.context() : nullptr;
     pool = manager != nullptr && manager->attachers ? manager->attachers->GetPrefabPool(templ) : nullptr;
     AttacherScript* attacher = pool != nullptr ? pool->Spawn() : nullptr;
     if (attacher != nullptr) {

@@ -1,10 +1,10 @@
 #include "towers/DOTInfestationAttacherScript.h"
 
 #include "battle/CreepScript.h"
-#include "battle/LevelManagerScript.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "game/IGameController.h"
+#include "game/ILevelManager.h"
 #include "towers/AttacherController.h"
 #include "towers/AttacherManager.h"
 

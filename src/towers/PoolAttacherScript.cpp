@@ -1,10 +1,10 @@
 #include "towers/PoolAttacherScript.h"
 
 #include "battle/CreepScript.h"
-#include "battle/LevelManagerScript.h"
 #include "engine/Collider2D.h"
 #include "engine/GameObject.h"
 #include "game/IGameController.h"
+#include "game/ILevelManager.h"
 #include "towers/AttacherController.h"
 #include "towers/AttacherManager.h"
 

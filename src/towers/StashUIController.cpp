@@ -2,12 +2,12 @@
 
 #include "app/AppController.h"
 #include "battle/RouletteButtonScript.h"
-#include "battle/StageScript.h"
 #include "cards/CardController.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
+#include "game/IStageScript.h"
 #include "lib/BigValue.h"
 #include "towers/AutoMergeController.h"
 #include "towers/TrashScript.h"
@@ -27,7 +27,7 @@ void StashUIController::HandleUpdate() {
     if (!autoMergeVisuals) {
         return;
     }
-    const StageScript* stage = gameController ? gameController->stageActive.get() : nullptr;
+    const IStageScript* stage = gameController ? gameController->stageActive.context() : nullptr;
     const AutoMergeController* autoMerge = gameController ? gameController->autoMerge.get() : nullptr;
     const bool show =
         stage != nullptr && !stage->IsEventStage() && autoMerge != nullptr && autoMerge->AutoMergeEnabled();

@@ -1,7 +1,6 @@
 #include "towers/TowerBase.h"
 
 #include "app/TopUI.h"
-#include "battle/LevelManagerScript.h"
 #include "cards/BoonController.h"
 #include "cards/CardController.h"
 #include "cards/CardData.h"
@@ -21,6 +20,7 @@
 #include "game/ArtSettings.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
+#include "game/ILevelManager.h"
 #include "lib/SetTextCore.h"
 #include "services/Analytics.h"
 #include "services/AudioController.h"

@@ -4,6 +4,7 @@
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
 #include "game/GameBehaviour.h"
+#include "game/TowerData.h"
 #include "game/TowerType.h"
 #include "lib/BigValue.h"
 #include "lib/LambdaComparer.h"
@@ -45,25 +46,7 @@ class TowerSetup;
 // saved record is the value of the stage record's tower setup (spot name to tower).
 class TowerBase final : public GameBehaviour {
 public:
-    struct TowerData {
-        static constexpr const char* RecordName = "TowerData";
-        // The kind of saves from before active card slots; NONE for every tower made now.
-        TowerType typeOld = TowerType::NONE;
-        // The active card slot the tower is bound to; -1 until filled.
-        std::int32_t typeIndex = -1;
-        // The merge level.
-        std::int32_t level = 0;
-        // The spawn number.
-        std::int32_t id = 0;
-
-        template <class V>
-        void Visit(V& v) {
-            v("typeOld", typeOld);
-            v("typeIndex", typeIndex);
-            v("level", level);
-            v("id", id);
-        }
-    };
+    using TowerData = vyr::TowerData;
 
     // Orders creeps for a card whose rule picks by the kinds it lists.
     struct CreepScriptPriorityComparer {

@@ -1,6 +1,5 @@
 // The tower's targeting, turning and firing.
 #include "battle/CreepScript.h"
-#include "battle/LevelManagerScript.h"
 #include "cards/CardState.h"
 #include "engine/Animator.h"
 #include "engine/Collider2D.h"
@@ -12,6 +11,7 @@
 #include "game/CardID.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
+#include "game/ILevelManager.h"
 #include "towers/BulletController.h"
 #include "towers/BulletManager.h"
 #include "towers/BulletScript.h"

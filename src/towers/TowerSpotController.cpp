@@ -1,11 +1,11 @@
 #include "towers/TowerSpotController.h"
 
-#include "battle/LevelManagerScript.h"
 #include "battle/StageScript.h"
 #include "cards/CardController.h"
 #include "cards/CardState.h"
 #include "engine/Random.h"
 #include "game/IGameController.h"
+#include "game/ILevelManager.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "towers/StashUIController.h"
@@ -41,7 +41,7 @@ void TowerSpotController::InitializeSpots() {
             spot->Initialize(*this);
         }
     }
-    const LevelManagerScript* levelManager = gameController ? gameController->levelManager.get() : nullptr;
+    const ILevelManager* levelManager = gameController ? gameController->levelManager.context() : nullptr;
     if (levelManager != nullptr && levelManager->stashUI && levelManager->stashUI->trashcan) {
         spotTrash = levelManager->stashUI->trashcan;
         spotTrash->spots = *this;
@@ -252,7 +252,7 @@ std::optional<TowerSpotController::TowerSetup>* TowerSpotController::StageSetup(
 
 void TowerSpotController::LoadTowerSetup(bool placeInitialTowers, bool tryToLoadOldData) {
     const std::optional<TowerSetup>* setup = StageSetup();
-    LevelManagerScript* levelManager = gameController ? gameController->levelManager.get() : nullptr;
+    ILevelManager* levelManager = gameController ? gameController->levelManager.context() : nullptr;
     const auto* stage = dynamic_cast<const StageScript*>(controller.get());
     if (setup != nullptr && *setup) {
         // A copy: placing towers must not walk the record it may rewrite.
@@ -335,7 +335,7 @@ bool TowerSpotController::LoadOldTowerSetup() {
         return true;
     }
     CardController* cards = gameController->cardController.get();
-    LevelManagerScript* levelManager = gameController->levelManager.get();
+    ILevelManager* levelManager = gameController->levelManager.context();
     for (const OldTowerEntry& entry : ParseOldTowerSetup(text)) {
         if (cards != nullptr && !cards->HasActiveCard(entry.type)) {
             if (const std::optional<CardID> first = FirstCardOf(entry.type)) {

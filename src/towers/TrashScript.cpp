@@ -1,9 +1,9 @@
 #include "towers/TrashScript.h"
 
-#include "battle/StageScript.h"
 #include "engine/ParticleSystem.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
+#include "game/IStageScript.h"
 #include "lib/ISaveController.h"
 #include "platform/Tweening.h"
 #include "services/AudioController.h"
@@ -66,7 +66,7 @@ void TrashScript::PlaceTower(TowerBase* tower) {
     if (tower == nullptr) {
         return;
     }
-    StageScript* stage = gameController ? gameController->stageActive.get() : nullptr;
+    IStageScript* stage = gameController ? gameController->stageActive.context() : nullptr;
     if (stage != nullptr) {
         stage->soldTower = tower->Type();
         if (stage->EarnMoneyFromSoldTowers()) {

@@ -1,12 +1,12 @@
 #include "towers/UI_UnlockPopup.h"
 
-#include "battle/StageScript.h"
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
 #include "game/ArtSettings.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
 #include "game/IInfoScript.h"
+#include "game/IStageScript.h"
 #include "lib/SetTextCore.h"
 #include "platform/Localization.h"
 #include "services/Analytics.h"
@@ -29,7 +29,7 @@ void UI_UnlockPopup::SetData(UnlockType type) {
     if (type != UnlockType::LOCATION || !gameController) {
         return;
     }
-    const StageScript* stage = gameController->stageActive.get();
+    const IStageScript* stage = gameController->stageActive.context();
     const TowerLocationScript* spot =
         stage != nullptr && stage->spots ? stage->spots->GetNextUnlockLocation() : nullptr;
     if (spot == nullptr) {

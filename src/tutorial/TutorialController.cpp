@@ -4,8 +4,6 @@
 #include "app/InGameMenu.h"
 #include "app/TopUI.h"
 #include "app/UIController.h"
-#include "battle/LevelManagerScript.h"
-#include "battle/StageScript.h"
 #include "cards/CollectionUIController.h"
 #include "economy/UI_Shop.h"
 #include "engine/Animator.h"
@@ -15,6 +13,8 @@
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
 #include "game/IInfoScript.h"
+#include "game/ILevelManager.h"
+#include "game/IStageScript.h"
 #include "meta/BonusButtonScript.h"
 #include "meta/BonusUIController.h"
 #include "meta/PlayerController.h"
@@ -117,7 +117,7 @@ bool TutorialController::IsBetween(TutorialStage first, TutorialStage last) cons
 }
 
 bool TutorialController::IsFirstStage() const {
-    const StageScript* stage = Stage();
+    const IStageScript* stage = Stage();
     return stage != nullptr && stage->IsFirstStage();
 }
 
@@ -192,13 +192,13 @@ UI_Tutorial* TutorialController::TutorialUI() const {
 }
 
 engine::Transform* TutorialController::StageHandStart() const {
-    const StageScript* stage = Stage();
+    const IStageScript* stage = Stage();
     const DirectedPlacementScript* hand = stage != nullptr ? stage->directedPlacement.get() : nullptr;
     return hand != nullptr && hand->gameObject().activeInHierarchy() ? hand->start.get() : nullptr;
 }
 
 engine::Transform* TutorialController::StageHandEnd() const {
-    const StageScript* stage = Stage();
+    const IStageScript* stage = Stage();
     const DirectedPlacementScript* hand = stage != nullptr ? stage->directedPlacement.get() : nullptr;
     return hand != nullptr && hand->gameObject().activeInHierarchy() ? hand->end.get() : nullptr;
 }
@@ -321,7 +321,7 @@ void TutorialController::ResumeStep() {
 void TutorialController::GetPlayerBackOnTrack() {
     const int invasion = gameController ? gameController->invasionCurrent() : 0;
     if (!state.completedFirstSteps) {
-        const StageScript* stage = Stage();
+        const IStageScript* stage = Stage();
         if (invasion > 0 || (stage != nullptr && !stage->IsEventStage() && stage->StageNumber() > 1)) {
             state.completedFirstSteps = true;
             SetDirty();
@@ -352,7 +352,7 @@ void TutorialController::SkipAll() {
     StopAllCoroutines();
     HideStageHand();
     ShowMergeHint(false);
-    if (StageScript* stage = Stage()) {
+    if (IStageScript* stage = Stage()) {
         stage->HideBuyTutorial();
     }
     if (UI_Tutorial* overlay = TutorialUI()) {
@@ -415,8 +415,8 @@ void TutorialController::StartTrashcanTutorial() {
     if (IsTutorial() || IsCurrent(TutorialStage::TRASHCAN) || !TutorialInjectStep(TutorialStage::TRASHCAN)) {
         return;
     }
-    StageScript* stage = Stage();
-    const LevelManagerScript* levelManager = gameController ? gameController->levelManager.get() : nullptr;
+    IStageScript* stage = Stage();
+    const ILevelManager* levelManager = gameController ? gameController->levelManager.context() : nullptr;
     const TowerSpotController* spots = stage != nullptr ? stage->spots.get() : nullptr;
     TrashScript* trash = spots != nullptr ? spots->spotTrash.get() : nullptr;
     // The last placed tower, or a stash tower of a lower level.
@@ -445,7 +445,7 @@ void TutorialController::EndTrashcanTutorial() {
 
 void TutorialController::CheckBossRetry() {
     const auto& settings = GameSettings().tutorials;
-    const StageScript* stage = Stage();
+    const IStageScript* stage = Stage();
     if (state.hasRetriedBoss >= settings.bossRetryRemindCount || stage == nullptr ||
         !stage->state.repeatCurrentWave) {
         return;

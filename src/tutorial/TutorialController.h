@@ -20,7 +20,7 @@ namespace vyr {
 class BottomGUIController;
 class CardController;
 class IInfoScript;
-class StageScript;
+class IStageScript;
 class TowerBase;
 class TowerBonusOverview;
 class TowerController;
@@ -308,9 +308,9 @@ private:
     void SaveStep(TutorialStage step);
     void ResumeStep();
 
-    StageScript* Stage() const;
+    IStageScript* Stage() const;
     // The active first stage; none on any other.
-    StageScript* FirstStage() const;
+    IStageScript* FirstStage() const;
     TowerController* Towers() const;
     BottomGUIController* BottomGUI() const;
     void ResetCollectionHandTarget() const;

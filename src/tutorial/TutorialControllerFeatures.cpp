@@ -1,7 +1,6 @@
 // The feature tutorials: the roulette-card upgrade, the first lootbox, the STC upgrade, the rarity switch
 // and the two tower switches, each a chain of steps that the screens end by their reports.
 #include "app/BottomGUIController.h"
-#include "battle/StageScript.h"
 #include "cards/CardComparisonUIController.h"
 #include "cards/CardController.h"
 #include "cards/CardOverviewUIController.h"
@@ -13,6 +12,7 @@
 #include "game/CardID.h"
 #include "game/IGameController.h"
 #include "game/IInfoScript.h"
+#include "game/IStageScript.h"
 #include "lib/DevLog.h"
 #include "services/Analytics.h"
 #include "tutorial/FocusScript.h"

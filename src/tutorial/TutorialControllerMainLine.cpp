@@ -1,12 +1,12 @@
 #include "app/BottomGUIController.h"
 #include "app/InGameMenu.h"
-#include "battle/LevelManagerScript.h"
-#include "battle/StageScript.h"
 #include "game/ArtSettings.h"
 #include "game/GameBalance.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
 #include "game/IInfoScript.h"
+#include "game/ILevelManager.h"
+#include "game/IStageScript.h"
 #include "services/Analytics.h"
 #include "towers/TowerBase.h"
 #include "towers/TowerController.h"
@@ -59,17 +59,17 @@ bool HasUnlockedLocation(const TowerSpotController& spots) {
 
 // ---- what the steps point with ----
 
-StageScript* TutorialController::Stage() const {
-    return gameController ? gameController->stageActive.get() : nullptr;
+IStageScript* TutorialController::Stage() const {
+    return gameController ? gameController->stageActive.context() : nullptr;
 }
 
-StageScript* TutorialController::FirstStage() const {
-    StageScript* stage = Stage();
+IStageScript* TutorialController::FirstStage() const {
+    IStageScript* stage = Stage();
     return stage != nullptr && stage->IsFirstStage() ? stage : nullptr;
 }
 
 TowerController* TutorialController::Towers() const {
-    const LevelManagerScript* levelManager = gameController ? gameController->levelManager.get() : nullptr;
+    const ILevelManager* levelManager = gameController ? gameController->levelManager.context() : nullptr;
     return levelManager != nullptr ? levelManager->towers.get() : nullptr;
 }
 
@@ -92,13 +92,13 @@ void TutorialController::ShowMergeHint(bool shown) const {
 }
 
 void TutorialController::ShowStageHand(engine::Transform& from, engine::Transform& to) const {
-    if (StageScript* stage = Stage()) {
+    if (IStageScript* stage = Stage()) {
         stage->ShowTutorialHand(from, to);
     }
 }
 
 void TutorialController::HideStageHand() const {
-    if (StageScript* stage = Stage()) {
+    if (IStageScript* stage = Stage()) {
         stage->HideTutorialHand();
     }
 }
@@ -132,7 +132,7 @@ engine::Routine TutorialController::_DelayedCall(void (TutorialController::*oper
 // ---- buying ----
 
 void TutorialController::StartBuyStep(TutorialStage step) {
-    StageScript* stage = FirstStage();
+    IStageScript* stage = FirstStage();
     if (stage == nullptr) {
         return;
     }
@@ -144,7 +144,7 @@ int TutorialController::EndBuyStep(TutorialStage step) const {
     if (!IsCurrent(step)) {
         return -1;
     }
-    if (StageScript* stage = Stage()) {
+    if (IStageScript* stage = Stage()) {
         stage->HideBuyTutorial();
     }
     const TowerController* towers = Towers();
@@ -332,7 +332,7 @@ void TutorialController::OnTowerMerged() {
 // ---- placing ----
 
 void TutorialController::StartPlacement1() {
-    StageScript* stage = FirstStage();
+    IStageScript* stage = FirstStage();
     if (stage == nullptr) {
         return;
     }
@@ -368,7 +368,7 @@ bool TutorialController::CheckPlacement2() {
     if (!IsCurrent(TutorialStage::PLAYING2) || !gameController) {
         return false;
     }
-    const StageScript* stage = Stage();
+    const IStageScript* stage = Stage();
     const GameBalance* balance = GameSettings().gameBalanceUsed;
     if (stage == nullptr || balance == nullptr ||
         balance->waves.GetUnlock(gameController->CurrentNormalStageNumber(), stage->Wave() + 1) !=
@@ -382,8 +382,8 @@ bool TutorialController::CheckPlacement2() {
             info->PushUnlockInfo(UnlockType::LOCATION);
         }
     }
-    if (LevelManagerScript* levelManager = gameController->levelManager.get()) {
-        levelManager->ChangeState(LevelManagerScript::LevelState::SucceededWave);
+    if (ILevelManager* levelManager = gameController->levelManager.context()) {
+        levelManager->ChangeState(ILevelManager::LevelState::SucceededWave);
     }
     return true;
 }
@@ -397,7 +397,7 @@ void TutorialController::StartPlacement2() {
     if (!(IsCurrent(TutorialStage::PLAYING2) || IsCurrent(TutorialStage::PLACEMENT2))) {
         return;
     }
-    StageScript* stage = FirstStage();
+    IStageScript* stage = FirstStage();
     if (stage == nullptr) {
         return;
     }
@@ -424,7 +424,7 @@ void TutorialController::EndPlacement2() {
 }
 
 void TutorialController::StartDOTPlacement() {
-    StageScript* stage = FirstStage();
+    IStageScript* stage = FirstStage();
     const TowerController* towers = Towers();
     if (stage == nullptr || state.completedDotTutorial || towers == nullptr) {
         return;
@@ -455,7 +455,7 @@ void TutorialController::EndDOTPlacement() {
 }
 
 void TutorialController::HideGreenTowerFocus() {
-    const StageScript* stage = Stage();
+    const IStageScript* stage = Stage();
     if (FocusScript* focus = stage != nullptr ? stage->FocusGreenTower() : nullptr) {
         focus->gameObject().SetActive(false);
     }

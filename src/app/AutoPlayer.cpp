@@ -160,6 +160,7 @@ BigValue AutoPlayer::DamagePerSecond(const TowerBase& tower) {
 BigValue AutoPlayer::PowerOf(const TowerBase& tower) const {
     // A tower without its card reports that on every read, as DamagePerSecond does.
     if (!tower.card()) {
+        ++freshPowerReads_;
         return DamagePerSecond(tower);
     }
     // The searches visit the towers in the same order each time: the entry after the last one read is
@@ -184,6 +185,7 @@ BigValue AutoPlayer::PowerOf(const TowerBase& tower) const {
     }
     BigValue perSecond = damage / BigValue(static_cast<double>(interval));
     if (!QuietDivision(damage, interval)) {
+        ++freshPowerReads_;
         return perSecond;
     }
     if (known == powers_.end()) {
@@ -268,6 +270,34 @@ void AutoPlayer::ReportUnreadable(const std::vector<engine::Ref<TowerLocationScr
             PowerOf(*tower);
         }
     }
+}
+
+BigValue AutoPlayer::KindPower(const std::vector<engine::Ref<TowerLocationScript>>& spots,
+                               TowerType kind) const {
+    // A kind's sum is the same for each of its towers within a decision, so it is added up once, in spot
+    // order as before; a sum with a strength read afresh (a tower without its card, a division that may warn)
+    // is added up again, so that each read still reports.
+    const bool deciding = (decision_ & 1U) != 0;
+    if (deciding) {
+        for (const KindSum& known : kindSums_) {
+            if (known.spots == &spots && known.kind == kind && known.decision == decision_) {
+                return known.sum;
+            }
+        }
+    }
+    const unsigned freshReads = freshPowerReads_;
+    BigValue sum;
+    for (const engine::Ref<TowerLocationScript>& spot : spots) {
+        const TowerBase* same = TowerOn(spot);
+        if (same != nullptr && same->Type() == kind) {
+            sum = sum + PowerOf(*same);
+        }
+    }
+    if (deciding && freshReads == freshPowerReads_) {
+        std::erase_if(kindSums_, [this](const KindSum& known) { return known.decision != decision_; });
+        kindSums_.push_back({&spots, kind, decision_, sum});
+    }
+    return sum;
 }
 
 BigValue AutoPlayer::BoardPower() const {
@@ -1035,13 +1065,7 @@ AutoPlayer::Move AutoPlayer::BankTower() const {
         if (tower == nullptr) {
             continue;
         }
-        BigValue sum;
-        for (const engine::Ref<TowerLocationScript>& other : board.unlockedSpotsTowers) {
-            const TowerBase* same = TowerOn(other);
-            if (same != nullptr && same->Type() == tower->Type()) {
-                sum = sum + PowerOf(*same);
-            }
-        }
+        const BigValue sum = KindPower(board.unlockedSpotsTowers, tower->Type());
         if (focus == TowerType::NONE || sum > focusPower) {
             focus = tower->Type();
             focusPower = sum;

@@ -269,6 +269,8 @@ private:
         BigValue sum;
     };
     mutable std::vector<KindSum> kindSums_;
+    // WantedCard's list of the owned tower cards and their kinds (kept to save allocating it each time).
+    mutable std::vector<std::pair<CardID, TowerType>> ownedTowerCards_;
     // The stage FirstStage last cast and what the cast gave.
     mutable engine::Ref<const StageScript> castStage_;
     mutable const FirstStageScript* castFirst_ = nullptr;

@@ -594,20 +594,23 @@ CardID AutoPlayer::WantedCard(bool& upgrade) const {
             return best;
         }
     }
+    // The roulette card, the stash card, then the equipped ones. The first two are no tower cards: their
+    // states are the ones GetCardState would make, looked at without keeping them.
     upgrade = true;
-    std::vector<std::shared_ptr<CardState>> candidates;
+    const auto upgradable = [this](const CardState& card) {
+        return !card.IsMaxLevel() && card.GetHasEnoughDuplicates(0) && card.CanAffordLevelUp() &&
+               !GivenUp(card.CardIDeither());
+    };
     for (const CardID id : {CardID::C_Roulette, CardID::C_Stash}) {
         if (cards->HasCard(id)) {
-            candidates.push_back(cards->GetCardState(id));
+            if (const CardState card = cards->GetOtherCardState(id); upgradable(card)) {
+                return card.CardIDeither();
+            }
         }
     }
     for (const CardController::TowerCardStatePtr& slot : slots) {
-        candidates.push_back(slot);
-    }
-    for (const std::shared_ptr<CardState>& card : candidates) {
-        if (card && !card->IsMaxLevel() && card->GetHasEnoughDuplicates(0) && card->CanAffordLevelUp() &&
-            !GivenUp(card->CardIDeither())) {
-            return card->CardIDeither();
+        if (slot && upgradable(*slot)) {
+            return slot->CardIDeither();
         }
     }
     return CardID::INVALID;

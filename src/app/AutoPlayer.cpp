@@ -76,6 +76,7 @@
 #include <bit>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -160,6 +161,7 @@ BigValue AutoPlayer::DamagePerSecond(const TowerBase& tower) {
 BigValue AutoPlayer::PowerOf(const TowerBase& tower) const {
     // A tower without its card reports that on every read, as DamagePerSecond does.
     if (!tower.card()) {
+        ++freshPowerReads_;
         return DamagePerSecond(tower);
     }
     // The searches visit the towers in the same order each time: the entry after the last one read is
@@ -184,6 +186,7 @@ BigValue AutoPlayer::PowerOf(const TowerBase& tower) const {
     }
     BigValue perSecond = damage / BigValue(static_cast<double>(interval));
     if (!QuietDivision(damage, interval)) {
+        ++freshPowerReads_;
         return perSecond;
     }
     if (known == powers_.end()) {
@@ -268,6 +271,47 @@ void AutoPlayer::ReportUnreadable(const std::vector<engine::Ref<TowerLocationScr
             PowerOf(*tower);
         }
     }
+}
+
+BigValue AutoPlayer::KindPower(const std::vector<engine::Ref<TowerLocationScript>>& spots,
+                               TowerType kind) const {
+    const auto addUp = [this, &spots, kind] {
+        BigValue sum;
+        for (const engine::Ref<TowerLocationScript>& spot : spots) {
+            const TowerBase* same = TowerOn(spot);
+            if (same != nullptr && same->Type() == kind) {
+                sum = sum + PowerOf(*same);
+            }
+        }
+        return sum;
+    };
+    // A kind's sum is the same for each of its towers within a decision, so it is added up once, in spot
+    // order as before; a sum with a strength read afresh (a tower without its card, a division that may warn)
+    // is added up again, so that each read still reports. A new decision forgets the sums.
+    const bool deciding = (decision_ & 1U) != 0;
+    if (deciding) {
+        for (const KindSum& known : kindSums_) {
+            if (known.spots == &spots && known.kind == kind && known.decision == decision_) {
+#ifndef NDEBUG
+                // Every strength in it is kept for the decision: adding up again reads nothing new.
+                const BigValue again = addUp();
+                if (std::bit_cast<std::uint64_t>(again.CoreValue()) !=
+                        std::bit_cast<std::uint64_t>(known.sum.CoreValue()) ||
+                    again.CoreExponent() != known.sum.CoreExponent()) {
+                    std::abort();
+                }
+#endif
+                return known.sum;
+            }
+        }
+    }
+    const unsigned freshReads = freshPowerReads_;
+    const BigValue sum = addUp();
+    if (deciding && freshReads == freshPowerReads_) {
+        std::erase_if(kindSums_, [this](const KindSum& known) { return known.decision != decision_; });
+        kindSums_.push_back({&spots, kind, decision_, sum});
+    }
+    return sum;
 }
 
 BigValue AutoPlayer::BoardPower() const {
@@ -495,14 +539,27 @@ CardID AutoPlayer::WantedCard(bool& upgrade) const {
     if (cards == nullptr) {
         return CardID::INVALID;
     }
+    // The searches below only read: the owned tower cards with their kinds (in the collection's order), the
+    // stage's creep kinds and the filled slots are each worked out once for all of them.
+    ownedTowerCards_.clear();
+    for (const auto& [id, data] : cards->collection) {
+        if (CardController::IsTowerCard(id)) {
+            ownedTowerCards_.push_back({id, CardController::GetTowerType(id)});
+        }
+    }
+    const std::vector<Wave> waves = game->stageActive->EnemyTypes();
+    const auto sends = [&waves](TowerType kind) {
+        return std::any_of(waves.begin(), waves.end(),
+                           [kind](const Wave& wave) { return wave.resistance == kind; });
+    };
     // A family the creeps call for, owned but not equipped.
     upgrade = false;
     for (const TowerType kind : {TowerType::AIR, TowerType::AB}) {
-        if (!StageSends(kind) || cards->HasActiveCard(kind)) {
+        if (!sends(kind) || cards->HasActiveCard(kind)) {
             continue;
         }
-        for (const auto& [id, data] : cards->collection) {
-            if (CardController::IsTowerCard(id) && CardController::GetTowerType(id) == kind && !GivenUp(id)) {
+        for (const auto& [id, type] : ownedTowerCards_) {
+            if (type == kind && !GivenUp(id)) {
                 return id;
             }
         }
@@ -512,41 +569,48 @@ CardID AutoPlayer::WantedCard(bool& upgrade) const {
     const auto perSecond = [](const TowerCardState& card) {
         return static_cast<double>(card.Damage()) / std::max(static_cast<double>(card.Speed()), 0.1);
     };
-    for (const CardController::TowerCardStatePtr& slot : cards->filledSlots()) {
+    const std::vector<CardController::TowerCardStatePtr> slots = cards->filledSlots();
+    for (const CardController::TowerCardStatePtr& slot : slots) {
         if (!slot) {
             continue;
         }
+        const CardID equipped = slot->CardIDeither();
         CardID best = CardID::INVALID;
         double bestPower = perSecond(*slot);
-        for (const auto& [id, data] : cards->collection) {
-            if (!CardController::IsTowerCard(id) || id == slot->CardIDeither() ||
-                CardController::GetTowerType(id) != slot->towerType || GivenUp(id)) {
+        for (const auto& [id, type] : ownedTowerCards_) {
+            if (id == equipped || type != slot->towerType || GivenUp(id)) {
                 continue;
             }
             const CardController::TowerCardStatePtr owned = cards->GetAvailableTowerCardSetup(id);
-            if (owned && perSecond(*owned) > bestPower) {
+            if (!owned) {
+                continue;
+            }
+            if (const double power = perSecond(*owned); power > bestPower) {
                 best = id;
-                bestPower = perSecond(*owned);
+                bestPower = power;
             }
         }
         if (best != CardID::INVALID) {
             return best;
         }
     }
+    // The roulette card, the stash card, then the equipped ones. The first two are no tower cards: their
+    // states are the ones GetCardState would make, looked at without keeping them.
     upgrade = true;
-    std::vector<std::shared_ptr<CardState>> candidates;
+    const auto upgradable = [this](const CardState& card) {
+        return !card.IsMaxLevel() && card.GetHasEnoughDuplicates(0) && card.CanAffordLevelUp() &&
+               !GivenUp(card.CardIDeither());
+    };
     for (const CardID id : {CardID::C_Roulette, CardID::C_Stash}) {
         if (cards->HasCard(id)) {
-            candidates.push_back(cards->GetCardState(id));
+            if (const CardState card = cards->GetOtherCardState(id); upgradable(card)) {
+                return card.CardIDeither();
+            }
         }
     }
-    for (const CardController::TowerCardStatePtr& slot : cards->filledSlots()) {
-        candidates.push_back(slot);
-    }
-    for (const std::shared_ptr<CardState>& card : candidates) {
-        if (card && !card->IsMaxLevel() && card->GetHasEnoughDuplicates(0) && card->CanAffordLevelUp() &&
-            !GivenUp(card->CardIDeither())) {
-            return card->CardIDeither();
+    for (const CardController::TowerCardStatePtr& slot : slots) {
+        if (slot && upgradable(*slot)) {
+            return slot->CardIDeither();
         }
     }
     return CardID::INVALID;
@@ -1035,13 +1099,7 @@ AutoPlayer::Move AutoPlayer::BankTower() const {
         if (tower == nullptr) {
             continue;
         }
-        BigValue sum;
-        for (const engine::Ref<TowerLocationScript>& other : board.unlockedSpotsTowers) {
-            const TowerBase* same = TowerOn(other);
-            if (same != nullptr && same->Type() == tower->Type()) {
-                sum = sum + PowerOf(*same);
-            }
-        }
+        const BigValue sum = KindPower(board.unlockedSpotsTowers, tower->Type());
         if (focus == TowerType::NONE || sum > focusPower) {
             focus = tower->Type();
             focusPower = sum;

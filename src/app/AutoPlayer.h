@@ -175,6 +175,8 @@ private:
     void ReportUnreadable(const std::vector<engine::Ref<TowerLocationScript>>& spots) const;
     // Whether the board's stash is full, read once per decision.
     bool StashFull(const TowerSpotController& board) const;
+    // What the towers of one kind on those spots deal per second together.
+    BigValue KindPower(const std::vector<engine::Ref<TowerLocationScript>>& spots, TowerType kind) const;
     // What the board's towers deal per second together.
     BigValue BoardPower() const;
     void Make(const Move& move);
@@ -256,6 +258,19 @@ private:
         bool full = false;
     };
     mutable StashRead stashFull_;
+    // Strengths PowerOf worked out without keeping them (each such read may report).
+    mutable unsigned freshPowerReads_ = 0;
+    // The KindPower sums of the decision under way: only towers change them, and none changes while a
+    // decision is made.
+    struct KindSum {
+        const std::vector<engine::Ref<TowerLocationScript>>* spots = nullptr;
+        TowerType kind = TowerType::NONE;
+        unsigned decision = 0;
+        BigValue sum;
+    };
+    mutable std::vector<KindSum> kindSums_;
+    // WantedCard's list of the owned tower cards and their kinds (kept to save allocating it each time).
+    mutable std::vector<std::pair<CardID, TowerType>> ownedTowerCards_;
     // The stage FirstStage last cast and what the cast gave.
     mutable engine::Ref<const StageScript> castStage_;
     mutable const FirstStageScript* castFirst_ = nullptr;

@@ -167,6 +167,10 @@ public:
 
     // The floor's handle, seen here with the page opener's full type.
     ControllerRef<InfoScript, IInfoScript>& infoBox = IGameController::infoBox;
+    // The floor's handles, seen here with the player's and the tournament's full types.
+    ControllerRef<vyr::PlayerController, IPlayerController>& playerController =
+        IGameController::playerController;
+    ControllerRef<TournamentController, ITournamentView>& tournament = IGameController::tournament;
 
     GameController();
     ~GameController() override;
@@ -383,6 +387,7 @@ public:
     vyr::AudioController* AudioController() const override;
     RemoteController* RemoteSettings() const override;
     vyr::Purchaser* PurchaserIAP() const override;
+    IPurchaser* PurchaserView() const override;
 
     // What the floor's components ask of the controller (GameControllerContext.cpp).
     vyr::ArtSettings& ArtSettingsAsset() const override;

@@ -4,7 +4,7 @@
 #include "engine/Ref.h"
 #include "game/GameBehaviour.h"
 #include "game/TournamentSettings.h"
-#include "meta/WorldMapSetup.h"
+#include "game/WorldMapSetup.h"
 
 #include <memory>
 #include <optional>

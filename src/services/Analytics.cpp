@@ -4,17 +4,16 @@
 #include "battle/LevelManagerScript.h"
 #include "battle/StageScript.h"
 #include "economy/PremiumCurrencyController.h"
-#include "economy/ProductStored.h"
 #include "economy/Purchaser.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
+#include "game/ProductStored.h"
 #include "lib/BigValue.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "lib/TextFormat.h"
-#include "meta/PlayerController.h"
 #include "services/AnalyticsCrashlytics.h"
 #include "services/AnalyticsFirebase.h"
 #include "services/AnalyticsTenjin.h"
@@ -289,8 +288,7 @@ void Analytics::LogStageLoad(const StageScript& stage) {
     AnalyticsFirebase::LogStageLoad(stage, stage.Invasion() + 1);
 }
 
-void Analytics::LogEventStageFinished(const EventStageCore& eventCore,
-                                      const TournamentController& tournament) {
+void Analytics::LogEventStageFinished(const EventStageCore& eventCore, const ITournamentView& tournament) {
     AnalyticsFirebase::LogEventStageFinished(eventCore, tournament);
 }
 

@@ -53,6 +53,10 @@ Purchaser* GameController::PurchaserIAP() const {
     return controller != nullptr ? controller->purchaser.get() : nullptr;
 }
 
+IPurchaser* GameController::PurchaserView() const {
+    return PurchaserIAP();
+}
+
 TimelineIAP* GameController::TimelineIAP() const {
     vyr::AppController* controller = BaseGameController::AppController();
     return controller != nullptr ? controller->timelineIAP.get() : nullptr;

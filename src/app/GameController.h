@@ -171,6 +171,9 @@ public:
     ControllerRef<StageScript, IStageScript>& stageActive = IGameController::stageActive;
     ControllerRef<LevelManagerScript, ILevelManager>& levelManager = IGameController::levelManager;
     ControllerRef<StageController, IStageController>& stageController = IGameController::stageController;
+    ControllerRef<vyr::PlayerController, IPlayerController>& playerController =
+        IGameController::playerController;
+    ControllerRef<TournamentController, ITournamentView>& tournament = IGameController::tournament;
 
     GameController();
     ~GameController() override;
@@ -387,6 +390,7 @@ public:
     vyr::AudioController* AudioController() const override;
     RemoteController* RemoteSettings() const override;
     vyr::Purchaser* PurchaserIAP() const override;
+    IPurchaser* PurchaserView() const override;
 
     // What the floor's components ask of the controller (GameControllerContext.cpp).
     vyr::ArtSettings& ArtSettingsAsset() const override;

@@ -7,7 +7,7 @@
 #include "economy/PremiumCurrencyController.h"
 #include "lib/EnumNames.h"
 #include "lib/TextFormat.h"
-#include "services/AdRewardsController.h"
+#include "meta/AdRewardsController.h"
 #include "services/Analytics.h"
 #include "services/AnalyticsCrashlytics.h"
 #include "services/IAdController.h"

@@ -7,12 +7,12 @@
 #include "economy/Purchaser.h"
 #include "game/CohortType.h"
 #include "game/GameSettings.h"
+#include "game/WorldMapSetup.h"
 #include "lib/DevLog.h"
 #include "lib/GotoScene.h"
 #include "meta/PlayerController.h"
 #include "meta/TournamentController.h"
 #include "meta/WorldMapButton.h"
-#include "meta/WorldMapSetup.h"
 #include "services/Analytics.h"
 #include "services/IAdController.h"
 

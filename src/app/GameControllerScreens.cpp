@@ -17,9 +17,9 @@
 #include "economy/UI_Shop.h"
 #include "game/InfoPopup.h"
 #include "game/LazyScreens.h"
+#include "game/WorldMapSetup.h"
 #include "meta/BonusUIController.h"
 #include "meta/WorldMapButton.h"
-#include "meta/WorldMapSetup.h"
 #include "services/IAdController.h"
 #include "towers/TowerController.h"
 

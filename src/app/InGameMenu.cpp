@@ -14,10 +14,10 @@
 #include "battle/WaveUIController.h"
 #include "cards/CollectionButtonUIController.h"
 #include "economy/StarterPackButton.h"
+#include "game/WorldMapSetup.h"
 #include "lib/UtilityExtensions.h"
 #include "meta/BonusUIController.h"
 #include "meta/WorldMapButton.h"
-#include "meta/WorldMapSetup.h"
 
 namespace vyr {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/WorldMapSetup.h"
+#include "game/WorldMapSetup.h"
 
 #include <filesystem>
 #include <functional>

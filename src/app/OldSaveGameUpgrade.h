@@ -5,10 +5,10 @@
 #include "economy/PremiumCurrencyController.h"
 #include "game/CardID.h"
 #include "game/DropResult.h"
+#include "game/WorldMapSetup.h"
 #include "lib/BigValue.h"
 #include "lib/DateTime.h"
 #include "meta/PlayerController.h"
-#include "meta/WorldMapSetup.h"
 
 #include <functional>
 #include <optional>

@@ -5,7 +5,7 @@
 #include "game/GameBehaviour.h"
 #include "game/IStageController.h"
 #include "game/TournamentSettings.h"
-#include "meta/WorldMapSetup.h"
+#include "game/WorldMapSetup.h"
 
 #include <memory>
 #include <optional>

@@ -8,9 +8,9 @@
 #include "game/TowerType.h"
 #include "game/Wave.h"
 #include "game/WaveReward.h"
+#include "game/WorldMapSetup.h"
 #include "lib/BigValue.h"
 #include "lib/SerializableDictionary.h"
-#include "meta/WorldMapSetup.h"
 #include "towers/TowerBase.h"
 
 #include <cstdint>

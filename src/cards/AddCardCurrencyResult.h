@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/MediumCurrencySource.h"
-#include "economy/ResourceItemType.h"
+#include "game/ResourceItemType.h"
 #include "lib/BigValue.h"
 
 #include <string>

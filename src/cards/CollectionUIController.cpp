@@ -19,7 +19,6 @@
 #include "engine/Transform.h"
 #include "game/IGameController.h"
 #include "game/IStageScript.h"
-#include "meta/PlayerController.h"
 #include "services/Analytics.h"
 #include "tutorial/FocusScript.h"
 #include "tutorial/TutorialController.h"
@@ -287,7 +286,7 @@ void CollectionUIController::SetTabState(bool set, CollectionTab* tab, engine::R
 
 void CollectionUIController::UpdateTabVisibility() {
     const IStageScript* stage = gameController ? gameController->stageActive.context() : nullptr;
-    const PlayerController* player = gameController ? gameController->playerController.get() : nullptr;
+    const IPlayerController* player = gameController ? gameController->playerController.context() : nullptr;
     const bool early = stage != nullptr && stage->IsFirstStage() && player != nullptr &&
                        player->WaveOneBased() < stage->WaveActivateWorldMap();
     Show(tabs.get(), !early);

@@ -6,7 +6,6 @@
 #include "cards/CardLootboxScript.h"
 #include "cards/CardUIScript.h"
 #include "economy/PremiumCurrencyController.h"
-#include "economy/ResourceItemType.h"
 #include "economy/UI_QuickShop.h"
 #include "engine/Button.h"
 #include "engine/Debug.h"
@@ -18,13 +17,13 @@
 #include "game/IGameController.h"
 #include "game/IInfoScript.h"
 #include "game/LootboxDefinition.h"
+#include "game/ResourceItemType.h"
 #include "lib/AnimatorExtension.h"
 #include "lib/CameraShakeArray.h"
 #include "lib/DevLog.h"
 #include "lib/RandomExtensions.h"
 #include "lib/ScreenInfo.h"
 #include "lib/SetTextCore.h"
-#include "meta/PlayerController.h"
 #include "services/AudioController.h"
 #include "services/HapticController.h"
 #include "services/IAdController.h"
@@ -103,7 +102,7 @@ void LootboxOpeningScript::OpenPage() {
     ResetTrigger(openChestTrigger);
     ResetTrigger(overviewTrigger);
     UpdateLootboxCounters(0);
-    PlayerController* player = gameController ? gameController->playerController.get() : nullptr;
+    IPlayerController* player = gameController ? gameController->playerController.context() : nullptr;
     if (player == nullptr) {
         CloseScreen();
         return;
@@ -150,7 +149,7 @@ void LootboxOpeningScript::OpenPage() {
 }
 
 void LootboxOpeningScript::RollLootbox() {
-    PlayerController& player = *gameController->playerController;
+    IPlayerController& player = *gameController->playerController;
     auto* box = const_cast<LootboxDefinition*>(dynamic_cast<const LootboxDefinition*>(chestToOpen_));
     if (box == nullptr) {
         return;
@@ -224,7 +223,7 @@ bool LootboxOpeningScript::PrepReveal(bool sizeCheck) {
 }
 
 void LootboxOpeningScript::GiveUpBrokenBox() {
-    PlayerController& player = *gameController->playerController;
+    IPlayerController& player = *gameController->playerController;
     extraCardRVAwarded_ = false;
     if (chestToOpen_ != nullptr) {
         player.MarkCorruptedBox(*chestToOpen_);
@@ -571,7 +570,7 @@ void LootboxOpeningScript::ClaimLootbox() {
 }
 
 void LootboxOpeningScript::GrantClaim() {
-    PlayerController& player = *gameController->playerController;
+    IPlayerController& player = *gameController->playerController;
     const LootBoxResult* result = OpeningResult();
     if (result == nullptr || chestToOpen_ == nullptr) {
         return;
@@ -638,7 +637,7 @@ bool LootboxOpeningScript::IsExtraCardRVAllowed() const {
 }
 
 int LootboxOpeningScript::LootboxQueueCounter() const {
-    const PlayerController* player = gameController ? gameController->playerController.get() : nullptr;
+    const IPlayerController* player = gameController ? gameController->playerController.context() : nullptr;
     return player != nullptr ? player->LootboxQueueCount() : 0;
 }
 
@@ -656,7 +655,7 @@ bool LootboxOpeningScript::CanAffordReroll() const {
 }
 
 LootBoxResult* LootboxOpeningScript::OpeningResult() const {
-    PlayerController* player = gameController ? gameController->playerController.get() : nullptr;
+    IPlayerController* player = gameController ? gameController->playerController.context() : nullptr;
     return player != nullptr && chestToOpen_ != nullptr ? player->OpeningResultFor(*chestToOpen_) : nullptr;
 }
 

@@ -2,14 +2,13 @@
 
 #include "cards/LootboxShopOptionGiftBox.h"
 #include "economy/PremiumCurrencyController.h"
-#include "economy/ResourceItemType.h"
 #include "economy/UI_Shop.h"
 #include "engine/Button.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
+#include "game/ResourceItemType.h"
 #include "lib/DevLog.h"
 #include "lib/SetTextCore.h"
-#include "meta/PlayerController.h"
 #include "services/Analytics.h"
 #include "tutorial/TutorialController.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/GameBehaviour.h"
+#include "game/WorldMapSetup.h"
 #include "lib/BigValue.h"
-#include "meta/WorldMapSetup.h"
 
 #include <vector>
 

@@ -1,10 +1,9 @@
 #include "economy/IAP_Payload.h"
 
 #include "cards/RemoteLootbox.h"
-#include "economy/RemoteOffer.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
-#include "meta/PlayerController.h"
+#include "game/RemoteOffer.h"
 
 namespace vyr {
 
@@ -41,7 +40,7 @@ std::string IAP_Payload::RollBoxes(IGameController& gameController, const std::s
                                    const std::string& box, int count) {
     const LootBoxData& data = gameController.GameSettings().lootboxes;
     const BaseLootboxDefinition* definition = data.FindBox(box);
-    const PlayerController* player = gameController.playerController.get();
+    const IPlayerController* player = gameController.playerController.context();
     std::string text;
     for (int i = 0; i < count; ++i) {
         if (definition != nullptr) {

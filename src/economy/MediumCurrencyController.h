@@ -1,9 +1,9 @@
 #pragma once
 
-#include "economy/MediumCurrencySink.h"
 #include "economy/MediumCurrencySource.h"
 #include "economy/MediumCurrencyState.h"
 #include "engine/Event.h"
+#include "game/MediumCurrencySink.h"
 #include "game/PersistedGameBehaviour.h"
 #include "lib/TypedEvents.h"
 

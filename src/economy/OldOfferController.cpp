@@ -10,10 +10,9 @@
 #include "game/IInfoScript.h"
 #include "game/IStageController.h"
 #include "game/IStageScript.h"
+#include "game/WorldMapSetup.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
-#include "meta/TournamentController.h"
-#include "meta/WorldMapSetup.h"
 #include "services/TimeFormatter.h"
 #include "tutorial/TutorialController.h"
 
@@ -218,7 +217,7 @@ PackOfferAvailability OldOfferController::GetOfferState(IAP_OfferID offer) {
     }
     const bool ended = Now().Ticks() > offerEnd_.Ticks();
     if (offer == IAP_OfferID::Event_AutoSpawn) {
-        TournamentController* tournament = gameController ? gameController->tournament.get() : nullptr;
+        ITournamentView* tournament = gameController ? gameController->tournament.context() : nullptr;
         if (tournament == nullptr || !tournament->IsTournamentActive()) {
             return PackOfferAvailability::TimedOut;
         }
@@ -246,7 +245,7 @@ void OldOfferController::BoughtOffer(bool boughtStarterPack) {
                                active == IAP_OfferID::Event_AutoSpawn)) {
         state_->eventOffer = IAP_OfferID::None;
         MarkDirty();
-        if (TournamentController* tournament = gameController ? gameController->tournament.get() : nullptr) {
+        if (ITournamentView* tournament = gameController ? gameController->tournament.context() : nullptr) {
             tournament->SetOfferState(PackOfferAvailability::Purchased);
         }
         return;
@@ -368,7 +367,7 @@ bool OldOfferController::IsStarterPackAvailable() const {
 }
 
 bool OldOfferController::ShouldEventOfferDeactivate() const {
-    const TournamentController* tournament = gameController ? gameController->tournament.get() : nullptr;
+    const ITournamentView* tournament = gameController ? gameController->tournament.context() : nullptr;
     if (!IsRunning() || tournament == nullptr) {
         return false;
     }

@@ -12,7 +12,6 @@
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "lib/RandomExtensions.h"
-#include "meta/PlayerController.h"
 #include "services/Analytics.h"
 #include "services/IAdController.h"
 #include "services/RemoteController.h"
@@ -317,7 +316,7 @@ void PremiumCurrencyController::CalculateNextGiftTime() {
         return;
     }
     const MinMaxInt& interval = GameSettings().intervalTimerGift;
-    const PlayerController* player = gameController ? gameController->playerController.get() : nullptr;
+    const IPlayerController* player = gameController ? gameController->playerController.context() : nullptr;
     const float opened = player != nullptr ? static_cast<float>(player->GiftBoxedOpened()) : 0.0f;
     // Without a positive minimum the ratio is unbounded and the interval stays at its minimum.
     const float ratio = interval.min > 0 ? static_cast<float>(interval.max) / static_cast<float>(interval.min)

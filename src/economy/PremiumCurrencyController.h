@@ -2,11 +2,11 @@
 
 #include "economy/DailyDealPurchaseResult.h"
 #include "economy/GiftLootboxState.h"
-#include "economy/ResourceItemType.h"
 #include "engine/Routine.h"
 #include "game/CardDropper.h"
 #include "game/CardRarity.h"
 #include "game/GameBehaviour.h"
+#include "game/ResourceItemType.h"
 #include "lib/BigValue.h"
 #include "lib/DateTime.h"
 #include "lib/TimeSpanSerializable.h"

@@ -18,7 +18,6 @@
 #include "lib/CustomSaveHandler.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
-#include "meta/PlayerController.h"
 #include "services/Analytics.h"
 #include "services/RemoteController.h"
 
@@ -349,7 +348,7 @@ void Purchaser::HandleOfferPart(CurrencyAmounts& amounts, IAPOfferPackData::Pack
         break;
     case PackType::Lootbox: {
         vyr::IGameController* gc = GameController();
-        PlayerController* player = gc != nullptr ? gc->playerController.get() : nullptr;
+        IPlayerController* player = gc != nullptr ? gc->playerController.context() : nullptr;
         if (player == nullptr) {
             break;
         }

@@ -9,6 +9,7 @@
 #include "engine/Ref.h"
 #include "game/AppBehaviour.h"
 #include "game/IAPOfferPackData.h"
+#include "game/IPurchaser.h"
 #include "lib/DateTime.h"
 #include "lib/SerializableDictionary.h"
 
@@ -28,7 +29,7 @@ class WaitForIAP;
 // The application component that turns store purchases into rewards. A paid purchase is granted and
 // written to disk, with its transaction id, before the store hears Complete, so a kill at any point
 // grants it once; a write that fails leaves it pending at the store, to be delivered again.
-class Purchaser : public AppBehaviour, public IPurchaserController {
+class Purchaser : public AppBehaviour, public IPurchaserController, public IPurchaser {
 public:
     using CurrencyAmounts = vyr::CurrencyAmounts;
 
@@ -60,7 +61,6 @@ public:
 
     SerializableDictionary<std::string, std::string> localizedPrices;
     engine::Ref<WaitForIAP> waitForIAP;
-    inline static std::string lastOpenedFrom = "AppStart";
 
     Purchaser();
 
@@ -95,7 +95,7 @@ public:
     void UpdateCatalogPrices(const SerializableDictionary<std::string, std::string>& prices);
     static double GetRevenue(const std::string& id);
     static double GetRevenue(IAP_ProductID id);
-    std::optional<std::string> GetStoreSpecificID(const std::string& id) const;
+    std::optional<std::string> GetStoreSpecificID(const std::string& id) const override;
     const platform::StoreProduct* GetProductByID(IAP_ProductID id) const;
     const platform::StoreProduct* GetProductByStoreID(const std::string& storeID) const;
     bool IsBuyingItem() const { return purchaserCore.BuyingItem(); }
@@ -124,7 +124,7 @@ public:
 
     bool IsInitialized() const { return purchaserCore.IsInitialized(); }
     // Purchases made in this installation.
-    int PurchasesMade() const { return IAPCounter(); }
+    int PurchasesMade() const override { return IAPCounter(); }
     // Purchases retrieved from the store wait to be shown.
     bool HasRetrievedSomething() const { return popRetrievedDialog.Ticks() != 0; }
     bool IsRetrieveTimerDone() const;

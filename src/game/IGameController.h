@@ -7,6 +7,8 @@
 #include "game/ControllerRef.h"
 #include "game/GameContext.h"
 #include "game/IGameClock.h"
+#include "game/IPlayerController.h"
+#include "game/ITournamentView.h"
 #include "game/InteractionBlocker.h"
 #include "lib/AbstractGameController.h"
 #include "lib/DateTime.h"
@@ -45,6 +47,7 @@ class HapticController;
 class ILootbox;
 class InGameMenu;
 class IInfoScript;
+class IPurchaser;
 class InfoScript;
 class LevelManagerScript;
 class ILevelManager;
@@ -109,7 +112,7 @@ public:
     ContextRef<LevelManagerScript, ILevelManager> levelManager;
     ContextRef<InfoScript, IInfoScript> infoBox;
     ContextRef<vyr::StageController, IStageController> stageController;
-    engine::Ref<vyr::PlayerController> playerController;
+    ContextRef<vyr::PlayerController, IPlayerController> playerController;
     engine::Ref<vyr::CardController> cardController;
     engine::Ref<vyr::TutorialController> tutorialController;
     engine::Ref<MediumCurrencyController> mediumCurrency;
@@ -121,7 +124,7 @@ public:
     engine::Ref<vyr::CheckForGDPR> checkForGDPR;
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<vyr::OldOfferController> offerController;
-    engine::Ref<TournamentController> tournament;
+    ContextRef<TournamentController, ITournamentView> tournament;
     engine::Ref<vyr::BoonController> boonController;
     engine::Ref<AutoMergeController> autoMerge;
 
@@ -261,6 +264,8 @@ public:
 
     // The application controller's and the scene's pieces; null while they are missing.
     virtual vyr::Purchaser* PurchaserIAP() const = 0;
+    // The purchaser as the folders below economy/ see it.
+    virtual IPurchaser* PurchaserView() const = 0;
     virtual vyr::TimelineIAP* TimelineIAP() const = 0;
     virtual InGameMenu* Menu() const = 0;
     virtual TopUI* TopBar() const = 0;

@@ -7,7 +7,7 @@
 #include "lib/DevLog.h"
 #include "lib/SetTextCore.h"
 #include "lib/UIFillbar.h"
-#include "services/AdRewardsController.h"
+#include "meta/AdRewardsController.h"
 #include "services/SetTextI2.h"
 
 #include <string>

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "game/GameSettings.h"
+#include "game/WorldMapSetup.h"
 #include "lib/ISaveController.h"
 #include "meta/IslandController.h"
 #include "meta/IslandPopUp.h"
@@ -14,7 +15,6 @@
 #include "meta/WorldCamera.h"
 #include "meta/WorldController.h"
 #include "meta/WorldMapController.h"
-#include "meta/WorldMapSetup.h"
 #include "meta/WorldUIController.h"
 #include "services/AudioController.h"
 

@@ -2,6 +2,7 @@
 
 #include "game/CardID.h"
 #include "game/GameBehaviour.h"
+#include "game/IPlayerController.h"
 #include "game/LootBoxResult.h"
 #include "game/LootBoxType.h"
 #include "lib/SerializableDictionary.h"
@@ -22,7 +23,7 @@ class RemoteLootbox;
 struct GameSettingsData;
 struct LootBoxData;
 
-class PlayerController : public GameBehaviour, public ITournamentPlayer {
+class PlayerController : public GameBehaviour, public ITournamentPlayer, public IPlayerController {
 public:
     struct PlayerState {
         static constexpr const char* RecordName = "PlayerState";
@@ -92,7 +93,7 @@ public:
 
     // Writes the record when it changed; without a record only a diagnostics line.
     void Save();
-    void SaveState(bool force);
+    void SaveState(bool force) override;
 
     bool IsRunning() const override { return GameBehaviour::IsRunning() && state_.has_value(); }
     bool ValidState() const { return state_.has_value(); }
@@ -100,7 +101,7 @@ public:
     std::string LoadStage() const;
     std::string CurrentStage() const { return state_ ? state_->currentStage : std::string(); }
     int Wave() const { return state_ ? state_->wave : 0; }
-    int WaveOneBased() const { return Wave() + 1; }
+    int WaveOneBased() const override { return Wave() + 1; }
     // Marks the record only when the wave changes.
     void SetWave(int wave);
     int BossesDefeated() const { return state_ ? state_->bossCounter : 0; }
@@ -122,35 +123,35 @@ public:
     LootBoxData& Data();
     bool HasLootboxToOpen() const;
     void SetEventStage(const std::string& eventStageName);
-    void AddLootboxName(const std::string& name);
+    void AddLootboxName(const std::string& name) override;
     // Queues the catalogue's first box of the type (the gift box for Gift, the boss box for
     // Boss_Defeated); other types queue nothing and write an error line.
-    void AddLootbox(LootBoxType type);
+    void AddLootbox(LootBoxType type) override;
     // Only for Gift: the gift box's name with the timed suffix.
-    void AddLootboxTimed(LootBoxType type);
+    void AddLootboxTimed(LootBoxType type) override;
     // Gift boxes opened so far.
-    int GiftBoxedOpened() const { return GetBoxCount(LootBoxType::Gift); }
+    int GiftBoxedOpened() const override { return GetBoxCount(LootBoxType::Gift); }
     const std::optional<PlayerState>& State() const { return state_; }
 
     // The lootbox queue and the box being opened.
-    int LootboxQueueCount() const;
-    BaseLootboxDefinition* GrabLootbox();
+    int LootboxQueueCount() const override;
+    BaseLootboxDefinition* GrabLootbox() override;
     // The queue's head as an offer box; its drops become the opening result (not marked for saving).
-    bool GetRemoteBox(RemoteLootbox& box);
+    bool GetRemoteBox(RemoteLootbox& box) override;
     // Claims the head: a gift box first tells the game controller; false when the box is not queued.
-    bool ConsumeLootbox(const ILootbox& box);
+    bool ConsumeLootbox(const ILootbox& box) override;
     // Gives a box up that cannot be rolled: consumed, and its name joins corruptedBoxes.
-    void MarkCorruptedBox(const ILootbox& box);
+    void MarkCorruptedBox(const ILootbox& box) override;
     // Removes an offer payload from the queue, counted as IAP_Payload; false when it is not queued.
     bool ConsumePayload(const std::string& payload);
     const std::optional<LootBoxResult>& OpeningResult() const;
     // The opening result when it was rolled for this box (or for an unnamed one, as older saves hold).
-    LootBoxResult* OpeningResultFor(const ILootbox& box);
-    void SetOpeningResult(std::optional<LootBoxResult> result, const ILootbox* box);
+    LootBoxResult* OpeningResultFor(const ILootbox& box) override;
+    void SetOpeningResult(std::optional<LootBoxResult> result, const ILootbox* box) override;
     // The box's entry (with its timed suffix) is in the queue.
-    bool IsQueued(const ILootbox& box) const;
-    int GetBoxCount(LootBoxType type) const;
-    int TotalBoxesOpened() const;
+    bool IsQueued(const ILootbox& box) const override;
+    int GetBoxCount(LootBoxType type) const override;
+    int TotalBoxesOpened() const override;
 
 protected:
     // Reads the record (a new one, marked changed, when there is none) and gives it a name.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ITournamentView.h"
 #include "game/PersistedGameBehaviour.h"
 #include "game/TournamentSettings.h"
 #include "lib/BigValue.h"
@@ -23,7 +24,9 @@ struct TournamentUISettings;
 // The weekly tournament against simulated opponents, saved as "tournaments": its state from the clock,
 // the start of each tournament, the opponents' catch-up, the player's rank, the wave milestones and the
 // end reward.
-class TournamentController : public PersistedGameBehaviour<TournamentState>, public ITournamentController {
+class TournamentController : public PersistedGameBehaviour<TournamentState>,
+                             public ITournamentController,
+                             public ITournamentView {
 public:
     enum class ActivityState : int { NotStarted = 0, Active = 1, Ended = 2, Claimed = 3 };
     // How far the opponents' scores are brought forward (both reach the same result).
@@ -82,14 +85,14 @@ public:
     void SetPreviousPosition(int position);
     bool ShownRankChange() const { return state.shownRankChange; }
     void SetShownRankChange(bool shown);
-    PackOfferAvailability OfferState() const { return state.offerState; }
-    void SetOfferState(PackOfferAvailability offerState);
+    PackOfferAvailability OfferState() const override { return state.offerState; }
+    void SetOfferState(PackOfferAvailability offerState) override;
     const Contestant* PlayerContestant() const { return state.Player(); }
 
     ActivityState CurrentTournamentState() const { return currentTournamentState_; }
-    bool IsTournamentActive() const { return currentTournamentState_ == ActivityState::Active; }
+    bool IsTournamentActive() const override { return currentTournamentState_ == ActivityState::Active; }
     // The player's place in the rows (1-based); 0 before the rows were built or without a player row.
-    int PlayerRank() const { return playerRank_; }
+    int PlayerRank() const override { return playerRank_; }
     // The player's row in latestScores; none without one.
     const ContestantScore* PlayerScore() const;
     ITournamentPlayer* Player() const { return player_; }
@@ -114,9 +117,9 @@ public:
     std::string GetContestantName(int id) const;
     void AddRun();
 
-    int FirstLockedMilestoneIndex() const { return firstLockedMilestoneIndex_; }
+    int FirstLockedMilestoneIndex() const override { return firstLockedMilestoneIndex_; }
     int FirstClaimableMilestoneIndex() const { return firstClaimableMilestoneIndex_; }
-    int CalculateMilestonesClaimed() const;
+    int CalculateMilestonesClaimed() const override;
     // The state of milestone index, made (unsaved) up to it; a throw-away default for a negative index.
     TournamentState::MilestoneState& GetMilestoneState(int index);
     void SetMilestoneUnlocked(int index);

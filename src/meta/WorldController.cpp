@@ -1,12 +1,12 @@
 #include "meta/WorldController.h"
 
 #include "app/AppController.h"
+#include "game/WorldMapSetup.h"
 #include "meta/EventIsland.h"
 #include "meta/Island.h"
 #include "meta/IslandController.h"
 #include "meta/World.h"
 #include "meta/WorldMapController.h"
-#include "meta/WorldMapSetup.h"
 #include "services/AudioController.h"
 
 namespace vyr {

@@ -1,4 +1,4 @@
-#include "meta/WorldMapSetup.h"
+#include "game/WorldMapSetup.h"
 
 #include "app/AppController.h"
 #include "game/AppContext.h"

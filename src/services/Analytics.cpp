@@ -1,7 +1,6 @@
 #include "services/Analytics.h"
 
 #include "economy/PremiumCurrencyController.h"
-#include "economy/ProductStored.h"
 #include "economy/Purchaser.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -10,11 +9,11 @@
 #include "game/IGameController.h"
 #include "game/ILevelManager.h"
 #include "game/IStageScript.h"
+#include "game/ProductStored.h"
 #include "lib/BigValue.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "lib/TextFormat.h"
-#include "meta/PlayerController.h"
 #include "services/AnalyticsCrashlytics.h"
 #include "services/AnalyticsFirebase.h"
 #include "services/AnalyticsTenjin.h"
@@ -289,8 +288,7 @@ void Analytics::LogStageLoad(const IStageScript& stage) {
     AnalyticsFirebase::LogStageLoad(stage, stage.Invasion() + 1);
 }
 
-void Analytics::LogEventStageFinished(const IEventStageCore& eventCore,
-                                      const TournamentController& tournament) {
+void Analytics::LogEventStageFinished(const IEventStageCore& eventCore, const ITournamentView& tournament) {
     AnalyticsFirebase::LogEventStageFinished(eventCore, tournament);
 }
 

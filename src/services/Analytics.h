@@ -1,13 +1,13 @@
 #pragma once
 
-#include "economy/MediumCurrencySink.h"
-#include "economy/ResourceItemType.h"
 #include "game/AdPlacement.h"
 #include "game/CardID.h"
 #include "game/CardRarity.h"
 #include "game/CohortType.h"
 #include "game/KickstartType.h"
 #include "game/LootBoxType.h"
+#include "game/MediumCurrencySink.h"
+#include "game/ResourceItemType.h"
 #include "game/SessionAction.h"
 #include "game/TowerType.h"
 #include "lib/DateTime.h"
@@ -28,7 +28,7 @@ class BigValue;
 class IEventStageCore;
 class IGameController;
 class IStageScript;
-class TournamentController;
+class ITournamentView;
 struct ProductStored;
 struct Wave;
 
@@ -89,8 +89,7 @@ public:
     // The world map leaves for a stage never visited before; nothing is sent.
     static void LogStageFirstVisit(const std::string& /*stageID*/) {}
     static void LogStageLoad(const IStageScript& stage);
-    static void LogEventStageFinished(const IEventStageCore& eventCore,
-                                      const TournamentController& tournament);
+    static void LogEventStageFinished(const IEventStageCore& eventCore, const ITournamentView& tournament);
     static void Merge(TowerType type, int level);
 
     // ---- tournaments ----

@@ -1,16 +1,15 @@
 #include "services/AnalyticsFirebase.h"
 
-#include "economy/ProductStored.h"
-#include "economy/Purchaser.h"
 #include "game/IEventStageCore.h"
 #include "game/IGameController.h"
+#include "game/IPurchaser.h"
 #include "game/IStageScript.h"
+#include "game/ITournamentView.h"
+#include "game/ProductStored.h"
 #include "lib/BigValue.h"
 #include "lib/DevLog.h"
 #include "lib/EnumNames.h"
 #include "lib/ISaveController.h"
-#include "meta/PlayerController.h"
-#include "meta/TournamentController.h"
 #include "platform/AppAnalytics.h"
 #include "services/Analytics.h"
 #include "services/FirebaseCore.h"
@@ -354,7 +353,7 @@ void AnalyticsFirebase::LogLossPercentageAmount(int count) {
 }
 
 void AnalyticsFirebase::LogEventStageFinished(const IEventStageCore& eventCore,
-                                              const TournamentController& tournament) {
+                                              const ITournamentView& tournament) {
     SetTimelyEventStage(eventCore.EventName());
     SendEvent("EventStage_Finished", Dic()
                                          .Add("EventRank", tournament.PlayerRank())
@@ -485,8 +484,8 @@ void AnalyticsFirebase::LogDailyDeal(const std::string& id, int counter) {
 void AnalyticsFirebase::LogPurchase(const ProductStored& product, const std::string& lastOpenedFrom) {
     std::string itemId = product.storeID;
     if (itemId.empty()) {
-        const Purchaser* purchaser =
-            IGameController::gameController ? IGameController::gameController->PurchaserIAP() : nullptr;
+        const IPurchaser* purchaser =
+            IGameController::gameController ? IGameController::gameController->PurchaserView() : nullptr;
         if (purchaser != nullptr) {
             itemId = purchaser->GetStoreSpecificID(product.id).value_or(std::string());
         }

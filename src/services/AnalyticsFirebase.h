@@ -1,12 +1,12 @@
 #pragma once
 
-#include "economy/ResourceItemType.h"
 #include "game/AdPlacement.h"
 #include "game/CardID.h"
 #include "game/CardRarity.h"
 #include "game/CohortType.h"
 #include "game/KickstartType.h"
 #include "game/LootBoxType.h"
+#include "game/ResourceItemType.h"
 #include "game/SessionAction.h"
 #include "game/TowerType.h"
 #include "game/Wave.h"
@@ -22,7 +22,7 @@ namespace vyr {
 class BigValue;
 class IEventStageCore;
 class IStageScript;
-class TournamentController;
+class ITournamentView;
 struct ProductStored;
 enum class WaveProgression : std::int32_t;
 
@@ -111,8 +111,7 @@ public:
     static void LogWaveXCompleted(int waveOneBased);
     static void LogSessionAction(SessionAction action, const IStageScript* stage);
     static void LogLossPercentageAmount(int count);
-    static void LogEventStageFinished(const IEventStageCore& eventCore,
-                                      const TournamentController& tournament);
+    static void LogEventStageFinished(const IEventStageCore& eventCore, const ITournamentView& tournament);
     static void LogFTUEStart(const std::string& step);
     static void LogFTUEFinish(const std::string& step);
     static void LogCardUpgrade(const std::string& cardName, int level);

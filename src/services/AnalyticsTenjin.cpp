@@ -1,6 +1,6 @@
 #include "services/AnalyticsTenjin.h"
 
-#include "economy/ProductStored.h"
+#include "game/ProductStored.h"
 #include "platform/Attribution.h"
 
 #ifndef VYR_ATTRIBUTION_KEY

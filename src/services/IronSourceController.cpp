@@ -1,10 +1,10 @@
 #include "services/IronSourceController.h"
 
 #include "app/GameController.h"
-#include "economy/Purchaser.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "game/GameSettings.h"
+#include "game/IPurchaser.h"
 #include "lib/DevLog.h"
 #include "lib/EnumNames.h"
 #include "platform/AdMediation.h"
@@ -55,7 +55,7 @@ void IronSourceController::StartAgent(GameController& gameController) {
     agentStarted_ = true;
     platform::AdMediation::GetAgent();
     platform::AdMediation::ShouldTrackNetworkState(true);
-    const Purchaser* purchaser = gameController.PurchaserIAP();
+    const IPurchaser* purchaser = gameController.PurchaserView();
     platform::AdMediation::SetSegment(purchaser != nullptr ? purchaser->PurchasesMade() : 0,
                                       {{"ABTest", Without(EnumNameOrNumber(gameController.Cohort()), '_')},
                                        {"FirstTimeAppVersion", Without(gameController.FirstVersion(), '.')}});

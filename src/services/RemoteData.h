@@ -1,13 +1,13 @@
 #pragma once
 
 #include "cards/CardValues.h"
-#include "economy/Timeline.h"
 #include "game/BaseLootboxDefinition.h"
 #include "game/BonusPickupBalance.h"
 #include "game/BonusPickupSettings.h"
 #include "game/BossReward.h"
 #include "game/DynamicHealth.h"
 #include "game/IRemoteConfig.h"
+#include "game/Timeline.h"
 #include "game/WaveReward.h"
 #include "lib/BigValue.h"
 #include "lib/TimeSpanSerializable.h"

@@ -17,7 +17,6 @@
 #include "game/IStageScript.h"
 #include "meta/BonusButtonScript.h"
 #include "meta/BonusUIController.h"
-#include "meta/PlayerController.h"
 #include "meta/TowerBonusOverview.h"
 #include "services/Analytics.h"
 #include "towers/StashUIController.h"
@@ -246,7 +245,7 @@ void TutorialController::LoadTutorial() {
     }
     if (!state.hasUnlockedFreeGems) {
         if (IsFirstStage()) {
-            const PlayerController* player = gameController->playerController.get();
+            const IPlayerController* player = gameController->playerController.context();
             if (player != nullptr && player->WaveOneBased() >= GameSettings().waveUnlockShop) {
                 if (IInfoScript* info = gameController->infoBox.context()) {
                     info->PushFirstGems();

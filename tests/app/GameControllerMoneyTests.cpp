@@ -3,12 +3,12 @@
 #include "battle/StageScript.h"
 #include "economy/GlobalMoneyController.h"
 #include "economy/PremiumCurrencyController.h"
-#include "economy/ResourceItemType.h"
 #include "game/CurrencyType.h"
 #include "game/LootBoxType.h"
+#include "game/ResourceItemType.h"
 #include "lib/ISaveController.h"
+#include "meta/AdRewardsController.h"
 #include "meta/PlayerController.h"
-#include "services/AdRewardsController.h"
 
 #include <cmath>
 #include <cstdint>

@@ -5,8 +5,8 @@
 #include "battle/StageScript.h"
 #include "economy/PremiumCurrencyController.h"
 #include "game/PremiumShopData.h"
+#include "game/WorldMapSetup.h"
 #include "meta/PlayerController.h"
-#include "meta/WorldMapSetup.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -6,8 +6,8 @@
 #include "economy/Purchaser.h"
 #include "engine/GameObject.h"
 #include "game/GameSettings.h"
+#include "game/WorldMapSetup.h"
 #include "meta/TournamentController.h"
-#include "meta/WorldMapSetup.h"
 #include "platform/DeviceClock.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "economy/ProductStored.h"
+#include "game/ProductStored.h"
 
 #include <gtest/gtest.h>
 

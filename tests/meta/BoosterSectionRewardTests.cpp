@@ -7,8 +7,8 @@
 #include "game/ICurrencyParticleTargets.h"
 #include "lib/SetTextUI.h"
 #include "lib/UIFillbar.h"
+#include "meta/AdRewardsController.h"
 #include "meta/BoosterSectionReward.h"
-#include "services/AdRewardsController.h"
 
 #include <gtest/gtest.h>
 #include <string>

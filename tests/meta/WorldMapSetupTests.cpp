@@ -1,5 +1,5 @@
 #include "engine/World.h"
-#include "meta/WorldMapSetup.h"
+#include "game/WorldMapSetup.h"
 
 #include <gtest/gtest.h>
 

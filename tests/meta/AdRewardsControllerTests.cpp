@@ -2,8 +2,8 @@
 #include "economy/PremiumCurrencyController.h"
 #include "game/AdSettings.h"
 #include "lib/ISaveController.h"
-#include "services/AdRewardsController.h"
-#include "services/BoosterRewardState.h"
+#include "meta/AdRewardsController.h"
+#include "meta/BoosterRewardState.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "economy/RemoteOfferTimelineData.h"
+#include "game/RemoteOfferTimelineData.h"
 
 #include "lib/DevLog.h"
 

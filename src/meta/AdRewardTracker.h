@@ -2,7 +2,7 @@
 
 #include "engine/Event.h"
 #include "game/AdPlacement.h"
-#include "services/AdRewardState.h"
+#include "meta/AdRewardState.h"
 
 #include <concepts>
 

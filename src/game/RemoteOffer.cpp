@@ -1,4 +1,4 @@
-#include "economy/RemoteOffer.h"
+#include "game/RemoteOffer.h"
 
 #include "game/LootBoxData.h"
 #include "lib/DevLog.h"

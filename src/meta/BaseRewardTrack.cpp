@@ -1,7 +1,7 @@
-#include "services/BaseRewardTrack.h"
+#include "meta/BaseRewardTrack.h"
 
 #include "lib/ISaveController.h"
-#include "services/AdRewardsController.h"
+#include "meta/AdRewardsController.h"
 
 namespace vyr {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/RemoteOfferTimelineData.h"
+#include "game/RemoteOfferTimelineData.h"
 
 #include <optional>
 #include <string>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "economy/ResourceItemType.h"
 #include "engine/Event.h"
 #include "game/AdPlacement.h"
 #include "game/CurrencyType.h"
 #include "game/GameBehaviour.h"
-#include "services/MoneyRewardTrack.h"
-#include "services/TowerSpeedRewardTrack.h"
+#include "game/ResourceItemType.h"
+#include "meta/MoneyRewardTrack.h"
+#include "meta/TowerSpeedRewardTrack.h"
 
 #include <string>
 

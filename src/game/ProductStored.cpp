@@ -1,6 +1,4 @@
-#include "economy/ProductStored.h"
-
-#include "economy/IAP_Catalog.h"
+#include "game/ProductStored.h"
 
 #include <charconv>
 #include <nlohmann/json.hpp>
@@ -32,15 +30,6 @@ ProductStored::ProductStored(const platform::StoreProduct& product, DateTime tim
         throw InvalidReceiptDataException(std::string("invalid receipt data: ") + error.what());
     }
 }
-
-ProductStored::ProductStored(const platform::StoreProduct& product, DateTime timestamp)
-    : ProductStored(product, timestamp, [&product] {
-          const CatalogProduct* known =
-              product.definition ? IAP_Catalog::GetProduct(IAP_Catalog::GetStoreID(product.definition->id))
-                                 : nullptr;
-          const double catalogue = known != nullptr ? known->Revenue() : 0.0;
-          return catalogue != 0.0 ? catalogue : product.metadata.localizedPrice;
-      }()) {}
 
 DateTime ProductStored::StartDateTime() const {
     std::int64_t binary = 0;

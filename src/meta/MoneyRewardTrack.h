@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/BaseRewardTrack.h"
+#include "meta/BaseRewardTrack.h"
 
 namespace vyr {
 

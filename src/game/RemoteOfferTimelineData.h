@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/RemoteOffer.h"
+#include "game/RemoteOffer.h"
 #include "lib/TimeSpanSerializable.h"
 
 #include <vector>

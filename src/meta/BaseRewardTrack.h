@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/AdSettings.h"
-#include "services/AdRewardTracker.h"
-#include "services/BoosterRewardState.h"
+#include "meta/AdRewardTracker.h"
+#include "meta/BoosterRewardState.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/AdRewardState.h"
+#include "meta/AdRewardState.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "services/AdRewardsController.h"
+#include "meta/AdRewardsController.h"
 
 #include "game/IGameController.h"
 

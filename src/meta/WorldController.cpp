@@ -1,6 +1,6 @@
 #include "meta/WorldController.h"
 
-#include "app/AppController.h"
+#include "game/AppContext.h"
 #include "meta/EventIsland.h"
 #include "meta/Island.h"
 #include "meta/IslandController.h"
@@ -12,8 +12,8 @@
 namespace vyr {
 
 void WorldController::Awake() {
-    if (!BaseAppController::HasInstance()) {
-        BaseAppController::LoadAppController();
+    if (!AppContext::HasInstance()) {
+        AppContext::LoadAppController();
     }
 }
 

@@ -1,6 +1,5 @@
 #include "meta/WorldMapController.h"
 
-#include "app/AppController.h"
 #include "battle/StageController.h"
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
@@ -12,6 +11,7 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "game/AppContext.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
 #include "game/UI_LoadingScreen.h"
@@ -55,11 +55,11 @@ void WorldMapController::Start() {
 
 engine::Routine WorldMapController::StartUp() {
     initialized = false;
-    if (!BaseAppController::HasInstance()) {
-        co_await engine::WaitUntil([] { return BaseAppController::HasInstance(); });
-        co_await engine::WaitUntil([] { return BaseAppController::Instance()->Initialized; });
+    if (!AppContext::HasInstance()) {
+        co_await engine::WaitUntil([] { return AppContext::HasInstance(); });
+        co_await engine::WaitUntil([] { return AppContext::Current()->Initialized; });
     }
-    appController = BaseAppController::Instance();
+    appController = AppContext::instance;
     appController->SetKeepLoadingScreenUp(false);
     LateStart();
 }

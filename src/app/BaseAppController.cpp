@@ -9,21 +9,6 @@
 
 namespace vyr {
 
-void BaseAppController::LoadAppController() {
-    if (HasInstance()) {
-        return;
-    }
-    engine::World* world = engine::World::Current();
-    if (world == nullptr) {
-        return;
-    }
-    engine::SceneManager& scenes = world->Scenes();
-    if (scenes.GetSceneByName(SceneName).isLoaded()) {
-        return;
-    }
-    scenes.LoadScene(SceneName, engine::LoadSceneMode::Additive);
-}
-
 void BaseAppController::AttachGameController(vyr::GameController& controller) {
     gameController = controller;
     OnGameControllerAttached();

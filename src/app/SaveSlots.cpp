@@ -297,7 +297,7 @@ void SaveSlots::AfterLoading(bool reloadScene) {
         game->blockSavegame = true;
     }
     if (appController) {
-        appController->HandleReload();
+        appController.full().HandleReload();
     }
     DevLog::LogForced(this, "Loading done");
     engine::SceneManager& scenes = gameObject().world().Scenes();

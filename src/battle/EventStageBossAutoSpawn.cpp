@@ -1,6 +1,5 @@
 #include "battle/EventStageBossAutoSpawn.h"
 
-#include "app/AppController.h"
 #include "battle/BossAutoSpawnBalanceController.h"
 #include "battle/RouletteButtonScript.h"
 #include "economy/Purchaser.h"

@@ -1,6 +1,5 @@
 #include "battle/EventStageCore.h"
 
-#include "app/AppController.h"
 #include "app/InGameMenu.h"
 #include "app/TopUI.h"
 #include "app/UIResourced.h"

@@ -1,6 +1,5 @@
 #include "battle/RetryGroup.h"
 
-#include "app/AppController.h"
 #include "engine/Time.h"
 #include "game/AdSettings.h"
 #include "game/AppContext.h"

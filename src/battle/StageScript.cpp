@@ -1,6 +1,5 @@
 #include "battle/StageScript.h"
 
-#include "app/AppController.h"
 #include "app/InGameMenu.h"
 #include "app/TopUI.h"
 #include "app/UIController.h"

@@ -1,11 +1,11 @@
 #include "economy/IAP_Pack.h"
 
-#include "app/AppController.h"
 #include "economy/IAP_Catalog.h"
 #include "economy/Purchaser.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "game/AppContext.h"
 #include "game/ArtSettings.h"
 #include "game/GameSettings.h"
 #include "game/IAPSettings.h"

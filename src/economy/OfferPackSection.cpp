@@ -1,6 +1,5 @@
 #include "economy/OfferPackSection.h"
 
-#include "app/AppController.h"
 #include "economy/IHandleIAP_Pack.h"
 #include "economy/PackOffer.h"
 #include "economy/Purchaser.h"
@@ -8,6 +7,7 @@
 #include "economy/UI_OfferPart.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "game/AppContext.h"
 #include "game/ArtSettings.h"
 #include "game/IGameController.h"
 #include "game/UI_TargetedParticles.h"
@@ -32,7 +32,7 @@ void OfferPackSection::Initialize(GameBehaviour& /*parent*/) {
 }
 
 TimelineIAP* OfferPackSection::OfferController() const {
-    const AppController* app = BaseAppController::Instance();
+    const AppContext* app = AppContext::Current();
     return app != nullptr ? app->timelineIAP.get() : nullptr;
 }
 

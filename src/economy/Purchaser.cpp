@@ -1,6 +1,5 @@
 #include "economy/Purchaser.h"
 
-#include "app/AppController.h"
 #include "economy/IAP_Catalog.h"
 #include "economy/IAP_Pack.h"
 #include "economy/MediumCurrencyController.h"
@@ -11,6 +10,7 @@
 #include "economy/WaitForIAP.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/World.h"
+#include "game/AppContext.h"
 #include "game/ArtSettings.h"
 #include "game/GameSettings.h"
 #include "game/IAPSettings.h"
@@ -66,8 +66,8 @@ const OfferProduct* FindOffer(IAP_ProductID id) {
 
 Purchaser::Purchaser() : purchaserCore(this) {}
 
-void Purchaser::SelfAssign(AppController& controller) {
-    controller.purchaser = this;
+void Purchaser::SelfAssign(AppController&) {
+    appController->purchaser = this;
 }
 
 void Purchaser::Awake() {

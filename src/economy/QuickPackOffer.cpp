@@ -1,12 +1,12 @@
 #include "economy/QuickPackOffer.h"
 
-#include "app/AppController.h"
 #include "economy/OfferPackSection.h"
 #include "economy/Purchaser.h"
 #include "economy/TimelineIAP.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
+#include "game/AppContext.h"
 #include "game/IGameController.h"
 #include "game/IInfoScript.h"
 #include "services/AudioController.h"
@@ -24,7 +24,7 @@ void QuickPackOffer::OnInitialize() {
 }
 
 TimelineIAP* QuickPackOffer::offerController() const {
-    const AppController* app = BaseAppController::Instance();
+    const AppContext* app = AppContext::Current();
     return app != nullptr ? app->timelineIAP.get() : nullptr;
 }
 

@@ -1,8 +1,8 @@
 #include "economy/StarterPackButton.h"
 
-#include "app/AppController.h"
 #include "economy/TimelineIAP.h"
 #include "engine/GameObject.h"
+#include "game/AppContext.h"
 #include "game/IGameController.h"
 #include "game/IInfoScript.h"
 
@@ -12,7 +12,7 @@ void StarterPackButton::HandleUpdate() {
     if (!IsRunning()) {
         return;
     }
-    const AppController* app = BaseAppController::Instance();
+    const AppContext* app = AppContext::Current();
     const TimelineIAP* timeline = app != nullptr ? app->timelineIAP.get() : nullptr;
     if (timeline != nullptr && timeline->IsOfferActive()) {
         if (!isVisible) {

@@ -1,9 +1,9 @@
 #include "economy/TimelineIAP.h"
 
-#include "app/AppController.h"
 #include "economy/MediumCurrencyController.h"
 #include "economy/PremiumCurrencyController.h"
 #include "economy/Purchaser.h"
+#include "game/AppContext.h"
 #include "game/IGameController.h"
 #include "game/IInfoScript.h"
 #include "game/Timeline.h"
@@ -34,8 +34,8 @@ bool OffersAllowed(const vyr::IGameController& gameController) {
 
 } // namespace
 
-void TimelineIAP::SelfAssign(AppController& controller) {
-    controller.timelineIAP = this;
+void TimelineIAP::SelfAssign(AppController&) {
+    appController->timelineIAP = this;
 }
 
 void TimelineIAP::OnInitialize() {

@@ -1,6 +1,5 @@
 #include "economy/UI_InstantBuy.h"
 
-#include "app/AppController.h"
 #include "cards/CardController.h"
 #include "cards/CardSetup.h"
 #include "cards/CardState.h"
@@ -8,6 +7,7 @@
 #include "economy/PremiumCurrencyController.h"
 #include "economy/UI_QuickShop.h"
 #include "engine/Image.h"
+#include "game/AppContext.h"
 #include "game/ArtSettings.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
@@ -64,7 +64,7 @@ void UI_InstantBuy::RefreshUI() {
     Write(brushRemainingText, std::to_string(brushesToGive));
     const CardRarity rarity = state ? state->GetRarity() : CardRarity::Common;
     // Without settings nothing is priced, so nothing can be bought.
-    const AppController* app = BaseAppController::Instance();
+    const AppContext* app = AppContext::Current();
     if (app == nullptr || !app->gameSettings) {
         return;
     }
@@ -89,7 +89,7 @@ void UI_InstantBuy::TryBuyWithGems() {
         return;
     }
     PremiumCurrencyController* premium = gameController->premium.get();
-    const AppController* app = BaseAppController::Instance();
+    const AppContext* app = AppContext::Current();
     // Unpriced without settings: nothing is given.
     if (premium == nullptr || app == nullptr || !app->gameSettings) {
         return;

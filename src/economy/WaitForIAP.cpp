@@ -1,11 +1,11 @@
 #include "economy/WaitForIAP.h"
 
-#include "app/AppController.h"
 #include "economy/Purchaser.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "game/AppContext.h"
 #include "game/ArtSettings.h"
 #include "game/IGameController.h"
 #include "game/Theme.h"
@@ -16,9 +16,9 @@
 
 namespace vyr {
 
-void WaitForIAP::SelfAssign(AppController& controller) {
-    if (controller.purchaser) {
-        controller.purchaser->waitForIAP = this;
+void WaitForIAP::SelfAssign(AppController&) {
+    if (appController->purchaser) {
+        appController->purchaser->waitForIAP = this;
     }
 }
 

@@ -25,6 +25,7 @@ public:
         SelfAssign(controller);
         OnInitialize();
     }
+    // Each component reaches the controller's fields through appController, already set.
     virtual void SelfAssign(AppController& appController) = 0;
 
     // Each is null while the application controller is missing or destroyed.
@@ -36,7 +37,8 @@ public:
 protected:
     virtual void OnInitialize() = 0;
 
-    ControllerRef<AppController, AppContext> appController;
+    // Its arrow reaches the controller through the floor's view of it.
+    ContextRef<AppController, AppContext> appController;
 };
 
 } // namespace vyr

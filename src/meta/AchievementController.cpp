@@ -1,6 +1,5 @@
 #include "meta/AchievementController.h"
 
-#include "app/AppController.h"
 #include "app/BottomGUIController.h"
 #include "app/InGameMenu.h"
 #include "app/TopUI.h"

@@ -1,7 +1,7 @@
 #include "meta/EventIsland.h"
 
-#include "app/AppController.h"
 #include "engine/GameObject.h"
+#include "game/AppContext.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
 #include "lib/DevLog.h"
@@ -41,7 +41,7 @@ std::int64_t Utc(const DateTime& time) {
 const DateTime LatestDate(DateTime::MaxTicks, DateTimeKind::Utc);
 
 const TournamentSettings* Settings() {
-    const AppController* app = AppController::Instance();
+    const AppContext* app = AppContext::Current();
     const GameSettings* settings = app != nullptr ? app->GameSettings() : nullptr;
     return settings != nullptr ? &settings->Tournaments() : nullptr;
 }

@@ -1,9 +1,9 @@
 #include "meta/Island.h"
 
-#include "app/AppController.h"
 #include "battle/StageController.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
+#include "game/AppContext.h"
 #include "game/GameSettings.h"
 #include "game/WorldMapSetup.h"
 #include "lib/ISaveController.h"
@@ -101,7 +101,7 @@ bool Island::HasClaimedIslandChest() const {
     if (orderID < 0) {
         return true;
     }
-    const vyr::AppController* app = vyr::AppController::Instance();
+    const vyr::AppContext* app = vyr::AppContext::Current();
     const vyr::GameSettings* settings = app != nullptr ? app->GameSettings() : nullptr;
     if (settings == nullptr || settings->lootboxes.FindBox(Name() + "_Box") == nullptr) {
         return true;

@@ -1,11 +1,11 @@
 #include "meta/IslandPopUp.h"
 
-#include "app/AppController.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "game/AppContext.h"
 #include "game/IGameController.h"
 #include "lib/DevLog.h"
 #include "lib/SetTextCore.h"
@@ -206,7 +206,7 @@ void IslandPopUp::HandOver(IslandPopUp& from, IslandPopUp& to, DateTime start, D
 void IslandPopUp::OpenLevel() {
     engine::Debug::Log("Opening level");
     try {
-        if (vyr::AppController* app = vyr::AppController::Instance()) {
+        if (vyr::AppContext* app = vyr::AppContext::Current()) {
             if (app->audioController) {
                 app->audioController->PlayButtonSound();
             }

@@ -1,6 +1,5 @@
 #include "meta/PlayerController.h"
 
-#include "app/AppController.h"
 #include "cards/RemoteLootbox.h"
 #include "game/AppContext.h"
 #include "game/GameSettings.h"

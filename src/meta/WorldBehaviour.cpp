@@ -1,7 +1,7 @@
 #include "meta/WorldBehaviour.h"
 
-#include "app/AppController.h"
 #include "engine/Transform.h"
+#include "game/AppContext.h"
 #include "meta/WorldMapController.h"
 
 namespace vyr {
@@ -25,12 +25,12 @@ void WorldBehaviour::Initialize(WorldMapController& controller) {
 }
 
 AudioController* WorldBehaviour::audioController() const {
-    const vyr::AppController* app = vyr::AppController::Instance();
+    const vyr::AppContext* app = vyr::AppContext::Current();
     return app != nullptr ? app->audioController.get() : nullptr;
 }
 
 ISaveController* WorldBehaviour::secureSave() const {
-    const vyr::AppController* app = vyr::AppController::Instance();
+    const vyr::AppContext* app = vyr::AppContext::Current();
     return app != nullptr ? app->saveGame.get() : nullptr;
 }
 

@@ -1,6 +1,6 @@
 #include "meta/WorldController.h"
 
-#include "app/AppController.h"
+#include "game/AppContext.h"
 #include "game/WorldMapSetup.h"
 #include "meta/EventIsland.h"
 #include "meta/Island.h"
@@ -12,8 +12,8 @@
 namespace vyr {
 
 void WorldController::Awake() {
-    if (!BaseAppController::HasInstance()) {
-        BaseAppController::LoadAppController();
+    if (!AppContext::HasInstance()) {
+        AppContext::LoadAppController();
     }
 }
 

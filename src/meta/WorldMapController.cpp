@@ -1,6 +1,5 @@
 #include "meta/WorldMapController.h"
 
-#include "app/AppController.h"
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
 #include "engine/Debug.h"
@@ -11,6 +10,7 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "game/AppContext.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
 #include "game/IStageController.h"
@@ -55,11 +55,11 @@ void WorldMapController::Start() {
 
 engine::Routine WorldMapController::StartUp() {
     initialized = false;
-    if (!BaseAppController::HasInstance()) {
-        co_await engine::WaitUntil([] { return BaseAppController::HasInstance(); });
-        co_await engine::WaitUntil([] { return BaseAppController::Instance()->Initialized; });
+    if (!AppContext::HasInstance()) {
+        co_await engine::WaitUntil([] { return AppContext::HasInstance(); });
+        co_await engine::WaitUntil([] { return AppContext::Current()->Initialized; });
     }
-    appController = BaseAppController::Instance();
+    appController = AppContext::instance;
     appController->SetKeepLoadingScreenUp(false);
     LateStart();
 }

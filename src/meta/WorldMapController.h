@@ -6,6 +6,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Vector3.h"
+#include "game/AppContext.h"
 #include "meta/PlayerController.h"
 #include "meta/WorldMapTutorialStage.h"
 
@@ -44,7 +45,7 @@ public:
     engine::Ref<GotoScene> goToScene;
     engine::Ref<WorldMapSetup> worldSetup;
     engine::Ref<WorldCamera> worldCamera;
-    engine::Ref<AppController> appController;
+    ContextRef<AppController, AppContext> appController;
     // The map's own copy of the player's record.
     std::optional<PlayerController::PlayerState> playerState;
     bool initialized = false;

@@ -1,6 +1,5 @@
 #include "game/WorldMapSetup.h"
 
-#include "app/AppController.h"
 #include "game/AppContext.h"
 #include "game/IGameController.h"
 #include "lib/ISaveController.h"

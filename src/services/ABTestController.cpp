@@ -1,7 +1,7 @@
 #include "services/ABTestController.h"
 
-#include "app/AppController.h"
 #include "engine/Debug.h"
+#include "game/AppContext.h"
 #include "game/IGameController.h"
 #include "lib/ISaveController.h"
 #include "lib/TextFormat.h"
@@ -30,7 +30,7 @@ const ABTestSettings& ABTestController::Data() const {
     const RemoteController* remote = nullptr;
     if (gameController) {
         remote = gameController->RemoteSettings();
-    } else if (const AppController* app = AppController::Instance()) {
+    } else if (const AppContext* app = AppContext::Current()) {
         remote = app->remoteSettings.get();
     }
     static const ABTestSettings none;

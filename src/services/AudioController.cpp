@@ -1,6 +1,6 @@
 #include "services/AudioController.h"
 
-#include "app/AppController.h"
+#include "game/AppContext.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
 #include "game/IStageScript.h"
@@ -9,8 +9,8 @@
 
 namespace vyr {
 
-void AudioController::SelfAssign(AppController& controller) {
-    controller.audioController = this;
+void AudioController::SelfAssign(AppController&) {
+    appController->audioController = this;
 }
 
 void AudioController::OnInitialize() {

@@ -1,6 +1,6 @@
 #include "services/CheckForGDPR.h"
 
-#include "app/AppController.h"
+#include "game/AppContext.h"
 #include "game/IGameController.h"
 #include "game/IInfoScript.h"
 #include "lib/ISaveController.h"

@@ -1,6 +1,6 @@
 #include "services/IAdController.h"
 
-#include "app/GameController.h"
+#include "game/IGameController.h"
 #include "lib/DevLog.h"
 #include "services/UI_LoadingAd.h"
 
@@ -24,7 +24,7 @@ bool IAdController::FailedWaitingForAd() const {
 bool IAdController::ShowIncentivized(AdPlacement placement, RewardCallback callback,
                                      RewardCallback failback) {
     DevLog::Log(this, "[IronSource] ShowIncentivized: {0}", placement);
-    GameController* game = Game();
+    IGameController* game = Game();
     if (!IsIncentivizedAvailable() || (game != nullptr && game->IsPaused())) {
         return false;
     }
@@ -61,7 +61,7 @@ void IAdController::OnIncentivizedShowFailed(const std::string& error) {
     if (failback) {
         failback(false);
     }
-    if (GameController* game = Game()) {
+    if (IGameController* game = Game()) {
         game->UnpauseGame();
         if (waitForAd) {
             waitForAd->ForcedFail(error);

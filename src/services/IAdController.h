@@ -12,7 +12,7 @@
 
 namespace vyr {
 
-class GameController;
+class IGameController;
 
 // The advertisement controller of the application scene: rewarded videos and the wait-for-ad overlay.
 class IAdController : public engine::MonoBehaviour {
@@ -29,7 +29,7 @@ public:
     std::int32_t uses = Incentivized;
 
     // Takes the game controller of a new game scene and starts the advertisement service.
-    virtual void Initialize(GameController& gameController) = 0;
+    virtual void Initialize(IGameController& gameController) = 0;
     using RewardCallback = std::function<void(bool)>;
 
     // The player's consent to data processing, passed on to the advertisement service.
@@ -71,7 +71,7 @@ protected:
     // Plays the video of the placement on the advertisement service.
     virtual void PlayIncentivized(AdPlacement placement) = 0;
     // The game whose pause a video holds; none outside a game scene.
-    virtual GameController* Game() const = 0;
+    virtual IGameController* Game() const = 0;
     // Drops the kept reward callbacks.
     void ClearRewardCallbacks();
     bool HasRewardCallback() const { return static_cast<bool>(callback_); }

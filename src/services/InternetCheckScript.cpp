@@ -1,12 +1,12 @@
 #include "services/InternetCheckScript.h"
 
-#include "app/AppController.h"
+#include "game/AppContext.h"
 #include "platform/Device.h"
 
 namespace vyr {
 
-void InternetCheckScript::SelfAssign(AppController& controller) {
-    controller.internetCheck = this;
+void InternetCheckScript::SelfAssign(AppController&) {
+    appController->internetCheck = this;
 }
 
 bool InternetCheckScript::CheckPossibility() {

@@ -1,9 +1,9 @@
 #include "services/IronSourceController.h"
 
-#include "app/GameController.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "game/IPurchaser.h"
 #include "lib/DevLog.h"
 #include "lib/EnumNames.h"
@@ -26,7 +26,7 @@ std::string Without(std::string text, char removed) {
 
 } // namespace
 
-void IronSourceController::Initialize(GameController& gameController) {
+void IronSourceController::Initialize(IGameController& gameController) {
     gameController_ = gameController;
     if (waitForAd) {
         waitForAd->gameController = gameController;
@@ -51,7 +51,7 @@ void IronSourceController::LinkReceiver() {
     IronSourceCallbacks::ironSource_Tarnwell = *this;
 }
 
-void IronSourceController::StartAgent(GameController& gameController) {
+void IronSourceController::StartAgent(IGameController& gameController) {
     agentStarted_ = true;
     platform::AdMediation::GetAgent();
     platform::AdMediation::ShouldTrackNetworkState(true);
@@ -107,7 +107,7 @@ void IronSourceController::OnAvailabilityChanged(bool available) {
 void IronSourceController::OnAdOpened() {
     reward = Reward_Nope;
     onShow.Invoke();
-    if (GameController* game = Game()) {
+    if (IGameController* game = Game()) {
         game->CancelDragging();
         game->PauseGame();
     }
@@ -119,14 +119,14 @@ void IronSourceController::LogAudio(const char* what) const {
 
 void IronSourceController::AudioStarting() {
     LogAudio("Start");
-    if (GameController* game = Game(); game != nullptr && game->AudioController() != nullptr) {
+    if (IGameController* game = Game(); game != nullptr && game->AudioController() != nullptr) {
         game->AudioController()->SetMusicPaused(true);
     }
 }
 
 void IronSourceController::AudioFinished() {
     LogAudio("Finish");
-    if (GameController* game = Game(); game != nullptr && game->AudioController() != nullptr) {
+    if (IGameController* game = Game(); game != nullptr && game->AudioController() != nullptr) {
         game->AudioController()->SetMusicPaused(false);
     }
 }
@@ -137,7 +137,7 @@ void IronSourceController::OnRewarded() {
 
 void IronSourceController::OnAdClosed() {
     onHide.Invoke();
-    const GameController* game = Game();
+    const IGameController* game = Game();
     StartCoroutine(RewardGracePeriod(
         game != nullptr ? game->GameSettings().adsController.rewardCallBackGracePeriod : 1.0f));
 }

@@ -23,7 +23,7 @@ public:
     // The current video's result: "", "waiting" once opened, "received" once rewarded.
     std::string reward;
 
-    void Initialize(GameController& gameController) override;
+    void Initialize(IGameController& gameController) override;
     bool IsInitialized() const { return agentStarted_; }
     bool IsIncentivizedAvailable() const override;
     bool IsOfferWallAvailable() override;
@@ -41,17 +41,17 @@ public:
 
 protected:
     void PlayIncentivized(AdPlacement placement) override;
-    GameController* Game() const override { return gameController_.get(); }
+    IGameController* Game() const override { return gameController_.get(); }
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
 
 private:
     engine::Routine RewardGracePeriod(float seconds);
     void LinkReceiver();
-    void StartAgent(GameController& gameController);
+    void StartAgent(IGameController& gameController);
     void LogAudio(const char* what) const;
 
-    engine::Ref<GameController> gameController_;
+    engine::Ref<IGameController> gameController_;
     bool agentStarted_ = false;
     bool available_ = false;
 };

@@ -1,6 +1,6 @@
 #include "services/RemoteConfigFirebase.h"
 
-#include "app/AppController.h"
+#include "game/AppContext.h"
 #include "game/IGameController.h"
 #include "services/FirebaseCore.h"
 #include "services/IRemoteController.h"
@@ -13,7 +13,7 @@ vyr::IGameController* RemoteConfigFirebase::GC() const {
 }
 
 ISaveController* RemoteConfigFirebase::SaveGame() const {
-    const AppController* app = BaseAppController::Instance();
+    const AppContext* app = AppContext::Current();
     return GC() != nullptr && app != nullptr ? app->saveGame.get() : nullptr;
 }
 

@@ -1,11 +1,11 @@
 #include "services/RemoteController.h"
 
-#include "app/AppController.h"
 #include "cards/ItemMultiplierCardSetup.h"
 #include "cards/ItemRandomMinMaxCardSetup.h"
 #include "cards/ItemValueCardSetup.h"
 #include "engine/Debug.h"
 #include "engine/Time.h"
+#include "game/AppContext.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
 #include "game/LootBoxData.h"
@@ -44,8 +44,8 @@ const T& OrDefault(const std::optional<T>& block) {
 
 } // namespace
 
-void RemoteController::SelfAssign(AppController& controller) {
-    controller.remoteSettings = this;
+void RemoteController::SelfAssign(AppController&) {
+    appController->remoteSettings = this;
 }
 
 RemoteData RemoteController::ReadDefaultRecord(const std::filesystem::path& contentFolder) {
@@ -351,7 +351,8 @@ void RemoteController::ReadRemoteSettings() {
         ReadFromJSON(RC_WaveRewards, true, data_->WaveRewards);
         ReadFromJSON(RC_ABTest, false, data_->abTest);
         // The catalogue is known before the timelines, whose boxes are checked against it.
-        if (AppController* app = appController.get(); app != nullptr && app->GameSettings() != nullptr) {
+        if (const AppContext* app = appController.context();
+            app != nullptr && app->GameSettings() != nullptr) {
             lootBoxData_ = &app->GameSettings()->lootboxes;
             lootBoxData_->assetRemoteData = this;
         }

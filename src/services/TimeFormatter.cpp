@@ -1,6 +1,6 @@
 #include "services/TimeFormatter.h"
 
-#include "app/AppController.h"
+#include "game/AppContext.h"
 #include "lib/DevLog.h"
 #include "services/LocalizationChange.h"
 #include "services/TimeFormatting.h"
@@ -84,11 +84,11 @@ constexpr double secondsPerHour = 3600.0;
 } // namespace
 
 std::string TimeFormatter::Format(TimeSpan remaining, bool HHMMSS) {
-    const AppController* app = AppController::Instance();
+    const AppContext* app = AppContext::Current();
     if (app == nullptr) {
         return "-";
     }
-    return Format(app->timeFormatting, remaining, HHMMSS);
+    return Format(app->TimeFormats(), remaining, HHMMSS);
 }
 
 std::string_view TimeFormatter::Template(const TimeFormatting& formats, TimeSpan remaining, bool HHMMSS,

@@ -1,10 +1,10 @@
 #include "towers/StashUIController.h"
 
-#include "app/AppController.h"
 #include "battle/RouletteButtonScript.h"
 #include "cards/CardController.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
+#include "game/AppContext.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
 #include "game/IStageScript.h"
@@ -75,7 +75,7 @@ void StashUIController::UnlockRouletteUpgrade() {
 }
 
 void StashUIController::BuyTower() {
-    if (!gameController || !gameController->IsRunning() || AppController::Instance() == nullptr ||
+    if (!gameController || !gameController->IsRunning() || AppContext::Current() == nullptr ||
         !gameController->stageActive) {
         return;
     }

@@ -11,17 +11,17 @@ namespace vyrtest {
 // A video service whose test decides whether a video is loaded and reports how each one closed.
 class ScriptedAds : public vyr::IAdController {
 public:
-    vyr::GameController* game = nullptr;
+    vyr::IGameController* game = nullptr;
     bool available = true;
     std::vector<vyr::AdPlacement> played;
 
-    void Initialize(vyr::GameController& controller) override { game = &controller; }
+    void Initialize(vyr::IGameController& controller) override { game = &controller; }
     bool IsIncentivizedAvailable() const override { return available; }
     void OnSceneExit() override { ClearRewardCallbacks(); }
 
 protected:
     void PlayIncentivized(vyr::AdPlacement placement) override { played.push_back(placement); }
-    vyr::GameController* Game() const override { return game; }
+    vyr::IGameController* Game() const override { return game; }
 };
 
 // A started game in free play with the scripted video service in place of the real one.

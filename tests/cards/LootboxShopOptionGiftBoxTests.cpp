@@ -19,13 +19,13 @@ using vyr::GiftLootboxState;
 class ReadyAds : public vyr::IAdController {
 public:
     bool ready = false;
-    void Initialize(vyr::GameController&) override {}
+    void Initialize(vyr::IGameController&) override {}
     bool IsIncentivizedAvailable() const override { return ready; }
     void OnSceneExit() override {}
 
 protected:
     void PlayIncentivized(vyr::AdPlacement) override {}
-    vyr::GameController* Game() const override { return nullptr; }
+    vyr::IGameController* Game() const override { return nullptr; }
 };
 
 struct GiftOptionFixture : ::testing::Test {

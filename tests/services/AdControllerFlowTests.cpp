@@ -17,13 +17,13 @@ public:
     bool available = true;
     int played = 0;
 
-    void Initialize(vyr::GameController&) override {}
+    void Initialize(vyr::IGameController&) override {}
     bool IsIncentivizedAvailable() const override { return available; }
     void OnSceneExit() override { ClearRewardCallbacks(); }
 
 protected:
     void PlayIncentivized(vyr::AdPlacement) override { ++played; }
-    vyr::GameController* Game() const override { return nullptr; }
+    vyr::IGameController* Game() const override { return nullptr; }
 };
 
 struct AdFixture : ::testing::Test {

@@ -1,6 +1,7 @@
 #include "app/AppController.h"
 
 #include "app/GameController.h"
+#include "battle/StageScript.h"
 #include "economy/Purchaser.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"

@@ -112,7 +112,7 @@ public:
     virtual int InvasionStartWaveZeroBased() const;
     int InvasionStartWaveOneBased() const { return InvasionStartWaveZeroBased() + 1; }
     // The wave being played, on the player-wave scale.
-    virtual int WaveAllZeroBased() const { return InvasionStartWaveZeroBased() + state.wave; }
+    int WaveAllZeroBased() const override { return InvasionStartWaveZeroBased() + state.wave; }
     int WaveAllOneBased() const { return WaveAllZeroBased() + 1; }
     bool IsFirstWave() const override { return state.wave == 0 && Invasion() == 0; }
     bool IsLastRound() const override;
@@ -130,7 +130,7 @@ public:
 
     // ---- waves and invasions ----
     // The current wave.
-    bool IsBossWave() const override;
+    using IStageScript::IsBossWave;
     // The wave counted from the stage's start: the goal wave, or the last wave of an invasion.
     bool IsBossWave(int waveZeroBased) const override;
     // The first boss wave from waveZeroBased (player-wave scale) within one invasion; INT_MAX when none.

@@ -99,10 +99,6 @@ void StageScript::MovePlayerWave(int step) {
 
 // ---- boss waves ----
 
-bool StageScript::IsBossWave() const {
-    return IsBossWave(WaveAllZeroBased() - StageStartWave());
-}
-
 bool StageScript::IsBossWave(int waveZeroBased) const {
     if (waveZeroBased == StageEndWave() - StageStartWave()) {
         return true;

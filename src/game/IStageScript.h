@@ -137,7 +137,10 @@ public:
     // The stage's first wave from its balance, zero-based.
     virtual int StageStartWave() const = 0;
     virtual bool IsFirstWave() const = 0;
-    virtual bool IsBossWave() const = 0;
+    // The wave being played, on the player-wave scale.
+    virtual int WaveAllZeroBased() const = 0;
+    // The current wave. Not virtual: the stages override only the rule for a given wave.
+    bool IsBossWave() const { return IsBossWave(WaveAllZeroBased() - StageStartWave()); }
     // The wave counted from the stage's start: the goal wave, or the last wave of an invasion.
     virtual bool IsBossWave(int waveZeroBased) const = 0;
     virtual bool IsLastRound() const = 0;

@@ -434,8 +434,9 @@ const engine::GameObject* AutoPlayer::TutorialPointer(const InfoPopup& page) con
     if (Shows(collection->tutorialHand.get()) && collection->tutorialHandTarget) {
         return &collection->tutorialHandTarget->gameObject();
     }
-    if (Shows(collection->tutorialHandExit.get()) && collection->topUI && collection->topUI->buttonClose) {
-        return &collection->topUI->buttonClose->gameObject();
+    if (Shows(collection->tutorialHandExit.get()) && collection->topUI &&
+        collection->topUI.full().buttonClose) {
+        return &collection->topUI.full().buttonClose->gameObject();
     }
     return nullptr;
 }

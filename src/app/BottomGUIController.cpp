@@ -1,12 +1,12 @@
 #include "app/BottomGUIController.h"
 
-#include "app/GameController.h"
 #include "app/InfoScript.h"
 #include "battle/StageScript.h"
 #include "cards/CollectionButtonUIController.h"
 #include "economy/UI_ShopButton.h"
 #include "engine/Animator.h"
 #include "engine/Transform.h"
+#include "game/IGameController.h"
 #include "lib/ISaveController.h"
 #include "meta/BonusUIController.h"
 #include "meta/LeaderboardButton.h"

@@ -1,10 +1,10 @@
 #include "app/TopUIGroup.h"
 
-#include "app/GameController.h"
 #include "engine/Animator.h"
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
 #include "game/ArtSettings.h"
+#include "game/IGameController.h"
 #include "game/TowerColor.h"
 #include "lib/AnimatorExtension.h"
 #include "lib/UtilityExtensions.h"

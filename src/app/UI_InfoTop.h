@@ -6,6 +6,7 @@
 #include "engine/Vector2.h"
 #include "game/CurrencyType.h"
 #include "game/GameBehaviour.h"
+#include "game/IInfoTopUI.h"
 #include "game/IUseInfoTopUI.h"
 #include "lib/BigValue.h"
 
@@ -27,7 +28,7 @@ class SetTextCore;
 
 // The currency header of full-screen pages: medium-currency and gem counters, the buttons that open the
 // shop at their section, and the page's close button.
-class UI_InfoTop : public GameBehaviour {
+class UI_InfoTop : public GameBehaviour, public IInfoTopUI {
 public:
     engine::Ref<AspectRatioFix> ratioFix;
     engine::Ref<engine::RectTransform> banner;
@@ -42,7 +43,7 @@ public:
     engine::Ref<MediumCurrencyController> mediumCurrency;
 
     // The only way to initialise the header.
-    void Initialize(IUseInfoTopUI& owner);
+    void Initialize(IUseInfoTopUI& owner) override;
     // A page that is both a component and a header owner.
     template <class Page>
     requires std::derived_from<Page, IUseInfoTopUI>
@@ -50,16 +51,16 @@ public:
     // Refused unless the component embeds the header.
     void Initialize(GameBehaviour& owner) override;
 
-    engine::Transform* TargetCurrencyMedium() const;
-    engine::Transform* TargetCurrencyHard() const;
-    engine::Transform* TargetExit() const;
+    engine::Transform* TargetCurrencyMedium() const override;
+    engine::Transform* TargetCurrencyHard() const override;
+    engine::Transform* TargetExit() const override;
     bool ShowExit() const;
-    void SetShowExit(bool show);
+    void SetShowExit(bool show) override;
     bool InteractableExit() const;
     void SetInteractableExit(bool interactable);
-    void ShowMediumCurrency(bool show);
+    void ShowMediumCurrency(bool show) override;
     void HandleUpdate() override;
-    engine::Vector2 GetPremiumSpace();
+    engine::Vector2 GetPremiumSpace() override;
     void UpdateMediumCurrency(const BigValue& oldValue, const BigValue& newValue);
     void UpdateHardCurrency(const std::string& newValue);
     void OnMediumCurrencyButtonClick();

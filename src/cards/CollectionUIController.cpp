@@ -2,7 +2,6 @@
 
 #include "app/InGameMenu.h"
 #include "app/UIController.h"
-#include "app/UI_InfoTop.h"
 #include "cards/AllyCardUIPool.h"
 #include "cards/CardController.h"
 #include "cards/CardData.h"

@@ -5,6 +5,8 @@
 #include "engine/Vector2.h"
 #include "game/CardID.h"
 #include "game/CollectionTabs.h"
+#include "game/ControllerRef.h"
+#include "game/IInfoTopUI.h"
 #include "game/IUseInfoTopUI.h"
 #include "game/InfoPopup.h"
 #include "game/TowerType.h"
@@ -40,7 +42,7 @@ public:
         engine::Ref<engine::RectTransform> collection;
     };
 
-    engine::Ref<UI_InfoTop> topUI;
+    ContextRef<UI_InfoTop, IInfoTopUI> topUI;
     engine::Ref<engine::RectTransform> premiumSpaceOffset;
     engine::Ref<CardUIController> cardController;
     engine::Ref<AllyCardUIPool> allyCards;

@@ -1,6 +1,5 @@
 #include "economy/KickstartUIController.h"
 
-#include "app/UI_InfoTop.h"
 #include "economy/KickstartOfferUIController.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"

@@ -4,8 +4,10 @@
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
 #include "game/AdSettings.h"
+#include "game/ControllerRef.h"
 #include "game/CurrencyType.h"
 #include "game/ICurrencyParticleTargets.h"
+#include "game/IInfoTopUI.h"
 #include "game/IUseInfoTopUI.h"
 #include "game/InfoPopup.h"
 #include "game/KickstartType.h"
@@ -38,7 +40,7 @@ public:
     // Shown instead of the button when no video can be shown.
     engine::Ref<engine::Image> OfflineButton;
     engine::Event<> onReceiveKickstartBoosts;
-    engine::Ref<UI_InfoTop> topUI;
+    ContextRef<UI_InfoTop, IInfoTopUI> topUI;
     // The tower-speed reward track's bar, shown only with a tower-speed card.
     engine::Ref<BoosterSectionReward> boosterSectionReward;
 

@@ -1,6 +1,5 @@
 #include "economy/UI_QuickShop.h"
 
-#include "app/UI_InfoTop.h"
 #include "economy/GemCurrencyShopSection.h"
 #include "economy/IAP_Pack.h"
 #include "economy/MediumCurrencyController.h"

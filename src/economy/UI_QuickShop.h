@@ -3,8 +3,10 @@
 #include "economy/IHandleIAP_Pack.h"
 #include "engine/Color.h"
 #include "engine/Ref.h"
+#include "game/ControllerRef.h"
 #include "game/CurrencyType.h"
 #include "game/IAP_GemPackID.h"
+#include "game/IInfoTopUI.h"
 #include "game/IUseInfoTopUI.h"
 #include "game/InfoPopup.h"
 #include "lib/BigValue.h"
@@ -51,7 +53,7 @@ public:
         return theme;
     }
 
-    engine::Ref<UI_InfoTop> topUI;
+    ContextRef<UI_InfoTop, IInfoTopUI> topUI;
     engine::Ref<engine::RectTransform> window;
     engine::Ref<engine::GameObject> background;
     Theme themeMedium = ThemeWithBanner(engine::Color(19.0f / 255.0f, 240.0f / 255.0f, 49.0f / 255.0f, 1.0f));

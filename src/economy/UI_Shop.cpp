@@ -1,6 +1,5 @@
 #include "economy/UI_Shop.h"
 
-#include "app/UI_InfoTop.h"
 #include "cards/DailyDealShopSection.h"
 #include "cards/LootboxShopSection.h"
 #include "economy/GemCurrencyShopSection.h"

@@ -4,7 +4,9 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Vector2.h"
+#include "game/ControllerRef.h"
 #include "game/CurrencyType.h"
+#include "game/IInfoTopUI.h"
 #include "game/IUseInfoTopUI.h"
 #include "game/InfoPopup.h"
 #include "lib/Timer.h"
@@ -34,7 +36,7 @@ class UI_Shop : public InfoPopup, public IUseInfoTopUI, public IHandleIAP_Pack {
 public:
     enum class FocusOn : std::int32_t { None = 0, Lootboxes = 1, MediumCurrency = 2, Gems = 3 };
 
-    engine::Ref<UI_InfoTop> topUI;
+    ContextRef<UI_InfoTop, IInfoTopUI> topUI;
     engine::Ref<engine::RectTransform> premiumSpaceOffset;
     engine::Ref<UIDragHandler> dragHandler;
     engine::Ref<engine::RectTransform> content;

@@ -1,6 +1,5 @@
 #include "meta/BonusOverviewScript.h"
 
-#include "app/UI_InfoTop.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"

@@ -2,7 +2,9 @@
 
 #include "engine/DesignerEvent.h"
 #include "engine/Ref.h"
+#include "game/ControllerRef.h"
 #include "game/ICurrencyParticleTargets.h"
+#include "game/IInfoTopUI.h"
 #include "game/IUseInfoTopUI.h"
 #include "game/InfoPopup.h"
 #include "meta/BonusButtonType.h"
@@ -26,7 +28,7 @@ class UI_InfoTop;
 class BonusOverviewScript : public InfoPopup, public IUseInfoTopUI, public ICurrencyParticleTargets {
 public:
     engine::Ref<BoosterSectionReward> sectionReward;
-    engine::Ref<UI_InfoTop> topUI;
+    ContextRef<UI_InfoTop, IInfoTopUI> topUI;
     BonusButtonType type = BonusButtonType::NONE;
     engine::Ref<engine::Button> exit;
     engine::Ref<engine::ParticleSystem> batteryEnergy;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CardScreens.h"
 #include "app/InGameMenu.h"
 #include "app/InfoPagesScript.h"
 #include "app/InfoScript.h"
@@ -9,7 +10,6 @@
 #include "cards/CardComparisonUIController.h"
 #include "cards/CardInspectAnimScript.h"
 #include "cards/CardOverviewUIController.h"
-#include "cards/CardScreens.h"
 #include "cards/CardUpgradeScreen.h"
 #include "cards/CardViewFixture.h"
 #include "cards/CollectionUIController.h"

@@ -1,4 +1,4 @@
-#include "meta/PopupTemplate.h"
+#include "app/PopupTemplate.h"
 
 #include "engine/Animator.h"
 #include "engine/Canvas.h"

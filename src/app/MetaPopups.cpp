@@ -1,5 +1,6 @@
-#include "meta/MetaPopups.h"
+#include "app/MetaPopups.h"
 
+#include "app/PopupTemplate.h"
 #include "app/UIResourced.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
@@ -16,7 +17,6 @@
 #include "meta/GoalCompletedPage.h"
 #include "meta/MediumCurrencyBagUI.h"
 #include "meta/MoneyBagUI.h"
-#include "meta/PopupTemplate.h"
 #include "meta/RouletteBagUI.h"
 #include "meta/UI_AskName.h"
 

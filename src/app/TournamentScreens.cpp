@@ -1,7 +1,8 @@
-#include "meta/TournamentScreens.h"
+#include "app/TournamentScreens.h"
 
 #include "app/BottomGUIController.h"
 #include "app/InfoPagesScript.h"
+#include "app/PopupTemplate.h"
 #include "app/UIResourced.h"
 #include "cards/ViewParts.h"
 #include "engine/Animator.h"
@@ -23,7 +24,6 @@
 #include "meta/EventAnnouncementScreen.h"
 #include "meta/EventsUnlockedScreen.h"
 #include "meta/LeaderboardButton.h"
-#include "meta/PopupTemplate.h"
 #include "meta/UI_Contestant.h"
 #include "meta/UI_Leaderboard.h"
 #include "meta/UI_MilestoneBox.h"

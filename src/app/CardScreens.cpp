@@ -1,4 +1,4 @@
-#include "cards/CardScreens.h"
+#include "app/CardScreens.h"
 
 #include "app/InfoPagesScript.h"
 #include "app/UIResourced.h"
@@ -223,18 +223,18 @@ Templates MakeTemplates(InfoPagesScript& pages) {
 void LayOutCollection(CollectionUIController& page) {
     constexpr float top = 130.0f;
     constexpr float rows = 3.0f;
-    Place(*page.topUI, 0.0f, 0.0f, 0.0f, 0.0f);
-    HangFromTop(*engine::RectTransform::Of(page.topUI->gameObject()), 0.0f, top);
-    CloseSign(*page.topUI->buttonClose, 420.0f, 0.0f);
+    Place(page.topUI.full(), 0.0f, 0.0f, 0.0f, 0.0f);
+    HangFromTop(*engine::RectTransform::Of(page.topUI.full().gameObject()), 0.0f, top);
+    CloseSign(*page.topUI.full().buttonClose, 420.0f, 0.0f);
     // The header asks for its height of room above the list (its ratio fix's target sits there), so the
     // list starts under the page's title.
-    engine::RectTransform& room = Rect(*page.topUI, "Room");
+    engine::RectTransform& room = Rect(page.topUI.full(), "Room");
     room.SetAnchorMin({0.5f, 1.0f});
     room.SetAnchorMax({0.5f, 1.0f});
     room.SetPivot({0.5f, 1.0f});
     room.SetAnchoredPosition({0.0f, -top});
-    page.topUI->ratioFix = room.gameObject().AddComponent<AspectRatioFix>();
-    page.topUI->ratioFix->target = room;
+    page.topUI.full().ratioFix = room.gameObject().AddComponent<AspectRatioFix>();
+    page.topUI.full().ratioFix->target = room;
     HangFromTop(*page.tabs, 15.0f, 90.0f);
     page.tabs->SetSizeDelta({-600.0f, 90.0f});
     for (CollectionTab* tab : {page.tabCards.get(), page.tabAlly.get()}) {
@@ -270,7 +270,7 @@ void FurnishCollection(CollectionUIController& page, const Templates& templates)
     // Cards at their full size: their labels are at the type scale's smallest already.
     page.cardScale = 1.0f;
     page.topUI = Part<UI_InfoTop>(page, "InfoTop");
-    page.topUI->buttonClose = Part<engine::Button>(*page.topUI, "Close");
+    page.topUI.full().buttonClose = Part<engine::Button>(page.topUI.full(), "Close");
     page.premiumSpaceOffset = Rect(page, "Frame");
     page.scrollRect = Part<engine::ScrollRect>(*page.premiumSpaceOffset, "Scroll");
     page.content = Rect(*page.scrollRect, "Content");
@@ -508,16 +508,16 @@ void LayOutBoxOption(LootboxShopOption& option, float x, float y, const char* na
 // the gem packs: the first screen ends exactly where the boxes end, so nothing on it is cut.
 void LayOutShop(UI_Shop& shop) {
     constexpr float top = 200.0f;
-    HangFromTop(*engine::RectTransform::Of(shop.topUI->gameObject()), 0.0f, top);
-    FurnishHeader(*shop.topUI, "Shop", true);
+    HangFromTop(*engine::RectTransform::Of(shop.topUI.full().gameObject()), 0.0f, top);
+    FurnishHeader(shop.topUI.full(), "Shop", true);
     // The header asks for its own height of room above the column (its ratio fix's target sits there).
-    engine::RectTransform& room = Rect(*shop.topUI, "Room");
+    engine::RectTransform& room = Rect(shop.topUI.full(), "Room");
     room.SetAnchorMin({0.5f, 1.0f});
     room.SetAnchorMax({0.5f, 1.0f});
     room.SetPivot({0.5f, 1.0f});
     room.SetAnchoredPosition({0.0f, -top});
-    shop.topUI->ratioFix = room.gameObject().AddComponent<AspectRatioFix>();
-    shop.topUI->ratioFix->target = room;
+    shop.topUI.full().ratioFix = room.gameObject().AddComponent<AspectRatioFix>();
+    shop.topUI.full().ratioFix->target = room;
     engine::RectTransform& frame = *shop.premiumSpaceOffset;
     frame.SetAnchorMin({0.0f, 0.0f});
     frame.SetAnchorMax({1.0f, 1.0f});
@@ -602,9 +602,9 @@ void LayOutShop(UI_Shop& shop) {
 
 void FurnishShop(UI_Shop& shop, const Templates& templates) {
     shop.topUI = Part<UI_InfoTop>(shop, "InfoTop");
-    shop.topUI->buttonClose = Part<engine::Button>(*shop.topUI, "Close");
+    shop.topUI.full().buttonClose = Part<engine::Button>(shop.topUI.full(), "Close");
     engine::Ref<UI_Shop> self = shop;
-    shop.topUI->buttonClose->onClick.AddListener([self] {
+    shop.topUI.full().buttonClose->onClick.AddListener([self] {
         if (self) {
             self->ClickClose();
         }

@@ -1,5 +1,6 @@
-#include "meta/BoostScreens.h"
+#include "app/BoostScreens.h"
 
+#include "app/PopupTemplate.h"
 #include "app/UIResourced.h"
 #include "app/UI_InfoTop.h"
 #include "cards/ViewParts.h"
@@ -22,7 +23,6 @@
 #include "meta/DailyRewardUIController.h"
 #include "meta/MoneyBonusOverview.h"
 #include "meta/OfflineEarningsUIScript.h"
-#include "meta/PopupTemplate.h"
 #include "meta/TowerBonusOverview.h"
 #include "services/SetTextI2.h"
 

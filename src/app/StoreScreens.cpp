@@ -1,4 +1,4 @@
-#include "economy/StoreScreens.h"
+#include "app/StoreScreens.h"
 
 #include "app/BottomGUIController.h"
 #include "app/InfoPagesScript.h"

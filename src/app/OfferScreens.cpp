@@ -1,7 +1,8 @@
-#include "economy/OfferScreens.h"
+#include "app/OfferScreens.h"
 
 #include "app/InGameMenu.h"
 #include "app/InfoPagesScript.h"
+#include "app/StoreScreens.h"
 #include "app/UIResourced.h"
 #include "app/UI_InfoTop.h"
 #include "economy/KickstartOffer.h"
@@ -12,7 +13,6 @@
 #include "economy/PackOffer.h"
 #include "economy/QuickPackOffer.h"
 #include "economy/StarterPackButton.h"
-#include "economy/StoreScreens.h"
 #include "economy/UI_OfferPart.h"
 #include "economy/UI_Shop.h"
 #include "engine/Animator.h"

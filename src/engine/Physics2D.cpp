@@ -56,6 +56,12 @@ struct PhysicsScene {
         int id = 0;
         // Not the very shape its collider had in the last step, so its pairs are tested again.
         bool moved = true;
+        // What the centre and size were worked out from: the transform's world values (by their version,
+        // which starts at 1), the offset and the radius (x) or size. While all keep their bits the shape
+        // would come out the same, so it is not placed again.
+        std::uint64_t placedVersion = 0;
+        Vector2 placedOffset{};
+        Vector2 placedExtent{};
     };
 
     // A box around a shape, a little larger than it, for the broad phase.
@@ -92,6 +98,7 @@ struct PhysicsScene {
     int stepping = 0; // while above 0 the scene is in use and is not freed
 
     static Shape ShapeOf(const Collider2D& collider);
+    static void NotePlaced(Shape& shape, const Collider2D& collider);
     void Add(Collider2D& collider);
     void Remove(Collider2D& collider);
     void Step();
@@ -237,6 +244,19 @@ namespace detail {
         return {Kind::Box, placed.centre, Vector2::Scale(size, placed.axisScale) * 0.5f, 0.0f};
     }
     return {};
+}
+
+// What ShapeOf worked the shape out from, so that the next steps place it again only when that changes.
+void PhysicsScene::NotePlaced(Shape& shape, const Collider2D& collider) {
+    using Kind = Shape::Kind;
+    if (shape.kind == Kind::Other) {
+        return;
+    }
+    shape.placedVersion = collider.transform().worldVersion();
+    shape.placedOffset = collider.offset;
+    shape.placedExtent = shape.kind == Kind::Circle
+                             ? Vector2{static_cast<const CircleCollider2D&>(collider).radius, 0.0f}
+                             : static_cast<const BoxCollider2D&>(collider).size;
 }
 
 void PhysicsScene::Add(Collider2D& collider) {
@@ -456,21 +476,37 @@ void PhysicsScene::SweepContacts() {
     const auto differ = [](const auto& u, const auto& v) { return std::memcmp(&u, &v, sizeof(u)) != 0; };
     const Collider2D& collider = *shape.collider;
     bool moved = collider.freshInScene_;
+    // Whether the inputs of the shape's place differ from those it was made from; they are noted.
+    const auto placeAgain = [&shape, &collider, &differ](Vector2 extent) {
+        const std::uint64_t version = collider.transform().worldVersion();
+        if (version == shape.placedVersion && !differ(collider.offset, shape.placedOffset) &&
+            !differ(extent, shape.placedExtent)) {
+            return false;
+        }
+        shape.placedVersion = version;
+        shape.placedOffset = collider.offset;
+        shape.placedExtent = extent;
+        return true;
+    };
     if (shape.kind == Kind::Circle) {
         // A circle keeps no half size, and a box no radius.
-        const Collider2D::Placement& placed = collider.Placed();
-        const float radius =
-            static_cast<const CircleCollider2D&>(collider).radius * Collider2D::ScaleFactorOf(placed);
-        moved = moved || differ(shape.centre, placed.centre) || differ(shape.radius, radius);
-        shape.centre = placed.centre;
-        shape.radius = radius;
+        const float own = static_cast<const CircleCollider2D&>(collider).radius;
+        if (placeAgain({own, 0.0f})) {
+            const Collider2D::Placement& placed = collider.Placed();
+            const float radius = own * Collider2D::ScaleFactorOf(placed);
+            moved = moved || differ(shape.centre, placed.centre) || differ(shape.radius, radius);
+            shape.centre = placed.centre;
+            shape.radius = radius;
+        }
     } else if (shape.kind == Kind::Box) {
-        const Collider2D::Placement& placed = collider.Placed();
-        const Vector2 half =
-            Vector2::Scale(static_cast<const BoxCollider2D&>(collider).size, placed.axisScale) * 0.5f;
-        moved = moved || differ(shape.centre, placed.centre) || differ(shape.half, half);
-        shape.centre = placed.centre;
-        shape.half = half;
+        const Vector2 size = static_cast<const BoxCollider2D&>(collider).size;
+        if (placeAgain(size)) {
+            const Collider2D::Placement& placed = collider.Placed();
+            const Vector2 half = Vector2::Scale(size, placed.axisScale) * 0.5f;
+            moved = moved || differ(shape.centre, placed.centre) || differ(shape.half, half);
+            shape.centre = placed.centre;
+            shape.half = half;
+        }
     } else {
         moved = true;
     }
@@ -549,6 +585,7 @@ std::size_t PhysicsScene::PlaceShapes() {
         const std::uint32_t listIndex = byId[i];
         Collider2D& collider = *colliders[listIndex];
         Shape next = ShapeOf(collider);
+        NotePlaced(next, collider);
         next.collider = &collider;
         next.listIndex = listIndex;
         next.id = collider.GetInstanceID();

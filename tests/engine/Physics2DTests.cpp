@@ -701,6 +701,16 @@ TEST_F(PhysicsFixture, AStepSeesEveryChangeToOneSideOfAPairAndNothingElse) {
          [&] {
              mover.offset = {4.0f, 0.0f};
          }},
+        {"its parent is scaled down, which shrinks it",
+         [&] {
+             parent.transform().SetLocalScale({0.2f, 0.2f, 1.0f});
+         }},
+        {"and back",
+         [&] {
+             parent.transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+         }},
+        {"its placement is read and set to the very bits it has",
+         [&] { moverObject.transform().SetPosition(moverObject.transform().position()); }},
         {"it takes a layer the row's layer 0 ignores", [&] { moverObject.SetLayer(5); }},
         {"layers 1 and 5 stop touching too", [] { Physics2D::IgnoreLayerCollision(1, 5); }},
         {"they touch again", [] { Physics2D::IgnoreLayerCollision(1, 5, false); }},
@@ -719,6 +729,14 @@ TEST_F(PhysicsFixture, AStepSeesEveryChangeToOneSideOfAPairAndNothingElse) {
         {"the box's offset lifts it off",
          [&] {
              box.offset = {0.0f, 3.0f};
+         }},
+        {"and puts it back",
+         [&] {
+             box.offset = {0.0f, 0.0f};
+         }},
+        {"the box narrows",
+         [&] {
+             box.size = {1.0f, 1.0f};
          }},
         {"a still circle is switched off", [&] { all[3]->SetEnabled(false); }},
         {"it is switched on again", [&] { all[3]->SetEnabled(true); }},

@@ -2,11 +2,11 @@
 
 #include "battle/PrefabPool.h"
 #include "cards/CardController.h"
-#include "cards/CardState.h"
 #include "engine/Transform.h"
 #include "engine/Vector3.h"
 #include "game/CardID.h"
 #include "game/IGameController.h"
+#include "towers/CardState.h"
 
 #include <memory>
 #include <span>

@@ -1,9 +1,9 @@
 #include "economy/IAP_Payload.h"
 
-#include "cards/RemoteLootbox.h"
 #include "economy/RemoteOffer.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
+#include "game/RemoteLootbox.h"
 #include "meta/PlayerController.h"
 
 namespace vyr {

@@ -4,6 +4,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Vector2.h"
+#include "game/ControllerRef.h"
 #include "game/CurrencyType.h"
 #include "game/IUseInfoTopUI.h"
 #include "game/InfoPopup.h"
@@ -22,6 +23,8 @@ namespace vyr {
 
 class DailyDealShopSection;
 class GemCurrencyShopSection;
+class IDailyDealShopSection;
+class ILootboxShopSection;
 class LootboxShopSection;
 class MediumCurrencyShopSection;
 class OfferPackSection;
@@ -42,8 +45,8 @@ public:
     // Stacks the sections; enabled only while the column is rebuilt.
     engine::Ref<engine::VerticalLayoutGroup> contentSizeFitter;
     engine::Ref<OfferPackSection> shopSectionOfferPack;
-    engine::Ref<DailyDealShopSection> shopSectionDailyDeal;
-    engine::Ref<LootboxShopSection> shopSectionLootbox;
+    ControllerRef<DailyDealShopSection, IDailyDealShopSection> shopSectionDailyDeal;
+    ControllerRef<LootboxShopSection, ILootboxShopSection> shopSectionLootbox;
     engine::Ref<MediumCurrencyShopSection> shopSectionMediumCurrency;
     engine::Ref<GemCurrencyShopSection> shopSectionGems;
     // Seconds before the shop refreshes after a purchase in one of its sections.

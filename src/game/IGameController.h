@@ -42,10 +42,13 @@ class EffectsController;
 class GameBehaviour;
 class GameController;
 class HapticController;
+class IBoonController;
+class ICardController;
 class ILootbox;
 class InGameMenu;
 class IInfoScript;
 class InfoScript;
+class ITutorialGate;
 class LevelManagerScript;
 class MediumCurrencyController;
 class NotificationController;
@@ -107,8 +110,8 @@ public:
     ContextRef<InfoScript, IInfoScript> infoBox;
     engine::Ref<vyr::StageController> stageController;
     engine::Ref<vyr::PlayerController> playerController;
-    engine::Ref<vyr::CardController> cardController;
-    engine::Ref<vyr::TutorialController> tutorialController;
+    ControllerRef<vyr::CardController, ICardController> cardController;
+    ControllerRef<vyr::TutorialController, ITutorialGate> tutorialController;
     engine::Ref<MediumCurrencyController> mediumCurrency;
     engine::Ref<PremiumCurrencyController> premium;
     engine::Ref<WorldMapSetup> worldSetup;
@@ -119,7 +122,7 @@ public:
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<vyr::OldOfferController> offerController;
     engine::Ref<TournamentController> tournament;
-    engine::Ref<vyr::BoonController> boonController;
+    ControllerRef<vyr::BoonController, IBoonController> boonController;
     engine::Ref<AutoMergeController> autoMerge;
 
     // Set at run time.

@@ -3,10 +3,10 @@
 #include "app/AppController.h"
 #include "battle/RouletteButtonScript.h"
 #include "battle/StageScript.h"
-#include "cards/CardController.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "game/GameSettings.h"
+#include "game/ICardController.h"
 #include "game/IGameController.h"
 #include "lib/BigValue.h"
 #include "towers/AutoMergeController.h"
@@ -64,7 +64,7 @@ void StashUIController::UpdateRouletteLevel(int level) {
 
 void StashUIController::UpdateRouletteLevel() {
     if (gameController && gameController->cardController) {
-        UpdateRouletteLevel(gameController->cardController->GetRouletteLevel());
+        UpdateRouletteLevel(gameController->cardController.context()->GetRouletteLevel());
     }
 }
 

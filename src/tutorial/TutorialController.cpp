@@ -6,13 +6,13 @@
 #include "app/UIController.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageScript.h"
-#include "cards/CollectionUIController.h"
 #include "economy/UI_Shop.h"
 #include "engine/Animator.h"
 #include "engine/Debug.h"
 #include "engine/RectTransform.h"
 #include "game/CardID.h"
 #include "game/GameSettings.h"
+#include "game/ICollectionUIController.h"
 #include "game/IGameController.h"
 #include "game/IInfoScript.h"
 #include "meta/BonusButtonScript.h"
@@ -485,7 +485,7 @@ void TutorialController::EndBossRetry() {
 
 void TutorialController::ResetCollectionHandTarget() const {
     IInfoScript* info = gameController ? gameController->infoBox.context() : nullptr;
-    if (CollectionUIController* collection = info != nullptr ? info->collectionUI() : nullptr) {
+    if (ICollectionUIController* collection = info != nullptr ? info->collectionTutorial() : nullptr) {
         collection->ResetTutorialHandTarget(false);
     }
 }

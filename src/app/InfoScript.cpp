@@ -18,7 +18,6 @@
 #include "cards/CardComparisonUIController.h"
 #include "cards/CardInspectAnimScript.h"
 #include "cards/CardOverviewUIController.h"
-#include "cards/CardState.h"
 #include "cards/CardUIScript.h"
 #include "cards/CardUpgradeScreen.h"
 #include "cards/CollectionUIController.h"
@@ -45,6 +44,7 @@
 #include "services/AudioController.h"
 #include "services/LocalizationChange.h"
 #include "services/RequestPermissionScript.h"
+#include "towers/CardState.h"
 #include "towers/UI_StatDetails.h"
 #include "towers/UI_UnlockPopup.h"
 #include "tutorial/TutorialController.h"
@@ -139,6 +139,15 @@ CardComparisonUIController* InfoScript::cardComparisonUI() const {
 }
 CardOverviewUIController* InfoScript::cardOverview() const {
     return PageOf<CardOverviewUIController>(Pages(), &InfoPagesScript::cardOverview);
+}
+ICollectionUIController* InfoScript::collectionTutorial() const {
+    return collectionUI();
+}
+ICardComparisonUIController* InfoScript::cardComparisonTutorial() const {
+    return cardComparisonUI();
+}
+ICardOverviewUIController* InfoScript::cardOverviewTutorial() const {
+    return cardOverview();
 }
 CardInspectAnimScript* InfoScript::cardInspect() const {
     return PageOf<CardInspectAnimScript>(Pages(), &InfoPagesScript::cardInspect);

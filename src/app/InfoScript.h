@@ -85,6 +85,9 @@ public:
     CollectionUIController* collectionUI() const override;
     CardComparisonUIController* cardComparisonUI() const override;
     CardOverviewUIController* cardOverview() const override;
+    ICollectionUIController* collectionTutorial() const override;
+    ICardComparisonUIController* cardComparisonTutorial() const override;
+    ICardOverviewUIController* cardOverviewTutorial() const override;
     CardInspectAnimScript* cardInspect() const;
     CardUpgradeScreen* cardUpgrade() const override;
     SwitchCardUI* switchTowers() const override;

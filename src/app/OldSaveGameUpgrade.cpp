@@ -5,8 +5,6 @@
 #include "battle/StageBalanceController.h"
 #include "battle/StageController.h"
 #include "cards/CardController.h"
-#include "cards/ItemCardSetup.h"
-#include "cards/ItemMultiplierCardSetup.h"
 #include "economy/OldOfferController.h"
 #include "game/GameBalance.h"
 #include "game/GameSettings.h"
@@ -15,6 +13,8 @@
 #include "lib/ISaveController.h"
 #include "lib/XmlUtility.h"
 #include "meta/AchievementController.h"
+#include "services/ItemCardSetup.h"
+#include "services/ItemMultiplierCardSetup.h"
 #include "tutorial/TutorialController.h"
 
 #include <algorithm>

@@ -2,7 +2,6 @@
 
 #include "battle/LevelManagerScript.h"
 #include "cards/CardController.h"
-#include "cards/CardState.h"
 #include "cards/CollectionUIController.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -16,6 +15,7 @@
 #include "meta/PlayerController.h"
 #include "services/Analytics.h"
 #include "services/RemoteController.h"
+#include "towers/CardState.h"
 #include "towers/StashUIController.h"
 #include "towers/TowerBase.h"
 #include "towers/TowerController.h"

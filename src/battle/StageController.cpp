@@ -1,13 +1,13 @@
 #include "battle/StageController.h"
 
 #include "battle/EventStageBossAutoSpawn.h"
-#include "cards/CardState.h"
 #include "engine/GameObject.h"
 #include "engine/Quaternion.h"
 #include "game/IGameController.h"
 #include "lib/DevLog.h"
 #include "lib/EnumNames.h"
 #include "lib/ISaveController.h"
+#include "towers/CardState.h"
 
 namespace vyr {
 

@@ -1,17 +1,17 @@
 #include "cards/AllyCardUI.h"
 
 #include "cards/AllyCardStat.h"
-#include "cards/CardData.h"
-#include "cards/CardState.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Material.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "game/CardData.h"
 #include "game/IGameController.h"
 #include "game/IInfoScript.h"
 #include "platform/RichText.h"
+#include "towers/CardState.h"
 
 #include <string>
 

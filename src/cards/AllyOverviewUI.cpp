@@ -3,11 +3,11 @@
 #include "cards/AllyCardUI.h"
 #include "cards/AllySetup.h"
 #include "cards/CardController.h"
-#include "cards/CardState.h"
 #include "game/ArtSettings.h"
 #include "game/IInfoScript.h"
 #include "game/TowerColor.h"
 #include "lib/SetTextCore.h"
+#include "towers/CardState.h"
 
 #include <string>
 
@@ -36,7 +36,8 @@ void AllyOverviewUI::ShowModal(AllyCardUI& cardUI) {
 }
 
 const AllySetup* AllyOverviewUI::FindAlly() const {
-    const CardController* cards = state ? state->collection : nullptr;
+    // The collection that made the state is the card controller.
+    const CardController* cards = state ? static_cast<const CardController*>(state->collection) : nullptr;
     if (cards == nullptr || state->definition == nullptr) {
         return nullptr;
     }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "cards/BoonDefinition.h"
-#include "cards/CardSetup.h"
 #include "engine/Color.h"
 #include "engine/Vector3.h"
 #include "game/TowerType.h"
+#include "services/CardSetup.h"
 
 #include <string>
 #include <vector>

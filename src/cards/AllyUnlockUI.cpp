@@ -2,11 +2,11 @@
 
 #include "cards/AllyCardUI.h"
 #include "cards/CardController.h"
-#include "cards/CardState.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "game/IGameController.h"
+#include "towers/CardState.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "cards/AllySetup.h"
-#include "cards/CardSetup.h"
-#include "cards/ItemMultiplierCardSetup.h"
-#include "cards/ItemRandomMinMaxCardSetup.h"
-#include "cards/ItemValueCardSetup.h"
 #include "game/CardID.h"
+#include "services/CardSetup.h"
+#include "services/ItemMultiplierCardSetup.h"
+#include "services/ItemRandomMinMaxCardSetup.h"
+#include "services/ItemValueCardSetup.h"
 #include "towers/TowerMaxStats.h"
 #include "towers/TowerSetup.h"
 

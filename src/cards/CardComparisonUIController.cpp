@@ -2,12 +2,12 @@
 
 #include "cards/BalanceListening.h"
 #include "cards/CardController.h"
-#include "cards/CardState.h"
 #include "cards/CollectionUIController.h"
 #include "cards/UI_CardDetails.h"
 #include "game/IGameController.h"
 #include "game/IInfoScript.h"
 #include "lib/SetTextCore.h"
+#include "towers/CardState.h"
 #include "tutorial/TutorialController.h"
 
 #include <utility>

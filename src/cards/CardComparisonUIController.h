@@ -2,6 +2,7 @@
 
 #include "engine/Event.h"
 #include "engine/Ref.h"
+#include "game/ICardComparisonUIController.h"
 #include "game/InfoPopup.h"
 
 #include <memory>
@@ -21,7 +22,7 @@ class UI_CardDetails;
 
 // The family's active card on the left, the tapped card on the right; selecting the right one makes it
 // the active card (resident page).
-class CardComparisonUIController : public InfoPopup {
+class CardComparisonUIController : public InfoPopup, public ICardComparisonUIController {
 public:
     engine::Ref<engine::RectTransform> contentView;
     engine::Ref<SetTextCore> mediumCurrencyText;
@@ -38,7 +39,7 @@ public:
                            std::shared_ptr<TowerCardState> cardComparison);
     void UpdateMediumCurrency(const std::string& newValue);
     void SelectRightCard(const std::shared_ptr<CardState>& cardState);
-    engine::Transform* TutorialSelectButtonTarget() const;
+    engine::Transform* TutorialSelectButtonTarget() const override;
 
 protected:
     void OnInitialize() override;

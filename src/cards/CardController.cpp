@@ -3,7 +3,7 @@
 #include "app/UIController.h"
 #include "cards/AllySetup.h"
 #include "cards/CardCatalogue.h"
-#include "cards/ItemCardSetup.h"
+#include "economy/MediumCurrencyController.h"
 #include "engine/Random.h"
 #include "game/CardLevelUpRequirement.h"
 #include "game/DropResult.h"
@@ -16,6 +16,7 @@
 #include "game/SettingsLoadError.h"
 #include "lib/DevLog.h"
 #include "services/Analytics.h"
+#include "services/ItemCardSetup.h"
 #include "services/LocalizationChange.h"
 #include "services/RemoteController.h"
 #include "towers/TowerController.h"
@@ -168,61 +169,6 @@ void CardController::ApplyCatalogue(const CardCatalogue& catalogue) {
     antiAirCards = build("antiAirCards", catalogue.antiAirCards);
     allyCards = build("allyCards", catalogue.allyCards);
     towerMaxStats = catalogue.towerMaxStats;
-}
-
-CardType CardController::GetCardType(CardID id) {
-    return vyr::GetCardType(id);
-}
-
-TowerType CardController::GetTowerType(CardID id) {
-    if (!IsTowerCard(id)) {
-        return TowerType::NONE;
-    }
-    switch ((static_cast<int>(id) % 10000) / 1000) {
-    case 0:
-        return TowerType::SLOW;
-    case 1:
-        return TowerType::STC;
-    case 2:
-        return TowerType::DOT;
-    case 3:
-        return TowerType::SPLASH;
-    case 4:
-        return TowerType::AB;
-    case 5:
-        return TowerType::AIR;
-    default:
-        return TowerType::NONE;
-    }
-}
-
-CardRarity CardController::GetRarity(CardID id) {
-    const int number = static_cast<int>(id);
-    if (number >= 100000 && number <= 499999) {
-        if (number > 399999) {
-            return CardRarity::Legendary;
-        }
-        if (number > 299999) {
-            return CardRarity::Epic;
-        }
-        return number < 200000 ? CardRarity::Common : CardRarity::Rare;
-    }
-    DevLog::LogError(nullptr, "Invalid CardID (falling back to CardRarity.Common): " + EnumNameOrNumber(id));
-    return CardRarity::Common;
-}
-
-CardRarity CardController::GetCardRarity(CardID id) {
-    const std::string text = EnumNameOrNumber(id);
-    switch (text.empty() ? '\0' : text.front()) {
-    case 'R':
-        return CardRarity::Rare;
-    case 'E':
-        return CardRarity::Epic;
-    case 'L':
-        return CardRarity::Legendary;
-    default:
-        return CardRarity::Common;
-    }
 }
 
 std::string CardController::GetRarityString(CardRarity rarity) {
@@ -497,6 +443,15 @@ const CardController::CardSet* CardController::GetTypeSet(TowerType type) const 
     default:
         return nullptr;
     }
+}
+
+bool CardController::CanAffordUpgrade(const BigValue& amount) const {
+    return gameController && gameController->mediumCurrency &&
+           gameController->mediumCurrency->CanAfford(amount);
+}
+
+void CardController::SpendOnUpgrade(const BigValue& amount, const std::string& rarity) {
+    gameController->mediumCurrency->SpendCurrency(amount, MediumCurrencySink::CardUpgrade, rarity);
 }
 
 const MaxStats& CardController::GetMaxStats(TowerType type) const {

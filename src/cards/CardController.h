@@ -1,17 +1,18 @@
 #pragma once
 
-#include "cards/AddCardCurrencyResult.h"
-#include "cards/CardData.h"
-#include "cards/CardSetup.h"
-#include "cards/CardState.h"
+#include "economy/AddCardCurrencyResult.h"
+#include "game/CardData.h"
 #include "game/CardID.h"
 #include "game/CardRarity.h"
 #include "game/CardType.h"
 #include "game/CohortType.h"
 #include "game/GameBehaviour.h"
+#include "game/ICardController.h"
 #include "game/TowerType.h"
 #include "lib/BigValue.h"
 #include "lib/SerializableDictionary.h"
+#include "services/CardSetup.h"
+#include "towers/CardState.h"
 #include "towers/TowerMaxStats.h"
 
 #include <array>
@@ -32,7 +33,7 @@ struct LootDropTable;
 
 // The card collection of the game scene: the owned cards, the four active tower slots, the card sets
 // random cards are drawn from, and the adding of won cards and the currencies they carry.
-class CardController : public GameBehaviour {
+class CardController : public ICardController {
 public:
     // The identities of one group of cards in stage-unlock order, with how many of them are available
     // after a number of stages visited.
@@ -68,11 +69,9 @@ public:
     };
 
     using Collection = SerializableDictionary<CardID, CardData>;
-    using TowerCardStatePtr = std::shared_ptr<TowerCardState>;
 
     static constexpr const char* SAVE_Collection = "CardCollection";
     static constexpr const char* SAVE_ActiveSlots = "CardActiveSlots";
-    static constexpr std::size_t SlotCount = 4;
     // Stage-unlock values from here on stay out of a set's unlock table.
     static constexpr int stageUnlockCuttOff = 999;
     // One analytics recount per process.
@@ -96,8 +95,6 @@ public:
     CardSet allyCards;
     TowerMaxStats towerMaxStats;
 
-    // Filled slots are contiguous from slot 0, hold owned tower cards, never two of one family.
-    std::array<TowerCardStatePtr, SlotCount> activeSlots;
     CardID fallbackCardRandom = CardID::INVALID;
     CardID fallbackCardNew = CardID::INVALID;
     CardID fallbackCardDuplicate = CardID::INVALID;
@@ -112,28 +109,20 @@ public:
     // definition or a definition is there twice.
     void ApplyCatalogue(const CardCatalogue& catalogue);
 
-    // Decoding identities.
-    static CardType GetCardType(CardID id);
-    static bool IsTowerCard(CardID id) { return GetCardType(id) == CardType::TOWER; }
-    // The family digit of a tower card; NONE for every other identity.
-    static TowerType GetTowerType(CardID id);
-    // By number; an identity outside 100000..499999 is logged as an error and read as Common.
-    static CardRarity GetRarity(CardID id);
-    // By the first letter of the identity's text.
-    static CardRarity GetCardRarity(CardID id);
+    // Decoding identities (the others are the view's).
     static std::string GetRarityString(CardRarity rarity);
 
     // Start-up and saving.
     void Save();
     void SaveCollection();
     void SaveActiveSlots();
-    void SetCollectionDirty() { save_dirtyCollection = true; }
+    void SetCollectionDirty() override { save_dirtyCollection = true; }
 
     // Owned cards and states; states are made fresh on every query.
-    bool HasCard(CardID id) const { return collection.contains(id); }
+    bool HasCard(CardID id) const override { return collection.contains(id); }
     CardData* GetCard(CardID id);
     // Always a state for an identity that is not a tower card (without a saved record when not owned).
-    std::shared_ptr<CardState> GetCardState(CardID id);
+    std::shared_ptr<CardState> GetCardState(CardID id) override;
     // The same state by value, for an identity that is not a tower card (a per-frame check needs no
     // allocation).
     CardState GetOtherCardState(CardID id);
@@ -146,12 +135,14 @@ public:
     bool IsCardVisible(CardID id) const;
     bool IsCardValid(CardID id) const { return FindDefinition(id) != nullptr; }
     // The shown level: 1 without the roulette card.
-    int GetRouletteLevel() const;
+    int GetRouletteLevel() const override;
     int GetStashLevel() const;
     BigValue GetCardValue(const IGameController& gameController, CardID id) const;
     const CardSet* GetTypeSet(TowerType type) const;
-    const MaxStats& GetMaxStats(TowerType type) const;
-    float multiplierStatisticCard() const { return towerMaxStats.multiplierStatisticCard; }
+    const MaxStats& GetMaxStats(TowerType type) const override;
+    float multiplierStatisticCard() const override { return towerMaxStats.multiplierStatisticCard; }
+    bool CanAffordUpgrade(const BigValue& amount) const override;
+    void SpendOnUpgrade(const BigValue& amount, const std::string& rarity) override;
     int CalculateRarityCount(CardRarity rarity) const;
     std::int64_t CalculateTotalCount(CardRarity rarity) const;
     static std::int64_t GetCardsNeeded(const CardState& state);
@@ -164,17 +155,16 @@ public:
 
     // Active slots.
     std::vector<TowerCardStatePtr> filledSlots() const;
-    bool HasActiveCard(TowerType type) const { return GetActiveIndexFor(type) >= 0; }
-    int GetActiveIndexFor(TowerType type) const;
-    TowerCardStatePtr GetActiveSlot(TowerType type) const;
+    int GetActiveIndexFor(TowerType type) const override;
+    TowerCardStatePtr GetActiveSlot(TowerType type) const override;
     // A placed tower's card: the slot at its index when it has one, else the slot of its legacy family,
     // else slot 0.
-    TowerCardStatePtr GetActiveSlot(int typeIndex, TowerType typeOld) const;
+    TowerCardStatePtr GetActiveSlot(int typeIndex, TowerType typeOld) const override;
     void SetActiveCard(const TowerCardStatePtr& state);
     void SwitchActiveTypes(const CardState* swap, const std::shared_ptr<CardState>& newCard);
 
     // Random cards.
-    void SetFallbackCards(CardID random, CardID newCard, CardID duplicate);
+    void SetFallbackCards(CardID random, CardID newCard, CardID duplicate) override;
     CardID GetRandomCard(CardRarity rarity, const LootDropTable* dropTable,
                          std::span<const CardID> ignoreIDs);
     CardID ReplaceIfMaxLevel(CardID card, const LootDropTable* dropTable, std::span<const CardID> ignoreIDs,
@@ -185,8 +175,8 @@ public:
     int StagesVisited() const;
 
     // Adding cards.
-    void AddCard(CardID id);
-    AddCardCurrencyResult AddCards(std::span<const DropResult> drops);
+    void AddCard(CardID id) override;
+    AddCardCurrencyResult AddCards(std::span<const DropResult> drops) override;
 
     // Developer commands.
     void AddTestCard() { AddCard(testCard); }

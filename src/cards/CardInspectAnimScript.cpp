@@ -3,7 +3,6 @@
 #include "cards/AllyCardUI.h"
 #include "cards/CardEffectsController.h"
 #include "cards/CardParticle.h"
-#include "cards/CardState.h"
 #include "cards/CardUIScript.h"
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
@@ -11,6 +10,7 @@
 #include "engine/Transform.h"
 #include "game/IGameController.h"
 #include "game/IInfoScript.h"
+#include "towers/CardState.h"
 
 #include <utility>
 

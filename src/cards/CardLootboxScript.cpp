@@ -1,7 +1,5 @@
 #include "cards/CardLootboxScript.h"
 
-#include "cards/CardSetup.h"
-#include "cards/CardState.h"
 #include "cards/LootboxOpeningScript.h"
 #include "cards/ParticleRarity.h"
 #include "engine/Animator.h"
@@ -12,7 +10,9 @@
 #include "game/IGameController.h"
 #include "lib/AnimatorExtension.h"
 #include "services/AudioController.h"
+#include "services/CardSetup.h"
 #include "services/HapticController.h"
+#include "towers/CardState.h"
 
 #include <utility>
 

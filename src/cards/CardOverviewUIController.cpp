@@ -2,9 +2,9 @@
 
 #include "cards/BalanceListening.h"
 #include "cards/CardController.h"
-#include "cards/CardData.h"
 #include "cards/CardUIScript.h"
 #include "cards/UI_CardDetails.h"
+#include "game/CardData.h"
 #include "game/IGameController.h"
 #include "game/IInfoScript.h"
 #include "lib/SetTextCore.h"

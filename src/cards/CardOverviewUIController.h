@@ -2,6 +2,7 @@
 
 #include "engine/Event.h"
 #include "engine/Ref.h"
+#include "game/ICardOverviewUIController.h"
 #include "game/InfoPopup.h"
 
 #include <functional>
@@ -22,7 +23,7 @@ class UI_CardDetails;
 
 // The details of one card (resident page, opened stacked over the collection or the lootbox screen);
 // with a selection callback its select button leads on.
-class CardOverviewUIController : public InfoPopup {
+class CardOverviewUIController : public InfoPopup, public ICardOverviewUIController {
 public:
     using OnSelectCallback = std::function<void(std::shared_ptr<CardState>)>;
 
@@ -40,9 +41,9 @@ public:
     virtual void ShowModal(CardUIScript& cardUI, OnSelectCallback onSelect);
     void UpdateMediumCurrency(const std::string& newValue);
 
-    engine::Transform* TutorialUpgradeButtonTarget() const;
-    engine::Transform* TutorialSelectButtonTarget() const;
-    engine::Transform* TutorialExitButtonTarget() const { return tutorialExitButtonTarget.get(); }
+    engine::Transform* TutorialUpgradeButtonTarget() const override;
+    engine::Transform* TutorialSelectButtonTarget() const override;
+    engine::Transform* TutorialExitButtonTarget() const override { return tutorialExitButtonTarget.get(); }
 
 protected:
     void OnInitialize() override;

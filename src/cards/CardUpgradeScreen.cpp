@@ -1,14 +1,14 @@
 #include "cards/CardUpgradeScreen.h"
 
-#include "cards/CardData.h"
-#include "cards/CardSetup.h"
-#include "cards/CardState.h"
 #include "engine/EventSystem.h"
 #include "engine/Image.h"
 #include "engine/Time.h"
+#include "game/CardData.h"
 #include "game/IGameController.h"
 #include "lib/SetTextCore.h"
 #include "services/AudioController.h"
+#include "services/CardSetup.h"
+#include "towers/CardState.h"
 #include "towers/UpgradeStatistic.h"
 
 #include <utility>

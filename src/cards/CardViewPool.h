@@ -1,12 +1,12 @@
 #pragma once
 
 #include "cards/CardController.h"
-#include "cards/CardState.h"
 #include "engine/Transform.h"
 #include "engine/Vector3.h"
 #include "game/CardID.h"
 #include "game/IGameController.h"
 #include "game/PrefabPool.h"
+#include "towers/CardState.h"
 
 #include <memory>
 #include <span>

@@ -6,6 +6,7 @@
 #include "game/CardID.h"
 #include "game/CollectionTabs.h"
 #include "game/ControllerRef.h"
+#include "game/ICollectionUIController.h"
 #include "game/IInfoTopUI.h"
 #include "game/IUseInfoTopUI.h"
 #include "game/InfoPopup.h"
@@ -33,7 +34,7 @@ class UI_InfoTop;
 // the order of the family's card set with the active card framed, and the allies on a second tab. It is
 // rebuilt whenever it opens and whenever a page stacked over it closes; what it changed reaches the
 // board only after it closes (GameController::HandleCollectionUpdates, by name).
-class CollectionUIController : public InfoPopup, public IUseInfoTopUI {
+class CollectionUIController : public InfoPopup, public IUseInfoTopUI, public ICollectionUIController {
 public:
     using CollectionTabs = vyr::CollectionTabs;
     struct CollectionType {
@@ -58,10 +59,8 @@ public:
     engine::Ref<engine::RectTransform> utilitiesCollection;
     engine::Ref<engine::RectTransform> generalsCollection;
     engine::Ref<engine::Animator> tutorialHand;
-    engine::Ref<engine::Animator> tutorialHandExit;
     engine::Ref<engine::Transform> tutorialHandTarget;
     engine::Ref<engine::Transform> cardTargetRoulette;
-    engine::Ref<FocusScript> focus;
     engine::Ref<engine::ScrollRect> scrollRect;
     engine::Ref<CardEffectsController> cardEffects;
     CardID selectedTutorialCard = CardID::INVALID;
@@ -96,9 +95,9 @@ public:
     void HideCardEffects();
 
     // Called by the tutorial.
-    void SetTutorialHardTarget(engine::Transform* target);
-    void SetTutorialHandTarget(CardID target);
-    void ResetTutorialHandTarget(bool hide);
+    void SetTutorialHardTarget(engine::Transform* target) override;
+    void SetTutorialHandTarget(CardID target) override;
+    void ResetTutorialHandTarget(bool hide) override;
     void HideTutorialHand();
     void DisableScrolling();
     void EnableScrolling();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/IDailyDealShopSection.h"
 #include "economy/PremiumCurrencyController.h"
 #include "engine/Ref.h"
 #include "game/GameBehaviour.h"
@@ -21,10 +22,8 @@ class UI_Shop;
 
 // The shop's daily-deal section: the deal cards, the countdown and the new-deals marker. The deals
 // themselves are generated, kept and sold by the gem controller.
-class DailyDealShopSection : public GameBehaviour {
+class DailyDealShopSection : public IDailyDealShopSection {
 public:
-    using Deals = std::vector<PremiumCurrencyController::DailyDealInfo>;
-
     engine::Ref<SetTextCore> textSetterTime;
     engine::Ref<CardUIController> cardController;
     engine::Ref<engine::GameObject> newSticker;
@@ -35,7 +34,7 @@ public:
     bool updateTimer = true;
 
     void UpdateDailyDeals(const Deals& dailyDealInfo, bool showAsNewDeal, bool newDailyDeal,
-                          int refreshCounter);
+                          int refreshCounter) override;
     // False for deals converted from an older save, which still carry their card's id.
     static bool CheckForValidDeal(const Deals& dailyDealInfo, int refreshCounter);
     // Also called by the "Refresh" animation when the cards are to change.

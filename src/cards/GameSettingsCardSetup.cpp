@@ -1,6 +1,6 @@
 // The settings' level-up rule for a card definition; it lives with the card definitions.
-#include "cards/CardSetup.h"
 #include "game/GameSettings.h"
+#include "services/CardSetup.h"
 
 namespace vyr {
 

@@ -1,8 +1,8 @@
 // The medium-currency range of a lootbox definition; it reads the card collection's setups.
 #include "cards/CardController.h"
-#include "cards/ItemRandomMinMaxCardSetup.h"
 #include "game/BaseLootboxDefinition.h"
 #include "game/IGameController.h"
+#include "services/ItemRandomMinMaxCardSetup.h"
 
 #include <algorithm>
 

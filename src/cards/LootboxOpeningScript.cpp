@@ -1,10 +1,10 @@
 #include "cards/LootboxOpeningScript.h"
 
-#include "cards/AddCardCurrencyResult.h"
 #include "cards/CardController.h"
 #include "cards/CardEffectsController.h"
 #include "cards/CardLootboxScript.h"
 #include "cards/CardUIScript.h"
+#include "economy/AddCardCurrencyResult.h"
 #include "economy/PremiumCurrencyController.h"
 #include "economy/UI_QuickShop.h"
 #include "engine/Button.h"

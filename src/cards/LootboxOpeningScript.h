@@ -1,6 +1,5 @@
 #pragma once
 
-#include "cards/RemoteLootbox.h"
 #include "engine/DesignerEvent.h"
 #include "engine/Ref.h"
 #include "engine/Vector2.h"
@@ -10,6 +9,7 @@
 #include "game/InfoPopup.h"
 #include "game/LootBoxResult.h"
 #include "game/LootBoxType.h"
+#include "game/RemoteLootbox.h"
 #include "lib/AnimatorParameter.h"
 #include "lib/SerializableDictionary.h"
 

@@ -16,12 +16,6 @@
 
 namespace vyr {
 
-bool LootboxShopSection::InTutorialStep(const IGameController* game,
-                                        std::initializer_list<TutorialStage> steps) {
-    const TutorialController* tutorial = game != nullptr ? game->tutorialController.get() : nullptr;
-    return tutorial != nullptr && tutorial->IsInTutorial(steps);
-}
-
 void LootboxShopSection::Initialize(GameBehaviour& parent, UI_Shop* shopPage) {
     if (shopPage == nullptr) {
         throw std::invalid_argument("Shop is null");

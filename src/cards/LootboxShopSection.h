@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/ILootboxShopSection.h"
 #include "engine/Ref.h"
 #include "game/GameBehaviour.h"
 #include "game/LootBoxType.h"
@@ -19,7 +20,7 @@ class SetTextCore;
 class UI_Shop;
 
 // The shop's lootbox section: the Beginner, Intermediate and Master boxes for gems and the free gift box.
-class LootboxShopSection : public GameBehaviour {
+class LootboxShopSection : public ILootboxShopSection {
 public:
     // The numbers of guaranteed special cards the section states.
     static constexpr int GuaranteedRareCards = 2;
@@ -36,13 +37,13 @@ public:
     engine::Ref<SetTextCore> specialCardsTextMaster;
     engine::Ref<UI_Shop> shop;
 
-    using GameBehaviour::Initialize;
+    using ILootboxShopSection::Initialize;
     // Throws std::invalid_argument "Shop is null" without a shop.
-    void Initialize(GameBehaviour& parent, UI_Shop* shopPage);
+    void Initialize(GameBehaviour& parent, UI_Shop* shopPage) override;
     // Driven by the shop page every frame it shows.
     void HandleUpdate() override;
     // Where the tutorial points while the player is to buy the first box.
-    engine::Transform* TargetBeginnerBoxBuy() const;
+    engine::Transform* TargetBeginnerBoxBuy() const override;
 
     // Buttons; each is ignored during the tutorial steps that keep the player on the Beginner box.
     void OpenLootboxBeginner();
@@ -55,8 +56,6 @@ public:
     bool BuyLootbox(LootBoxType boxtype);
     // The same for any page that sells a box; the shop may be missing.
     static bool BuyLootbox(IGameController& game, UI_Shop* shopPage, LootBoxType boxtype);
-    // The tutorial is at one of the steps; false without a tutorial.
-    static bool InTutorialStep(const IGameController* game, std::initializer_list<TutorialStage> steps);
 
 protected:
     void OnInitialize() override;

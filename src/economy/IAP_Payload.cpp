@@ -1,8 +1,8 @@
 #include "economy/IAP_Payload.h"
 
-#include "cards/RemoteLootbox.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
+#include "game/RemoteLootbox.h"
 #include "game/RemoteOffer.h"
 
 namespace vyr {

@@ -1,11 +1,11 @@
 #include "game/OfferArtSettingsObject.h"
 
-#include "cards/LootboxPartPrefab.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "game/BaseLootboxDefinition.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
+#include "game/LootboxPartPrefab.h"
 
 #include <algorithm>
 

@@ -1,11 +1,12 @@
 #include "economy/PremiumCurrencyController.h"
 
-#include "cards/CardController.h"
-#include "cards/DailyDealShopSection.h"
+#include "economy/AddCardCurrencyResult.h"
+#include "economy/IDailyDealShopSection.h"
 #include "economy/MediumCurrencyController.h"
 #include "economy/UI_Shop.h"
 #include "game/GameSettings.h"
 #include "game/IAPSettings.h"
+#include "game/ICardController.h"
 #include "game/IGameController.h"
 #include "game/IInfoScript.h"
 #include "game/LootBoxType.h"
@@ -420,7 +421,8 @@ void PremiumCurrencyController::GenerateNewDailyDeal() {
         return;
     }
     const DailyDealOffer& offer = RandomExtensions::GetRandom(settings.offers);
-    gameController->cardController->SetFallbackCards(CardID::C_Money, CardID::C_Money, CardID::C_Money);
+    gameController->cardController.context()->SetFallbackCards(CardID::C_Money, CardID::C_Money,
+                                                               CardID::C_Money);
     const std::array slots{offer.card1, offer.card2, offer.card3};
     std::vector<CardDropper::CardDropResult> drops = CardDropper::DropCards(
         *gameController, slots, settings.dropCounts, settings.dropTable, settings.ignoreCards);
@@ -428,7 +430,7 @@ void PremiumCurrencyController::GenerateNewDailyDeal() {
     deals.reserve(drops.size());
     for (CardDropper::CardDropResult& drop : drops) {
         DailyDealInfo& deal = deals.emplace_back();
-        deal.price = GetDailyDealPrice(CardController::GetRarity(drop.dropResult.id));
+        deal.price = GetDailyDealPrice(ICardController::GetRarity(drop.dropResult.id));
         deal.card = std::move(drop);
     }
     state_->dailyDealInfo = std::move(deals);
@@ -474,7 +476,7 @@ DailyDealPurchaseResult PremiumCurrencyController::TryPurchaseDailyDeal(int inde
     }
     const DropResult& drop = deal.card->dropResult;
     // Every attempt on a deal not yet bought is counted, also one that cannot be paid.
-    const std::string counter = "Daily_Deal_" + EnumNameOrNumber(CardController::GetCardRarity(drop.id));
+    const std::string counter = "Daily_Deal_" + EnumNameOrNumber(ICardController::GetCardRarity(drop.id));
     SaveGame().IncrementCounter(counter, 0);
     MediumCurrencyController* medium = gameController ? gameController->mediumCurrency.get() : nullptr;
     if (medium == nullptr ||
@@ -482,7 +484,7 @@ DailyDealPurchaseResult PremiumCurrencyController::TryPurchaseDailyDeal(int inde
         return DailyDealPurchaseResult::CantAfford;
     }
     const std::vector<DropResult> copies(static_cast<std::size_t>(std::max(0, deal.card->amount)), drop);
-    gameController->cardController->AddCards(copies);
+    gameController->cardController.context()->AddCards(copies);
     deal.purchased = true;
     state_->isDirty = true;
     UpdateDailyDealUI(false);
@@ -501,7 +503,7 @@ void PremiumCurrencyController::UpdateDailyDealUI(bool newDailyDeal) {
         state_->dailyDealRefreshCounter = 2;
         state_->isDirty = true;
     }
-    if (DailyDealShopSection* section = shop->shopSectionDailyDeal.get()) {
+    if (IDailyDealShopSection* section = shop->shopSectionDailyDeal.context()) {
         section->UpdateDailyDeals(state_->dailyDealInfo, !state_->seenNewDailyDeal, newDailyDeal,
                                   state_->dailyDealRefreshCounter);
     }

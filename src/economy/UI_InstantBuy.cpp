@@ -1,8 +1,5 @@
 #include "economy/UI_InstantBuy.h"
 
-#include "cards/CardController.h"
-#include "cards/CardSetup.h"
-#include "cards/CardState.h"
 #include "economy/MediumCurrencyController.h"
 #include "economy/PremiumCurrencyController.h"
 #include "economy/UI_QuickShop.h"
@@ -10,10 +7,13 @@
 #include "game/AppContext.h"
 #include "game/ArtSettings.h"
 #include "game/GameSettings.h"
+#include "game/ICardController.h"
 #include "game/IGameController.h"
 #include "game/IInfoScript.h"
 #include "lib/SetTextCore.h"
 #include "services/AudioController.h"
+#include "services/CardSetup.h"
+#include "towers/CardState.h"
 #include "tutorial/TutorialController.h"
 
 #include <cmath>
@@ -48,7 +48,8 @@ void UI_InstantBuy::RefreshUI() {
         return;
     }
     const std::shared_ptr<CardState> state =
-        gameController->cardController ? gameController->cardController->GetCardState(cardIDToGive) : nullptr;
+        gameController->cardController ? gameController->cardController.context()->GetCardState(cardIDToGive)
+                                       : nullptr;
     const PremiumCurrencyController* premium = gameController->premium.get();
     if (premium != nullptr) {
         Write(gemsText, premium->Balance().ToString());
@@ -111,7 +112,7 @@ void UI_InstantBuy::TryBuyWithGems() {
         return;
     }
     premium->SpendPremiumCurrency(cost, ResourceItemType::InstantBuy, "N/A");
-    if (CardController* cards = gameController->cardController.get()) {
+    if (ICardController* cards = gameController->cardController.context()) {
         for (int i = 0; i < cardsToGive; ++i) {
             cards->AddCard(cardIDToGive);
         }

@@ -1,9 +1,9 @@
 #include "economy/UI_Shop.h"
 
-#include "cards/DailyDealShopSection.h"
-#include "cards/LootboxShopSection.h"
 #include "economy/GemCurrencyShopSection.h"
 #include "economy/IAP_Pack.h"
+#include "economy/IDailyDealShopSection.h"
+#include "economy/ILootboxShopSection.h"
 #include "economy/MediumCurrencyShopSection.h"
 #include "economy/OfferPackSection.h"
 #include "economy/PremiumCurrencyController.h"
@@ -43,10 +43,10 @@ void UI_Shop::OnInitialize() {
         shopSectionGems->Initialize(static_cast<IHandleIAP_Pack&>(*this));
     }
     if (shopSectionDailyDeal) {
-        shopSectionDailyDeal->Initialize(*this);
+        shopSectionDailyDeal.context()->Initialize(*this);
     }
     if (shopSectionLootbox) {
-        shopSectionLootbox->Initialize(*this, this);
+        shopSectionLootbox.context()->Initialize(*this, this);
     }
     if (shopSectionMediumCurrency) {
         shopSectionMediumCurrency->Initialize(static_cast<IHandleIAP_Pack&>(*this));
@@ -169,10 +169,10 @@ void UI_Shop::HandleUpdate() {
         PlaceAt(focus);
     }
     if (shopSectionDailyDeal) {
-        shopSectionDailyDeal->HandleUpdate();
+        shopSectionDailyDeal.context()->HandleUpdate();
     }
     if (shopSectionLootbox) {
-        shopSectionLootbox->HandleUpdate();
+        shopSectionLootbox.context()->HandleUpdate();
     }
     if (topUI) {
         topUI->HandleUpdate();
@@ -184,7 +184,7 @@ void UI_Shop::HandleUpdate() {
 }
 
 bool UI_Shop::BlockForTutorial() const {
-    if (LootboxShopSection::InTutorialStep(gameController.context(), {TutorialStage::BUYLOOTBOX1})) {
+    if (ILootboxShopSection::InTutorialStep(gameController.context(), {TutorialStage::BUYLOOTBOX1})) {
         return false;
     }
     return InfoPopup::BlockForTutorial();
@@ -235,7 +235,7 @@ void UI_Shop::ScheduleRefresh() {
 }
 
 engine::Transform* UI_Shop::LootboxTarget() const {
-    return shopSectionLootbox ? shopSectionLootbox->TargetBeginnerBoxBuy() : nullptr;
+    return shopSectionLootbox ? shopSectionLootbox.context()->TargetBeginnerBoxBuy() : nullptr;
 }
 
 engine::Transform* UI_Shop::ExitButtonTarget() const {
@@ -243,7 +243,7 @@ engine::Transform* UI_Shop::ExitButtonTarget() const {
 }
 
 engine::Transform* UI_Shop::LootboxSection() const {
-    return shopSectionLootbox ? &shopSectionLootbox->transform() : nullptr;
+    return shopSectionLootbox ? &shopSectionLootbox.context()->transform() : nullptr;
 }
 
 void UI_Shop::OnScroll(engine::Vector2 delta) {
@@ -262,7 +262,7 @@ void UI_Shop::OnScroll(engine::Vector2 delta) {
 }
 
 bool UI_Shop::KeptOnFirstBox() const {
-    return LootboxShopSection::InTutorialStep(gameController.context(), {TutorialStage::BUYLOOTBOX2});
+    return ILootboxShopSection::InTutorialStep(gameController.context(), {TutorialStage::BUYLOOTBOX2});
 }
 
 engine::Transform* UI_Shop::SectionOf(FocusOn section) const {

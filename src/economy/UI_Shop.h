@@ -24,6 +24,8 @@ namespace vyr {
 
 class DailyDealShopSection;
 class GemCurrencyShopSection;
+class IDailyDealShopSection;
+class ILootboxShopSection;
 class LootboxShopSection;
 class MediumCurrencyShopSection;
 class OfferPackSection;
@@ -44,8 +46,8 @@ public:
     // Stacks the sections; enabled only while the column is rebuilt.
     engine::Ref<engine::VerticalLayoutGroup> contentSizeFitter;
     engine::Ref<OfferPackSection> shopSectionOfferPack;
-    engine::Ref<DailyDealShopSection> shopSectionDailyDeal;
-    engine::Ref<LootboxShopSection> shopSectionLootbox;
+    ControllerRef<DailyDealShopSection, IDailyDealShopSection> shopSectionDailyDeal;
+    ControllerRef<LootboxShopSection, ILootboxShopSection> shopSectionLootbox;
     engine::Ref<MediumCurrencyShopSection> shopSectionMediumCurrency;
     engine::Ref<GemCurrencyShopSection> shopSectionGems;
     // Seconds before the shop refreshes after a purchase in one of its sections.

@@ -44,11 +44,14 @@ class EffectsController;
 class GameBehaviour;
 class GameController;
 class HapticController;
+class IBoonController;
+class ICardController;
 class ILootbox;
 class InGameMenu;
 class IInfoScript;
 class IPurchaser;
 class InfoScript;
+class ITutorialGate;
 class LevelManagerScript;
 class ILevelManager;
 class MediumCurrencyController;
@@ -113,8 +116,8 @@ public:
     ContextRef<InfoScript, IInfoScript> infoBox;
     ContextRef<vyr::StageController, IStageController> stageController;
     ContextRef<vyr::PlayerController, IPlayerController> playerController;
-    engine::Ref<vyr::CardController> cardController;
-    engine::Ref<vyr::TutorialController> tutorialController;
+    ControllerRef<vyr::CardController, ICardController> cardController;
+    ControllerRef<vyr::TutorialController, ITutorialGate> tutorialController;
     engine::Ref<MediumCurrencyController> mediumCurrency;
     engine::Ref<PremiumCurrencyController> premium;
     engine::Ref<WorldMapSetup> worldSetup;
@@ -125,7 +128,7 @@ public:
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<vyr::OldOfferController> offerController;
     ContextRef<TournamentController, ITournamentView> tournament;
-    engine::Ref<vyr::BoonController> boonController;
+    ControllerRef<vyr::BoonController, IBoonController> boonController;
     engine::Ref<AutoMergeController> autoMerge;
 
     // Set at run time.

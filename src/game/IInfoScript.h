@@ -21,6 +21,9 @@ class CardState;
 class CardUIScript;
 class CardUpgradeScreen;
 class CollectionUIController;
+class ICardComparisonUIController;
+class ICardOverviewUIController;
+class ICollectionUIController;
 class InfoPagesScript;
 class InfoPopup;
 class SwitchCardUI;
@@ -46,6 +49,10 @@ public:
     virtual CollectionUIController* collectionUI() const = 0;
     virtual CardComparisonUIController* cardComparisonUI() const = 0;
     virtual CardOverviewUIController* cardOverview() const = 0;
+    // The same pages as the tutorial points on them.
+    virtual ICollectionUIController* collectionTutorial() const = 0;
+    virtual ICardComparisonUIController* cardComparisonTutorial() const = 0;
+    virtual ICardOverviewUIController* cardOverviewTutorial() const = 0;
     virtual CardUpgradeScreen* cardUpgrade() const = 0;
     virtual SwitchCardUI* switchTowers() const = 0;
 

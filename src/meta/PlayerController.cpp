@@ -1,10 +1,10 @@
 #include "meta/PlayerController.h"
 
-#include "cards/RemoteLootbox.h"
 #include "game/AppContext.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
 #include "game/LootboxDefinition.h"
+#include "game/RemoteLootbox.h"
 #include "lib/DevLog.h"
 #include "lib/EnumNames.h"
 #include "lib/ISaveController.h"

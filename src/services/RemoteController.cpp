@@ -1,8 +1,5 @@
 #include "services/RemoteController.h"
 
-#include "cards/ItemMultiplierCardSetup.h"
-#include "cards/ItemRandomMinMaxCardSetup.h"
-#include "cards/ItemValueCardSetup.h"
 #include "engine/Debug.h"
 #include "engine/Time.h"
 #include "game/AppContext.h"
@@ -14,6 +11,9 @@
 #include "lib/EnumNames.h"
 #include "services/Analytics.h"
 #include "services/FirebaseCore.h"
+#include "services/ItemMultiplierCardSetup.h"
+#include "services/ItemRandomMinMaxCardSetup.h"
+#include "services/ItemValueCardSetup.h"
 #include "services/RemoteConfigFirebase.h"
 
 namespace vyr {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "cards/CardValues.h"
 #include "game/BaseLootboxDefinition.h"
 #include "game/BonusPickupBalance.h"
 #include "game/BonusPickupSettings.h"
@@ -12,6 +11,7 @@
 #include "lib/BigValue.h"
 #include "lib/TimeSpanSerializable.h"
 #include "services/ABTestSettings.h"
+#include "services/CardValues.h"
 #include "services/FirebaseCore.h"
 
 #include <optional>

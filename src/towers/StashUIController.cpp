@@ -1,11 +1,11 @@
 #include "towers/StashUIController.h"
 
 #include "battle/RouletteButtonScript.h"
-#include "cards/CardController.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "game/AppContext.h"
 #include "game/GameSettings.h"
+#include "game/ICardController.h"
 #include "game/IGameController.h"
 #include "game/IStageScript.h"
 #include "lib/BigValue.h"
@@ -64,7 +64,7 @@ void StashUIController::UpdateRouletteLevel(int level) {
 
 void StashUIController::UpdateRouletteLevel() {
     if (gameController && gameController->cardController) {
-        UpdateRouletteLevel(gameController->cardController->GetRouletteLevel());
+        UpdateRouletteLevel(gameController->cardController.context()->GetRouletteLevel());
     }
 }
 

@@ -1,10 +1,6 @@
 #include "towers/TowerBase.h"
 
 #include "app/TopUI.h"
-#include "cards/BoonController.h"
-#include "cards/CardController.h"
-#include "cards/CardData.h"
-#include "cards/CardState.h"
 #include "engine/Animator.h"
 #include "engine/Canvas.h"
 #include "engine/CircleCollider2D.h"
@@ -18,12 +14,15 @@
 #include "engine/Transform.h"
 #include "game/AdSettings.h"
 #include "game/ArtSettings.h"
+#include "game/CardData.h"
 #include "game/GameSettings.h"
+#include "game/IBoonController.h"
 #include "game/IGameController.h"
 #include "game/ILevelManager.h"
 #include "lib/SetTextCore.h"
 #include "services/Analytics.h"
 #include "services/AudioController.h"
+#include "towers/CardState.h"
 #include "towers/TowerController.h"
 #include "towers/TowerLocationScript.h"
 #include "towers/TowerModuleCore.h"
@@ -111,7 +110,7 @@ const vyr::GameSettings& TowerBase::Settings() const {
 BigValue TowerBase::GrowByLevel(float cardValue) const {
     // The handles are read once: nothing here can replace them.
     const IGameController* game = gameController.context();
-    const BoonController* boons = game != nullptr ? game->boonController.get() : nullptr;
+    const IBoonController* boons = game != nullptr ? game->boonController.context() : nullptr;
     const float boon = boons != nullptr ? boons->GetTowerDamageMultiplier(Type()) : 1.0f;
     const float growth = game != nullptr ? Settings().multiplierDamageTower() : 1.0f;
     const int level = Level();

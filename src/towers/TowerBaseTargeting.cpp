@@ -1,6 +1,5 @@
 // The tower's targeting, turning and firing.
 #include "battle/CreepScript.h"
-#include "cards/CardState.h"
 #include "engine/Animator.h"
 #include "engine/Collider2D.h"
 #include "engine/GameObject.h"
@@ -15,6 +14,7 @@
 #include "towers/BulletController.h"
 #include "towers/BulletManager.h"
 #include "towers/BulletScript.h"
+#include "towers/CardState.h"
 #include "towers/TowerBase.h"
 #include "towers/TowerModuleCore.h"
 #include "towers/TowerSetup.h"

@@ -1,15 +1,15 @@
 #include "towers/TowerController.h"
 
 #include "app/TopUI.h"
-#include "cards/BoonController.h"
-#include "cards/CardController.h"
-#include "cards/CardState.h"
 #include "engine/GameObject.h"
 #include "game/GameSettings.h"
+#include "game/IBoonController.h"
+#include "game/ICardController.h"
 #include "game/IGameController.h"
 #include "game/ILevelManager.h"
 #include "services/AudioController.h"
 #include "towers/AttacherManager.h"
+#include "towers/CardState.h"
 #include "towers/TowerLocationScript.h"
 #include "towers/TowerSetup.h"
 
@@ -29,7 +29,7 @@ TowerBase* TowerController::Spawn(TowerLocationScript& spot, std::shared_ptr<Tow
     TowerBase::TowerData record;
     const TowerCardState* bound = tower->card().get();
     if (gameController && gameController->cardController && bound != nullptr) {
-        record.typeIndex = gameController->cardController->GetActiveIndexFor(bound->towerType);
+        record.typeIndex = gameController->cardController.context()->GetActiveIndexFor(bound->towerType);
     }
     record.level = level;
     record.id = id;
@@ -119,7 +119,7 @@ AttacherManager* TowerController::Attachers() const {
 
 void TowerController::UpdateTowerTypes() {
     bool changed = towerSwapped;
-    const CardController* cards = gameController ? gameController->cardController.get() : nullptr;
+    const ICardController* cards = gameController ? gameController->cardController.context() : nullptr;
     for (const engine::Ref<TowerBase>& tower : ActiveItems()) {
         if (!tower) {
             continue;
@@ -153,9 +153,10 @@ void TowerController::SwapActiveTypes(const TowerCardState& oldCard,
                                       const std::shared_ptr<TowerCardState>& newCard) {
     const TowerSetup* oldSetup = oldCard.towerSetup;
     if (oldSetup != nullptr && newCard) {
-        const int index = gameController && gameController->cardController
-                              ? gameController->cardController->GetActiveIndexFor(newCard->towerType)
-                              : -1;
+        const int index =
+            gameController && gameController->cardController
+                ? gameController->cardController.context()->GetActiveIndexFor(newCard->towerType)
+                : -1;
         for (const engine::Ref<TowerBase>& tower : ActiveItems()) {
             const TowerSetup* setup = tower ? tower->Setup() : nullptr;
             if (setup == nullptr || setup->cardID != oldSetup->cardID) {
@@ -181,9 +182,10 @@ BigValue TowerController::GetTowerDPS(const TowerCardState* card, int level) con
     if (card == nullptr || card->towerSetup == nullptr) {
         return BigValue();
     }
-    const double boon = gameController && gameController->boonController
-                            ? gameController->boonController->GetTowerDamageMultiplier(card->towerType)
-                            : 1.0;
+    const double boon =
+        gameController && gameController->boonController
+            ? gameController->boonController.context()->GetTowerDamageMultiplier(card->towerType)
+            : 1.0;
     const BigValue growth =
         TowerBase::DamageGrowth(gameController ? GameSettings().multiplierDamageTower() : 1.0f, level);
     const double speed = card->Speed();

@@ -7,9 +7,9 @@
 #include "engine/Transform.h"
 #include "game/ArtSettings.h"
 #include "game/IGameController.h"
+#include "game/ITutorialGate.h"
 #include "towers/TowerBase.h"
 #include "towers/TowerSpotController.h"
-#include "tutorial/TutorialController.h"
 
 namespace vyr {
 
@@ -167,7 +167,7 @@ void TowerLocationScript::PlaceTower(TowerBase* tower) {
         tower->MergeInto(&target);
         SaveSetup();
         if (gameController && gameController->tutorialController) {
-            gameController->tutorialController->OnTowerMerged();
+            gameController->tutorialController.context()->OnTowerMerged();
         }
         return;
     }

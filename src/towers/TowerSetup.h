@@ -1,10 +1,10 @@
 #pragma once
 
-#include "cards/CardSetup.h"
 #include "engine/Color.h"
 #include "engine/Ref.h"
 #include "game/CohortType.h"
 #include "game/TowerType.h"
+#include "services/CardSetup.h"
 #include "towers/Attacher.h"
 #include "towers/AttackType.h"
 #include "towers/TargetingType.h"

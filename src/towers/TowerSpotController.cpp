@@ -1,13 +1,13 @@
 #include "towers/TowerSpotController.h"
 
 #include "battle/StageScript.h"
-#include "cards/CardController.h"
-#include "cards/CardState.h"
 #include "engine/Random.h"
+#include "game/ICardController.h"
 #include "game/IGameController.h"
 #include "game/ILevelManager.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
+#include "towers/CardState.h"
 #include "towers/StashUIController.h"
 #include "towers/TowerBase.h"
 #include "towers/TowerController.h"
@@ -334,7 +334,7 @@ bool TowerSpotController::LoadOldTowerSetup() {
     if (text.empty()) {
         return true;
     }
-    CardController* cards = gameController->cardController.get();
+    ICardController* cards = gameController->cardController.context();
     ILevelManager* levelManager = gameController->levelManager.context();
     for (const OldTowerEntry& entry : ParseOldTowerSetup(text)) {
         if (cards != nullptr && !cards->HasActiveCard(entry.type)) {
@@ -384,7 +384,7 @@ void TowerSpotController::HandleUnplacedTowers(bool isLoaded) {
     if (unplacedTowers.empty()) {
         return;
     }
-    const CardController* cards = gameController ? gameController->cardController.get() : nullptr;
+    const ICardController* cards = gameController ? gameController->cardController.context() : nullptr;
     TowerController* pool =
         gameController && gameController->levelManager ? gameController->levelManager->towers.get() : nullptr;
     if (cards == nullptr || pool == nullptr) {
@@ -422,7 +422,7 @@ std::optional<int> TowerSpotController::QueuedPlace(std::string_view key) {
 
 void TowerSpotController::RequeueTowers(std::vector<std::pair<int, TowerBase::TowerData>>& queued) {
     std::sort(queued.begin(), queued.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    const CardController* cards = gameController ? gameController->cardController.get() : nullptr;
+    const ICardController* cards = gameController ? gameController->cardController.context() : nullptr;
     for (const auto& [place, data] : queued) {
         std::shared_ptr<TowerCardState> card =
             cards != nullptr ? cards->GetActiveSlot(data.typeIndex, data.typeOld) : nullptr;
@@ -442,7 +442,7 @@ void TowerSpotController::KeepQueuedTowers(std::optional<TowerSetup>& setup) con
     if (!setup) {
         setup.emplace();
     }
-    const CardController* cards = gameController ? gameController->cardController.get() : nullptr;
+    const ICardController* cards = gameController ? gameController->cardController.context() : nullptr;
     int next = 0;
     for (const std::shared_ptr<TowerCardState>& card : controller->towerQueue) {
         if (!card) {

@@ -1,11 +1,11 @@
 #include "towers/UI_StatDetails.h"
 
-#include "cards/CardController.h"
-#include "cards/CardState.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "game/ICardController.h"
 #include "game/IGameController.h"
 #include "lib/SetTextCore.h"
+#include "towers/CardState.h"
 #include "towers/MaxStats.h"
 #include "towers/StatisticScale.h"
 #include "towers/TowerSetup.h"
@@ -31,12 +31,12 @@ void UI_StatDetails::Initialize(GameBehaviour& parent, std::shared_ptr<TowerCard
 }
 
 void UI_StatDetails::FillRows() {
-    CardController* cards = gameController ? gameController->cardController.get() : nullptr;
+    ICardController* cards = gameController ? gameController->cardController.context() : nullptr;
     if (cards == nullptr || !statPrefab || state->towerSetup == nullptr) {
         return;
     }
     const MaxStats& maxima = cards->GetMaxStats(state->towerType);
-    const CardRarity rarity = CardController::GetCardRarity(state->CardIDeither());
+    const CardRarity rarity = ICardController::GetCardRarity(state->CardIDeither());
     for (const StatisticType type :
          {StatisticType::Damage, StatisticType::DotDamage, StatisticType::Speed, StatisticType::Range,
           StatisticType::Splash, StatisticType::Stun, StatisticType::Slow, StatisticType::Money}) {

@@ -1,12 +1,12 @@
 #include "towers/UpgradeStatistic.h"
 
-#include "cards/CardController.h"
-#include "cards/CardState.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "game/ICardController.h"
 #include "game/IGameController.h"
 #include "services/AudioController.h"
+#include "towers/CardState.h"
 #include "towers/MaxStats.h"
 #include "towers/StatisticScale.h"
 #include "towers/TowerSetup.h"
@@ -20,7 +20,7 @@ void UpgradeStatistic::MeasureCard(const CardState& card, float& shownOld, float
     shownOld = 0.0f;
     shownNew = 0.0f;
     const auto* tower = dynamic_cast<const TowerCardState*>(&card);
-    CardController* cards = gameController ? gameController->cardController.get() : nullptr;
+    ICardController* cards = gameController ? gameController->cardController.context() : nullptr;
     if (tower == nullptr || tower->towerSetup == nullptr || cards == nullptr) {
         return;
     }
@@ -41,7 +41,7 @@ void UpgradeStatistic::MeasureCard(const CardState& card, float& shownOld, float
         newValue = StatisticScale::Measure(
             type, StatisticScale::ValueAt(type, stats, cohort, level, tower->maxLevel), maxima);
     }
-    const CardRarity rarity = CardController::GetCardRarity(tower->CardIDeither());
+    const CardRarity rarity = ICardController::GetCardRarity(tower->CardIDeither());
     const float multiplier = cards->multiplierStatisticCard();
     shownOld = static_cast<float>(StatisticScale::ShownNumber(type, oldValue, maxima, rarity, multiplier));
     shownNew = static_cast<float>(StatisticScale::ShownNumber(type, newValue, maxima, rarity, multiplier));

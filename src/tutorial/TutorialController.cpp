@@ -4,13 +4,13 @@
 #include "app/InGameMenu.h"
 #include "app/TopUI.h"
 #include "app/UIController.h"
-#include "cards/CollectionUIController.h"
 #include "economy/UI_Shop.h"
 #include "engine/Animator.h"
 #include "engine/Debug.h"
 #include "engine/RectTransform.h"
 #include "game/CardID.h"
 #include "game/GameSettings.h"
+#include "game/ICollectionUIController.h"
 #include "game/IGameController.h"
 #include "game/IInfoScript.h"
 #include "game/ILevelManager.h"
@@ -484,7 +484,7 @@ void TutorialController::EndBossRetry() {
 
 void TutorialController::ResetCollectionHandTarget() const {
     IInfoScript* info = gameController ? gameController->infoBox.context() : nullptr;
-    if (CollectionUIController* collection = info != nullptr ? info->collectionUI() : nullptr) {
+    if (ICollectionUIController* collection = info != nullptr ? info->collectionTutorial() : nullptr) {
         collection->ResetTutorialHandTarget(false);
     }
 }

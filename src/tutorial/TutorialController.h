@@ -3,6 +3,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Vector2.h"
+#include "game/ITutorialGate.h"
 #include "game/PersistedGameBehaviour.h"
 #include "game/TowerType.h"
 #include "tutorial/TutorialState.h"
@@ -18,7 +19,7 @@ class Transform;
 namespace vyr {
 
 class BottomGUIController;
-class CardController;
+class ICardController;
 class IInfoScript;
 class IStageScript;
 class TowerBase;
@@ -29,7 +30,7 @@ class UI_Tutorial;
 enum class CardID : std::int32_t;
 
 // The first-time tutorial's step machine and the gates that other screens ask.
-class TutorialController : public PersistedGameBehaviour<TutorialState> {
+class TutorialController : public PersistedGameBehaviour<TutorialState>, public ITutorialGate {
 public:
     static constexpr const char* SAVE_TutorialState = "tutorial_state";
 
@@ -152,7 +153,7 @@ public:
     void EndMerge6();
     void EndMerge7();
     // A dropped tower merged into the tower on a spot: ends the merge step that is current.
-    void OnTowerMerged();
+    void OnTowerMerged() override;
     void StartPlacement1();
     void EndPlacement1();
     void StartBuy2();
@@ -361,7 +362,7 @@ private:
     void CompleteSwitch(const SwitchChain& chain);
     engine::Routine _StartSwitchWhenClosed(SwitchChain chain);
 
-    CardController* Cards() const;
+    ICardController* Cards() const;
     IInfoScript* Info() const;
     bool CanUpgradeCard(CardID card) const;
     // An injected chain step ends: back to the step it interrupted.

@@ -1,20 +1,20 @@
 // The feature tutorials: the roulette-card upgrade, the first lootbox, the STC upgrade, the rarity switch
 // and the two tower switches, each a chain of steps that the screens end by their reports.
 #include "app/BottomGUIController.h"
-#include "cards/CardComparisonUIController.h"
-#include "cards/CardController.h"
-#include "cards/CardOverviewUIController.h"
-#include "cards/CardState.h"
-#include "cards/CollectionUIController.h"
 #include "economy/UI_Shop.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "game/CardID.h"
+#include "game/ICardComparisonUIController.h"
+#include "game/ICardController.h"
+#include "game/ICardOverviewUIController.h"
+#include "game/ICollectionUIController.h"
 #include "game/IGameController.h"
 #include "game/IInfoScript.h"
 #include "game/IStageScript.h"
 #include "lib/DevLog.h"
 #include "services/Analytics.h"
+#include "towers/CardState.h"
 #include "tutorial/FocusScript.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/UI_Tutorial.h"
@@ -36,8 +36,8 @@ bool InLootboxSteps(TutorialStage step) {
 
 // ---- what the chains look at ----
 
-CardController* TutorialController::Cards() const {
-    return gameController ? gameController->cardController.get() : nullptr;
+ICardController* TutorialController::Cards() const {
+    return gameController ? gameController->cardController.context() : nullptr;
 }
 
 IInfoScript* TutorialController::Info() const {
@@ -45,7 +45,7 @@ IInfoScript* TutorialController::Info() const {
 }
 
 bool TutorialController::CanUpgradeCard(CardID card) const {
-    CardController* cards = Cards();
+    ICardController* cards = Cards();
     if (cards == nullptr || !cards->HasCard(card)) {
         return false;
     }
@@ -54,7 +54,7 @@ bool TutorialController::CanUpgradeCard(CardID card) const {
 }
 
 bool TutorialController::CanUpgradeRoulette() const {
-    CardController* cards = Cards();
+    ICardController* cards = Cards();
     const std::shared_ptr<CardState> roulette = cards != nullptr && cards->HasCard(CardID::C_Roulette)
                                                     ? cards->GetCardState(CardID::C_Roulette)
                                                     : nullptr;
@@ -95,7 +95,7 @@ void TutorialController::EndOverlay() const {
 
 void TutorialController::ShowCollectionExitHand(bool shown) const {
     IInfoScript* info = Info();
-    CollectionUIController* collection = info != nullptr ? info->collectionUI() : nullptr;
+    ICollectionUIController* collection = info != nullptr ? info->collectionTutorial() : nullptr;
     if (collection != nullptr && collection->tutorialHandExit) {
         collection->tutorialHandExit->gameObject().SetActive(shown);
     }
@@ -103,7 +103,7 @@ void TutorialController::ShowCollectionExitHand(bool shown) const {
 
 void TutorialController::PointCollectionAtCard() {
     IInfoScript* info = Info();
-    if (CollectionUIController* collection = info != nullptr ? info->collectionUI() : nullptr) {
+    if (ICollectionUIController* collection = info != nullptr ? info->collectionTutorial() : nullptr) {
         collection->SetTutorialHardTarget(nullptr);
     }
 }
@@ -130,12 +130,13 @@ void TutorialController::OnCardAdded(CardID card) {
         CheckAASwitch();
         return;
     }
-    const CardRarity rarity = CardController::GetRarity(card);
-    CardController* cards = Cards();
+    const CardRarity rarity = ICardController::GetRarity(card);
+    ICardController* cards = Cards();
     if (cards == nullptr || (rarity != CardRarity::Rare && rarity != CardRarity::Epic)) {
         return;
     }
-    const CardController::TowerCardStatePtr active = cards->GetActiveSlot(CardController::GetTowerType(card));
+    const ICardController::TowerCardStatePtr active =
+        cards->GetActiveSlot(ICardController::GetTowerType(card));
     if (active && active->CardIDeither() != card) {
         StartSwitchTowerEntry(card);
     }
@@ -179,7 +180,7 @@ void TutorialController::StartRouletteUpgrade3() {
     }
     SaveStep(TutorialStage::ROULETTEUPGRADE3);
     IInfoScript* info = Info();
-    const CardOverviewUIController* overview = info != nullptr ? info->cardOverview() : nullptr;
+    const ICardOverviewUIController* overview = info != nullptr ? info->cardOverviewTutorial() : nullptr;
     PointWithHand(overview != nullptr ? overview->TutorialUpgradeButtonTarget() : nullptr);
 }
 
@@ -197,7 +198,7 @@ void TutorialController::StartRouletteUpgrade4() {
     }
     SaveStep(TutorialStage::ROULETTEUPGRADE4);
     IInfoScript* info = Info();
-    const CardOverviewUIController* overview = info != nullptr ? info->cardOverview() : nullptr;
+    const ICardOverviewUIController* overview = info != nullptr ? info->cardOverviewTutorial() : nullptr;
     PointWithHand(overview != nullptr ? overview->TutorialExitButtonTarget() : nullptr);
 }
 
@@ -334,7 +335,7 @@ void TutorialController::StartSTCUpgrade4() {
         return;
     }
     IInfoScript* info = Info();
-    const CardOverviewUIController* overview = info != nullptr ? info->cardOverview() : nullptr;
+    const ICardOverviewUIController* overview = info != nullptr ? info->cardOverviewTutorial() : nullptr;
     PointWithHand(overview != nullptr ? overview->TutorialUpgradeButtonTarget() : nullptr);
 }
 
@@ -353,7 +354,7 @@ void TutorialController::StartSTCUpgrade5() {
         return;
     }
     IInfoScript* info = Info();
-    const CardOverviewUIController* overview = info != nullptr ? info->cardOverview() : nullptr;
+    const ICardOverviewUIController* overview = info != nullptr ? info->cardOverviewTutorial() : nullptr;
     PointWithHand(overview != nullptr ? overview->TutorialExitButtonTarget() : nullptr);
 }
 
@@ -402,7 +403,7 @@ void TutorialController::StartSwitchTowerEntry(CardID card) {
     EnableCardCollection();
     StartSwitchTower1();
     IInfoScript* info = Info();
-    if (CollectionUIController* collection = info != nullptr ? info->collectionUI() : nullptr) {
+    if (ICollectionUIController* collection = info != nullptr ? info->collectionTutorial() : nullptr) {
         collection->SetTutorialHandTarget(selectedSwitchCard);
     }
 }
@@ -465,7 +466,7 @@ void TutorialController::StartSwitchTower3() {
         return;
     }
     IInfoScript* info = Info();
-    if (CollectionUIController* collection = info != nullptr ? info->collectionUI() : nullptr) {
+    if (ICollectionUIController* collection = info != nullptr ? info->collectionTutorial() : nullptr) {
         collection->SetTutorialHandTarget(selectedSwitchCard);
         if (collection->focus) {
             collection->focus->ShowFocus();
@@ -487,7 +488,8 @@ void TutorialController::StartSwitchTower4() {
         return;
     }
     IInfoScript* info = Info();
-    const CardComparisonUIController* comparison = info != nullptr ? info->cardComparisonUI() : nullptr;
+    const ICardComparisonUIController* comparison =
+        info != nullptr ? info->cardComparisonTutorial() : nullptr;
     PointWithHand(comparison != nullptr ? comparison->TutorialSelectButtonTarget() : nullptr);
 }
 
@@ -545,7 +547,7 @@ TutorialStage TutorialController::StepOf(const SwitchChain& chain, int number) {
 }
 
 void TutorialController::CheckSwitch(const SwitchChain& chain) {
-    CardController* cards = Cards();
+    ICardController* cards = Cards();
     if (state.*chain.done || cards == nullptr || !cards->HasCard(chain.card)) {
         return;
     }
@@ -577,7 +579,7 @@ void TutorialController::StartSwitch(const SwitchChain& chain, int number) {
         SetBottomUITutorialTarget(BottomCollectionTarget());
         break;
     case 4: {
-        const CardOverviewUIController* overview = info != nullptr ? info->cardOverview() : nullptr;
+        const ICardOverviewUIController* overview = info != nullptr ? info->cardOverviewTutorial() : nullptr;
         PointWithHand(overview != nullptr ? overview->TutorialSelectButtonTarget() : nullptr);
         break;
     }

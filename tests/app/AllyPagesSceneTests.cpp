@@ -19,7 +19,6 @@
 #include "cards/BoonController.h"
 #include "cards/CardController.h"
 #include "cards/CardInspectAnimScript.h"
-#include "cards/CardState.h"
 #include "cards/CollectionButtonUIController.h"
 #include "cards/CollectionTab.h"
 #include "cards/CollectionUIController.h"
@@ -42,6 +41,7 @@
 #include "platform/RichText.h"
 #include "services/ABTestController.h"
 #include "services/LocalizationChange.h"
+#include "towers/CardState.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -8,7 +8,6 @@
 #include "app/InfoScript.h"
 #include "battle/StageScript.h"
 #include "cards/CardController.h"
-#include "cards/CardState.h"
 #include "cards/CollectionUIController.h"
 #include "economy/MediumCurrencyController.h"
 #include "economy/PremiumCurrencyController.h"
@@ -21,6 +20,7 @@
 #include "game/DropResult.h"
 #include "game/InfoPopup.h"
 #include "meta/PlayerController.h"
+#include "towers/CardState.h"
 #include "tutorial/FocusScript.h"
 #include "tutorial/TutorialController.h"
 

@@ -3,9 +3,9 @@
 #include "app/GameController.h"
 #include "battle/EventStageBossAutoSpawn.h"
 #include "battle/StageController.h"
-#include "cards/CardState.h"
 #include "engine/GameObject.h"
 #include "lib/DevLog.h"
+#include "towers/CardState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "cards/CardData.h"
 #include "cards/CardParticle.h"
 #include "cards/CardViewFixture.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "game/CardData.h"
 
 #include <gtest/gtest.h>
 #include <string>

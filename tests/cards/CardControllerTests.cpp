@@ -1,14 +1,14 @@
 #include "battle/StageScript.h"
 #include "cards/CardController.h"
 #include "cards/CardWorld.h"
-#include "cards/ItemMultiplierCardSetup.h"
-#include "cards/ItemRandomMinMaxCardSetup.h"
-#include "cards/ItemValueCardSetup.h"
 #include "engine/GameObject.h"
 #include "game/DropResult.h"
 #include "game/LootDropTable.h"
 #include "lib/XmlUtility.h"
 #include "platform/AppAnalytics.h"
+#include "services/ItemMultiplierCardSetup.h"
+#include "services/ItemRandomMinMaxCardSetup.h"
+#include "services/ItemValueCardSetup.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

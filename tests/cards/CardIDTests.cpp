@@ -1,9 +1,9 @@
 #include "cards/CardController.h"
-#include "cards/CardSetup.h"
 #include "game/BaseLootboxDefinition.h"
 #include "game/CardID.h"
 #include "game/LootboxDefinition.h"
 #include "platform/Localization.h"
+#include "services/CardSetup.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "cards/CardState.h"
 #include "cards/CardWorld.h"
 #include "game/CardLevelUpRequirement.h"
 #include "platform/AppAnalytics.h"
+#include "towers/CardState.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -1,12 +1,12 @@
-#include "cards/CardData.h"
 #include "cards/CardViewFixture.h"
-#include "cards/ItemCardSetup.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/HierarchySnapshot.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "game/CardData.h"
 #include "game/DropResult.h"
+#include "services/ItemCardSetup.h"
 
 #include <gtest/gtest.h>
 #include <regex>

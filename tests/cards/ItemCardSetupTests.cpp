@@ -1,11 +1,11 @@
 #include "battle/StageBalance.h"
 #include "battle/StageScript.h"
 #include "cards/CardWorld.h"
-#include "cards/ItemMultiplierCardSetup.h"
-#include "cards/ItemRandomMinMaxCardSetup.h"
-#include "cards/ItemValueCardSetup.h"
-#include "cards/RandomItemValue.h"
 #include "engine/GameObject.h"
+#include "services/ItemMultiplierCardSetup.h"
+#include "services/ItemRandomMinMaxCardSetup.h"
+#include "services/ItemValueCardSetup.h"
+#include "services/RandomItemValue.h"
 #include "services/RemoteController.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,9 @@
 #include "app/InfoPagesScript.h"
 #include "cards/CardLootboxScript.h"
-#include "cards/CardState.h"
 #include "cards/CardUIScript.h"
 #include "cards/CardViewPrefab.h"
 #include "cards/LootboxOpeningScript.h"
 #include "cards/LootboxWorld.h"
-#include "cards/RemoteLootbox.h"
 #include "economy/PremiumCurrencyController.h"
 #include "economy/UI_QuickShop.h"
 #include "engine/Prefab.h"
@@ -13,9 +11,11 @@
 #include "engine/RectTransform.h"
 #include "engine/World.h"
 #include "game/ArtSettings.h"
+#include "game/RemoteLootbox.h"
 #include "meta/PlayerController.h"
 #include "support/LogCapture.h"
 #include "support/RecordingText.h"
+#include "towers/CardState.h"
 
 #include <gtest/gtest.h>
 

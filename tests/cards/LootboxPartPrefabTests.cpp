@@ -1,6 +1,6 @@
-#include "cards/LootboxPartPrefab.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "game/LootboxPartPrefab.h"
 
 #include <gtest/gtest.h>
 #include <string>

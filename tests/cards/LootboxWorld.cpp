@@ -4,11 +4,11 @@
 #include "app/InfoPagesScript.h"
 #include "app/InfoScript.h"
 #include "app/UIController.h"
-#include "cards/ItemRandomMinMaxCardSetup.h"
-#include "cards/ItemValueCardSetup.h"
 #include "economy/PremiumCurrencyController.h"
 #include "engine/RectTransform.h"
 #include "meta/PlayerController.h"
+#include "services/ItemRandomMinMaxCardSetup.h"
+#include "services/ItemValueCardSetup.h"
 
 namespace vyrtest {
 

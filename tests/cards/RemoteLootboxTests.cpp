@@ -1,4 +1,4 @@
-#include "cards/RemoteLootbox.h"
+#include "game/RemoteLootbox.h"
 
 #include <gtest/gtest.h>
 

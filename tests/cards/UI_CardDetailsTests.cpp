@@ -1,9 +1,9 @@
-#include "cards/CardData.h"
 #include "cards/CardPagesWorld.h"
 #include "cards/UI_CardDetails.h"
 #include "economy/UI_InstantBuy.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "game/CardData.h"
 #include "support/LogCapture.h"
 #include "towers/TowerSetup.h"
 

@@ -1,4 +1,3 @@
-#include "cards/ItemRandomMinMaxCardSetup.h"
 #include "cards/LootboxWorld.h"
 #include "cards/UI_LootboxInfo.h"
 #include "economy/PremiumCurrencyController.h"
@@ -8,6 +7,7 @@
 #include "game/ArtSettings.h"
 #include "meta/PlayerController.h"
 #include "platform/DeviceClock.h"
+#include "services/ItemRandomMinMaxCardSetup.h"
 #include "support/RecordingText.h"
 
 #include <gtest/gtest.h>

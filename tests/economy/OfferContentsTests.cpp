@@ -1,12 +1,12 @@
 #include "app/GameController.h"
 #include "cards/LootboxWorld.h"
-#include "cards/RemoteLootbox.h"
 #include "economy/IAPOfferPack.h"
 #include "economy/IAP_Payload.h"
 #include "economy/IOfferPackSection.h"
 #include "economy/PremiumCurrencyController.h"
 #include "engine/GameObject.h"
 #include "game/GameSettings.h"
+#include "game/RemoteLootbox.h"
 #include "support/WarningCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,4 @@
 #include "app/GameController.h"
-#include "cards/LootboxPartPrefab.h"
 #include "cards/LootboxWorld.h"
 #include "economy/IOfferPackSection.h"
 #include "economy/PackOffer.h"
@@ -13,6 +12,7 @@
 #include "engine/Text.h"
 #include "game/ArtSettings.h"
 #include "game/GameSettings.h"
+#include "game/LootboxPartPrefab.h"
 #include "game/OfferArtSettingsObject.h"
 #include "lib/SetTextUI.h"
 #include "support/LogCapture.h"

@@ -2,7 +2,6 @@
 #include "app/InfoScript.h"
 #include "app/UIResourced.h"
 #include "cards/CardController.h"
-#include "cards/CardState.h"
 #include "economy/MediumCurrencyController.h"
 #include "economy/PremiumCurrencyController.h"
 #include "economy/UI_InstantBuy.h"
@@ -10,6 +9,7 @@
 #include "engine/Button.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
+#include "towers/CardState.h"
 
 #include <gtest/gtest.h>
 #include <string>

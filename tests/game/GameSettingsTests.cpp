@@ -1,5 +1,5 @@
-#include "cards/CardSetup.h"
 #include "game/GameSettings.h"
+#include "services/CardSetup.h"
 #include "support/LogCapture.h"
 #include "support/WarningCapture.h"
 

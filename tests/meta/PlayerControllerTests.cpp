@@ -1,5 +1,5 @@
 #include "cards/LootboxWorld.h"
-#include "cards/RemoteLootbox.h"
+#include "game/RemoteLootbox.h"
 #include "meta/PlayerController.h"
 #include "platform/AppAnalytics.h"
 #include "support/LogCapture.h"

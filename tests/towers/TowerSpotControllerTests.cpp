@@ -1,10 +1,10 @@
 #include "battle/StageScript.h"
 #include "cards/CardController.h"
-#include "cards/CardState.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "lib/ISaveController.h"
+#include "towers/CardState.h"
 #include "towers/TowerSpotController.h"
 #include "towers/TowerWorld.h"
 

@@ -1,6 +1,6 @@
-#include "cards/CardData.h"
 #include "cards/CardWorld.h"
 #include "engine/GameObject.h"
+#include "game/CardData.h"
 #include "towers/UpgradeStatistic.h"
 
 #include <gtest/gtest.h>

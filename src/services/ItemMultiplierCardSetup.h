@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cards/ItemCardSetup.h"
+#include "services/ItemCardSetup.h"
 
 namespace vyr {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "cards/ItemType.h"
 #include "game/CardID.h"
 #include "game/CardRarity.h"
 #include "game/CardType.h"
+#include "services/ItemType.h"
 
 #include <string>
 

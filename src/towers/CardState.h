@@ -1,12 +1,12 @@
 #pragma once
 
-#include "cards/ItemType.h"
 #include "game/CardID.h"
 #include "game/CardRarity.h"
 #include "game/CardType.h"
 #include "game/CohortType.h"
 #include "game/TowerType.h"
 #include "lib/BigValue.h"
+#include "services/ItemType.h"
 #include "towers/AttackType.h"
 
 #include <cstdint>
@@ -14,7 +14,7 @@
 
 namespace vyr {
 
-class CardController;
+class ICardController;
 class CardSetup;
 class TowerSetup;
 class TowerStatistics;
@@ -38,7 +38,7 @@ public:
     vyr::CardType cardType = vyr::CardType::NONE;
     // The collection that made the state: its settings, medium currency and dirty flag. Without it
     // every card has the never-reached requirement.
-    CardController* collection = nullptr;
+    ICardController* collection = nullptr;
 
     // The saved level (from 0 for tower, stash and roulette cards); 0 when not owned.
     int Level() const;

@@ -1,13 +1,12 @@
-#include "cards/CardState.h"
+#include "towers/CardState.h"
 
-#include "cards/CardController.h"
-#include "cards/CardData.h"
-#include "cards/CardSetup.h"
-#include "economy/MediumCurrencyController.h"
+#include "game/CardData.h"
 #include "game/CardLevelUpRequirement.h"
 #include "game/GameSettings.h"
+#include "game/ICardController.h"
 #include "game/IGameController.h"
 #include "services/Analytics.h"
+#include "services/CardSetup.h"
 #include "towers/TowerSetup.h"
 
 #include <algorithm>
@@ -100,11 +99,10 @@ bool CardState::GetHasEnoughDuplicates(std::uint32_t added) const {
 
 bool CardState::CanAffordLevelUp() const {
     const CardLevelUpRequirement* row = GetLevelUpRequirement();
-    if (row == nullptr || collection == nullptr || !collection->gameController ||
-        !collection->gameController->mediumCurrency) {
+    if (row == nullptr || collection == nullptr) {
         return false;
     }
-    return collection->gameController->mediumCurrency->CanAfford(row->mediumCurrencyNeeded);
+    return collection->CanAffordUpgrade(row->mediumCurrencyNeeded);
 }
 
 bool CardState::CanLevelUp(std::uint32_t added) const {
@@ -113,9 +111,7 @@ bool CardState::CanLevelUp(std::uint32_t added) const {
     if (row == nullptr || static_cast<std::uint32_t>(data->available + added) < row->duplicatesNeeded) {
         return false;
     }
-    return collection != nullptr && collection->gameController &&
-           collection->gameController->mediumCurrency &&
-           collection->gameController->mediumCurrency->CanAfford(row->mediumCurrencyNeeded);
+    return collection != nullptr && collection->CanAffordUpgrade(row->mediumCurrencyNeeded);
 }
 
 bool CardState::IsMaxLevel() const {
@@ -187,8 +183,7 @@ void CardState::LevelUp() {
     }
     // A copy: the row must stay what was paid for whatever the level becomes.
     const CardLevelUpRequirement row = *GetLevelUpRequirement();
-    MediumCurrencyController& currency = *collection->gameController->mediumCurrency;
-    if (!currency.CanAfford(row.mediumCurrencyNeeded)) {
+    if (!collection->CanAffordUpgrade(row.mediumCurrencyNeeded)) {
         return;
     }
     switch (cardType) {
@@ -209,8 +204,7 @@ void CardState::LevelUp() {
         return;
     }
     collection->SetCollectionDirty();
-    currency.SpendCurrency(row.mediumCurrencyNeeded, MediumCurrencySink::CardUpgrade,
-                           EnumNameOrNumber(GetRarity()));
+    collection->SpendOnUpgrade(row.mediumCurrencyNeeded, EnumNameOrNumber(GetRarity()));
 }
 
 TowerCardState::TowerCardState(TowerType type, CardData* cardData, const TowerSetup* setup,

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "cards/CardSetup.h"
-#include "cards/ItemAction.h"
-#include "cards/ItemType.h"
 #include "lib/BigValue.h"
+#include "services/CardSetup.h"
+#include "services/ItemAction.h"
+#include "services/ItemType.h"
 
 namespace vyr {
 

@@ -1,7 +1,7 @@
-#include "cards/CardSetup.h"
+#include "services/CardSetup.h"
 
-#include "cards/ItemCardSetup.h"
 #include "lib/DevLog.h"
+#include "services/ItemCardSetup.h"
 #include "services/LocalizationChange.h"
 
 #include <string>

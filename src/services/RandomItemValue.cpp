@@ -1,6 +1,6 @@
-#include "cards/RandomItemValue.h"
+#include "services/RandomItemValue.h"
 
-#include "cards/ItemRandomMinMaxCardSetup.h"
+#include "services/ItemRandomMinMaxCardSetup.h"
 
 namespace vyr {
 

@@ -1,4 +1,4 @@
-#include "cards/AddCardCurrencyResult.h"
+#include "economy/AddCardCurrencyResult.h"
 
 #include "economy/MediumCurrencyController.h"
 #include "economy/PremiumCurrencyController.h"

@@ -1,4 +1,4 @@
-#include "cards/ItemRandomMinMaxCardSetup.h"
+#include "services/ItemRandomMinMaxCardSetup.h"
 
 #include "engine/Random.h"
 #include "game/IGameController.h"

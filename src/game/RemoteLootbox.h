@@ -23,8 +23,7 @@ public:
     int PremiumCount() const override { return static_cast<int>(drops.resultPremium.size()); }
     int RVCount() const override { return static_cast<int>(drops.resultRV.size()); }
     bool IsTimed() const override { return false; }
-    BigValue CalculateRerollPrice(const IRemoteSettings* /*remote*/,
-                                  bool /*includePremium*/) const override {
+    BigValue CalculateRerollPrice(const IRemoteSettings* /*remote*/, bool /*includePremium*/) const override {
         return BigValue(NoRerollPrice);
     }
 

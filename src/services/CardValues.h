@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cards/RandomItemValue.h"
 #include "game/IRemoteConfig.h"
+#include "services/RandomItemValue.h"
 
 #include <vector>
 

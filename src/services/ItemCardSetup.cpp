@@ -1,4 +1,4 @@
-#include "cards/ItemCardSetup.h"
+#include "services/ItemCardSetup.h"
 
 namespace vyr {
 

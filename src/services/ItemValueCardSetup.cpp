@@ -1,4 +1,4 @@
-#include "cards/ItemValueCardSetup.h"
+#include "services/ItemValueCardSetup.h"
 
 #include "game/IGameController.h"
 #include "services/RemoteController.h"

@@ -1,8 +1,7 @@
-#include "cards/LootboxPartPrefab.h"
+#include "game/LootboxPartPrefab.h"
 
 #include "engine/GameObject.h"
 #include "lib/SetTextCore.h"
-
 
 namespace vyr {
 

@@ -1,4 +1,4 @@
-#include "cards/ItemMultiplierCardSetup.h"
+#include "services/ItemMultiplierCardSetup.h"
 
 #include "game/IGameController.h"
 #include "services/RemoteController.h"

@@ -884,10 +884,26 @@ AutoPlayer::Move AutoPlayer::UseBoost() const {
     if (!acceptOffers || bar == nullptr || game->GameOnHold()) {
         return {};
     }
-    for (const engine::Ref<BonusButtonScript>& boost : {bar->bonusMoney, bar->bonusTowerSpeed}) {
-        const engine::Button* button = boost ? boost->GetComponent<engine::Button>() : nullptr;
-        if (!Pressable(button) || !boost->IsVisible() ||
-            (&boost->gameObject() == tappedBoost_ && engine::Time::time() - tappedBoostTime_ < 30.0)) {
+    // A boost's button is whichever of its three states shows; a tap on one holds off all three a while.
+    using States = std::array<const engine::Ref<BonusButtonScript>*, 3>;
+    for (const States& states :
+         {States{&bar->bonusMoney, &bar->bonusMoneyInactive, &bar->bonusMoneyExtend},
+          States{&bar->bonusTowerSpeed, &bar->bonusTowerSpeedInactive, &bar->bonusTowerSpeedExtend}}) {
+        const bool tappedLately =
+            engine::Time::time() - tappedBoostTime_ < 30.0 &&
+            std::any_of(states.begin(), states.end(), [this](const engine::Ref<BonusButtonScript>* state) {
+                return *state && &(*state)->gameObject() == tappedBoost_;
+            });
+        const engine::Ref<BonusButtonScript>* shown = nullptr;
+        for (const engine::Ref<BonusButtonScript>* state : states) {
+            shown = shown == nullptr && *state && (*state)->gameObject().activeInHierarchy() ? state : shown;
+        }
+        if (tappedLately || shown == nullptr) {
+            continue;
+        }
+        const engine::Ref<BonusButtonScript>& boost = *shown;
+        const engine::Button* button = boost->GetComponent<engine::Button>();
+        if (!Pressable(button) || !boost->IsVisible()) {
             continue;
         }
         Move move;

@@ -81,9 +81,9 @@ void Panel(engine::GameObject& root) {
     image.SetColor(engine::Color(0.93f, 0.9f, 0.82f, 1.0f));
 }
 
-// A button named by its word, which it also shows.
+// A button named by its word, which it also shows unless a caption says more.
 engine::Button& Button(engine::GameObject& parent, const char* name, std::function<void()> click, float x,
-                       float y = -420.0f) {
+                       float y = -420.0f, const char* caption = nullptr) {
     engine::GameObject& object = ViewParts::Node(parent, name);
     PopupTemplate::Place(object, x, y, 400.0f, 150.0f);
     auto& image = object.AddComponent<engine::Image>();
@@ -92,7 +92,7 @@ engine::Button& Button(engine::GameObject& parent, const char* name, std::functi
     image.SetColor(engine::Color(0.98f, 0.72f, 0.2f, 1.0f));
     auto& button = object.AddComponent<engine::Button>();
     button.onClick.AddListener(std::move(click));
-    Label(object, "Label", 0.0f, 0.0f, 380.0f)->SetText(name);
+    Label(object, "Label", 0.0f, 0.0f, 380.0f)->SetText(caption != nullptr ? caption : name);
     return button;
 }
 
@@ -235,12 +235,12 @@ void RegisterRewardPopups(UIResourced& registry, const BoostScreens::Animator& a
             root.SetActive(false);
             Label(root, "Title", 0.0f, 350.0f, 800.0f)->SetText("While you were away");
             page.offlineEarningsText = Label(root, "Earnings", 0.0f, 180.0f, 800.0f);
-            page.offlineEarningsText->stringFormat = "You earned {0}";
-            page.doubleEarningsText = Label(root, "DoubleEarnings", 0.0f, 40.0f, 800.0f);
-            page.doubleEarningsText->stringFormat = "Double it: {0}";
+            page.offlineEarningsText->stringFormat = "You earned $ {0}";
+            page.doubleEarningsText = Label(root, "DoubleEarnings", 0.0f, 60.0f, 800.0f, 44);
+            page.doubleEarningsText->stringFormat = "Watch a video for $ {0}";
             page.doubleEarningsClaimParticle = Particles(root, "DoubleClaim");
             page.button = Button(
-                root, "Watch", [&page] { page.ClickDouble(); }, -220.0f);
+                root, "Watch", [&page] { page.ClickDouble(); }, -220.0f, -420.0f, "Double it");
             page.offlineButton = NoVideo(root, -220.0f);
             Button(
                 root, "Collect", [&page] { page.ClickClose(); }, 220.0f);

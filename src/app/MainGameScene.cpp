@@ -147,6 +147,7 @@
 #include "tutorial/UI_Tutorial.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <stdexcept>
 #include <string_view>
 #include <tuple>
@@ -182,13 +183,14 @@ void AddStageHandText(engine::GameObject& hand) {
     constexpr float pixels = 100.0f; // canvas pixels per unit
     engine::RectTransform& canvas =
         *engine::RectTransform::Of(engine::RectTransform::Create("Canvas", &hand.transform()));
-    // Two lines, so that the text stays at least 14 pixels high on a phone without running off it.
+    // Two lines, so that the text stays at least 14 pixels high on a phone without running off it, and
+    // narrow enough to stay clear of the buy hint beside it over the first stash slot.
     canvas.SetLocalPosition({0.0f, 1.1f, 0.0f});
-    canvas.SetSizeDelta({5.0f * pixels, 1.0f * pixels});
+    canvas.SetSizeDelta({4.2f * pixels, 1.0f * pixels});
     canvas.SetLocalScale({1.0f / pixels, 1.0f / pixels, 1.0f});
     canvas.gameObject().AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
     engine::RectTransform& label = *engine::RectTransform::Of(engine::RectTransform::Create("Text", &canvas));
-    label.SetSizeDelta({5.0f * pixels, 1.0f * pixels});
+    label.SetSizeDelta({4.2f * pixels, 1.0f * pixels});
     auto& text = label.gameObject().AddComponent<engine::Text>();
     text.SetText("Drag the tower where the hand goes");
     text.fontSize = 34;
@@ -339,13 +341,13 @@ void AddBuyButton(StashUIController& stash) {
     auto& cost = AddSizedRect("TowerCost", object.transform()).gameObject().AddComponent<SetTextUI>();
     auto& label = cost.gameObject().AddComponent<engine::Text>();
     label.raycastTarget = false;
-    label.fontSize = 64;
+    label.fontSize = 48; // two lines: what it does and its price
     label.alignment = engine::TextAnchor::MiddleCenter;
     cost.textUI = label;
     buy.txtTowerCost = cost;
     stash.onRouletteCostChange.AddListener([text = engine::Ref<SetTextCore>(cost)](const std::string& price) {
         if (text) {
-            text->SetText(price);
+            text->SetText("Buy\n$ " + price);
         }
     });
     stash.buttonRoulette = buy;
@@ -584,7 +586,7 @@ void AddTopBar(InGameMenu& menu) {
     caption.SetAnchoredPosition({0.0f, 82.0f});
     auto& captionText = caption.gameObject().AddComponent<engine::Text>();
     captionText.SetText("Waves up to the boss");
-    captionText.fontSize = UIStyle::Current().typeScale.minimum;
+    captionText.fontSize = UIStyle::Current().typeScale.small;
     captionText.alignment = engine::TextAnchor::MiddleCenter;
     captionText.raycastTarget = false;
     captionText.SetColor(UIStyle::Current().palette.ink); // on the bar's light colour
@@ -1153,6 +1155,41 @@ UI_Tutorial& AddTutorialOverlay(UIController& ui) {
     return overlay;
 }
 
+// Which of a boost's three buttons shows follows the game's calls: an end brings up the idle one, an
+// offer the extension one (with the time it adds), a start or an extension the running one. The game hides
+// the running one while boosts are locked, so a start only brings it back from one of the other two.
+void BindBoostStates(const engine::Ref<BonusButtonScript>& running,
+                     const engine::Ref<BonusButtonScript>& idle, const engine::Ref<BonusButtonScript>& extend,
+                     std::initializer_list<engine::DesignerEvent<std::string>*> starts,
+                     engine::DesignerEvent<std::string>& offer, engine::DesignerEvent<>& end,
+                     std::string offerText) {
+    const auto show = [running, idle, extend](const engine::Ref<BonusButtonScript>& shown) {
+        for (const engine::Ref<BonusButtonScript>& state : {running, idle, extend}) {
+            if (state) {
+                state->gameObject().SetActive(state.get() == shown.get());
+            }
+        }
+    };
+    const auto other = [idle, extend] {
+        return (idle && idle->gameObject().activeSelf()) || (extend && extend->gameObject().activeSelf());
+    };
+    for (engine::DesignerEvent<std::string>* start : starts) {
+        start->AddListener([show, other, running](const std::string&) {
+            if (other()) {
+                show(running);
+            }
+        });
+    }
+    offer.AddListener([show, extend, offerText = std::move(offerText)](const std::string& added) {
+        show(extend);
+        engine::Text* label = extend ? extend->GetComponentInChildren<engine::Text>() : nullptr;
+        if (label != nullptr) {
+            label->SetText(offerText + added);
+        }
+    });
+    end.AddListener([show, idle] { show(idle); });
+}
+
 // The bonus bar's six boost buttons (running, not running, extension offered; money then tower speed),
 // their indicators and the two segmented boost bars.
 void AddBoostButtons(BonusUIController& bar) {
@@ -1190,12 +1227,19 @@ void AddBoostButtons(BonusUIController& bar) {
     bar.bonusTowerSpeed = button("BonusTowerSpeed", BonusButtonType::TOWERSPEED, tower);
     bar.bonusTowerSpeedInactive = button("BonusTowerSpeedInactive", BonusButtonType::TOWERSPEED, tower);
     bar.bonusTowerSpeedExtend = button("BonusTowerSpeedExtend", BonusButtonType::TOWERSPEED, tower);
-    // The layout stacks a boost's three states in one place, so one shows at a time: the first, as nothing
-    // switches to the others yet.
+    // The layout stacks a boost's three states in one place, so one shows at a time: the running one
+    // until the game says otherwise.
     for (const auto* state : {&bar.bonusMoneyInactive, &bar.bonusMoneyExtend, &bar.bonusTowerSpeedInactive,
                               &bar.bonusTowerSpeedExtend}) {
         (*state)->gameObject().SetActive(false);
     }
+    BindBoostStates(bar.bonusMoney, bar.bonusMoneyInactive, bar.bonusMoneyExtend,
+                    {&bar.onStartMoneyBonus, &bar.onStartMoneyBonusOnLoad, &bar.onExtendMoneyBonus},
+                    bar.onOfferExtendMoneyBonus, bar.onEndMoneyBonus, "Money boost\n+");
+    BindBoostStates(
+        bar.bonusTowerSpeed, bar.bonusTowerSpeedInactive, bar.bonusTowerSpeedExtend,
+        {&bar.onStartTowerSpeedBonus, &bar.onStartTowerSpeedBonusOnLoad, &bar.onExtendTowerSpeedBonus},
+        bar.onOfferExtendTowerSpeedBonus, bar.onEndTowerSpeedBonus, "Speed boost\n+");
     bar.moneyBoostIndicator = engine::RectTransform::Create("MoneyIndicator", &bar.bonusMoney->transform());
     bar.towerBoostIndicator =
         engine::RectTransform::Create("TowerIndicator", &bar.bonusTowerSpeed->transform());

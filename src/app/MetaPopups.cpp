@@ -112,8 +112,10 @@ void RegisterPage(UIResourced& registry, LazyScreens screen, const char* path,
 void GoalCompletedParts(engine::GameObject& root, GoalCompletedPage& page) {
     page.background =
         engine::GameObject::Create("Background", &root.transform()).AddComponent<engine::ParticleSystem>();
-    Label(root, "Title", 200.0f)->SetText("Stage goal reached!");
-    Button(root, "Claim", "Claim", &page, &GoalCompletedPage::ReceiveGoalReward, 0.0f);
+    Label(root, "Title", 250.0f)->SetText("Stage goal reached!");
+    page.goalText = Label(root, "Goal", 80.0f);
+    page.rewardText = Label(root, "Reward", -60.0f);
+    Button(root, "Claim", "Claim the box", &page, &GoalCompletedPage::ReceiveGoalReward, 0.0f);
 }
 
 // The name in a white field that a click selects for typing; the error line under it.

@@ -160,14 +160,15 @@ void AddBuyHintVisuals(engine::GameObject& hint) {
     sprite.SetSortingOrder(order);
     engine::RectTransform& canvas =
         *engine::RectTransform::Of(engine::RectTransform::Create("Canvas", &hint.transform()));
-    canvas.SetLocalPosition({-0.9f, 2.1f, 0.0f});
-    canvas.SetSizeDelta({6.0f * pixels, 0.6f * pixels});
+    // Two lines over the button alone, clear of the stage hand's text over the stash beside it.
+    canvas.SetLocalPosition({0.0f, 2.3f, 0.0f});
+    canvas.SetSizeDelta({3.6f * pixels, 1.0f * pixels});
     canvas.SetLocalScale({1.0f / pixels, 1.0f / pixels, 1.0f});
     auto& world = canvas.gameObject().AddComponent<engine::Canvas>();
     world.SetRenderMode(engine::RenderMode::WorldSpace);
     world.SetSortingOrder(order);
     engine::RectTransform& label = *engine::RectTransform::Of(engine::RectTransform::Create("Text", &canvas));
-    label.SetSizeDelta({6.0f * pixels, 0.6f * pixels});
+    label.SetSizeDelta({3.6f * pixels, 1.0f * pixels});
     auto& text = label.gameObject().AddComponent<engine::Text>();
     text.SetText("Tap the button to buy a tower");
     text.fontSize = 34; // at least 14 pixels high on a phone

@@ -183,10 +183,15 @@ void BuildMarkers(engine::GameObject& root, View& view) {
     // Corner marks, clear of the labels.
     view.upgradeIndicator = Tinted(Part<engine::Image>(root, "Upgrade"), {0.1f, 0.6f, 0.2f, 1.0f});
     Place(view.upgradeIndicator->gameObject(), Width / 2.0f - 14.0f, -66.0f, 24.0f, 24.0f);
-    view.maxedMask = Part<engine::Image>(root, "MaxedMask");
-    Place(view.maxedMask->gameObject(), -Width / 2.0f + 14.0f, -66.0f, 24.0f, 24.0f);
-    view.maxedFlair = Part<engine::Image>(root, "MaxedFlair");
-    Place(view.maxedFlair->gameObject(), -Width / 2.0f + 14.0f, -66.0f, 24.0f, 24.0f);
+    // The top level's badge: it shows only there, so its rarity-coloured flair says "Max" with it.
+    view.maxedMask = Tinted(Part<engine::Image>(root, "MaxedMask"), {0.1f, 0.1f, 0.12f, 1.0f});
+    Place(view.maxedMask->gameObject(), -Width / 2.0f + 38.0f, ArtCentre - 20.0f, 68.0f, 36.0f);
+    view.maxedFlair = Part<engine::Image>(view.maxedMask->gameObject(), "MaxedFlair");
+    view.maxedFlair->raycastTarget = false;
+    Place(view.maxedFlair->gameObject(), 0.0f, 0.0f, 68.0f, 36.0f);
+    engine::Text& maxed = Ink(Label(view.maxedMask->gameObject(), "Label"), 28);
+    Place(maxed.gameObject(), 0.0f, 0.0f, 68.0f, 36.0f);
+    maxed.SetText("Max");
     BindShown(view.onNewCard, HiddenNode(root, "NewMarker"));
     if constexpr (std::is_same_v<View, CardUIScript>) {
         view.newSticker = HiddenNode(root, "NewSticker");

@@ -3,7 +3,10 @@
 #include "engine/ParticleSystem.h"
 #include "game/IGameController.h"
 #include "game/IStageScript.h"
+#include "lib/SetTextCore.h"
 #include "services/AudioController.h"
+
+#include <string>
 
 namespace vyr {
 
@@ -27,6 +30,16 @@ void GoalCompletedPage::OnInitialize() {
 
 void GoalCompletedPage::OpenPage() {
     InfoPopup::OpenPage();
+    const StageScript* stage = gameController ? gameController->stageActive.get() : nullptr;
+    if (goalText && stage != nullptr) {
+        goalText->SetTextNoFormat(stage->IsEventStage()
+                                      ? std::string("You cleared the event stage")
+                                      : "You cleared Stage " +
+                                            std::to_string(gameController->CurrentNormalStageNumber()));
+    }
+    if (rewardText) {
+        rewardText->SetTextNoFormat("Your reward: a box of cards");
+    }
     if (background) {
         background->gameObject().SetActive(true);
     }

@@ -792,4 +792,22 @@ TEST_P(BoostFixture, TapsAnAvailableBoostButtonOnlyWhenOffersAreAccepted) {
 
 INSTANTIATE_TEST_SUITE_P(Offers, BoostFixture, testing::Bool());
 
+// A boost's button is whichever of its states shows: once the boost has ended, its idle button is tapped.
+TEST_F(AutoPlayerFixture, TapsTheBoostButtonThatShows) {
+    StartPlaying(true);
+    player->SetEnabled(false);
+    vyr::TutorialState state = game->tutorialController->State();
+    state.completedFirstSteps = true;
+    game->tutorialController->SetState(state);
+    game->AdSettings().waveUnlockBoosters = 0;
+    Frames(30);
+    vyr::BonusUIController* bar = game->BonusDisplay();
+    ASSERT_NE(bar, nullptr);
+    bar->EndMoneyBonus();
+    ASSERT_TRUE(bar->bonusMoneyInactive->gameObject().activeInHierarchy());
+    ASSERT_FALSE(bar->bonusMoney->gameObject().activeInHierarchy());
+    bar->bonusMoneyInactive->shouldAnimate = true;
+    EXPECT_EQ(player->Decide().button, &bar->bonusMoneyInactive->gameObject());
+}
+
 } // namespace

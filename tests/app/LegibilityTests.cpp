@@ -19,6 +19,7 @@
 #include "app/UIController.h"
 #include "app/UIResourced.h"
 #include "app/WorldMapScene.h"
+#include "battle/EnemyInfoScript.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/RetryBossScript.h"
 #include "battle/RouletteButtonScript.h"
@@ -66,6 +67,7 @@
 #include "game/RemoteOfferTimelineData.h"
 #include "game/Timeline.h"
 #include "game/UI_LoadingScreen.h"
+#include "game/WaveInfo.h"
 #include "lib/RecordText.h"
 #include "lib/SetTextCore.h"
 #include "meta/AdRewardsController.h"
@@ -75,6 +77,7 @@
 #include "meta/Island.h"
 #include "meta/IslandController.h"
 #include "meta/IslandPopUp.h"
+#include "meta/OfflineEarningsUIScript.h"
 #include "meta/PlayerController.h"
 #include "meta/World.h"
 #include "meta/WorldController.h"
@@ -148,6 +151,11 @@ const std::vector<MustShow> mustShow = {
     {"TournamentReward", {"Place ", "No reward for this place"}},
     {"UnlockPopup", {"A new tower spot", "One more spot"}},
     {"EventAnnouncement", {"Event 1", "Reach the highest wave", "Time left: "}},
+    {"EnemyInfo", {"Frost-proof creeps", "These creeps come in the next wave", "Got it"}},
+    {"OfflineEarningsUI",
+     {"While you were away", "You earned $ 1.23K", "Watch a video for $ 2.46K", "Collect"}},
+    {"GoalCompleted",
+     {"Stage goal reached!", "You cleared Stage 1", "Your reward: a box of cards", "Claim the box"}},
 };
 
 // The three scenes as the program registers them, on a fresh data folder, at the phone's size.
@@ -233,7 +241,13 @@ protected:
                     onPage = &t->gameObject() == page;
                 }
                 if (!onPage) {
-                    others.insert(text->text());
+                    // Each of its lines, as the probe keeps them.
+                    const std::string all = text->text();
+                    for (std::size_t at = 0; at <= all.size();) {
+                        const std::size_t end = std::min(all.find('\n', at), all.size());
+                        others.insert(all.substr(at, end - at));
+                        at = end + 1;
+                    }
                 }
             }
         }
@@ -258,6 +272,7 @@ protected:
             return false;
         };
         std::multiset<std::string> texts;
+        std::vector<const vyrtest::LegibilityProbe::Line*> shown;
         for (const vyrtest::LegibilityProbe::Line& line : probe.lines) {
             if (page != nullptr && !ofThePage(line)) {
                 continue; // under the dim background, as it should be
@@ -272,6 +287,7 @@ protected:
             SCOPED_TRACE(view + ": the label \"" + line.text + "\" at " + std::to_string(line.left) + ", " +
                          std::to_string(line.top));
             texts.insert(line.text);
+            shown.push_back(&line);
             EXPECT_NE(line.text.find_first_not_of(' '), std::string::npos) << "a label without text";
             EXPECT_TRUE(line.left >= 0 && line.top >= 0 && line.right <= width && line.bottom <= height)
                 << "outside the screen: " << line.left << ", " << line.top << " to " << line.right << ", "
@@ -292,7 +308,26 @@ protected:
                 << "text " << line.color.r << " " << line.color.g << " " << line.color.b << " on "
                 << line.under.r << " " << line.under.g << " " << line.under.b;
         }
+        ExpectNoLinesOverlap(view, shown);
         return texts;
+    }
+
+    // No two shown lines of text run into each other: they may touch, not share a quarter of their height
+    // over more than a couple of pixels.
+    static void ExpectNoLinesOverlap(const std::string& view,
+                                     const std::vector<const vyrtest::LegibilityProbe::Line*>& shown) {
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                const vyrtest::LegibilityProbe::Line& a = *shown[i];
+                const vyrtest::LegibilityProbe::Line& b = *shown[j];
+                const float across = std::min(a.right, b.right) - std::max(a.left, b.left);
+                const float down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+                const float lower = std::min(a.bottom - a.top, b.bottom - b.top);
+                EXPECT_FALSE(across > 2.0f && down > 0.25f * lower)
+                    << view << ": \"" << a.text << "\" at " << a.left << ", " << a.top << " and \"" << b.text
+                    << "\" at " << b.left << ", " << b.top << " overlap";
+            }
+        }
     }
 
     // The page's labels named in the table of what it must say.
@@ -557,25 +592,74 @@ TEST_F(Legibility, TheGameShowsWhatThePlayerNeeds) {
     EXPECT_TRUE(stash.autoMergeVisuals->activeInHierarchy());
     EXPECT_TRUE(autoMerge) << "the marker says automatic merging runs";
 
-    // The boost buttons, as they show once the boosts are unlocked: each says which boost it starts,
-    // inside the bottom bar.
+    // The boost buttons, as they show once the boosts are unlocked: the game's calls switch each boost
+    // between its three buttons (idle, offering more time, running), and the one shown says which boost it
+    // is and what a tap does, inside the bottom bar.
     vyr::BonusUIController& boosts = *game.Menu()->bonusUI;
     for (const auto* button : {&boosts.bonusMoney, &boosts.bonusTowerSpeed}) {
         (*button)->gameObject().SetActive(true);
     }
-    const std::multiset<std::string> bar = ExpectEveryLabelLegible("the boost buttons", &boosts.gameObject());
-    ExpectButtonsTappable(boosts.gameObject(), "the boost buttons");
-    ExpectButtonsSayWhatTheyDo(boosts.gameObject(), "the boost buttons");
+    struct BoostState {
+        const char* view;
+        void (*call)(vyr::BonusUIController&);
+        int shown; // 0 running, 1 idle, 2 offering more time
+        const char* says;
+    };
+    const BoostState states[] = {
+        {"the boost buttons idle",
+         [](vyr::BonusUIController& bar) {
+             bar.EndMoneyBonus();
+             bar.EndTowerSpeedBonus();
+         },
+         1, "Tap to start"},
+        {"the boost buttons offering more time",
+         [](vyr::BonusUIController& bar) {
+             bar.OfferMoneyBonusExtend(300.0f);
+             bar.OfferTowerSpeedBonusExtend(300.0f);
+         },
+         2, "+"},
+        {"the boost buttons running",
+         [](vyr::BonusUIController& bar) {
+             bar.StartMoneyBonus(300.0f);
+             bar.StartTowerSpeedBonus(300.0f);
+         },
+         0, "is on"},
+    };
     const ScreenRect bottom = ScreenRectOf(game.Menu()->bottomGUI->gameObject());
-    for (const auto* button : {&boosts.bonusMoney, &boosts.bonusTowerSpeed}) {
-        const ScreenRect rect = ScreenRectOf((*button)->gameObject());
-        SCOPED_TRACE((*button)->Name());
-        EXPECT_TRUE(bottom.Holds(rect.left, rect.top, 0.0f) && bottom.Holds(rect.right, rect.bottom, 0.0f))
-            << "inside the bottom bar";
-        EXPECT_GE(rect.bottom - rect.top, 40.0f) << "big enough to read and tap";
+    for (const BoostState& state : states) {
+        SCOPED_TRACE(state.view);
+        state.call(boosts);
+        const std::multiset<std::string> bar = ExpectEveryLabelLegible(state.view, &boosts.gameObject());
+        ExpectButtonsTappable(boosts.gameObject(), state.view);
+        ExpectButtonsSayWhatTheyDo(boosts.gameObject(), state.view);
+        const std::array<std::array<const vyr::BonusButtonScript*, 3>, 2> buttons = {{
+            {boosts.bonusMoney.get(), boosts.bonusMoneyInactive.get(), boosts.bonusMoneyExtend.get()},
+            {boosts.bonusTowerSpeed.get(), boosts.bonusTowerSpeedInactive.get(),
+             boosts.bonusTowerSpeedExtend.get()},
+        }};
+        for (const auto& boost : buttons) {
+            for (int which = 0; which < 3; ++which) {
+                SCOPED_TRACE(boost[which]->Name());
+                ASSERT_EQ(boost[which]->gameObject().activeInHierarchy(), which == state.shown);
+            }
+            const ScreenRect rect = ScreenRectOf(boost[state.shown]->gameObject());
+            EXPECT_TRUE(bottom.Holds(rect.left, rect.top, 0.0f) &&
+                        bottom.Holds(rect.right, rect.bottom, 0.0f))
+                << "inside the bottom bar";
+            EXPECT_GE(rect.bottom - rect.top, 40.0f) << "big enough to read and tap";
+        }
+        EXPECT_EQ(bar.count("Money boost"), 1u) << "the money boost's button";
+        EXPECT_EQ(bar.count("Speed boost"), 1u) << "the tower speed boost's button";
+        EXPECT_EQ(std::count_if(bar.begin(), bar.end(),
+                                [&](const std::string& line) { return line.rfind(state.says, 0) == 0; }),
+                  2)
+            << "each says \"" << state.says << "...\"";
     }
-    EXPECT_EQ(bar.count("Money"), 1u) << "the money boost's button";
-    EXPECT_EQ(bar.count("Speed"), 1u) << "the tower speed boost's button";
+    // The game reports its permanent boosts as running every frame it runs: the running buttons come back.
+    boosts.EndMoneyBonus();
+    game.UpdateRV();
+    EXPECT_TRUE(boosts.bonusMoney->gameObject().activeInHierarchy()) << "the game's start brings it back";
+    EXPECT_FALSE(boosts.bonusMoneyInactive->gameObject().activeInHierarchy());
 }
 
 // The boost pages' reward track reads the settings and counts videos from the first start, not only
@@ -776,6 +860,17 @@ TEST_F(Legibility, EveryPageTheSceneRegistersIsLegible) {
         if (auto* unlock = dynamic_cast<vyr::UI_UnlockPopup*>(page)) {
             // As the stage opens it: with the next spot it unlocks.
             unlock->SetData(vyr::UnlockType::LOCATION);
+        }
+        if (auto* offline = dynamic_cast<vyr::OfflineEarningsUIScript*>(page)) {
+            // As the game hands it what the stage earned while the player was away.
+            offline->SetData(vyr::BigValue(1234.0));
+        }
+        if (dynamic_cast<vyr::EnemyInfoScript*>(page) != nullptr) {
+            // As a wave brings a new kind of creep: the frost-proof ones, with their picture.
+            vyr::WaveInfo creep;
+            creep.resistance = vyr::TowerType::SLOW;
+            // The request waits for the tutorial: the page opens at once here, as the others.
+            game.infoBox->PushCreepInfo(creep);
         }
         page->ShowModal(false);
         check(*page, vyr::ToString(screen));

@@ -181,6 +181,45 @@ TEST_F(CardUIScriptFixture, EachRarityShowsItsFrameLevelAndCopies) {
     }
 }
 
+// The badge of the top level shows only there, saying "Max" on a flair in its rarity's colour.
+TEST_F(CardUIScriptFixture, OnlyTheTopLevelShowsTheMaxBadgeInItsRaritysColour) {
+    const struct {
+        CardID id;
+        engine::Color flair;
+    } cases[] = {
+        {CardID::C_TowerSTC, {0.25f, 0.5f, 0.75f, 0.5f}},
+        {CardID::R_TowerSTC_Cripple, {0.5f, 0.5f, 0.5f, 0.5f}},
+        {CardID::E_TowerSTC_Ricochet, {0.75f, 0.5f, 0.25f, 0.5f}},
+        {CardID::L_TowerSTC_Multishot, {1.0f, 0.5f, 0.0f, 0.5f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.id));
+        int top = 0;
+        for (world.Own(c.id, top, 0); !world.cards.GetCardState(c.id)->IsMaxLevel() && top < 50;) {
+            world.Own(c.id, ++top, 0);
+        }
+        ASSERT_TRUE(world.cards.GetCardState(c.id)->IsMaxLevel());
+        for (const int level : {0, top - 1, top}) {
+            SCOPED_TRACE(level);
+            world.Own(c.id, level, 0);
+            CardUIScript& view = world.MakeView();
+            view.Setup(world.cards.GetCardState(c.id), true, 0);
+            EXPECT_EQ(Shown(view.maxedMask.get()), level == top);
+            ASSERT_TRUE(view.maxedFlair);
+            EXPECT_EQ(&view.maxedFlair->transform().parent()->gameObject(), &view.maxedMask->gameObject())
+                << "the flair shows with the badge";
+            const engine::Color colour = view.maxedFlair->color();
+            EXPECT_NEAR(colour.r, c.flair.r, 1e-4f);
+            EXPECT_NEAR(colour.g, c.flair.g, 1e-4f);
+            EXPECT_NEAR(colour.b, c.flair.b, 1e-4f);
+            EXPECT_NEAR(colour.a, c.flair.a, 1e-4f);
+            const engine::Text* label = view.maxedMask->GetComponentInChildren<engine::Text>(true);
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text(), "Max");
+        }
+    }
+}
+
 } // namespace
 
 namespace {

@@ -30,7 +30,7 @@ void GoalCompletedPage::OnInitialize() {
 
 void GoalCompletedPage::OpenPage() {
     InfoPopup::OpenPage();
-    const StageScript* stage = gameController ? gameController->stageActive.get() : nullptr;
+    const IStageScript* stage = gameController ? gameController->stageActive.context() : nullptr;
     if (goalText && stage != nullptr) {
         goalText->SetTextNoFormat(stage->IsEventStage()
                                       ? std::string("You cleared the event stage")

@@ -334,11 +334,15 @@ void LayOutPanel(UI_CardDetails& panel) {
     Place(panel.stats->transform(), 0.0f, -30.0f, PanelWidth - 20.0f, 120.0f);
     Place(*panel.multiplierTextCurrent, -110.0f, 25.0f, 200.0f, 40.0f);
     Place(*panel.multiplierTextNext, 110.0f, 25.0f, 200.0f, 40.0f);
-    Place(*panel.dpsText, -30.0f, -30.0f, 300.0f, 40.0f);
+    Place(*panel.dpsText, -50.0f, -30.0f, 300.0f, 40.0f);
     for (SetTextCore* figure :
          {panel.multiplierTextCurrent.get(), panel.multiplierTextNext.get(), panel.dpsText.get()}) {
         Ink(*figure, 26, DarkInk());
     }
+    // What each figure counts: the damage multiplier now and at the next level, the damage per second.
+    panel.multiplierTextCurrent->stringFormat = "Damage \u00D7{0}";
+    panel.multiplierTextNext->stringFormat = "Next \u00D7{0}";
+    panel.dpsText->stringFormat = "Per second: {0}";
     for (engine::Button* button : panel.stats->GetComponentsInChildren<engine::Button>(true)) {
         Place(*button, 160.0f, -30.0f, 120.0f, 60.0f);
         Backed(*button, ButtonBlue());

@@ -151,7 +151,7 @@ void BagButtons(engine::GameObject& root, Page& page, void (Page::*accept)()) {
 void MoneyBagParts(engine::GameObject& root, MoneyBagUI& page) {
     Label(root, "Title", 250.0f)->SetText("Money bag");
     engine::Ref<SetTextCore> reward = Label(root, "Reward", 50.0f);
-    reward->stringFormat = "+{0} money";
+    reward->stringFormat = "+$ {0}";
     page.onSetReward.AddListener([reward](const std::string& text) {
         if (reward) {
             reward->SetText(text);
@@ -171,9 +171,9 @@ void RouletteBagParts(engine::GameObject& root, RouletteBagUI& page) {
 }
 
 void MediumCurrencyBagParts(engine::GameObject& root, MediumCurrencyBagUI& page) {
-    Label(root, "Title", 250.0f)->SetText("Brush bag");
+    Label(root, "Title", 250.0f)->SetText("Coin bag");
     page.rewardText = Label(root, "Amount", 50.0f);
-    page.rewardText->stringFormat = "+{0} brushes";
+    page.rewardText->stringFormat = "+{0} coins";
     BagButtons(root, page, &MediumCurrencyBagUI::AcceptMediumCurrencyBag);
 }
 

@@ -172,7 +172,9 @@ void BaseCardScript::ApplyMaxLevelParts(const CardVisual* visual) {
         if (visual != nullptr) {
             maxedMask->sprite = visual->backgroundMask;
         }
-        SetShown(maxedMask.get(), maxed);
+        // Only cards that level up reach a top level worth a badge: the others always count as there.
+        const bool levels = card && (card->cardType == CardType::TOWER || card->cardType == CardType::STASH);
+        SetShown(maxedMask.get(), maxed && levels);
     }
     if (maxedFlair) {
         if (!useRarityColourForFlair) {

@@ -161,7 +161,8 @@ void BuildProgress(engine::GameObject& root, BaseCardScript& view) {
     BindFill(view.onCurrentFillAnimated, animated);
     engine::Text& count = Ink(Label(bar, "Count"), 22);
     Place(count.gameObject(), 0.0f, 0.0f, BarWidth, 36.0f);
-    BindText(view.onChangeProgress, count);
+    // The copies held and needed for the next level.
+    BindText(view.onChangeProgress, count, {}, " cards");
     engine::GameObject& full = HiddenNode(bar, "Full");
     engine::Ref<engine::GameObject> fullRef = full;
     view.onCurrentFillDoneAndFull.AddListener([fullRef] {
@@ -181,8 +182,12 @@ void BuildMarkers(engine::GameObject& root, View& view) {
     BindShown(view.setLockedStatus, lockedStage);
     BindText(view.setLockedStageID, Ink(lockedStage.AddComponent<engine::Text>(), 22), "Stage ");
     // Corner marks, clear of the labels.
+    // The arrow says the card can be upgraded: a sign, as there is no art for it.
     view.upgradeIndicator = Tinted(Part<engine::Image>(root, "Upgrade"), {0.1f, 0.6f, 0.2f, 1.0f});
-    Place(view.upgradeIndicator->gameObject(), Width / 2.0f - 14.0f, -66.0f, 24.0f, 24.0f);
+    Place(view.upgradeIndicator->gameObject(), Width / 2.0f - 20.0f, -60.0f, 36.0f, 36.0f);
+    engine::Text& arrow = Ink(Label(view.upgradeIndicator->gameObject(), "Label"), 28);
+    Place(arrow.gameObject(), 0.0f, 0.0f, 36.0f, 36.0f);
+    arrow.SetText("\u25B2");
     // The top level's badge: it shows only there, so its rarity-coloured flair says "Max" with it.
     view.maxedMask = Tinted(Part<engine::Image>(root, "MaxedMask"), {0.1f, 0.1f, 0.12f, 1.0f});
     Place(view.maxedMask->gameObject(), -Width / 2.0f + 38.0f, ArtCentre - 20.0f, 68.0f, 36.0f);

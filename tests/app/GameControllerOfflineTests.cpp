@@ -203,8 +203,9 @@ struct OfflinePopup : OfflineEarnings {
 TEST_F(OfflinePopup, TheDoubleTextIsExactlyTwiceTheGainInTheBigNumberForm) {
     for (const BigValue& gain : {BigValue(7.0), BigValue(1234.0), BigValue(999'999.0), BigValue(4.56e14)}) {
         popup->SetData(gain);
-        EXPECT_EQ(Shown(*popup->offlineEarningsText), "You earned " + gain.ToString());
-        EXPECT_EQ(Shown(*popup->doubleEarningsText), "Double it: " + (gain * BigValue(2.0)).ToString());
+        EXPECT_EQ(Shown(*popup->offlineEarningsText), "You earned $ " + gain.ToString());
+        EXPECT_EQ(Shown(*popup->doubleEarningsText),
+                  "Watch a video for $ " + (gain * BigValue(2.0)).ToString());
     }
 }
 

@@ -68,12 +68,11 @@ TEST_F(CardUIScriptFixture, EachRarityShowsItsFrameLevelAndCopies) {
          "    FillAnimated image fill=0.00 color=rgba(0.10, 0.42, 0.20, 1.00)\n"
          "    FillComplete (inactive)\n"
          "    FillMaxLevel (inactive)\n"
-         "    Count text=\"1/2\"\n"
+         "    Count text=\"1/2 cards\"\n"
          "    Full (inactive)\n"
          "  Locked (inactive)\n"
          "  Upgrade (inactive)\n"
          "  MaxedMask (inactive)\n"
-         "  MaxedFlair image color=rgba(0.25, 0.50, 0.75, 0.50)\n"
          "  NewMarker (inactive)\n"
          "  NewSticker\n"
          "  SoldSticker (inactive)\n"
@@ -98,12 +97,12 @@ TEST_F(CardUIScriptFixture, EachRarityShowsItsFrameLevelAndCopies) {
          "    FillAnimated image fill=0.00 color=rgba(0.10, 0.42, 0.20, 1.00)\n"
          "    FillComplete image sprite=fillComplete color=rgba(0.10, 0.42, 0.20, 1.00)\n"
          "    FillMaxLevel (inactive)\n"
-         "    Count text=\"4/4\"\n"
+         "    Count text=\"4/4 cards\"\n"
          "    Full (inactive)\n"
          "  Locked (inactive)\n"
          "  Upgrade image sprite=upgradeArrow color=rgba(0.10, 0.60, 0.20, 1.00)\n"
+         "    Label text=\"\u25B2\"\n"
          "  MaxedMask (inactive)\n"
-         "  MaxedFlair image color=rgba(0.50, 0.50, 0.50, 0.50)\n"
          "  NewMarker (inactive)\n"
          "  NewSticker (inactive)\n"
          "  SoldSticker (inactive)\n"
@@ -128,12 +127,12 @@ TEST_F(CardUIScriptFixture, EachRarityShowsItsFrameLevelAndCopies) {
          "    FillAnimated image fill=0.00 color=rgba(0.10, 0.42, 0.20, 1.00)\n"
          "    FillComplete image sprite=fillComplete color=rgba(0.10, 0.42, 0.20, 1.00)\n"
          "    FillMaxLevel (inactive)\n"
-         "    Count text=\"7/7\"\n"
+         "    Count text=\"7/7 cards\"\n"
          "    Full (inactive)\n"
          "  Locked (inactive)\n"
          "  Upgrade image sprite=upgradeArrow color=rgba(0.10, 0.60, 0.20, 1.00)\n"
+         "    Label text=\"\u25B2\"\n"
          "  MaxedMask (inactive)\n"
-         "  MaxedFlair image color=rgba(0.75, 0.50, 0.25, 0.50)\n"
          "  NewMarker (inactive)\n"
          "  NewSticker (inactive)\n"
          "  SoldSticker (inactive)\n"
@@ -158,12 +157,13 @@ TEST_F(CardUIScriptFixture, EachRarityShowsItsFrameLevelAndCopies) {
          "    FillAnimated image fill=0.00 color=rgba(0.10, 0.42, 0.20, 1.00)\n"
          "    FillComplete (inactive)\n"
          "    FillMaxLevel image sprite=fillMax color=rgba(0.45, 0.33, 0.05, 1.00)\n"
-         "    Count text=\"0/10\"\n"
+         "    Count text=\"0/10 cards\"\n"
          "    Full (inactive)\n"
          "  Locked (inactive)\n"
          "  Upgrade (inactive)\n"
-         "  MaxedMask image sprite=mask/rarityLegendary\n"
-         "  MaxedFlair image color=rgba(1.00, 0.50, 0.00, 0.50)\n"
+         "  MaxedMask image sprite=mask/rarityLegendary color=rgba(0.10, 0.10, 0.12, 1.00)\n"
+         "    MaxedFlair image color=rgba(1.00, 0.50, 0.00, 0.50)\n"
+         "    Label text=\"Max\"\n"
          "  NewMarker (inactive)\n"
          "  NewSticker (inactive)\n"
          "  SoldSticker (inactive)\n"
@@ -181,7 +181,8 @@ TEST_F(CardUIScriptFixture, EachRarityShowsItsFrameLevelAndCopies) {
     }
 }
 
-// The badge of the top level shows only there, saying "Max" on a flair in its rarity's colour.
+// The badge of the top level shows only there, and only on a card that levels up, saying "Max" on a
+// flair in its rarity's colour.
 TEST_F(CardUIScriptFixture, OnlyTheTopLevelShowsTheMaxBadgeInItsRaritysColour) {
     const struct {
         CardID id;
@@ -218,6 +219,10 @@ TEST_F(CardUIScriptFixture, OnlyTheTopLevelShowsTheMaxBadgeInItsRaritysColour) {
             EXPECT_EQ(label->text(), "Max");
         }
     }
+    // A money card has no levels, though it counts as at its top: no badge.
+    CardUIScript& money = world.MakeView("Money");
+    money.Initialize(world.cards, vyr::DropResult(CardID::C_Money, vyr::BigValue(1500.0)), 1);
+    EXPECT_FALSE(Shown(money.maxedMask.get()));
 }
 
 } // namespace

@@ -167,10 +167,11 @@ public:
 
     // The floor's handle, seen here with the page opener's full type.
     ControllerRef<InfoScript, IInfoScript>& infoBox = IGameController::infoBox;
-    // The floor's handles, seen here with the player's and the tournament's full types.
+    // The floor's handles, seen here with the player's, the tournament's and the gems' full types.
     ControllerRef<vyr::PlayerController, IPlayerController>& playerController =
         IGameController::playerController;
     ControllerRef<TournamentController, ITournamentView>& tournament = IGameController::tournament;
+    ControllerRef<PremiumCurrencyController, IPremiumCurrencyController>& premium = IGameController::premium;
 
     GameController();
     ~GameController() override;

@@ -8,6 +8,7 @@
 #include "game/GameContext.h"
 #include "game/IGameClock.h"
 #include "game/IPlayerController.h"
+#include "game/IPremiumCurrencyController.h"
 #include "game/ITournamentView.h"
 #include "game/InteractionBlocker.h"
 #include "lib/AbstractGameController.h"
@@ -113,7 +114,7 @@ public:
     engine::Ref<vyr::CardController> cardController;
     engine::Ref<vyr::TutorialController> tutorialController;
     engine::Ref<MediumCurrencyController> mediumCurrency;
-    engine::Ref<PremiumCurrencyController> premium;
+    ContextRef<PremiumCurrencyController, IPremiumCurrencyController> premium;
     engine::Ref<WorldMapSetup> worldSetup;
     engine::Ref<AchievementController> achievements;
     engine::Ref<EffectsController> effects;

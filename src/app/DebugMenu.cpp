@@ -63,7 +63,7 @@ void DebugMenu::ToggleSpeed() {
 
 void DebugMenu::CompleteEvent() {
     if (gameController && gameController->tournament) {
-        gameController->tournament->EndTournamentQuickly();
+        gameController->tournament.full().EndTournamentQuickly();
     }
 }
 

@@ -167,13 +167,14 @@ public:
 
     // The floor's handle, seen here with the page opener's full type.
     ControllerRef<InfoScript, IInfoScript>& infoBox = IGameController::infoBox;
-    // The battle's handles, seen here with their full types.
+    // The floor's handles, seen here with their full types.
     ControllerRef<StageScript, IStageScript>& stageActive = IGameController::stageActive;
     ControllerRef<LevelManagerScript, ILevelManager>& levelManager = IGameController::levelManager;
     ControllerRef<StageController, IStageController>& stageController = IGameController::stageController;
     ControllerRef<vyr::PlayerController, IPlayerController>& playerController =
         IGameController::playerController;
     ControllerRef<TournamentController, ITournamentView>& tournament = IGameController::tournament;
+    ControllerRef<PremiumCurrencyController, IPremiumCurrencyController>& premium = IGameController::premium;
 
     GameController();
     ~GameController() override;

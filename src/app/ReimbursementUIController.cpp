@@ -87,7 +87,7 @@ void ReimbursementUIController::RedeemReimbursement() {
             gameController.full().reimbursement->RewardReimbursement();
         }
         if (gameController->premium) {
-            gameController->premium->FinalizeReimbursement(totalValue);
+            gameController->premium.full().FinalizeReimbursement(totalValue);
         }
     }
     Close();

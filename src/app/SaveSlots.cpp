@@ -198,7 +198,7 @@ void SaveSlots::GenerateNoteInfo(SlotData& data) const {
                                rarityCount(CardRarity::Common), rarityCount(CardRarity::Rare),
                                rarityCount(CardRarity::Epic), rarityCount(CardRarity::Legendary));
     const int stageNumber = game != nullptr && game->playerController
-                                ? StageScript::GetStageNumber(game->playerController->CurrentStage())
+                                ? StageScript::GetStageNumber(game->playerController.full().CurrentStage())
                                 : 0;
     data.filename =
         TextFormat::FormatWith(TextFormat::Invariant(), saveSlotFormat, SlotTimeStamp(),

@@ -1,11 +1,11 @@
 #include "economy/IAPOfferPack.h"
 
-#include "economy/IAP_Catalog.h"
 #include "economy/IOfferPackSection.h"
 #include "economy/Purchaser.h"
 #include "economy/TimelineIAP.h"
 #include "engine/GameObject.h"
 #include "game/GameSettings.h"
+#include "game/IAP_Catalog.h"
 #include "game/IGameController.h"
 #include "lib/DevLog.h"
 

@@ -1,6 +1,5 @@
 #include "economy/IAP_Pack.h"
 
-#include "economy/IAP_Catalog.h"
 #include "economy/Purchaser.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -9,6 +8,7 @@
 #include "game/ArtSettings.h"
 #include "game/GameSettings.h"
 #include "game/IAPSettings.h"
+#include "game/IAP_Catalog.h"
 #include "game/IGameController.h"
 #include "lib/SetTextCore.h"
 

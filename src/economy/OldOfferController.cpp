@@ -1,11 +1,11 @@
 #include "economy/OldOfferController.h"
 
 #include "battle/EventStageBossAutoSpawn.h"
-#include "economy/IAP_Catalog.h"
 #include "economy/PremiumCurrencyController.h"
 #include "economy/Purchaser.h"
 #include "game/GameSettings.h"
 #include "game/IAPSettings.h"
+#include "game/IAP_Catalog.h"
 #include "game/IGameController.h"
 #include "game/IInfoScript.h"
 #include "game/IStageController.h"

@@ -6,6 +6,7 @@
 #include "game/CardDropper.h"
 #include "game/CardRarity.h"
 #include "game/GameBehaviour.h"
+#include "game/IPremiumCurrencyController.h"
 #include "game/ResourceItemType.h"
 #include "lib/BigValue.h"
 #include "lib/DateTime.h"
@@ -49,7 +50,7 @@ struct PremiumShopLevels {
 };
 
 // The gem balance and what is timed around gems, saved as "PremiumCurrency".
-class PremiumCurrencyController : public GameBehaviour {
+class PremiumCurrencyController : public GameBehaviour, public IPremiumCurrencyController {
 public:
     using TimeSpan = TimeSpanSerializable::Duration;
 
@@ -131,12 +132,12 @@ public:
     // refreshes the display, the deals of an open shop and the next gift time.
     void Load();
     // Writes the record when it changed.
-    void Save();
+    void Save() override;
     // A whole day after the last daily reward (at once for a new player, never while the clock reads
     // earlier): the shop closes and the daily gems popup is asked for.
     void CheckDailyPremiumReward();
     // The settings' daily gems; the next one is due a day from now.
-    void ReceiveDailyPremiumReward();
+    void ReceiveDailyPremiumReward() override;
     // Every tick: expired deals are replaced.
     void HandleUpdate() override { UpdateDailyDeal(); }
     // The settings' legacy premium-shop prices.
@@ -148,7 +149,7 @@ public:
     // A source longer than 16 characters throws before anything changes; amounts of 0 or less are
     // ignored. Otherwise the balance grows, the gain is announced and reported.
     void GainPremiumCurrency(const BigValue& amount, ResourceItemType type, const std::string& source,
-                             bool updateShopUI);
+                             bool updateShopUI) override;
     // False for a negative amount; otherwise whether the balance covers it.
     bool CanAffordPremium(const BigValue& amount) const;
     // Spends when affordable, announces and reports it; false and nothing changed otherwise.
@@ -170,7 +171,7 @@ public:
     bool CanReceiveFreeLootbox() const { return CanRVforGiftLootbox() || CanReceiveGiftLootbox(); }
     GiftLootboxState GetGiftLootboxState() const;
     // When due: queues the timed gift box and allows one more for a rewarded video.
-    bool ReceiveGiftLootbox();
+    bool ReceiveGiftLootbox() override;
     // While the advertisement gift is available: one Gift lootbox for the player, and the gift is used.
     void ReceiveRVLootbox();
     // Time left until the timed gift box, never below zero.
@@ -207,8 +208,8 @@ public:
     // Pays the legacy levels back as loot ("Reimburse") and drops them from memory and from both stores,
     // in the same write as the gems.
     void FinalizeReimbursement(const BigValue& amount);
-    const std::string& PremiumValueString() const { return premiumValueString_; }
-    const BigValue& Balance() const { return state_ ? state_->premiumCurrencyCurrent : zero_; }
+    const std::string& PremiumValueString() const override { return premiumValueString_; }
+    const BigValue& Balance() const override { return state_ ? state_->premiumCurrencyCurrent : zero_; }
     bool ShouldReimburse() const { return levels && levels->AnyAboveZero(); }
     const std::optional<PremiumCurrencyState>& State() const { return state_; }
 

@@ -1,6 +1,5 @@
 #include "economy/Purchaser.h"
 
-#include "economy/IAP_Catalog.h"
 #include "economy/IAP_Pack.h"
 #include "economy/MediumCurrencyController.h"
 #include "economy/OldOfferController.h"
@@ -14,6 +13,7 @@
 #include "game/ArtSettings.h"
 #include "game/GameSettings.h"
 #include "game/IAPSettings.h"
+#include "game/IAP_Catalog.h"
 #include "game/IGameController.h"
 #include "lib/CustomSaveHandler.h"
 #include "lib/DevLog.h"
@@ -538,15 +538,6 @@ void Purchaser::UpdateCatalogPrices(const SerializableDictionary<std::string, st
             product->price = price;
         }
     }
-}
-
-double Purchaser::GetRevenue(const std::string& id) {
-    return GetRevenue(IAP_Catalog::GetStoreID(id));
-}
-
-double Purchaser::GetRevenue(IAP_ProductID id) {
-    const CatalogProduct* product = IAP_Catalog::GetProduct(id);
-    return product != nullptr ? product->Revenue() : 0.0;
 }
 
 std::optional<std::string> Purchaser::GetStoreSpecificID(const std::string& id) const {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "economy/CatalogProduct.h"
 #include "economy/CurrencyAmounts.h"
 #include "economy/IAP_Payload.h"
-#include "economy/IAP_ProductID.h"
 #include "economy/IPurchaserController.h"
 #include "economy/PurchaserCore.h"
 #include "engine/Ref.h"
 #include "game/AppBehaviour.h"
+#include "game/CatalogProduct.h"
 #include "game/IAPOfferPackData.h"
+#include "game/IAP_ProductID.h"
 #include "game/IPurchaser.h"
 #include "lib/DateTime.h"
 #include "lib/SerializableDictionary.h"
@@ -93,8 +93,6 @@ public:
     std::string GetLocalizedPrice(IAP_ProductID id);
     std::string GetLocalizedPrice(CatalogProduct* product);
     void UpdateCatalogPrices(const SerializableDictionary<std::string, std::string>& prices);
-    static double GetRevenue(const std::string& id);
-    static double GetRevenue(IAP_ProductID id);
     std::optional<std::string> GetStoreSpecificID(const std::string& id) const override;
     const platform::StoreProduct* GetProductByID(IAP_ProductID id) const;
     const platform::StoreProduct* GetProductByStoreID(const std::string& storeID) const;

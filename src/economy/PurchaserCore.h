@@ -1,9 +1,9 @@
 #pragma once
 
-#include "economy/IAP_ProductID.h"
 #include "economy/IPurchaserController.h"
 #include "economy/IPurchaserPlatform.h"
 #include "economy/PurchaserFailureReasons.h"
+#include "game/IAP_ProductID.h"
 #include "platform/InAppStore.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "economy/IAP_ProductID.h"
 #include "economy/TimelineIAPState.h"
 #include "engine/Event.h"
 #include "engine/Routine.h"
+#include "game/IAP_ProductID.h"
 #include "game/PersistedAppBehaviour.h"
 #include "lib/TimeSpanSerializable.h"
 

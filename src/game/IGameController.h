@@ -8,6 +8,7 @@
 #include "game/GameContext.h"
 #include "game/IGameClock.h"
 #include "game/IPlayerController.h"
+#include "game/IPremiumCurrencyController.h"
 #include "game/ITournamentView.h"
 #include "game/InteractionBlocker.h"
 #include "lib/AbstractGameController.h"
@@ -119,7 +120,7 @@ public:
     ControllerRef<vyr::CardController, ICardController> cardController;
     ControllerRef<vyr::TutorialController, ITutorialGate> tutorialController;
     engine::Ref<MediumCurrencyController> mediumCurrency;
-    engine::Ref<PremiumCurrencyController> premium;
+    ContextRef<PremiumCurrencyController, IPremiumCurrencyController> premium;
     engine::Ref<WorldMapSetup> worldSetup;
     engine::Ref<AchievementController> achievements;
     engine::Ref<EffectsController> effects;

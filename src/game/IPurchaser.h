@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/IAP_ProductID.h"
+
 #include <optional>
 #include <string>
 
@@ -11,6 +13,10 @@ class IPurchaser {
 public:
     // Where the store was last opened from; the purchase events carry it.
     inline static std::string lastOpenedFrom = "AppStart";
+
+    // The catalogue's revenue of a product; 0 for a product it does not know.
+    static double GetRevenue(const std::string& id);
+    static double GetRevenue(IAP_ProductID id);
 
     virtual ~IPurchaser() = default;
 

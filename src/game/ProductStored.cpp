@@ -1,5 +1,7 @@
 #include "game/ProductStored.h"
 
+#include "game/IAP_Catalog.h"
+
 #include <charconv>
 #include <nlohmann/json.hpp>
 
@@ -30,6 +32,15 @@ ProductStored::ProductStored(const platform::StoreProduct& product, DateTime tim
         throw InvalidReceiptDataException(std::string("invalid receipt data: ") + error.what());
     }
 }
+
+ProductStored::ProductStored(const platform::StoreProduct& product, DateTime timestamp)
+    : ProductStored(product, timestamp, [&product] {
+          const CatalogProduct* known =
+              product.definition ? IAP_Catalog::GetProduct(IAP_Catalog::GetStoreID(product.definition->id))
+                                 : nullptr;
+          const double catalogue = known != nullptr ? known->Revenue() : 0.0;
+          return catalogue != 0.0 ? catalogue : product.metadata.localizedPrice;
+      }()) {}
 
 DateTime ProductStored::StartDateTime() const {
     std::int64_t binary = 0;

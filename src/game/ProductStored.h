@@ -32,8 +32,7 @@ struct ProductStored {
     // The receipt's "Payload" is JSON again, holding "json" and "signature"; a receipt that is not JSON
     // throws InvalidReceiptDataException.
     ProductStored(const platform::StoreProduct& product, DateTime timestamp, double revenueUsd);
-    // With the catalogue's revenue, or the store's price when the catalogue has none (defined with the
-    // catalogue, in economy/).
+    // With the catalogue's revenue, or the store's price when the catalogue has none.
     ProductStored(const platform::StoreProduct& product, DateTime timestamp);
 
     const std::string& Payload() const { return receipt; }

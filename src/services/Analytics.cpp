@@ -1,13 +1,12 @@
 #include "services/Analytics.h"
 
-#include "economy/PremiumCurrencyController.h"
-#include "economy/Purchaser.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "game/GameSettings.h"
 #include "game/IEventStageCore.h"
 #include "game/IGameController.h"
 #include "game/ILevelManager.h"
+#include "game/IPurchaser.h"
 #include "game/IStageScript.h"
 #include "game/ProductStored.h"
 #include "lib/BigValue.h"
@@ -367,7 +366,7 @@ void Analytics::LogProductBought(const platform::StoreProduct& bought) {
     try {
         DevLog::Log(nullptr, std::string("IAP: has receipt: ") + (bought.receipt.empty() ? "False" : "True"));
         const std::string id = bought.definition ? bought.definition->id : std::string();
-        const ProductStored record(bought, IGameController::CurrentTime(), Purchaser::GetRevenue(id));
+        const ProductStored record(bought, IGameController::CurrentTime(), IPurchaser::GetRevenue(id));
         AnalyticsTenjin::ConsumableSend(record);
         LogPurchase(record);
     } catch (const std::exception& error) {
@@ -378,7 +377,7 @@ void Analytics::LogProductBought(const platform::StoreProduct& bought) {
 }
 
 void Analytics::LogPurchase(const ProductStored& product) {
-    AnalyticsFirebase::LogPurchase(product, Purchaser::lastOpenedFrom);
+    AnalyticsFirebase::LogPurchase(product, IPurchaser::lastOpenedFrom);
 }
 
 void Analytics::LogIAPBundle(const std::string& id, const std::string& size, bool restored) {

@@ -1,4 +1,4 @@
-#include "economy/IAP_Catalog.h"
+#include "game/IAP_Catalog.h"
 #include "platform/StoreConfiguration.h"
 
 #include <gtest/gtest.h>

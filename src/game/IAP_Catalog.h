@@ -1,9 +1,9 @@
 #pragma once
 
-#include "economy/CatalogProduct.h"
-#include "economy/IAP_ProductID.h"
+#include "game/CatalogProduct.h"
 #include "game/IAP_GemPackID.h"
 #include "game/IAP_OfferID.h"
+#include "game/IAP_ProductID.h"
 
 #include <initializer_list>
 #include <map>

@@ -1,4 +1,4 @@
-#include "economy/IAP_Catalog.h"
+#include "game/IAP_Catalog.h"
 
 #include "lib/EnumExtensions.h"
 #include "platform/StoreConfiguration.h"

@@ -1,6 +1,6 @@
-#include "economy/CatalogProduct.h"
+#include "game/CatalogProduct.h"
 
-#include "economy/IAP_Catalog.h"
+#include "game/IAP_Catalog.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/IAP_ProductID.h"
+#include "game/IAP_ProductID.h"
 #include "platform/StoreConfiguration.h"
 
 #include <string>

@@ -742,17 +742,22 @@ TEST_F(AutoPlayerFixture, TakesTheLeaderboardsMilestoneBeforeClosingIt) {
 // system during the battle; declining, never. The game's permanent boosts report none available.
 struct BoostFixture : AutoPlayerFixture, testing::WithParamInterface<bool> {};
 
+// Plays past the first steps with the boosts unlocked, so that the first stage shows its boost buttons; the
+// player is only asked until a test enables it again.
+vyr::BonusUIController* ShowBoostBar(AutoPlayerFixture& fixture, bool accept) {
+    fixture.StartPlaying(accept);
+    fixture.player->SetEnabled(false);
+    vyr::TutorialState state = fixture.game->tutorialController->State();
+    state.completedFirstSteps = true;
+    fixture.game->tutorialController->SetState(state);
+    fixture.game->AdSettings().waveUnlockBoosters = 0;
+    fixture.Frames(30);
+    return fixture.game->BonusDisplay();
+}
+
 TEST_P(BoostFixture, TapsAnAvailableBoostButtonOnlyWhenOffersAreAccepted) {
     const bool accept = GetParam();
-    StartPlaying(accept);
-    player->SetEnabled(false); // only asked until the taps below
-    // Past the first steps, so that the first stage shows its boost buttons.
-    vyr::TutorialState state = game->tutorialController->State();
-    state.completedFirstSteps = true;
-    game->tutorialController->SetState(state);
-    game->AdSettings().waveUnlockBoosters = 0;
-    Frames(30);
-    vyr::BonusUIController* bar = game->BonusDisplay();
+    vyr::BonusUIController* bar = ShowBoostBar(*this, accept);
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(bar->bonusMoney);
     // As the bar shows it once the boost's first show has run.
@@ -794,14 +799,7 @@ INSTANTIATE_TEST_SUITE_P(Offers, BoostFixture, testing::Bool());
 
 // A boost's button is whichever of its states shows: once the boost has ended, its idle button is tapped.
 TEST_F(AutoPlayerFixture, TapsTheBoostButtonThatShows) {
-    StartPlaying(true);
-    player->SetEnabled(false);
-    vyr::TutorialState state = game->tutorialController->State();
-    state.completedFirstSteps = true;
-    game->tutorialController->SetState(state);
-    game->AdSettings().waveUnlockBoosters = 0;
-    Frames(30);
-    vyr::BonusUIController* bar = game->BonusDisplay();
+    vyr::BonusUIController* bar = ShowBoostBar(*this, true);
     ASSERT_NE(bar, nullptr);
     bar->EndMoneyBonus();
     ASSERT_TRUE(bar->bonusMoneyInactive->gameObject().activeInHierarchy());

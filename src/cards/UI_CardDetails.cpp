@@ -161,11 +161,19 @@ void UI_CardDetails::UpdateStatistics() {
                                         ? statistics.Damage(cohort)
                                         : statistics.DOTDamage(cohort);
     const int level = tower->Level();
+    // A tower whose damage grows by no multiplier has no factor to show: "Next x0" would read as no damage.
+    const bool multiplied = damage.IsMultiplierSet();
     if (multiplierTextCurrent) {
-        multiplierTextCurrent->SetText(damage.GetMultiplier(level));
+        if (multiplied) {
+            multiplierTextCurrent->SetText(damage.GetMultiplier(level));
+        }
+        multiplierTextCurrent->gameObject().SetActive(multiplied);
     }
     if (multiplierTextNext) {
-        multiplierTextNext->SetText(damage.GetMultiplier(level + 1));
+        if (multiplied) {
+            multiplierTextNext->SetText(damage.GetMultiplier(level + 1));
+        }
+        multiplierTextNext->gameObject().SetActive(multiplied);
     }
 }
 

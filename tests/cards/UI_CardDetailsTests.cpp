@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "game/CardData.h"
 #include "support/LogCapture.h"
+#include "support/RecordingText.h"
 #include "towers/TowerSetup.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,39 @@ TEST_F(CardDetailsFixture, APanelOpenedFromALootboxOffersNoLevelUp) {
     panel->ApplyData();
     EXPECT_FALSE(panel->upgradeButton->gameObject().activeSelf());
     EXPECT_FALSE(panel->upgradeMaxed->activeSelf());
+}
+
+// The damage factors show only for a tower whose damage grows by a multiplier; without one a factor
+// would read "x0" for the next level.
+TEST_F(CardDetailsFixture, TheDamageFactorsShowOnlyForATowerWhoseDamageHasAMultiplier) {
+    struct Row {
+        float damageMultiplier;
+        float dotMultiplier;
+        bool shown;
+        std::string current;
+        std::string next;
+    };
+    const std::vector<Row> rows = {
+        {0.0f, 0.0f, false, "", ""},
+        {1.5f, 0.0f, true, "3", "4.5"},
+        {0.0f, 2.0f, true, "4", "6"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.damageMultiplier + row.dotMultiplier);
+        auto& current = world.app.world.CreateGameObject("Current").AddComponent<vyrtest::RecordingText>();
+        auto& next = world.app.world.CreateGameObject("Next").AddComponent<vyrtest::RecordingText>();
+        panel->multiplierTextCurrent = &current;
+        panel->multiplierTextNext = &next;
+        stcSetup->stats.damage.damageMultiplier = row.damageMultiplier;
+        stcSetup->stats.damageB.damageMultiplier = row.damageMultiplier;
+        stcSetup->stats.dotDamage.damageMultiplier = row.dotMultiplier;
+        stcSetup->stats.dotDamageB.damageMultiplier = row.dotMultiplier;
+        OwnSTC(0, 0);
+        EXPECT_EQ(current.gameObject().activeSelf(), row.shown);
+        EXPECT_EQ(next.gameObject().activeSelf(), row.shown);
+        EXPECT_EQ(current.shown, row.current);
+        EXPECT_EQ(next.shown, row.next);
+    }
 }
 
 } // namespace

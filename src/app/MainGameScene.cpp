@@ -148,11 +148,13 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace vyr {
 
@@ -1157,7 +1159,9 @@ UI_Tutorial& AddTutorialOverlay(UIController& ui) {
 
 // Which of a boost's three buttons shows follows the game's calls: an end brings up the idle one, an
 // offer the extension one (with the time it adds), a start or an extension the running one. The game hides
-// the running one while boosts are locked, so a start only brings it back from one of the other two.
+// the running one while boosts are locked, so a start only brings it back from one of the other two; and
+// since the permanent boosts report a start every frame, the starts are listened to only while one of the
+// other two shows (the bar raises an event nobody listens to without working out its text).
 void BindBoostStates(const engine::Ref<BonusButtonScript>& running,
                      const engine::Ref<BonusButtonScript>& idle, const engine::Ref<BonusButtonScript>& extend,
                      std::initializer_list<engine::DesignerEvent<std::string>*> starts,
@@ -1170,24 +1174,40 @@ void BindBoostStates(const engine::Ref<BonusButtonScript>& running,
             }
         }
     };
-    const auto other = [idle, extend] {
-        return (idle && idle->gameObject().activeSelf()) || (extend && extend->gameObject().activeSelf());
+    struct Waiting {
+        std::vector<engine::DesignerEvent<std::string>*> starts;
+        bool listening = false;
+        engine::ListenerKey Key() const { return engine::ListenerKey::Of(this); }
     };
-    for (engine::DesignerEvent<std::string>* start : starts) {
-        start->AddListener([show, other, running](const std::string&) {
-            if (other()) {
+    auto waiting = std::make_shared<Waiting>();
+    waiting->starts.assign(starts.begin(), starts.end());
+    const auto awaitStart = [show, running, waiting] {
+        if (waiting->listening) {
+            return;
+        }
+        waiting->listening = true;
+        for (engine::DesignerEvent<std::string>* start : waiting->starts) {
+            start->AddListener(waiting->Key(), [show, running, waiting](const std::string&) {
                 show(running);
-            }
-        });
-    }
-    offer.AddListener([show, extend, offerText = std::move(offerText)](const std::string& added) {
+                waiting->listening = false;
+                for (engine::DesignerEvent<std::string>* each : waiting->starts) {
+                    each->RemoveListener(waiting->Key());
+                }
+            });
+        }
+    };
+    offer.AddListener([show, extend, awaitStart, offerText = std::move(offerText)](const std::string& added) {
         show(extend);
+        awaitStart();
         engine::Text* label = extend ? extend->GetComponentInChildren<engine::Text>() : nullptr;
         if (label != nullptr) {
             label->SetText(offerText + added);
         }
     });
-    end.AddListener([show, idle] { show(idle); });
+    end.AddListener([show, idle, awaitStart] {
+        show(idle);
+        awaitStart();
+    });
 }
 
 // The bonus bar's six boost buttons (running, not running, extension offered; money then tower speed),

@@ -258,10 +258,14 @@ bool AutoPlayer::AntiAirStage() const {
     return cards != nullptr && cards->HasActiveCard(TowerType::AIR) && StageSends(TowerType::AIR);
 }
 
-bool AutoPlayer::StageSends(TowerType kind) const {
-    const std::vector<Wave> kinds = game->stageActive->EnemyTypes();
-    return std::any_of(kinds.begin(), kinds.end(),
+// Whether one of the waves sends creeps of that resistance.
+static bool Sends(const std::vector<Wave>& waves, TowerType kind) {
+    return std::any_of(waves.begin(), waves.end(),
                        [kind](const Wave& wave) { return wave.resistance == kind; });
+}
+
+bool AutoPlayer::StageSends(TowerType kind) const {
+    return Sends(game->stageActive->EnemyTypes(), kind);
 }
 
 void AutoPlayer::ReportUnreadable(const std::vector<engine::Ref<TowerLocationScript>>& spots) const {
@@ -549,14 +553,10 @@ CardID AutoPlayer::WantedCard(bool& upgrade) const {
         }
     }
     const std::vector<Wave> waves = game->stageActive->EnemyTypes();
-    const auto sends = [&waves](TowerType kind) {
-        return std::any_of(waves.begin(), waves.end(),
-                           [kind](const Wave& wave) { return wave.resistance == kind; });
-    };
     // A family the creeps call for, owned but not equipped.
     upgrade = false;
     for (const TowerType kind : {TowerType::AIR, TowerType::AB}) {
-        if (!sends(kind) || cards->HasActiveCard(kind)) {
+        if (!Sends(waves, kind) || cards->HasActiveCard(kind)) {
             continue;
         }
         for (const auto& [id, type] : ownedTowerCards_) {

@@ -98,6 +98,7 @@ struct PhysicsScene {
     int stepping = 0; // while above 0 the scene is in use and is not freed
 
     static Shape ShapeOf(const Collider2D& collider);
+    static Vector2 ExtentOf(Shape::Kind kind, const Collider2D& collider);
     static void NotePlaced(Shape& shape, const Collider2D& collider);
     void Add(Collider2D& collider);
     void Remove(Collider2D& collider);
@@ -246,17 +247,20 @@ namespace detail {
     return {};
 }
 
+// A circle's own radius (as x) or a box's own size: what its shape's size is worked out from.
+Vector2 PhysicsScene::ExtentOf(Shape::Kind kind, const Collider2D& collider) {
+    return kind == Shape::Kind::Circle ? Vector2{static_cast<const CircleCollider2D&>(collider).radius, 0.0f}
+                                       : static_cast<const BoxCollider2D&>(collider).size;
+}
+
 // What ShapeOf worked the shape out from, so that the next steps place it again only when that changes.
 void PhysicsScene::NotePlaced(Shape& shape, const Collider2D& collider) {
-    using Kind = Shape::Kind;
-    if (shape.kind == Kind::Other) {
+    if (shape.kind == Shape::Kind::Other) {
         return;
     }
     shape.placedVersion = collider.transform().worldVersion();
     shape.placedOffset = collider.offset;
-    shape.placedExtent = shape.kind == Kind::Circle
-                             ? Vector2{static_cast<const CircleCollider2D&>(collider).radius, 0.0f}
-                             : static_cast<const BoxCollider2D&>(collider).size;
+    shape.placedExtent = ExtentOf(shape.kind, collider);
 }
 
 void PhysicsScene::Add(Collider2D& collider) {
@@ -477,32 +481,30 @@ void PhysicsScene::SweepContacts() {
     const Collider2D& collider = *shape.collider;
     bool moved = collider.freshInScene_;
     // Whether the inputs of the shape's place differ from those it was made from; they are noted.
-    const auto placeAgain = [&shape, &collider, &differ](Vector2 extent) {
-        const std::uint64_t version = collider.transform().worldVersion();
-        if (version == shape.placedVersion && !differ(collider.offset, shape.placedOffset) &&
-            !differ(extent, shape.placedExtent)) {
+    const auto placeAgain = [&shape, &collider, &differ] {
+        if (collider.transform().worldVersion() == shape.placedVersion &&
+            !differ(collider.offset, shape.placedOffset) &&
+            !differ(ExtentOf(shape.kind, collider), shape.placedExtent)) {
             return false;
         }
-        shape.placedVersion = version;
-        shape.placedOffset = collider.offset;
-        shape.placedExtent = extent;
+        NotePlaced(shape, collider);
         return true;
     };
     if (shape.kind == Kind::Circle) {
         // A circle keeps no half size, and a box no radius.
-        const float own = static_cast<const CircleCollider2D&>(collider).radius;
-        if (placeAgain({own, 0.0f})) {
+        if (placeAgain()) {
             const Collider2D::Placement& placed = collider.Placed();
-            const float radius = own * Collider2D::ScaleFactorOf(placed);
+            const float radius =
+                static_cast<const CircleCollider2D&>(collider).radius * Collider2D::ScaleFactorOf(placed);
             moved = moved || differ(shape.centre, placed.centre) || differ(shape.radius, radius);
             shape.centre = placed.centre;
             shape.radius = radius;
         }
     } else if (shape.kind == Kind::Box) {
-        const Vector2 size = static_cast<const BoxCollider2D&>(collider).size;
-        if (placeAgain(size)) {
+        if (placeAgain()) {
             const Collider2D::Placement& placed = collider.Placed();
-            const Vector2 half = Vector2::Scale(size, placed.axisScale) * 0.5f;
+            const Vector2 half =
+                Vector2::Scale(static_cast<const BoxCollider2D&>(collider).size, placed.axisScale) * 0.5f;
             moved = moved || differ(shape.centre, placed.centre) || differ(shape.half, half);
             shape.centre = placed.centre;
             shape.half = half;

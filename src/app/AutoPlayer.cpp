@@ -517,9 +517,11 @@ AutoPlayer::Move AutoPlayer::AnswerPage() const {
     if (move.button == nullptr) {
         move.button = acceptOffers ? find(TakeWords) : find(DeclineWords);
     }
-    // A page that stays on top after its button was pressed a few times is left with the back key.
+    // A page that stays on top after its button was pressed a few times is left with the back key, or with
+    // its closing button while the tutorial holds the key back (a queued tutorial page waits behind it).
     if (repeatedAnswers_ >= 3 && lastMove_.what == move.what) {
-        move.button = nullptr;
+        const TutorialController* tutorial = game->tutorialController.get();
+        move.button = tutorial != nullptr && tutorial->BlockUIBackButton() ? find(DeclineWords) : nullptr;
     }
     return move;
 }

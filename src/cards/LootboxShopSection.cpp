@@ -63,11 +63,16 @@ void LootboxShopSection::OpenLootboxBeginner() {
     if (InTutorialStep(gameController.context(), {TutorialStage::BUYLOOTBOX3})) {
         return;
     }
-    if (InTutorialStep(gameController.context(), {TutorialStage::BUYLOOTBOX2})) {
+    const bool firstBox = InTutorialStep(gameController.context(), {TutorialStage::BUYLOOTBOX2});
+    if (firstBox) {
         gameController->tutorialController->EndBuyLootbox2();
     }
     PlayButtonSound();
-    BuyLootbox(LootBoxType::Beginner);
+    // Gems spent before the tutorial's box leave no box to open: the opening step would wait for good, so
+    // the chain moves on as after a claim.
+    if (!BuyLootbox(LootBoxType::Beginner) && firstBox) {
+        gameController->tutorialController->StartBuyLootbox3();
+    }
 }
 
 void LootboxShopSection::OpenLootboxIntermediate() {

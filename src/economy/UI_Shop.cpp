@@ -184,7 +184,10 @@ void UI_Shop::HandleUpdate() {
 }
 
 bool UI_Shop::BlockForTutorial() const {
-    if (ILootboxShopSection::InTutorialStep(gameController.context(), {TutorialStage::BUYLOOTBOX1})) {
+    // The bar's tap ends the first step at once: a request still waiting behind another page lands in the
+    // second step, whose pointer lies in the shop.
+    if (ILootboxShopSection::InTutorialStep(gameController.context(),
+                                            {TutorialStage::BUYLOOTBOX1, TutorialStage::BUYLOOTBOX2})) {
         return false;
     }
     return InfoPopup::BlockForTutorial();

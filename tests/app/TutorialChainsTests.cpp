@@ -9,22 +9,29 @@
 #include "battle/StageScript.h"
 #include "cards/CardController.h"
 #include "cards/CollectionUIController.h"
+#include "cards/LootboxOpeningScript.h"
+#include "cards/LootboxShopSection.h"
 #include "economy/MediumCurrencyController.h"
 #include "economy/PremiumCurrencyController.h"
+#include "economy/UI_Shop.h"
 #include "economy/UI_ShopButton.h"
 #include "engine/Animator.h"
+#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "game/CardID.h"
 #include "game/DropResult.h"
+#include "game/GameSettings.h"
 #include "game/InfoPopup.h"
+#include "game/LootboxCost.h"
 #include "meta/PlayerController.h"
 #include "towers/CardState.h"
 #include "tutorial/FocusScript.h"
 #include "tutorial/TutorialController.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -140,6 +147,92 @@ TEST_F(TutorialChains, TheBarPointerIsReachedByAClickOnTheButtonUnderIt) {
     // The rest of the chain: the pressing hand on the beginner box, its opening claimed.
     EXPECT_TRUE(PlayUntil(S::PLAYING6, 20.0f)) << player->LastMove().what;
 }
+
+// A box bought before the first-box steps: its opening page comes up in the frame after the bar's shop button
+// was tapped, so the shop waits behind it while the tutorial moves on to the beginner box. The shop still
+// opens once the page is claimed, and the chain ends, with the tutorial's box when the gems left pay for it
+// and without one when they do not; the waves go on either way.
+struct BoxBoughtFirstCase {
+    const char* name;
+    double gems; // in beginner boxes
+    double gemsLeft;
+};
+
+void PrintTo(const BoxBoughtFirstCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+struct BoxBoughtFirst : TutorialChains, testing::WithParamInterface<BoxBoughtFirstCase> {};
+
+TEST_P(BoxBoughtFirst, TheFirstBoxStepsStillEnd) {
+    const BoxBoughtFirstCase& c = GetParam();
+    StartAt(S::PLAYING5, true);
+    const vyr::LootboxCost* cost = game->GameSettings().GetLootboxCost(vyr::LootBoxType::Beginner);
+    ASSERT_NE(cost, nullptr);
+    const auto boxes = [cost](double count) { return cost->cost * vyr::BigValue(count); };
+    game->premium->GainPremiumCurrency(boxes(c.gems), vyr::ResourceItemType::Loot, "Test", false);
+    player->gameObject().SetActive(false);
+    Tutorial().StartBuyLootbox1();
+    Frames(2);
+    ASSERT_TRUE(BarHandShows());
+
+    ASSERT_TRUE(vyr::LootboxShopSection::BuyLootbox(*game, nullptr, vyr::LootBoxType::Beginner));
+    engine::EventSystem::current()->Click(Bottom().shopButton->gameObject());
+    Frames(2);
+    ASSERT_EQ(Tutorial().CurrentTutorial(), S::BUYLOOTBOX2);
+    ASSERT_EQ(TopPage(), game->infoBox->lootboxOpen()) << "the opening page went first";
+    const vyr::UI_Shop& shop = *game->infoBox->shopUI();
+    EXPECT_TRUE(shop.IsRequestedOrVisible() && !shop.IsVisible()) << "the shop waits behind it";
+
+    player->gameObject().SetActive(true);
+    ASSERT_TRUE(PlayUntil(S::PLAYING6, 30.0f))
+        << "stalled at " << static_cast<int>(Tutorial().CurrentTutorial()) << "; last move "
+        << player->LastMove().what;
+    EXPECT_EQ(game->premium->Balance(), boxes(c.gemsLeft)) << "the tutorial's box bought when paid";
+    const int wave = game->playerController->WaveOneBased();
+    Play(120.0f);
+    EXPECT_FALSE(Tutorial().IsTutorial()) << static_cast<int>(Tutorial().CurrentTutorial());
+    EXPECT_EQ(TopPage(), nullptr);
+    EXPECT_GT(game->playerController->WaveOneBased(), wave) << "the waves go on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Gems, BoxBoughtFirst,
+                         testing::Values(BoxBoughtFirstCase{"ForTheTutorialsBoxAsWell", 2.0, 0.0},
+                                         BoxBoughtFirstCase{"ForOneBoxAndAHalf", 1.5, 0.5}),
+                         [](const testing::TestParamInfo<BoxBoughtFirstCase>& gems) {
+                             return std::string(gems.param.name);
+                         });
+
+// The STC upgrade may start while the shop is open (with a card from a box bought there): its medium-currency
+// page waits behind the shop, and the back key is held while the step runs. Under either policy the automatic
+// player closes the shop with its own button, and the chain walks on.
+struct PageOverTheUpgrade : TutorialChains, testing::WithParamInterface<bool> {};
+
+TEST_P(PageOverTheUpgrade, TheAutomaticPlayerClosesItWithItsButton) {
+    StartAt(S::PLAYING6, true);
+    player->acceptOffers = GetParam();
+    player->gameObject().SetActive(false);
+    game->infoBox->PushPremiumCurrencyShop();
+    Frames(3);
+    ASSERT_EQ(TopPage(), game->infoBox->shopUI());
+    MakeUpgradable(CardID::C_TowerSTC);
+    Tutorial().CheckSTCUpgrade();
+    ASSERT_EQ(Tutorial().CurrentTutorial(), S::STCUPGRADE1);
+    ASSERT_TRUE(Tutorial().BlockUIBackButton());
+    Play(1.0f);
+    ASSERT_EQ(TopPage(), game->infoBox->shopUI()) << "the medium-currency page waits";
+
+    player->gameObject().SetActive(true);
+    for (const S step : {S::STCUPGRADE2, S::STCUPGRADE3}) {
+        ASSERT_TRUE(PlayUntil(step, 20.0f)) << "stalled at " << static_cast<int>(Tutorial().CurrentTutorial())
+                                            << "; last move " << player->LastMove().what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Offers, PageOverTheUpgrade, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& accept) {
+                             return std::string(accept.param ? "Accepted" : "Declined");
+                         });
 
 // A timed start or a wait for closed pages runs its step only while the step it follows is still current:
 // here the main line moved on meanwhile, and nothing points afterwards.

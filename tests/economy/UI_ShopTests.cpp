@@ -214,11 +214,21 @@ TEST_F(ShopSectionsFixture, AMediumPackIsPaidWithGemsOrScrollsToTheGemPacks) {
     EXPECT_TRUE(shop.IsInvoking("UpdateShopData"));
 }
 
-TEST_F(ShopPageFixture, TheTutorialsFirstBoxStepMayOpenTheShop) {
-    tutorial.SetStep(vyr::TutorialStage::BUYLOOTBOX1);
-    EXPECT_FALSE(shop.BlockForTutorial());
-    tutorial.SetStep(vyr::TutorialStage::BUYLOOTBOX2);
-    EXPECT_EQ(shop.BlockForTutorial(), tutorial.IsTutorial());
+// The bar's tap ends the first of them at once, so a shop still waiting behind another page opens in the
+// second; from the box's opening on the base rule holds it back again.
+TEST_F(ShopPageFixture, TheTutorialsFirstBoxStepsMayOpenTheShop) {
+    const struct {
+        vyr::TutorialStage step;
+        bool blocked;
+    } cases[] = {{vyr::TutorialStage::BUYLOOTBOX1, false},
+                 {vyr::TutorialStage::BUYLOOTBOX2, false},
+                 {vyr::TutorialStage::OPENINGLOOTBOX1, true},
+                 {vyr::TutorialStage::PLAYING6, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.step));
+        tutorial.SetStep(c.step);
+        EXPECT_EQ(shop.BlockForTutorial(), c.blocked);
+    }
 }
 
 } // namespace

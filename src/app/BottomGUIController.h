@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/Ref.h"
-#include "game/GameBehaviour.h"
+#include "game/IBottomGUIController.h"
 
 namespace engine {
-class Animator;
 class Image;
 class Transform;
 } // namespace engine
@@ -13,24 +12,15 @@ namespace vyr {
 
 class BonusUIController;
 class CollectionButtonUIController;
-class FocusScript;
 class LeaderboardButton;
-class UI_ShopButton;
 
 // The bottom bar: shop, collection and leaderboard buttons, and the tutorial's pointer over them.
-class BottomGUIController : public GameBehaviour {
+class BottomGUIController : public IBottomGUIController {
 public:
     static constexpr const char* SAVE_CanUseCollection = "CanUseCollection";
 
-    engine::Ref<UI_ShopButton> shopButton;
     engine::Ref<CollectionButtonUIController> collectionButton;
     engine::Ref<BonusUIController> bonusUI;
-    engine::Ref<engine::Transform> currencyParticlesTarget;
-    engine::Ref<FocusScript> tutorialFocus;
-    engine::Ref<engine::Animator> tutorialHand;
-    engine::Ref<engine::Transform> tutorialTarget;
-    engine::Ref<engine::Transform> tutorialShop;
-    engine::Ref<engine::Transform> tutorialCollection;
     engine::Ref<engine::Transform> tutorialTowerSpeed;
     engine::Ref<engine::Transform> bossChestTarget;
     engine::Ref<LeaderboardButton> leaderboardButton;
@@ -45,13 +35,10 @@ public:
     bool CanUseCollection() const { return canUseCollection; }
     // Shows or hides the collection button; not saved.
     void SetCanUseCollection(bool value);
-    // Unlocks the collection button for good.
-    void EnableCardCollection();
+    void EnableCardCollection() override;
     void OpenPremiumCurrencyShop();
     void OpenCardCollection();
     void OpenLeaderboard();
-    void SetTutorialTarget(engine::Transform* target) { tutorialTarget = target; }
-    void RemoveTutorialTarget() { tutorialTarget.reset(); }
     void HandleUpdate() override;
 
 protected:

@@ -499,9 +499,10 @@ public:
     void GoToScene(const std::string& scene);
     // Marks a newly unlocked stage on the world-map button (start-up).
     void ShowNewlyUnlockedStage();
-    // The in-game menu of the UI controller, and its top bar; null while either is missing.
-    InGameMenu* Menu() const override;
-    TopUI* TopBar() const override;
+    // The in-game menu of the UI controller, and its top bar; null while either is missing. They hide the
+    // views' Menu() and TopBar(), which give the same objects to the subsystems.
+    InGameMenu* Menu() const;
+    TopUI* TopBar() const;
 
 protected:
     void Awake() override;

@@ -50,7 +50,7 @@ void GameController::ConnectBars() {
         // The boss badge weighs the towers on the board.
         top->towerController = levelManager ? levelManager->towers : nullptr;
     }
-    if (FoldOutMenuUIController* menu = inGameMenu->foldOutMenu.get()) {
+    if (FoldOutMenuUIController* menu = inGameMenu.full().foldOutMenu.get()) {
         menu->autoMerge = autoMerge;
     }
 }
@@ -85,8 +85,8 @@ BonusUIController* GameController::BonusDisplay() const {
 }
 
 void GameController::AdvanceStarterPackButton() {
-    if (inGameMenu && inGameMenu->starterPackButton) {
-        inGameMenu->starterPackButton->HandleUpdate();
+    if (inGameMenu && inGameMenu.full().starterPackButton) {
+        inGameMenu.full().starterPackButton->HandleUpdate();
     }
 }
 
@@ -95,8 +95,8 @@ bool GameController::TopPageConsumesBackButton() {
 }
 
 void GameController::FoldOutMenuBackKey() {
-    if (inGameMenu && inGameMenu->foldOutMenu) {
-        inGameMenu->foldOutMenu->OnBackKey();
+    if (inGameMenu && inGameMenu.full().foldOutMenu) {
+        inGameMenu.full().foldOutMenu->OnBackKey();
     }
 }
 

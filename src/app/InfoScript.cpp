@@ -113,7 +113,7 @@ void InfoScript::OnInitialize() {
     init(allyOverview());
     init(allyUnlock());
     init(getGems());
-    const InGameMenu* menu = gameController->Menu();
+    const IInGameMenu* menu = gameController->Menu();
     onSetGemTarget.Invoke(menu != nullptr && menu->bottomGUI ? menu->bottomGUI->currencyParticlesTarget.get()
                                                              : nullptr);
     init(cardInspect());
@@ -176,8 +176,12 @@ UIResourced* InfoScript::ResourcedUI() const {
     return pages != nullptr ? pages->uIResourced.get() : nullptr;
 }
 
+IUIResourced* InfoScript::ResourcedUIView() const {
+    return ResourcedUI();
+}
+
 WaveUIController* InfoScript::WaveUI() const {
-    const InGameMenu* menu = gameController ? gameController->Menu() : nullptr;
+    const IInGameMenu* menu = gameController ? gameController->Menu() : nullptr;
     return menu != nullptr ? menu->waveUI.get() : nullptr;
 }
 

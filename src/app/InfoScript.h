@@ -97,6 +97,7 @@ public:
     LootboxOpeningScript* lootboxOpen() const;
     UI_QuickShop* getGems() const override;
     UIResourced* ResourcedUI() const override;
+    IUIResourced* ResourcedUIView() const override;
     WaveUIController* WaveUI() const;
 
     bool IsShowingInfoPage() const override;

@@ -4,9 +4,8 @@
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/Ref.h"
-#include "game/GameBehaviour.h"
+#include "game/ITopUI.h"
 #include "game/Theme.h"
-#include "lib/AnimatorParameter.h"
 
 #include <string>
 #include <vector>
@@ -20,31 +19,23 @@ class Transform;
 
 namespace vyr {
 
-class GoalUI;
 class LevelManagerScript;
 class LocalizationChange;
 class SetTextCore;
-class StageScript;
 class TopUIGroupBar;
-class TowerController;
 class UIFillbar;
-class WorldMapButton;
 
 // The top bar: one icon per wave of the invasion and of the next one, the stage progression, and the
 // fight-boss button while the stage repeats the wave before a failed boss.
-class TopUI : public GameBehaviour {
+class TopUI : public ITopUI {
 public:
     engine::Ref<TopUIGroupBar> groupBar;
-    engine::Ref<WorldMapButton> worldMapButton;
     engine::Ref<engine::Transform> spawnNodeGroups;
     engine::Ref<engine::RectTransform> fightBossButtonTransform;
     engine::Ref<engine::GameObject> fightBossDifficultyBadge;
     engine::Ref<SetTextCore> fightBossDifficultyText;
-    engine::Ref<engine::Animator> bossChestAppearAnimator;
     engine::Ref<engine::Animator> bossFightAnimator;
-    engine::Ref<GoalUI> goalUI;
     engine::Ref<UIFillbar> stageProgression;
-    engine::Ref<engine::RectTransform> tutorialBossRetry;
     engine::Ref<engine::Image> barImage;
     engine::Ref<engine::Image> stageProgressionBarImage;
     engine::Ref<engine::Image> safeSpaceImage;
@@ -53,22 +44,18 @@ public:
     engine::Prefab waveGroupTemplate;
     std::string bossDifficultyHard = "BossDifficultyHard";
     std::string bossDifficultyImpossible = "BossDifficultyImpossible";
-    AnimatorParameter bossChestAppearTrigger{"Appear"};
-    std::vector<engine::Ref<TopUIGroup>> groups;
     std::vector<engine::Ref<TopUIGroup>> groupsNextRound;
     int baseWave = 0;
-    // The game's active stage, level manager and tower pool; set by the game controller.
-    engine::Ref<StageScript> stage;
+    // The game's level manager, beside the stage and the tower pool; set by the game controller.
     engine::Ref<LevelManagerScript> levelManager;
-    engine::Ref<TowerController> towerController;
 
-    bool IsBossFightEasy() const { return isBossFightEasy_; }
+    bool IsBossFightEasy() const override { return isBossFightEasy_; }
     void UpdateWaveGroupsAppearance();
-    void UpdateWaveGroupsActiveness();
-    void AnimateBarAndUpdateWaveGroups();
+    void UpdateWaveGroupsActiveness() override;
+    void AnimateBarAndUpdateWaveGroups() override;
     void UpdateProgression();
     void InitializeStageProgressionBar();
-    void UpdateFightBossButtonVisibility();
+    void UpdateFightBossButtonVisibility() override;
     void UpdateFightBossDifficultyBadge();
     void PositionBossButton();
     void OnFightBossButtonClick();

@@ -1,25 +1,15 @@
 #pragma once
 
-#include "engine/Ref.h"
-#include "game/GameBehaviour.h"
+#include "game/IUIController.h"
 
 namespace vyr {
 
-class BonusUIController;
-class InGameMenu;
-class UI_Particles;
-class UI_Tutorial;
-
 // Root of the stage scene's interface.
-class UIController : public GameBehaviour {
+class UIController : public IUIController {
 public:
     UIController();
 
-    engine::Ref<InGameMenu> inGameMenu;
-    engine::Ref<UI_Particles> screenParticles;
-    engine::Ref<UI_Tutorial> tutorial;
-
-    BonusUIController* BonusUI() const;
+    BonusUIController* BonusUI() const override;
     // Pauses a started game and hides the in-game menu.
     void PauseGame();
     void ShowMainMenu();
@@ -29,7 +19,7 @@ public:
     void RestartGame();
     // Restarts after the settings' reset delay; the score is not used.
     void GameOver(int score);
-    void NewTowerUnlocked();
+    void NewTowerUnlocked() override;
 
 protected:
     // Initialises the in-game menu, then starts the game.

@@ -3,7 +3,7 @@
 #include "cards/UI_LootboxInfo.h"
 #include "economy/UI_InstantBuy.h"
 #include "economy/UI_MediumCurrency.h"
-#include "game/GameBehaviour.h"
+#include "game/IUIResourced.h"
 #include "game/InfoPopup.h"
 #include "game/LazyScreens.h"
 #include "lib/DevLog.h"
@@ -26,18 +26,8 @@ class UIResourced;
 // The registry of lazily loaded screens: one loader per screen, found by its LazyScreens value. A screen
 // is made under the pages holder on its first fetch with loading and destroyed after it closes; its
 // template is released one frame later.
-class UIResourced : public GameBehaviour {
+class UIResourced : public IUIResourced {
 public:
-    class ILazyPopup {
-    public:
-        virtual ~ILazyPopup() = default;
-        virtual InfoPopup* GetInstance(bool load, engine::Transform* parent) = 0;
-        // The screen if it is made, as GetInstance(false, nullptr) gives it.
-        virtual InfoPopup* LoadedInstance() = 0;
-        virtual void UpdateReference() {}
-        virtual bool IsLoaded() const = 0;
-    };
-
     template <class T>
     class LazyPopup : public LazyInstance<T>, public ILazyPopup {
     public:
@@ -58,9 +48,6 @@ public:
         bool IsLoaded() const override { return LazyInstance<T>::IsLoaded(); }
     };
 
-    // The registered registry; set by OnInitialize.
-    static inline engine::Ref<UIResourced> uiResourced;
-
     // The screens without a LazyScreens value, reached only through the typed GetInstance.
     LazyPopup<UI_InstantBuy> instantBuy{"UI/InstantBuy"};
     LazyPopup<UI_StatDetails> statDetails{"UI/StatDetails"};
@@ -69,13 +56,11 @@ public:
 
     // Registers a screen's loader (done by the subsystem that builds the screen, with the scene).
     void SetLoader(LazyScreens id, std::unique_ptr<ILazyPopup> loader);
-    ILazyPopup* GetLoader(LazyScreens get) const;
+    ILazyPopup* GetLoader(LazyScreens get) const override;
 
-    // The screen of an id; nothing (after a logged error) when it has no loader or cannot be made.
-    InfoPopup* GetInstance(LazyScreens get, bool load, bool initialize);
-    // The screen of an id if it is loaded, as GetInstance(get, false, false) gives it; looked up every
-    // frame, so it skips the general path where it cannot fail.
-    InfoPopup* LoadedInstance(LazyScreens get);
+    InfoPopup* GetInstance(LazyScreens get, bool load, bool initialize) override;
+    // Looked up every frame, so it skips the general path where it cannot fail.
+    InfoPopup* LoadedInstance(LazyScreens get) override;
     template <class T>
     T* GetInstance(ILazyPopup& screenLoader, bool load, bool initialize) {
         // The parent is only asked for when a screen is made: a look-up of a loaded one runs every frame.

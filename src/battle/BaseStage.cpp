@@ -1,6 +1,5 @@
 #include "battle/BaseStage.h"
 
-#include "app/InGameMenu.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/PathListScript.h"
 #include "battle/RouletteButtonScript.h"
@@ -14,6 +13,7 @@
 #include "engine/SpriteRenderer.h"
 #include "game/ArtSettings.h"
 #include "game/IGameController.h"
+#include "game/IInGameMenu.h"
 #include "lib/DevLog.h"
 #include "lib/MathUGUI.h"
 #include "lib/SetTextCore.h"
@@ -93,7 +93,7 @@ void BaseStage::InitializePaths() {
 void BaseStage::PlacePathEndParticle() const {
     const PathListScript* path = CurrentPath();
     LevelManagerScript* levelManager = gameController->levelManager.get();
-    const InGameMenu* menu = gameController->Menu();
+    const IInGameMenu* menu = gameController->Menu();
     if (path == nullptr || path->Length() < 2 || levelManager == nullptr || !levelManager->endParticle ||
         menu == nullptr || !menu->levelSpace) {
         return;

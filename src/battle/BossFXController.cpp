@@ -1,9 +1,9 @@
 #include "battle/BossFXController.h"
 
-#include "app/InGameMenu.h"
 #include "battle/StageScript.h"
 #include "battle/UI_BossFX.h"
 #include "game/IGameController.h"
+#include "game/IInGameMenu.h"
 
 namespace vyr {
 

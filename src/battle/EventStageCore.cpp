@@ -1,13 +1,12 @@
 #include "battle/EventStageCore.h"
 
-#include "app/InGameMenu.h"
-#include "app/TopUI.h"
-#include "app/UIResourced.h"
 #include "game/AppContext.h"
 #include "game/ArtSettings.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
 #include "game/IInfoScript.h"
+#include "game/ITopUI.h"
+#include "game/IUIResourced.h"
 #include "meta/GoalUI.h"
 #include "meta/PlayerController.h"
 #include "meta/TournamentController.h"
@@ -27,8 +26,8 @@ const TournamentSettings* TournamentSettingsIfAny() {
     return settings != nullptr ? &settings->tournamentsObj.settings : nullptr;
 }
 
-bool IsLoaded(const UIResourced* screens, LazyScreens screen) {
-    const UIResourced::ILazyPopup* loader = screens != nullptr ? screens->GetLoader(screen) : nullptr;
+bool IsLoaded(const IUIResourced* screens, LazyScreens screen) {
+    const IUIResourced::ILazyPopup* loader = screens != nullptr ? screens->GetLoader(screen) : nullptr;
     return loader != nullptr && loader->IsLoaded();
 }
 
@@ -127,7 +126,7 @@ void EventStageCore::ShowRankChange(bool wasBossWave) {
     const AppContext* app = AppContext::Current();
     const vyr::GameSettings* settings = app != nullptr ? app->GameSettings() : nullptr;
     if (!wasBossWave || tournament == nullptr || info == nullptr || settings == nullptr ||
-        IsLoaded(info->ResourcedUI(), LazyScreens::Leaderboard)) {
+        IsLoaded(info->ResourcedUIView(), LazyScreens::Leaderboard)) {
         return;
     }
     if (settings->uiSettings.leaderboard.generalAnimation == LeaderboardAnimationType::OpenMenu &&
@@ -174,7 +173,7 @@ void EventStageCore::TestMilestoneUnlockSequence() {
 
 engine::Routine EventStageCore::_MilestoneRewardSequence() {
     gameController->interactionBlocker.Block(InteractionBlockReason::MilestoneUnlockSequence, 10.0f);
-    const TopUI* top = gameController->TopBar();
+    const ITopUI* top = gameController->TopBar();
     if (GoalUI* goal = top != nullptr ? top->goalUI.get() : nullptr) {
         co_await goal->_PlayEventUnlockedParticlesSequence();
     }
@@ -223,7 +222,7 @@ void EventStageCore::HandleUpdate() {
     PlayerController* player = gameController->playerController.get();
     IInfoScript* info = gameController->infoBox.context();
     if (player != nullptr && player->ValidState() && !player->HasSetUsername() && info != nullptr) {
-        const UIResourced* screens = info->ResourcedUI();
+        const IUIResourced* screens = info->ResourcedUIView();
         // Without the page's loader a request would only log an error every frame.
         if (screens != nullptr && screens->GetLoader(LazyScreens::AskUsername) != nullptr) {
             info->PushAskName();

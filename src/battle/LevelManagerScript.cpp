@@ -1,7 +1,5 @@
 #include "battle/LevelManagerScript.h"
 
-#include "app/InGameMenu.h"
-#include "app/TopUI.h"
 #include "battle/BossFXController.h"
 #include "battle/DamageController.h"
 #include "battle/EnemyController.h"
@@ -20,7 +18,9 @@
 #include "game/GameBalance.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
+#include "game/IInGameMenu.h"
 #include "game/IInfoScript.h"
+#include "game/ITopUI.h"
 #include "lib/CameraShake.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
@@ -105,11 +105,11 @@ StageScript* LevelManagerScript::Stage() const {
 }
 
 WaveUIController* LevelManagerScript::WaveUI() const {
-    const InGameMenu* menu = gameController ? gameController->Menu() : nullptr;
+    const IInGameMenu* menu = gameController ? gameController->Menu() : nullptr;
     return menu != nullptr ? menu->waveUI.get() : nullptr;
 }
 
-TopUI* LevelManagerScript::FindTopUI() const {
+ITopUI* LevelManagerScript::FindTopUI() const {
     return gameController ? gameController->TopBar() : nullptr;
 }
 
@@ -291,7 +291,7 @@ void LevelManagerScript::HandleSucceededWave() {
     const bool repeating = stage != nullptr && stage->RepeatCurrentWave();
     PrepareNewWave();
     WaveUIController* ui = WaveUI();
-    TopUI* topUI = FindTopUI();
+    ITopUI* topUI = FindTopUI();
     if (bossWave) {
         if (ui != nullptr) {
             ui->SucceededBossWave();
@@ -324,7 +324,7 @@ void LevelManagerScript::RequestProgressToNextWave() {
         return;
     }
     progressToNextWaveRequested = true;
-    if (TopUI* topUI = FindTopUI()) {
+    if (ITopUI* topUI = FindTopUI()) {
         topUI->UpdateFightBossButtonVisibility();
     }
     if (bonusPickupController) {

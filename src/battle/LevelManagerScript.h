@@ -31,10 +31,9 @@ class CameraShake;
 class DamageController;
 class EnemyController;
 class EnemySplashManager;
-class InGameMenu;
+class ITopUI;
 class StageScript;
 class StashUIController;
-class TopUI;
 class TowerController;
 class WaveUIController;
 
@@ -149,7 +148,7 @@ protected:
 private:
     StageScript* Stage() const;
     WaveUIController* WaveUI() const;
-    TopUI* FindTopUI() const;
+    ITopUI* FindTopUI() const;
     bool OnHoldOrTutorial() const;
     void PrepareNewWave();
     void HandlePreparing();

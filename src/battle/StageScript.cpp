@@ -1,8 +1,5 @@
 #include "battle/StageScript.h"
 
-#include "app/InGameMenu.h"
-#include "app/TopUI.h"
-#include "app/UIController.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageBalanceController.h"
 #include "battle/StageCamera.h"
@@ -14,7 +11,9 @@
 #include "game/AppContext.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
+#include "game/IInGameMenu.h"
 #include "game/IInfoScript.h"
+#include "game/ITopUI.h"
 #include "lib/DevLog.h"
 #include "meta/BaseIsland.h"
 #include "meta/PlayerController.h"
@@ -436,7 +435,7 @@ void StageScript::CompleteIsland(ISaveController& saveGame, const WorldMapSetup:
 }
 
 void StageScript::RefreshFightBossButton() const {
-    if (TopUI* top = gameController ? gameController->TopBar() : nullptr) {
+    if (ITopUI* top = gameController ? gameController->TopBar() : nullptr) {
         top->UpdateFightBossButtonVisibility();
     }
 }

@@ -1,11 +1,11 @@
 // The stage's tower buying, roulette and stash levels, card upgrades on the board and drag feedback.
-#include "app/InGameMenu.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageScript.h"
 #include "cards/CardController.h"
 #include "engine/Random.h"
 #include "game/ArtSettings.h"
 #include "game/IGameController.h"
+#include "game/IInGameMenu.h"
 #include "game/UI_Overlay.h"
 #include "lib/DevLog.h"
 #include "services/AudioController.h"

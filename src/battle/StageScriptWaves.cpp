@@ -1,5 +1,3 @@
-#include "app/InGameMenu.h"
-#include "app/TopUI.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageScript.h"
 #include "engine/Animator.h"
@@ -7,7 +5,9 @@
 #include "game/ArtSettings.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
+#include "game/IInGameMenu.h"
 #include "game/IInfoScript.h"
+#include "game/ITopUI.h"
 #include "lib/DevLog.h"
 #include "meta/AchievementController.h"
 #include "meta/BaseIsland.h"
@@ -223,7 +223,7 @@ engine::Routine StageScript::_GrantBossChest() {
     const ArtSettingsData& art = Art();
     co_await engine::WaitForSeconds(art.delayBossChestWarmup);
     if (CanGetBossLootbox()) {
-        if (TopUI* top = gameController ? gameController->TopBar() : nullptr;
+        if (ITopUI* top = gameController ? gameController->TopBar() : nullptr;
             top != nullptr && top->bossChestAppearAnimator) {
             top->bossChestAppearAnimator->SetTrigger(top->bossChestAppearTrigger.Parameter());
         }

@@ -1,6 +1,5 @@
 #include "cards/CardController.h"
 
-#include "app/UIController.h"
 #include "cards/AllySetup.h"
 #include "cards/CardCatalogue.h"
 #include "economy/MediumCurrencyController.h"
@@ -12,6 +11,7 @@
 #include "game/ILevelManager.h"
 #include "game/IStageController.h"
 #include "game/IStageScript.h"
+#include "game/IUIController.h"
 #include "game/LootDropTable.h"
 #include "game/SettingsLoadError.h"
 #include "lib/DevLog.h"

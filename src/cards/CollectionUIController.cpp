@@ -1,7 +1,5 @@
 #include "cards/CollectionUIController.h"
 
-#include "app/InGameMenu.h"
-#include "app/UIController.h"
 #include "cards/AllyCardUIPool.h"
 #include "cards/CardController.h"
 #include "cards/CardEffectsController.h"
@@ -17,7 +15,9 @@
 #include "engine/Transform.h"
 #include "game/CardData.h"
 #include "game/IGameController.h"
+#include "game/IInGameMenu.h"
 #include "game/IStageScript.h"
+#include "game/IUIController.h"
 #include "services/Analytics.h"
 #include "tutorial/FocusScript.h"
 #include "tutorial/TutorialController.h"
@@ -89,7 +89,7 @@ void CollectionUIController::OpenPage() {
     InfoPopup::OpenPage();
     UpdatePremiumSpace();
     if (gameController && gameController->uiController && gameController->uiController->inGameMenu) {
-        gameController->uiController->inGameMenu->OnCollectionOpened();
+        gameController->uiController->inGameMenu.context()->OnCollectionOpened();
     }
     SwitchToTab(CollectionTabs::Cards);
     UpdateCollections();

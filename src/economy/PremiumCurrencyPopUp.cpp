@@ -1,11 +1,11 @@
 #include "economy/PremiumCurrencyPopUp.h"
 
-#include "app/BottomGUIController.h"
-#include "app/InGameMenu.h"
 #include "economy/PremiumCurrencyController.h"
 #include "engine/Button.h"
 #include "game/GameSettings.h"
+#include "game/IBottomGUIController.h"
 #include "game/IGameController.h"
+#include "game/IInGameMenu.h"
 #include "game/IInfoScript.h"
 #include "game/particleAttractorMove.h"
 #include "lib/DevLog.h"
@@ -24,9 +24,9 @@ PremiumCurrencyPopUp::PremiumCurrencyPopUp() {
 
 void PremiumCurrencyPopUp::OnInitialize() {
     InfoPopup::OnInitialize();
-    InGameMenu* menu = gameController ? gameController->inGameMenu.get() : nullptr;
+    IInGameMenu* menu = gameController ? gameController->inGameMenu.context() : nullptr;
     if (particleAttractor && menu != nullptr && menu->bottomGUI) {
-        particleAttractor->target = menu->bottomGUI->currencyParticlesTarget;
+        particleAttractor->target = menu->bottomGUI.context()->currencyParticlesTarget;
     }
 }
 
@@ -57,9 +57,9 @@ void PremiumCurrencyPopUp::ReceivePremiumUnlock() {
     }
     try {
         tutorial->SetUnlockedFreeGems();
-        InGameMenu* menu = gameController->inGameMenu.get();
+        IInGameMenu* menu = gameController->inGameMenu.context();
         if (menu != nullptr && menu->bottomGUI) {
-            menu->bottomGUI->EnableCardCollection();
+            menu->bottomGUI.context()->EnableCardCollection();
         }
         // Gained now rather than a moment later, and written with the flag.
         if (PremiumCurrencyController* premium = gameController->premium.get()) {

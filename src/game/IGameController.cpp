@@ -1,5 +1,7 @@
 #include "game/IGameController.h"
 
+#include "game/IInGameMenu.h"
+#include "game/IUIController.h"
 #include "platform/DeviceClock.h"
 
 namespace vyr {
@@ -12,6 +14,16 @@ DateTime IGameController::CurrentTime() {
 DateTime IGameController::LocalNow() {
     return DateTime::FromUnixMilliseconds(platform::DeviceClock::Instance().LocalNowMilliseconds(),
                                           DateTimeKind::Local);
+}
+
+IInGameMenu* IGameController::Menu() const {
+    const IUIController* ui = uiController.context();
+    return ui != nullptr ? ui->inGameMenu.context() : nullptr;
+}
+
+ITopUI* IGameController::TopBar() const {
+    const IInGameMenu* menu = Menu();
+    return menu != nullptr ? menu->topUI.context() : nullptr;
 }
 
 } // namespace vyr

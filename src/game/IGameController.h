@@ -47,6 +47,7 @@ class GameController;
 class HapticController;
 class IBoonController;
 class ICardController;
+class IInGameMenu;
 class ILootbox;
 class InGameMenu;
 class IInfoScript;
@@ -67,8 +68,9 @@ class StageController;
 class IStageController;
 class StageScript;
 class IStageScript;
+class ITopUI;
+class IUIController;
 class TimelineIAP;
-class TopUI;
 class TournamentController;
 class TowerBonusOverview;
 class TowerLocationScript;
@@ -110,7 +112,7 @@ public:
     static inline ContextRef<vyr::GameController, IGameController> gameController;
 
     // Set up with the scene.
-    engine::Ref<UIController> uiController;
+    ContextRef<UIController, IUIController> uiController;
     engine::Ref<vyr::ArtSettings> artSettings;
     engine::Ref<StageCamera> gameCamera;
     ContextRef<LevelManagerScript, ILevelManager> levelManager;
@@ -133,7 +135,7 @@ public:
     engine::Ref<AutoMergeController> autoMerge;
 
     // Set at run time.
-    engine::Ref<InGameMenu> inGameMenu;
+    ContextRef<InGameMenu, IInGameMenu> inGameMenu;
     ContextRef<StageScript, IStageScript> stageActive;
     engine::Ref<AdRewardsController> adRewards;
     engine::Ref<vyr::HapticController> hapticController;
@@ -271,8 +273,10 @@ public:
     // The purchaser as the folders below economy/ see it.
     virtual IPurchaser* PurchaserView() const = 0;
     virtual vyr::TimelineIAP* TimelineIAP() const = 0;
-    virtual InGameMenu* Menu() const = 0;
-    virtual TopUI* TopBar() const = 0;
+    // The interface root's in-game menu and its top bar; the game controller's own Menu() and TopBar()
+    // give their full types to app/.
+    IInGameMenu* Menu() const;
+    ITopUI* TopBar() const;
 };
 
 } // namespace vyr

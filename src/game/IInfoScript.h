@@ -24,6 +24,7 @@ class CollectionUIController;
 class ICardComparisonUIController;
 class ICardOverviewUIController;
 class ICollectionUIController;
+class IUIResourced;
 class InfoPagesScript;
 class InfoPopup;
 class SwitchCardUI;
@@ -42,6 +43,8 @@ public:
 
     virtual InfoPagesScript* Pages() const = 0;
     virtual UIResourced* ResourcedUI() const = 0;
+    // The same registry as the subsystems see it.
+    virtual IUIResourced* ResourcedUIView() const = 0;
     virtual UI_Shop* shopUI() const = 0;
     virtual UI_Shop* premiumCurrencyShopUI() const = 0;
     virtual UI_QuickShop* getGems() const = 0;

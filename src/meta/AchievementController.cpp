@@ -1,16 +1,16 @@
 #include "meta/AchievementController.h"
 
-#include "app/BottomGUIController.h"
-#include "app/InGameMenu.h"
-#include "app/TopUI.h"
-#include "app/UIController.h"
 #include "economy/MediumCurrencyController.h"
 #include "economy/UI_ShopButton.h"
 #include "game/AppContext.h"
 #include "game/GameBalance.h"
 #include "game/GameSettings.h"
+#include "game/IBottomGUIController.h"
 #include "game/IGameController.h"
+#include "game/IInGameMenu.h"
 #include "game/IStageScript.h"
+#include "game/ITopUI.h"
+#include "game/IUIController.h"
 #include "game/UI_Particles.h"
 #include "game/UI_TargetedParticles.h"
 #include "game/WaveReward.h"
@@ -133,13 +133,13 @@ std::string AchievementController::RewardDetail(int waveOneBased, const BigValue
 }
 
 void AchievementController::ShowMediumCurrencyGain(IGameController& game, int particles, int amount) {
-    UIController* ui = game.uiController.get();
+    IUIController* ui = game.uiController.context();
     if (ui == nullptr) {
         return;
     }
-    InGameMenu* menu = ui->inGameMenu.get();
-    BottomGUIController* bottom = menu != nullptr ? menu->bottomGUI.get() : nullptr;
-    const TopUI* top = menu != nullptr ? menu->topUI.get() : nullptr;
+    IInGameMenu* menu = ui->inGameMenu.context();
+    IBottomGUIController* bottom = menu != nullptr ? menu->bottomGUI.context() : nullptr;
+    const ITopUI* top = menu != nullptr ? menu->topUI.context() : nullptr;
     UI_Particles* screen = ui->screenParticles.get();
     if (screen != nullptr && screen->mediumCurrency && bottom != nullptr && top != nullptr && top->goalUI) {
         screen->mediumCurrency->PlayOverTime(top->goalUI->transform().position(),

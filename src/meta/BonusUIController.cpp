@@ -1,12 +1,12 @@
 #include "meta/BonusUIController.h"
 
-#include "app/UIResourced.h"
 #include "engine/GameObject.h"
 #include "game/AdSettings.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
 #include "game/IInfoScript.h"
 #include "game/IStageScript.h"
+#include "game/IUIResourced.h"
 #include "meta/AchievementController.h"
 #include "meta/BonusButtonScript.h"
 #include "meta/MoneyBonusOverview.h"
@@ -34,11 +34,11 @@ struct Found {
 template <class T>
 Found<T> FindOverview(const IGameController* controller, LazyScreens screen) {
     const IInfoScript* info = controller != nullptr ? controller->infoBox.context() : nullptr;
-    UIResourced* screens = info != nullptr ? info->ResourcedUI() : nullptr;
+    IUIResourced* screens = info != nullptr ? info->ResourcedUIView() : nullptr;
     if (screens == nullptr) {
         return {};
     }
-    const bool quiet = screens->GetLoader(screen) != nullptr && UIResourced::uiResourced;
+    const bool quiet = screens->GetLoader(screen) != nullptr && IUIResourced::uiResourced;
     InfoPopup* loaded = screens->LoadedInstance(screen);
     return {loaded != nullptr ? dynamic_cast<T*>(loaded) : nullptr, quiet};
 }

@@ -1,19 +1,19 @@
 #include "meta/DailyRewardUIController.h"
 
-#include "app/BottomGUIController.h"
-#include "app/InGameMenu.h"
 #include "economy/PremiumCurrencyController.h"
 #include "game/GameSettings.h"
+#include "game/IBottomGUIController.h"
 #include "game/IGameController.h"
+#include "game/IInGameMenu.h"
 #include "game/particleAttractorMove.h"
 #include "services/AudioController.h"
 
 namespace vyr {
 
 void DailyRewardUIController::OnInitialize() {
-    const InGameMenu* menu = gameController ? gameController->Menu() : nullptr;
+    const IInGameMenu* menu = gameController ? gameController->Menu() : nullptr;
     if (particleAttractor && menu != nullptr && menu->bottomGUI) {
-        particleAttractor->target = menu->bottomGUI->currencyParticlesTarget;
+        particleAttractor->target = menu->bottomGUI.context()->currencyParticlesTarget;
     }
 }
 

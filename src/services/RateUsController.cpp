@@ -1,10 +1,10 @@
 #include "services/RateUsController.h"
 
-#include "app/UIResourced.h"
 #include "engine/Application.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
 #include "game/IInfoScript.h"
+#include "game/IUIResourced.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "services/UIRateUs.h"
@@ -88,7 +88,7 @@ engine::Routine RateUsController::RateUsRoutine(std::function<void()> finish) {
             gameController->CancelDragging();
         }
         IInfoScript* info = gameController ? gameController->infoBox.context() : nullptr;
-        UIResourced* screens = info != nullptr ? info->ResourcedUI() : nullptr;
+        IUIResourced* screens = info != nullptr ? info->ResourcedUIView() : nullptr;
         uiRateUS = screens != nullptr
                        ? dynamic_cast<UIRateUs*>(screens->GetInstance(LazyScreens::RateUs, true, true))
                        : nullptr;

@@ -1,6 +1,5 @@
 #include "towers/TowerBase.h"
 
-#include "app/TopUI.h"
 #include "engine/Animator.h"
 #include "engine/Canvas.h"
 #include "engine/CircleCollider2D.h"
@@ -19,6 +18,7 @@
 #include "game/IBoonController.h"
 #include "game/IGameController.h"
 #include "game/ILevelManager.h"
+#include "game/ITopUI.h"
 #include "lib/SetTextCore.h"
 #include "services/Analytics.h"
 #include "services/AudioController.h"
@@ -374,7 +374,7 @@ void TowerBase::Merge() {
     UpdateBackground();
     if (gameController) {
         gameController->HapticFeedback(GameSettings().hapticSettings.towerMerge);
-        if (TopUI* top = gameController->TopBar()) {
+        if (ITopUI* top = gameController->TopBar()) {
             top->UpdateFightBossButtonVisibility();
         }
     }

@@ -1,12 +1,12 @@
 #include "towers/TowerController.h"
 
-#include "app/TopUI.h"
 #include "engine/GameObject.h"
 #include "game/GameSettings.h"
 #include "game/IBoonController.h"
 #include "game/ICardController.h"
 #include "game/IGameController.h"
 #include "game/ILevelManager.h"
+#include "game/ITopUI.h"
 #include "services/AudioController.h"
 #include "towers/AttacherManager.h"
 #include "towers/CardState.h"
@@ -173,7 +173,7 @@ void TowerController::SwapActiveTypes(const TowerCardState& oldCard,
 }
 
 void TowerController::RefreshFightBossButton() const {
-    if (TopUI* top = gameController ? gameController->TopBar() : nullptr) {
+    if (ITopUI* top = gameController ? gameController->TopBar() : nullptr) {
         top->UpdateFightBossButtonVisibility();
     }
 }

@@ -1,12 +1,12 @@
 #include "towers/TowerLocationScript.h"
 
-#include "app/TopUI.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 #include "game/ArtSettings.h"
 #include "game/IGameController.h"
+#include "game/ITopUI.h"
 #include "game/ITutorialGate.h"
 #include "towers/TowerBase.h"
 #include "towers/TowerSpotController.h"
@@ -210,7 +210,7 @@ void TowerLocationScript::SaveSetup() const {
 }
 
 void TowerLocationScript::RefreshBossButton() const {
-    if (TopUI* top = gameController ? gameController->TopBar() : nullptr) {
+    if (ITopUI* top = gameController ? gameController->TopBar() : nullptr) {
         top->UpdateFightBossButtonVisibility();
     }
 }

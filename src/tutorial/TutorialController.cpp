@@ -1,20 +1,19 @@
 #include "tutorial/TutorialController.h"
 
-#include "app/BottomGUIController.h"
-#include "app/InGameMenu.h"
-#include "app/TopUI.h"
-#include "app/UIController.h"
 #include "economy/UI_Shop.h"
 #include "engine/Animator.h"
 #include "engine/Debug.h"
 #include "engine/RectTransform.h"
 #include "game/CardID.h"
 #include "game/GameSettings.h"
+#include "game/IBottomGUIController.h"
 #include "game/ICollectionUIController.h"
 #include "game/IGameController.h"
 #include "game/IInfoScript.h"
 #include "game/ILevelManager.h"
 #include "game/IStageScript.h"
+#include "game/ITopUI.h"
+#include "game/IUIController.h"
 #include "meta/BonusButtonScript.h"
 #include "meta/BonusUIController.h"
 #include "meta/TowerBonusOverview.h"
@@ -449,7 +448,7 @@ void TutorialController::CheckBossRetry() {
         !stage->state.repeatCurrentWave) {
         return;
     }
-    TopUI* top = gameController ? gameController->TopBar() : nullptr;
+    ITopUI* top = gameController ? gameController->TopBar() : nullptr;
     if (top != nullptr && top->IsBossFightEasy()) {
         ++state.retryBossWaveCounter;
     }
@@ -569,7 +568,7 @@ void TutorialController::EndTowerBoost3() {
 }
 
 void TutorialController::SetBottomUITutorialTarget(engine::Transform* target) const {
-    BottomGUIController* bottomGUI = BottomGUI();
+    IBottomGUIController* bottomGUI = BottomGUI();
     if (bottomGUI == nullptr) {
         return;
     }
@@ -587,7 +586,7 @@ void TutorialController::SetBottomUITutorialTarget(engine::Transform* target) co
 }
 
 void TutorialController::HideBottomUITutorial() const {
-    BottomGUIController* bottomGUI = BottomGUI();
+    IBottomGUIController* bottomGUI = BottomGUI();
     if (bottomGUI == nullptr) {
         return;
     }

@@ -18,7 +18,7 @@ class Transform;
 
 namespace vyr {
 
-class BottomGUIController;
+class IBottomGUIController;
 class ICardController;
 class IInfoScript;
 class IStageScript;
@@ -313,7 +313,7 @@ private:
     // The active first stage; none on any other.
     IStageScript* FirstStage() const;
     TowerController* Towers() const;
-    BottomGUIController* BottomGUI() const;
+    IBottomGUIController* BottomGUI() const;
     void ResetCollectionHandTarget() const;
     void EnableCardCollection() const;
     void ShowMergeHint(bool shown) const;

@@ -1,7 +1,7 @@
-#include "app/TopUI.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "game/IGameController.h"
+#include "game/ITopUI.h"
 #include "meta/WorldMapButton.h"
 #include "tutorial/FocusScript.h"
 #include "tutorial/TutorialController.h"
@@ -11,7 +11,7 @@ namespace vyr {
 // ---- the events-unlocked hint ----
 
 void TutorialController::PointAtWorldMapButton(bool shown) const {
-    const TopUI* top = gameController ? gameController->TopBar() : nullptr;
+    const ITopUI* top = gameController ? gameController->TopBar() : nullptr;
     const WorldMapButton* button = top != nullptr ? top->worldMapButton.get() : nullptr;
     if (button == nullptr) {
         return;

@@ -1,10 +1,10 @@
 // The feature tutorials: the roulette-card upgrade, the first lootbox, the STC upgrade, the rarity switch
 // and the two tower switches, each a chain of steps that the screens end by their reports.
-#include "app/BottomGUIController.h"
 #include "economy/UI_Shop.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "game/CardID.h"
+#include "game/IBottomGUIController.h"
 #include "game/ICardComparisonUIController.h"
 #include "game/ICardController.h"
 #include "game/ICardOverviewUIController.h"
@@ -109,12 +109,12 @@ void TutorialController::PointCollectionAtCard() {
 }
 
 engine::Transform* TutorialController::BottomCollectionTarget() const {
-    const BottomGUIController* bottom = BottomGUI();
+    const IBottomGUIController* bottom = BottomGUI();
     return bottom != nullptr ? bottom->tutorialCollection.get() : nullptr;
 }
 
 engine::Transform* TutorialController::BottomShopTarget() const {
-    const BottomGUIController* bottom = BottomGUI();
+    const IBottomGUIController* bottom = BottomGUI();
     return bottom != nullptr ? bottom->tutorialShop.get() : nullptr;
 }
 

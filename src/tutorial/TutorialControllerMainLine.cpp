@@ -1,9 +1,9 @@
-#include "app/BottomGUIController.h"
-#include "app/InGameMenu.h"
 #include "game/ArtSettings.h"
 #include "game/GameBalance.h"
 #include "game/GameSettings.h"
+#include "game/IBottomGUIController.h"
 #include "game/IGameController.h"
+#include "game/IInGameMenu.h"
 #include "game/IInfoScript.h"
 #include "game/ILevelManager.h"
 #include "game/IStageScript.h"
@@ -73,19 +73,19 @@ TowerController* TutorialController::Towers() const {
     return levelManager != nullptr ? levelManager->towers.get() : nullptr;
 }
 
-BottomGUIController* TutorialController::BottomGUI() const {
-    const InGameMenu* menu = gameController ? gameController->Menu() : nullptr;
-    return menu != nullptr ? menu->bottomGUI.get() : nullptr;
+IBottomGUIController* TutorialController::BottomGUI() const {
+    const IInGameMenu* menu = gameController ? gameController->Menu() : nullptr;
+    return menu != nullptr ? menu->bottomGUI.context() : nullptr;
 }
 
 void TutorialController::EnableCardCollection() const {
-    if (BottomGUIController* bottomGUI = BottomGUI()) {
+    if (IBottomGUIController* bottomGUI = BottomGUI()) {
         bottomGUI->EnableCardCollection();
     }
 }
 
 void TutorialController::ShowMergeHint(bool shown) const {
-    const InGameMenu* menu = gameController ? gameController->Menu() : nullptr;
+    const IInGameMenu* menu = gameController ? gameController->Menu() : nullptr;
     if (menu != nullptr && menu->tutorialMergeInfo) {
         menu->tutorialMergeInfo->SetActive(shown);
     }

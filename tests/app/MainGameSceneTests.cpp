@@ -1,6 +1,7 @@
 #include "app/AppController.h"
 #include "app/AppControllerScene.h"
 #include "app/AppTestSupport.h"
+#include "app/BottomGUIController.h"
 #include "app/FoldOutMenuUIController.h"
 #include "app/GameController.h"
 #include "app/GameFixture.h"
@@ -384,6 +385,26 @@ TEST(MainGameScene, ARefusedEventsUnlockedHintShowsNoPointer) {
     EXPECT_FALSE(button.tutorialHand->gameObject().activeSelf());
     EXPECT_FALSE(button.focusCircle->IsVisible());
     EXPECT_FALSE(tutorial.HasUnlockedEvents());
+}
+
+// The subsystems reach the menu, the bars, the interface root and the screen registry through their views:
+// each view must be the piece the scene built, or the subsystems' calls on it quietly do nothing.
+TEST(MainGameScene, TheSubsystemsViewsReachThePiecesTheSceneBuilt) {
+    const vyrtest::TempFolder folder;
+    StartedScene s(folder.Path());
+    const vyr::IGameController& view = *s.game;
+    vyr::InGameMenu& menu = s.Menu();
+    ASSERT_NE(s.game->TopBar(), nullptr);
+    ASSERT_NE(menu.bottomGUI.get(), nullptr);
+    ASSERT_NE(s.game->infoBox->ResourcedUI(), nullptr);
+    EXPECT_EQ(view.uiController.context(), s.game->uiController.get());
+    EXPECT_EQ(view.Menu(), &menu);
+    EXPECT_EQ(view.inGameMenu.context(), &menu) << "the game controller took the interface root's menu";
+    EXPECT_EQ(view.TopBar(), s.game->TopBar());
+    EXPECT_EQ(menu.bottomGUI.context(), menu.bottomGUI.get());
+    EXPECT_EQ(s.game->infoBox->ResourcedUIView(), s.game->infoBox->ResourcedUI());
+    EXPECT_EQ(vyr::IUIResourced::uiResourced.context(), s.game->infoBox->ResourcedUIView())
+        << "the registry the pages hold registered itself";
 }
 
 TEST(MainGameScene, TheStartUpLeavesTheTopBarShowingAndTheInformationViewClosed) {

@@ -2,7 +2,6 @@
 
 #include "app/AppController.h"
 #include "app/AppControllerScene.h"
-#include "app/GameController.h"
 #include "app/MainGameScene.h"
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
@@ -17,6 +16,10 @@
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
+
+namespace vyr {
+class GameController;
+}
 
 namespace vyrbench {
 
@@ -35,34 +38,8 @@ struct GameStart {
 // online moves it up to that time), so that it plays the same whatever day it runs.
 class StartedGame {
 public:
-    explicit StartedGame(GameStart start = {})
-        : folder_(std::filesystem::temp_directory_path() / ("vyr-bench-" + std::to_string(getpid()))) {
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        if (!start.savedPreferences.empty()) {
-            std::filesystem::copy_file(start.savedPreferences, folder_ / "prefs.txt");
-            PinClock();
-            // The game converts a save of another version as an old one: with the program's version it reads
-            // the program's save as its own.
-            engine::Application::SetVersion(VYR_VERSION);
-        }
-        engine::Application::SetPersistentDataPath(folder_.string());
-        engine::PlayerPrefs::Open(folder_.string());
-        vyr::MainGameScene::Register(world_.Scenes(), 1, VYR_CONTENT_DIR, std::move(start.onBuilt));
-        vyr::AppControllerScene::Register(world_.Scenes(), 2);
-        world_.Scenes().LoadScene(1);
-        for (int i = 0; i < 10 && !Started(); ++i) {
-            Step();
-        }
-        if (!Started()) {
-            throw std::runtime_error("the game did not start");
-        }
-    }
-    ~StartedGame() {
-        engine::PlayerPrefs::Close();
-        std::filesystem::remove_all(folder_);
-        engine::Application::SetVersion(version_);
-    }
+    explicit StartedGame(GameStart start = {});
+    ~StartedGame();
     StartedGame(const StartedGame&) = delete;
     StartedGame& operator=(const StartedGame&) = delete;
 
@@ -73,27 +50,16 @@ public:
         clockSeconds_ += frame;
         world_.Step(frame);
     }
-    vyr::GameController& Game() { return vyr::BaseGameController::gameController.full(); }
+    vyr::GameController& Game();
 
 private:
     // 2026-01-01 00:00 UTC, before any save a benchmark starts from; no local offset.
     static constexpr std::int64_t pinnedUtcMilliseconds = 1767225600000;
 
     // Monotonic as the stepped clock's; the clock itself puts the system's sources back when it goes.
-    void PinClock() {
-        platform::DeviceClock::Sources sources = platform::DeviceClock::Sources::System();
-        sources.systemUtcMilliseconds = [] { return pinnedUtcMilliseconds; };
-        sources.localOffsetMilliseconds = [] { return std::int64_t{0}; };
-        sources.monotonicMilliseconds = [this] {
-            return platform::SteppedDeviceClock::Milliseconds(clockSeconds_);
-        };
-        platform::DeviceClock::Instance().Reset(std::move(sources));
-    }
+    void PinClock();
 
-    static bool Started() {
-        const vyr::GameController* game = vyr::BaseGameController::gameController.get();
-        return game != nullptr && game->IsStarted() && game->gameState && !game->gameState->stageLoading;
-    }
+    static bool Started();
 
     // Declared before the world: the world is destroyed first, while the clock still follows the frames.
     platform::SteppedDeviceClock clock_;

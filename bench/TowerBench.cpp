@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "battle/PathListScript.h"
 #include "battle/PathPointScript.h"
 #include "battle/StageScript.h"

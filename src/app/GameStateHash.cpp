@@ -1,8 +1,8 @@
 #include "app/GameStateHash.h"
 
-#include "app/GameController.h"
 #include "battle/EnemyController.h"
 #include "battle/LevelManagerScript.h"
+#include "game/IGameController.h"
 #include "lib/ISaveController.h"
 #include "lib/SerializationExtensions.h"
 
@@ -110,7 +110,7 @@ std::uint64_t GameStateHash::Fnv1a(const std::string& text) {
     return hash;
 }
 
-std::string GameStateHash::Text(GameController& game, bool withPlayTime) {
+std::string GameStateHash::Text(IGameController& game, bool withPlayTime) {
     game.Save();
     std::ostringstream text;
     const ISaveController& saveGame = game.SaveGame();
@@ -131,7 +131,7 @@ std::string GameStateHash::Text(GameController& game, bool withPlayTime) {
     return text.str();
 }
 
-std::uint64_t GameStateHash::Of(GameController& game, bool withPlayTime) {
+std::uint64_t GameStateHash::Of(IGameController& game, bool withPlayTime) {
     return Fnv1a(Text(game, withPlayTime));
 }
 

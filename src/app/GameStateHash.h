@@ -5,7 +5,7 @@
 
 namespace vyr {
 
-class GameController;
+class IGameController;
 class ISaveController;
 
 // A digest of the whole game: the game writes every component into the save game first, then every record
@@ -15,9 +15,9 @@ class ISaveController;
 // out too (a restart takes its own time before the next wave starts).
 class GameStateHash {
 public:
-    static std::uint64_t Of(GameController& game, bool withPlayTime = true);
+    static std::uint64_t Of(IGameController& game, bool withPlayTime = true);
     // What Of hashes, for a test that fails to show.
-    static std::string Text(GameController& game, bool withPlayTime = true);
+    static std::string Text(IGameController& game, bool withPlayTime = true);
     static std::uint64_t Fnv1a(const std::string& text);
     // Keys holding clock readings rather than play.
     static bool IsClockKey(const std::string& key);

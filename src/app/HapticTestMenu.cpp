@@ -1,12 +1,12 @@
 #include "app/HapticTestMenu.h"
 
-#include "app/GameController.h"
+#include "game/IGameController.h"
 #include "services/HapticController.h"
 
 namespace vyr {
 
 void HapticTestMenu::Awake() {
-    if (vyr::GameController* game = BaseGameController::gameController.get()) {
+    if (IGameController* game = IGameController::gameController.context()) {
         controller = game->hapticController;
     }
 }

@@ -2,11 +2,11 @@
 
 #include "app/BottomGUIController.h"
 #include "game/ArtSettings.h"
+#include "game/IGameController.h"
 #ifdef VYR_DEVELOPER_TOOLS
 #include "app/DebugMenu.h"
 #endif
 #include "app/FoldOutMenuUIController.h"
-#include "app/GameController.h"
 #include "app/InfoScript.h"
 #include "app/TopUI.h"
 #include "app/UIController.h"
@@ -22,7 +22,7 @@
 namespace vyr {
 
 UIController* InGameMenu::uiController() const {
-    const vyr::GameController* controller = gameController.get();
+    const IGameController* controller = gameController.context();
     return controller != nullptr ? controller->uiController.get() : nullptr;
 }
 

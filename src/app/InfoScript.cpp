@@ -1,7 +1,6 @@
 #include "app/InfoScript.h"
 
 #include "app/BottomGUIController.h"
-#include "app/GameController.h"
 #include "app/InGameMenu.h"
 #include "app/InfoPagesScript.h"
 #include "app/QuitConfirmationUI.h"
@@ -34,6 +33,7 @@
 #include "engine/Transform.h"
 #include "game/ArtSettings.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "game/InfoPopup.h"
 #include "game/TowerColor.h"
 #include "game/WaveInfo.h"
@@ -123,7 +123,7 @@ void InfoScript::OnInitialize() {
 }
 
 InfoPagesScript* InfoScript::Pages() const {
-    const GameController* controller = gameController.get();
+    const IGameController* controller = gameController.context();
     const InGameMenu* menu = controller != nullptr ? controller->Menu() : nullptr;
     return menu != nullptr ? menu->infoPages.get() : nullptr;
 }
@@ -197,7 +197,7 @@ bool InfoScript::IsShowingInfoPage(bool withTutorial) const {
     if (infoStack || AreIndicatorsVisible() || _isVisible) {
         return true;
     }
-    const vyr::GameController* controller = gameController.get();
+    const IGameController* controller = gameController.context();
     if (withTutorial && controller != nullptr && controller->tutorialController &&
         controller->tutorialController->IsTutorial()) {
         return true;
@@ -432,7 +432,7 @@ void InfoScript::PushRetryBossInfo(const std::string& bossHealth) {
 }
 
 void InfoScript::PushFirstGems() {
-    const vyr::GameController* controller = gameController.get();
+    const IGameController* controller = gameController.context();
     if (controller != nullptr && controller->tutorialController &&
         controller->tutorialController->HasUnlockedFreeGems()) {
         return;

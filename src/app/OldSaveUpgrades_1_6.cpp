@@ -1,12 +1,12 @@
 #include "app/OldSaveUpgrades_1_6.h"
 
-#include "app/GameController.h"
+#include "app/BaseGameController.h"
 #include "economy/PremiumCurrencyController.h"
 #include "lib/ISaveController.h"
 
 namespace vyr {
 
-void OldSaveUpgrades_1_6::UpgradePremiumState(GameController& gameController) {
+void OldSaveUpgrades_1_6::UpgradePremiumState(IGameController& gameController) {
     using State = PremiumCurrencyController::PremiumCurrencyState;
     ISaveController& saveGame = gameController.SaveGame();
     std::optional<State> state = saveGame.GetObject<State>(PremiumCurrencyController::SAVE_PremiumCurrency);

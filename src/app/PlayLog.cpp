@@ -1,10 +1,10 @@
 #include "app/PlayLog.h"
 
-#include "app/GameController.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/StageController.h"
 #include "battle/StageScript.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "game/TowerType.h"
 #include "lib/EnumNames.h"
 #include "meta/PlayerController.h"
@@ -15,7 +15,7 @@
 
 namespace vyr {
 
-int PlayLog::TowersOnBoard(const GameController& game) {
+int PlayLog::TowersOnBoard(const IGameController& game) {
     const StageScript* stage = game.stageActive.get();
     if (stage == nullptr || !stage->spots) {
         return 0;
@@ -27,7 +27,7 @@ int PlayLog::TowersOnBoard(const GameController& game) {
     return towers;
 }
 
-std::string PlayLog::WaveLine(const GameController& game, bool won) {
+std::string PlayLog::WaveLine(const IGameController& game, bool won) {
     std::ostringstream line;
     const StageScript* stage = game.stageActive.get();
     const LevelManagerScript* levelManager = game.levelManager.get();
@@ -52,7 +52,7 @@ std::string PlayLog::WaveLine(const GameController& game, bool won) {
     return line.str();
 }
 
-std::string PlayLog::Summary(const GameController& game, double secondsPlayed) {
+std::string PlayLog::Summary(const IGameController& game, double secondsPlayed) {
     std::ostringstream text;
     const PlayerController* player = game.playerController.get();
     const StageScript* stage = game.stageActive.get();

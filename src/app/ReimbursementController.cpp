@@ -1,9 +1,9 @@
 #include "app/ReimbursementController.h"
 
-#include "app/GameController.h"
 #include "app/InfoScript.h"
 #include "battle/StageScript.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 
 namespace vyr {
 
@@ -13,7 +13,7 @@ void ReimbursementController::SetReimburseTowerLoss(bool reimburse) {
 }
 
 void ReimbursementController::RewardReimbursement() {
-    GameController& controller = *gameController.get();
+    IGameController& controller = *gameController;
     if (towerLossReimbursement > BigValue()) {
         controller.GainMoney(towerLossReimbursement);
         towerLossReimbursement = BigValue(); // paid: a second call pays nothing
@@ -30,7 +30,7 @@ void ReimbursementController::OnInitialize() {
     if (!state.reimburseTowerLoss) {
         return;
     }
-    GameController& controller = *gameController.get();
+    IGameController& controller = *gameController;
     if (StageScript* stage = controller.stageActive.get()) {
         towerLossReimbursement =
             BigValue(static_cast<double>(GameSettings().reimbursement.towerReimbursementCount));

@@ -1,10 +1,10 @@
 #include "app/UIResourced.h"
 
-#include "app/GameController.h"
 #include "app/InGameMenu.h"
 #include "app/InfoPagesScript.h"
 #include "app/UIController.h"
 #include "engine/Transform.h"
+#include "game/IGameController.h"
 
 #include <exception>
 #include <stdexcept>
@@ -137,7 +137,7 @@ void UIResourced::Close(LazyScreens screen) {
 }
 
 engine::Transform* UIResourced::ResourceParentTransform() const {
-    const vyr::GameController* controller = gameController.get();
+    const IGameController* controller = gameController.context();
     const InGameMenu* menu = controller != nullptr ? controller->Menu() : nullptr;
     if (menu != nullptr && menu->infoPages) {
         return &menu->infoPages->transform();

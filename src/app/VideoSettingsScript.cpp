@@ -1,12 +1,12 @@
 #include "app/VideoSettingsScript.h"
 
 #include "app/DebugMenu.h"
-#include "app/GameController.h"
 #include "battle/StageScript.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "game/GameSettings.h"
+#include "game/IGameController.h"
 #include "lib/DebugOnly.h"
 #include "lib/ISaveController.h"
 #include "tutorial/TutorialController.h"
@@ -29,7 +29,7 @@ int WavesOfInvasion(const vyr::GameSettings& settings, int invasion) {
 } // namespace
 
 void VideoSettingsScript::Awake() {
-    if (vyr::GameController* controller = BaseGameController::gameController.get()) {
+    if (IGameController* controller = IGameController::gameController.context()) {
         controller->AddRestartListener(*this);
     }
 }

@@ -3,6 +3,7 @@
 // played by holding the screen, the back key or its button, and both answered by the automatic player.
 #include "app/AutoPlayer.h"
 #include "app/BottomGUIController.h"
+#include "app/GameController.h"
 #include "app/GameFixture.h"
 #include "app/InGameMenu.h"
 #include "app/InfoPagesScript.h"

@@ -1,6 +1,7 @@
 #include "app/AppControllerLoader.h"
 #include "app/AppControllerScene.h"
 #include "app/AppTestSupport.h"
+#include "app/GameController.h"
 #include "app/LoadNextSceneAfter.h"
 #include "app/StartScene.h"
 #include "economy/Purchaser.h"

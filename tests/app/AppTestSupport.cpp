@@ -1,6 +1,7 @@
 #include "app/AppTestSupport.h"
 
 #include "app/AppControllerScene.h"
+#include "app/GameController.h"
 #include "app/MainGameScene.h"
 #include "app/StartScene.h"
 #include "economy/PremiumCurrencyController.h"

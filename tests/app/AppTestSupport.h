@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/AppController.h"
-#include "app/GameController.h"
+#include "app/BaseGameController.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "game/IGameClock.h"
@@ -14,6 +14,10 @@
 #include <memory>
 #include <string>
 #include <variant>
+
+namespace vyr {
+class GameController;
+}
 
 namespace vyrtest {
 

@@ -1,4 +1,5 @@
 #include "app/AutoPlayer.h"
+#include "app/GameController.h"
 #include "app/GameFixture.h"
 #include "app/InGameMenu.h"
 #include "app/InfoScript.h"

@@ -1,4 +1,5 @@
 #include "app/DebugMenu.h"
+#include "app/GameController.h"
 #include "app/GameFixture.h"
 #include "engine/GameObject.h"
 #include "support/LogCapture.h"

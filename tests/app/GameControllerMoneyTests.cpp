@@ -1,4 +1,5 @@
 #include "app/AppController.h"
+#include "app/GameController.h"
 #include "app/GameFixture.h"
 #include "battle/StageScript.h"
 #include "economy/GlobalMoneyController.h"

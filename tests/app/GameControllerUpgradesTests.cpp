@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "app/GameFixture.h"
 #include "app/ReimbursmentState.h"
 #include "economy/PremiumCurrencyController.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/AppTestSupport.h"
-#include "app/GameController.h"
 #include "app/MainGameScene.h"
 #include "economy/PremiumCurrencyController.h"
 #include "engine/Application.h"
@@ -44,47 +43,18 @@ struct GameFixture : ::testing::Test {
     std::vector<std::string> trace;
     std::vector<std::string> events;
 
-    GameFixture() {
-        platform::DeviceClock::Instance().Reset(device.Sources());
-        engine::Application::SetVersion("1.4.0");
-        auto& settings = app.world.CreateGameObject("GameSettings", &appController.transform())
-                             .AddComponent<vyr::GameSettings>();
-        settings.LoadFromContent(VYR_CONTENT_DIR);
-        appController.gameSettings = settings;
-        // A player who has consented: the device's zone (UTC) would ask first.
-        app.preferences->SetInt(vyr::CheckForGDPR::SAVE_Gdpr, 1);
-        // ... and has taken today's gems: a new player is offered them at once.
-        app.preferences->WriteTimestamp(vyr::PremiumCurrencyController::SAVE_OldLastDailyReward,
-                                        vyr::BaseGameController::CurrentTime());
-    }
-    ~GameFixture() override {
-        platform::DeviceClock::Instance().Reset(platform::DeviceClock::Sources::System());
-    }
+    GameFixture();
+    ~GameFixture() override;
 
-    void Build() {
-        appController.gameObject().SetActive(true);
-        appController.Initialized = false;
-        game = &vyr::MainGameScene::Build(VYR_CONTENT_DIR);
-        game->onStartupStep = [this](const char* step) { trace.emplace_back(step); };
-        game->onNotableEvent = [this](const char* event) { events.emplace_back(event); };
-    }
-    void Start() {
-        Build();
-        appController.Initialized = true;
-        Frames(1);
-        ASSERT_TRUE(game->IsStarted());
-    }
+    void Build();
+    void Start();
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
             app.world.Step(frame);
         }
     }
     // Free play: no tutorial step holds game time.
-    void EndTutorial() {
-        vyr::TutorialState state = game->tutorialController->State();
-        state.currentTutorial = vyr::TutorialStage::COMPLETED;
-        game->tutorialController->SetState(state);
-    }
+    void EndTutorial();
     int Count(const std::string& event) const {
         return static_cast<int>(std::count(events.begin(), events.end(), event));
     }

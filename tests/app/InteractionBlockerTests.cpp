@@ -1,4 +1,5 @@
 #include "app/AppTestSupport.h"
+#include "app/GameController.h"
 #include "game/InteractionBlocker.h"
 #include "services/TarnputModule.h"
 #include "support/LogCapture.h"

@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "app/GameFixture.h"
 #include "engine/Button.h"
 #include "engine/Object.h"

@@ -1,5 +1,6 @@
 // The leaderboard on the shipped game scene, with a tournament record put in place by the test (the
 // tournament is dormant in every game).
+#include "app/GameController.h"
 #include "app/GameFixture.h"
 #include "app/InfoScript.h"
 #include "app/UIResourced.h"

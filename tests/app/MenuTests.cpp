@@ -1,4 +1,5 @@
 #include "app/BottomGUIController.h"
+#include "app/GameController.h"
 #ifdef VYR_DEVELOPER_TOOLS
 #include "app/DebugMenu.h"
 #endif

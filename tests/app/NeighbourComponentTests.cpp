@@ -1,4 +1,5 @@
 #include "app/AppTestSupport.h"
+#include "app/GameController.h"
 #include "battle/StageBalanceController.h"
 #include "battle/StageController.h"
 #include "battle/StageScript.h"

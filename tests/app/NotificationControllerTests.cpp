@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "app/GameFixture.h"
 #include "game/BaseNotification.h"
 #include "platform/LocalNotifications.h"

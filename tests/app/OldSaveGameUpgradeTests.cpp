@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "app/GameFixture.h"
 #include "app/OldSaveGameUpgrade.h"
 #include "app/OldSaveUpgrades_1_6.h"

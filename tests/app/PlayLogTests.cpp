@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "app/GameFixture.h"
 #include "app/PlayLog.h"
 #include "battle/LevelManagerScript.h"

@@ -1,4 +1,5 @@
 #include "app/AutoPlayer.h"
+#include "app/GameController.h"
 #include "app/InfoScript.h"
 #include "app/ScriptedAds.h"
 #include "app/UIResourced.h"

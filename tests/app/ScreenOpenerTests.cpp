@@ -1,4 +1,5 @@
 #include "app/BottomGUIController.h"
+#include "app/GameController.h"
 #include "app/MainGameScene.h"
 #include "app/QuitConfirmationUI.h"
 #include "app/ScreenTestSupport.h"

@@ -1,6 +1,7 @@
 #include "app/ArrayHelper.h"
 #include "app/BottomGUIController.h"
 #include "app/ButtonColourSwapScript.h"
+#include "app/GameController.h"
 #include "app/PopUpSizeFix.h"
 #include "app/ScreenFix.h"
 #include "app/ScreenTestSupport.h"

@@ -28,16 +28,7 @@ protected:
 struct AdFlow : GameFixture {
     ScriptedAds* ads = nullptr;
 
-    void SetUp() override {
-        Start();
-        EndTutorial();
-        ads = &app.world.CreateGameObject("Ads", &appController.transform()).AddComponent<ScriptedAds>();
-        ads->waitForAd = app.world.CreateGameObject("WaitForAd").AddComponent<vyr::UI_LoadingAd>();
-        ads->waitForAd->gameObject().SetActive(false);
-        ads->game = game;
-        appController.ironSource = *ads;
-        game->delayInteractionRV = 0.0f;
-    }
+    void SetUp() override;
     // The video plays to its end and the service reports the close twice.
     void WatchTwice() {
         ads->OnIncentivizedClosed(true);

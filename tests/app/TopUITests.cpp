@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "app/ScreenTestSupport.h"
 #include "app/TopUI.h"
 #include "app/TopUIGroupBar.h"

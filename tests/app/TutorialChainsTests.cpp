@@ -3,6 +3,7 @@
 // tower cards, and timed starts that come too late.
 #include "app/AutoPlayer.h"
 #include "app/BottomGUIController.h"
+#include "app/GameController.h"
 #include "app/GameFixture.h"
 #include "app/InGameMenu.h"
 #include "app/InfoScript.h"

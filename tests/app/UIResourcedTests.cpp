@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "app/ScreenTestSupport.h"
 #include "battle/EnemyInfoScript.h"
 #include "battle/RetryBossScript.h"

@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "app/GameFixture.h"
 #include "app/VideoSettingsScript.h"
 #include "battle/StageScript.h"

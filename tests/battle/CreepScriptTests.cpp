@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "battle/AnimatedFillScript.h"
 #include "battle/BattleFixture.h"
 #include "battle/CreepScript.h"

@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "battle/EventStageWorld.h"
 #include "lib/ISaveController.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/GameController.h"
 #include "battle/BossAutoSpawnBalanceController.h"
 #include "battle/EventStageBossAutoSpawn.h"
 #include "cards/CardController.h"
@@ -42,38 +41,8 @@ struct EventStageWorld {
         w.app.world.CreateGameObject("Player").AddComponent<vyr::PlayerController>();
     std::vector<vyr::TowerLocationScript*> stash;
 
-    EventStageWorld() {
-        platform::DeviceClock::Instance().Reset(
-            {[this] { return device.system; }, [this] { return device.monotonic; }, [] { return 0; }});
-        cards.activeSlots[0] = w.Card(vyr::TowerType::STC);
-        w.game.cardController = cards;
-        w.game.stageActive = stage;
-        w.game.playerController = player;
-        player.Initialize(w.game);
-        w.game.tournament = tournament;
-        tournament.Initialize(w.game, player);
-        stage.gameController = w.game;
-        stage.balanceController = balance;
-        stage.spots = board;
-        balance.stageBalanceA.invasionWaveCount = 3;
-        balance.stageBalanceA.stageStartWave = 0;
-        balance.Init(vyr::CohortType::Control);
-        stage.currentBalance = balance.stageBalanceA;
-        for (int i = 0; i < 4; ++i) {
-            vyr::TowerLocationScript& spot = w.Spot({static_cast<float>(i), -5.0f, 0.0f}, true);
-            spot.gameObject().SetName("Stash" + std::to_string(i));
-            board.spotsStash.emplace_back(spot);
-            board.spotsTowerAll.emplace_back(spot);
-            stash.push_back(&spot);
-        }
-        board.Initialize(stage);
-        for (vyr::TowerLocationScript* spot : stash) {
-            spot->Initialize(w.game);
-            spot->Unlock(true);
-        }
-        board.RecalcUnlocked(true);
-    }
-    ~EventStageWorld() { platform::DeviceClock::Instance().Reset(platform::DeviceClock::Sources::System()); }
+    EventStageWorld();
+    ~EventStageWorld();
 
     void Advance(double seconds) { device.monotonic += static_cast<std::int64_t>(seconds * 1000.0); }
     vyr::DateTime Now() const { return vyr::BaseGameController::CurrentTime(); }

@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "battle/BattleFixture.h"
 #include "battle/EnemyController.h"
 #include "battle/LevelManagerScript.h"

@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "cards/AllyCardStat.h"
 #include "cards/AllyCardUI.h"
 #include "cards/AllyCardUIPool.h"

@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "cards/CardParticle.h"
 #include "cards/CardViewFixture.h"
 #include "engine/Image.h"

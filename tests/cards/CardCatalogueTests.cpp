@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "cards/CardCatalogue.h"
 #include "cards/CardWorld.h"
 #include "game/LootBoxData.h"

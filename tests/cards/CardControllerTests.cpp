@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "battle/StageScript.h"
 #include "cards/CardController.h"
 #include "cards/CardWorld.h"

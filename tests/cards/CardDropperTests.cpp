@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "cards/LootboxWorld.h"
 #include "game/CardDropper.h"
 #include "support/LogCapture.h"

@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "cards/CardPagesWorld.h"
 #include "cards/CardUIController.h"
 #include "cards/UI_CardDetails.h"

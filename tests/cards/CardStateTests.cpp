@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "cards/CardWorld.h"
 #include "game/CardLevelUpRequirement.h"
 #include "platform/AppAnalytics.h"

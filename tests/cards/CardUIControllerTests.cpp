@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "cards/CardUIController.h"
 #include "cards/CardViewFixture.h"
 

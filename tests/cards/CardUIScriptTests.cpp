@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "cards/CardViewFixture.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"

@@ -1,5 +1,6 @@
 #include "cards/CardWorld.h"
 
+#include "app/GameController.h"
 #include "engine/Random.h"
 #include "game/CardLevelUpRequirement.h"
 

@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "battle/StageBalance.h"
 #include "battle/StageScript.h"
 #include "cards/CardWorld.h"

@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "cards/LootboxWorld.h"
 #include "engine/Random.h"
 #include "services/RemoteController.h"

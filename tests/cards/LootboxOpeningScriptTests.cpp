@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "app/InfoPagesScript.h"
 #include "cards/CardLootboxScript.h"
 #include "cards/CardUIScript.h"

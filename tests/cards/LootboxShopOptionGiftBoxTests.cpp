@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "cards/LootboxShopOptionGiftBox.h"
 #include "cards/LootboxWorld.h"
 #include "economy/PremiumCurrencyController.h"

@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "cards/LootboxShopOption.h"
 #include "cards/LootboxWorld.h"
 #include "engine/Button.h"

@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "app/MainGameScene.h"
 #include "app/ScreenTestSupport.h"
 #include "cards/LootboxShopSection.h"

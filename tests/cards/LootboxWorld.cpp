@@ -1,5 +1,6 @@
 #include "cards/LootboxWorld.h"
 
+#include "app/GameController.h"
 #include "app/InGameMenu.h"
 #include "app/InfoPagesScript.h"
 #include "app/InfoScript.h"

@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "cards/LootboxWorld.h"
 #include "cards/UI_LootboxInfo.h"
 #include "economy/PremiumCurrencyController.h"

@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "app/InfoScript.h"
 #include "app/ScriptedAds.h"
 #include "app/UIResourced.h"

@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "app/InfoPagesScript.h"
 #include "cards/DailyDealShopSection.h"
 #include "cards/LootboxWorld.h"

@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "app/ScreenTestSupport.h"
 #include "cards/LootboxWorld.h"
 #include "economy/IAP_Pack.h"

@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "app/ScreenTestSupport.h"
 #include "app/UIController.h"
 #include "cards/LootboxShopSection.h"

@@ -1,4 +1,5 @@
 #include "app/AppTestSupport.h"
+#include "app/GameController.h"
 #include "game/GameBehaviour.h"
 #include "platform/AudioToolkit.h"
 #include "services/AudioController.h"

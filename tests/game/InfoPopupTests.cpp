@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "app/ScreenTestSupport.h"
 #include "engine/Canvas.h"
 #include "engine/HierarchySnapshot.h"

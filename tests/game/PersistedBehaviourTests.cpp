@@ -1,4 +1,5 @@
 #include "app/AppTestSupport.h"
+#include "app/GameController.h"
 #include "app/ReimbursementController.h"
 #include "economy/MediumCurrencyController.h"
 #include "economy/TimelineIAP.h"

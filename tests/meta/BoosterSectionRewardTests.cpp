@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "app/GameFixture.h"
 #include "economy/PremiumCurrencyController.h"
 #include "engine/GameObject.h"

@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "app/GameFixture.h"
 #include "app/InfoScript.h"
 #include "app/UIResourced.h"

@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "app/GameFixture.h"
 #include "battle/StageScript.h"
 #include "lib/BigValue.h"

@@ -1,4 +1,5 @@
 #include "app/AppTestSupport.h"
+#include "app/GameController.h"
 #include "engine/Application.h"
 #include "engine/Canvas.h"
 #include "engine/EventSystem.h"

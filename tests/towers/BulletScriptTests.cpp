@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "battle/EnemyController.h"
 #include "battle/EnemyPool.h"
 #include "battle/PathListScript.h"

@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "lib/DevLog.h"
 #include "towers/AttacherController.h"
 #include "towers/BulletDOTPoolScript.h"

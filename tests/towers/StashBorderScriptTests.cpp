@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"

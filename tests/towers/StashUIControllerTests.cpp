@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "battle/StageScript.h"
 #include "engine/GameObject.h"
 #include "lib/BigValue.h"

@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "battle/PathPointScript.h"
 #include "cards/CardCatalogue.h"
 #include "cards/CardController.h"

@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/RuntimeAnimatorController.h"

@@ -1,5 +1,6 @@
 #include "towers/TowerWorld.h"
 
+#include "app/GameController.h"
 #include "battle/PathPointScript.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"

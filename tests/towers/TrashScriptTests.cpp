@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "towers/TowerWorld.h"
 #include "towers/TrashScript.h"
 

@@ -1,3 +1,4 @@
+#include "app/GameController.h"
 #include "cards/CardWorld.h"
 #include "engine/GameObject.h"
 #include "game/CardData.h"

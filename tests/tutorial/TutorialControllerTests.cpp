@@ -1,4 +1,5 @@
 #include "app/BottomGUIController.h"
+#include "app/GameController.h"
 #include "battle/LevelManagerScript.h"
 #include "engine/World.h"
 #include "game/CardID.h"

@@ -1,4 +1,5 @@
 #include "app/AppTestSupport.h"
+#include "app/GameController.h"
 #include "tutorial/TutorialHand.h"
 
 #include <functional>

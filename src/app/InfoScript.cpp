@@ -124,7 +124,7 @@ void InfoScript::OnInitialize() {
 
 InfoPagesScript* InfoScript::Pages() const {
     const IGameController* controller = gameController.context();
-    const InGameMenu* menu = controller != nullptr ? controller->Menu() : nullptr;
+    const IInGameMenu* menu = controller != nullptr ? controller->Menu() : nullptr;
     return menu != nullptr ? menu->infoPages.get() : nullptr;
 }
 

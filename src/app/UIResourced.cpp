@@ -138,7 +138,7 @@ void UIResourced::Close(LazyScreens screen) {
 
 engine::Transform* UIResourced::ResourceParentTransform() const {
     const IGameController* controller = gameController.context();
-    const InGameMenu* menu = controller != nullptr ? controller->Menu() : nullptr;
+    const IInGameMenu* menu = controller != nullptr ? controller->Menu() : nullptr;
     if (menu != nullptr && menu->infoPages) {
         return &menu->infoPages->transform();
     }

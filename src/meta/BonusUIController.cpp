@@ -9,6 +9,7 @@
 #include "game/IStageScript.h"
 #include "meta/AchievementController.h"
 #include "meta/BonusButtonScript.h"
+#include "meta/BoostComboScript.h"
 #include "meta/MoneyBonusOverview.h"
 #include "meta/TowerBonusOverview.h"
 #include "services/TimeFormatter.h"
@@ -253,6 +254,9 @@ void BonusUIController::UpdateMoneyBonusTimer(float seconds) {
 }
 
 void BonusUIController::UpdateMoneyBonusCombo(int count) {
+    if (BoostComboScript* combo = moneyCombo.get()) {
+        combo->SetCombo(count);
+    }
     Raise(onChangeMoneyCombo, count);
     Tell(MoneyPage(), [&](MoneyBonusOverview& overview) { overview.SetCombo(count); });
 }
@@ -275,6 +279,9 @@ void BonusUIController::ShowMoneyBonusWarning(bool show) {
 }
 
 void BonusUIController::ShowMoneyBonusTimeFill(float seconds) {
+    if (BoostComboScript* combo = moneyCombo.get()) {
+        combo->SetComboValue(seconds);
+    }
     Raise(onShowMoneyTimeFill, seconds);
     Tell(MoneyPage(), [&](MoneyBonusOverview& overview) { overview.SetBatteryFill(seconds); });
 }
@@ -324,6 +331,9 @@ void BonusUIController::UpdateTowerSpeedBonusTimer(float seconds) {
 }
 
 void BonusUIController::UpdateTowerSpeedBonusCombo(int count) {
+    if (BoostComboScript* combo = towerSpeedCombo.get()) {
+        combo->SetCombo(count);
+    }
     Raise(onChangeTowerSpeedCombo, count);
     Tell(TowerPage(), [&](TowerBonusOverview& overview) { overview.SetCombo(count); });
 }
@@ -346,6 +356,9 @@ void BonusUIController::ShowTowerSpeedBonusWarning(bool show) {
 }
 
 void BonusUIController::ShowTowerSpeedBonusTimeFill(float seconds) {
+    if (BoostComboScript* combo = towerSpeedCombo.get()) {
+        combo->SetComboValue(seconds);
+    }
     Raise(onShowTowerSpeedTimeFill, seconds);
     Tell(TowerPage(), [&](TowerBonusOverview& overview) { overview.SetBatteryFill(seconds); });
 }

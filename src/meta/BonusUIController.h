@@ -18,6 +18,7 @@ namespace vyr {
 enum class LazyScreens : std::int32_t;
 class BonusButtonScript;
 class BonusOverviewScript;
+class BoostComboScript;
 class MoneyBonusOverview;
 class TowerBonusOverview;
 
@@ -34,6 +35,10 @@ public:
     engine::Ref<BonusButtonScript> bonusTowerSpeedInactive;
     engine::Ref<BonusButtonScript> bonusTowerSpeedExtend;
     engine::Ref<engine::ParticleSystem> hyperModeMoney;
+    // The segmented bars under the boost buttons. They are told the combo and the fill directly, before the
+    // events' listeners: they only set their own fields and images, so the overviews looked up stay known.
+    engine::Ref<BoostComboScript> moneyCombo;
+    engine::Ref<BoostComboScript> towerSpeedCombo;
 
     engine::DesignerEvent<std::string> onStartMoneyBonus;
     engine::DesignerEvent<std::string> onStartTowerSpeedBonus;

@@ -98,6 +98,11 @@ void GameController::UpdateBonusMoneyTimer(bool /*canShowBonus*/) {
         // Only reads of settings and timers come between these calls.
         const BonusUIController::OverviewScope scope(*bar);
         const float shown = Sum(ladder);
+        // With no overview loaded and nobody listening, only the segmented bar takes these values.
+        if (bar->MoneyValuesReachOnlyTheBar(shown)) {
+            bar->TellMoneyBar(top, shown);
+            return;
+        }
         bar->UpdateMoneyBonusCombo(top);
         bar->UpdateMoneyBonusBattery(top);
         bar->UpdateMoneyBonusAmount(Top(ladder));
@@ -123,6 +128,11 @@ void GameController::UpdateTowerBonusSpeedTimer(bool /*canShowBonus*/) {
         // Only reads of settings and timers come between these calls.
         const BonusUIController::OverviewScope scope(*bar);
         const float shown = Sum(ladder);
+        // With no overview loaded and nobody listening, only the segmented bar takes these values.
+        if (bar->TowerSpeedValuesReachOnlyTheBar(shown)) {
+            bar->TellTowerSpeedBar(top, shown);
+            return;
+        }
         bar->UpdateTowerSpeedBonusCombo(top);
         bar->UpdateTowerSpeedBonusBattery(top);
         bar->UpdateTowerSpeedBonusAmount(Top(ladder));

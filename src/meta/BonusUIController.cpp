@@ -30,16 +30,21 @@ struct Found {
     // Looking again would give the same without a word: a missing loader, or a loader before the
     // registry is set up, logs on every look-up (every loader is a LazyPopup, whose look-up only reads).
     bool quiet = true;
+    // False when asked to look up only quietly and the look-up would have logged: it was not made.
+    bool looked = true;
 };
 
 template <class T>
-Found<T> FindOverview(const IGameController* controller, LazyScreens screen) {
+Found<T> FindOverview(const IGameController* controller, LazyScreens screen, bool onlyQuietly = false) {
     const IInfoScript* info = controller != nullptr ? controller->infoBox.context() : nullptr;
     UIResourced* screens = info != nullptr ? info->ResourcedUI() : nullptr;
     if (screens == nullptr) {
         return {};
     }
     const bool quiet = screens->GetLoader(screen) != nullptr && UIResourced::uiResourced;
+    if (onlyQuietly && !quiet) {
+        return {nullptr, false, false};
+    }
     InfoPopup* loaded = screens->LoadedInstance(screen);
     return {loaded != nullptr ? dynamic_cast<T*>(loaded) : nullptr, quiet};
 }
@@ -125,6 +130,23 @@ MoneyBonusOverview* BonusUIController::MoneyPage() {
 
 TowerBonusOverview* BonusUIController::TowerPage() {
     return Look(knownTower_, LazyScreens::TowerBoost);
+}
+
+template <class T>
+bool BonusUIController::QuietlyNone(KnownOverview<T>& known, LazyScreens screen) {
+    // As Look, without the look-up that would log.
+    const bool keep = overviewScopes_ > 0 && callingOut_ == 0;
+    if (keep && known.known) {
+        return known.page == nullptr;
+    }
+    const Found<T> found = FindOverview<T>(gameController.context(), screen, true);
+    if (!found.looked) {
+        return false;
+    }
+    if (keep && found.quiet) {
+        known = {true, found.page};
+    }
+    return found.page == nullptr;
 }
 
 void BonusUIController::Forget() {
@@ -302,6 +324,21 @@ void BonusUIController::VisualizeAddedMoneyBonus(const std::string& text) {
     VisualizeMoneyBonus(text);
 }
 
+bool BonusUIController::MoneyValuesReachOnlyTheBar(float shown) {
+    return shown > 0.0f && !onChangeMoneyCombo.MayReachListeners() &&
+           !onChangeMoneyBattery.MayReachListeners() && !onChangeMoneyBonusTimer.MayReachListeners() &&
+           !onShowMoneyTimeFill.MayReachListeners() && !onShowMoneyBonusWarning.MayReachListeners() &&
+           QuietlyNone(knownMoney_, LazyScreens::MoneyBoost);
+}
+
+// The bar reads and sets only its own fields and images, so the skipped calls stay no-ops after it.
+void BonusUIController::TellMoneyBar(int extensions, float shown) {
+    if (BoostComboScript* combo = moneyCombo.get()) {
+        combo->SetCombo(extensions);
+        combo->SetComboValue(shown);
+    }
+}
+
 // ---- tower speed ----
 
 void BonusUIController::StartTowerSpeedBonus(float seconds) {
@@ -377,6 +414,22 @@ void BonusUIController::VisualizeTowerSpeedBonus(const std::string& /*text*/) {
 
 void BonusUIController::VisualizeAddedTowerSpeedBonus(const std::string& text) {
     VisualizeTowerSpeedBonus(text);
+}
+
+bool BonusUIController::TowerSpeedValuesReachOnlyTheBar(float shown) {
+    return shown > 0.0f && !onChangeTowerSpeedCombo.MayReachListeners() &&
+           !onChangeTowerSpeedBattery.MayReachListeners() &&
+           !onChangeTowerSpeedBonusTimer.MayReachListeners() &&
+           !onShowTowerSpeedTimeFill.MayReachListeners() &&
+           !onShowTowerSpeedBonusWarning.MayReachListeners() &&
+           QuietlyNone(knownTower_, LazyScreens::TowerBoost);
+}
+
+void BonusUIController::TellTowerSpeedBar(int extensions, float shown) {
+    if (BoostComboScript* combo = towerSpeedCombo.get()) {
+        combo->SetCombo(extensions);
+        combo->SetComboValue(shown);
+    }
 }
 
 // ---- load and recalculation ----

@@ -56,8 +56,10 @@ bool GameController::BoostersUnlocked() const {
 void GameController::UpdateRV() {
     BonusUIController* bar = BonusDisplay();
     if (BoostersUnlocked()) {
-        const bool infoOver = stageActive && stageActive->delayInfo <= 0.0f;
-        const bool indicators = infoBox && infoBox->AreIndicatorsVisible();
+        // Once both are shown nothing waits for the info delay or the banners (only reads decide it).
+        const bool waiting = !didShowBonusMoney || !didShowBonusTowerSpeed;
+        const bool infoOver = waiting && stageActive && stageActive->delayInfo <= 0.0f;
+        const bool indicators = infoOver && infoBox && infoBox->AreIndicatorsVisible();
         if (infoOver && !indicators && bar != nullptr) {
             if (!didShowBonusMoney) {
                 didShowBonusMoney = true;

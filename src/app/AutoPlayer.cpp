@@ -1165,10 +1165,17 @@ AutoPlayer::Move AutoPlayer::BankTower() const {
 // (the drop swaps them).
 AutoPlayer::Move AutoPlayer::UpgradeBoard() const {
     const TowerSpotController& board = *game->stageActive->spots;
+    // Without a free stash tower the search finds nothing whatever the wave, so the wave is not worked out.
+    const bool freeInStash = std::any_of(board.unlockedSpotsStash.begin(), board.unlockedSpotsStash.end(),
+                                         [](const engine::Ref<TowerLocationScript>& spot) {
+                                             const TowerBase* tower = TowerOn(spot);
+                                             return tower != nullptr && IsFree(*tower);
+                                         });
     // Towers that cannot hit the coming wave's creeps count for nothing against it: before a flying wave
     // the anti-air towers go onto the board.
-    const TowerType kind = NextWaveKind();
-    const TowerBase* strongest = Extreme(board.unlockedSpotsStash, false, kind, nullptr);
+    const TowerType kind = freeInStash ? NextWaveKind() : TowerType::NONE;
+    const TowerBase* strongest =
+        freeInStash ? Extreme(board.unlockedSpotsStash, false, kind, nullptr) : nullptr;
     if (strongest == nullptr) {
         // Nothing to swap in: the board's strengths would decide nothing, only their reports are due.
         ReportUnreadable(board.unlockedSpotsTowers);

@@ -56,8 +56,10 @@ bool GameController::BoostersUnlocked() const {
 void GameController::UpdateRV() {
     BonusUIController* bar = BonusDisplay();
     if (BoostersUnlocked()) {
-        const bool infoOver = stageActive && stageActive->delayInfo <= 0.0f;
-        const bool indicators = infoBox && infoBox->AreIndicatorsVisible();
+        // Once both are shown nothing waits for the info delay or the banners (only reads decide it).
+        const bool waiting = !didShowBonusMoney || !didShowBonusTowerSpeed;
+        const bool infoOver = waiting && stageActive && stageActive->delayInfo <= 0.0f;
+        const bool indicators = infoOver && infoBox && infoBox->AreIndicatorsVisible();
         if (infoOver && !indicators && bar != nullptr) {
             if (!didShowBonusMoney) {
                 didShowBonusMoney = true;
@@ -98,6 +100,11 @@ void GameController::UpdateBonusMoneyTimer(bool /*canShowBonus*/) {
         // Only reads of settings and timers come between these calls.
         const BonusUIController::OverviewScope scope(*bar);
         const float shown = Sum(ladder);
+        // With no overview loaded and nobody listening, only the segmented bar takes these values.
+        if (bar->MoneyValuesReachOnlyTheBar(shown)) {
+            bar->TellMoneyBar(top, shown);
+            return;
+        }
         bar->UpdateMoneyBonusCombo(top);
         bar->UpdateMoneyBonusBattery(top);
         bar->UpdateMoneyBonusAmount(Top(ladder));
@@ -123,6 +130,11 @@ void GameController::UpdateTowerBonusSpeedTimer(bool /*canShowBonus*/) {
         // Only reads of settings and timers come between these calls.
         const BonusUIController::OverviewScope scope(*bar);
         const float shown = Sum(ladder);
+        // With no overview loaded and nobody listening, only the segmented bar takes these values.
+        if (bar->TowerSpeedValuesReachOnlyTheBar(shown)) {
+            bar->TellTowerSpeedBar(top, shown);
+            return;
+        }
         bar->UpdateTowerSpeedBonusCombo(top);
         bar->UpdateTowerSpeedBonusBattery(top);
         bar->UpdateTowerSpeedBonusAmount(Top(ladder));

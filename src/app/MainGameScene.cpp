@@ -1264,9 +1264,7 @@ void AddBoostButtons(BonusUIController& bar) {
     bar.towerBoostIndicator =
         engine::RectTransform::Create("TowerIndicator", &bar.bonusTowerSpeed->transform());
     // Under its boost's button, so that it shows only while the button does.
-    const auto boostBar = [&column, place](engine::Transform& owner, const char* name,
-                                           engine::DesignerEvent<int>& combo,
-                                           engine::DesignerEvent<float>& fill) {
+    const auto boostBar = [&column, place](engine::Transform& owner, const char* name) {
         auto& rect = engine::RectTransform::Create(name, &owner);
         place(rect, column, 40.0f);
         column += 0.07f;
@@ -1274,12 +1272,11 @@ void AddBoostButtons(BonusUIController& bar) {
         script.boostBar = rect.AddComponent<engine::Image>();
         script.barFill =
             engine::RectTransform::Create("Fill", &rect.transform()).AddComponent<engine::Image>();
-        combo.AddListener(&script, &BoostComboScript::SetCombo);
-        fill.AddListener(&script, &BoostComboScript::SetComboValue);
+        return engine::Ref<BoostComboScript>(script);
     };
-    boostBar(bar.bonusMoney->transform(), "MoneyBoostBar", bar.onChangeMoneyCombo, bar.onShowMoneyTimeFill);
-    boostBar(bar.bonusTowerSpeed->transform(), "TowerBoostBar", bar.onChangeTowerSpeedCombo,
-             bar.onShowTowerSpeedTimeFill);
+    // The bar tells them its combo and fill values itself.
+    bar.moneyCombo = boostBar(bar.bonusMoney->transform(), "MoneyBoostBar");
+    bar.towerSpeedCombo = boostBar(bar.bonusTowerSpeed->transform(), "TowerBoostBar");
 }
 
 // The bottom bar's collection button (shown once the collection is unlocked) and the tutorial's pointer

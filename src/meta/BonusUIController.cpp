@@ -9,6 +9,7 @@
 #include "game/IUIResourced.h"
 #include "meta/AchievementController.h"
 #include "meta/BonusButtonScript.h"
+#include "meta/BoostComboScript.h"
 #include "meta/MoneyBonusOverview.h"
 #include "meta/TowerBonusOverview.h"
 #include "services/TimeFormatter.h"
@@ -29,16 +30,21 @@ struct Found {
     // Looking again would give the same without a word: a missing loader, or a loader before the
     // registry is set up, logs on every look-up (every loader is a LazyPopup, whose look-up only reads).
     bool quiet = true;
+    // False when asked to look up only quietly and the look-up would have logged: it was not made.
+    bool looked = true;
 };
 
 template <class T>
-Found<T> FindOverview(const IGameController* controller, LazyScreens screen) {
+Found<T> FindOverview(const IGameController* controller, LazyScreens screen, bool onlyQuietly = false) {
     const IInfoScript* info = controller != nullptr ? controller->infoBox.context() : nullptr;
     IUIResourced* screens = info != nullptr ? info->ResourcedUIView() : nullptr;
     if (screens == nullptr) {
         return {};
     }
     const bool quiet = screens->GetLoader(screen) != nullptr && IUIResourced::uiResourced;
+    if (onlyQuietly && !quiet) {
+        return {nullptr, false, false};
+    }
     InfoPopup* loaded = screens->LoadedInstance(screen);
     return {loaded != nullptr ? dynamic_cast<T*>(loaded) : nullptr, quiet};
 }
@@ -124,6 +130,23 @@ MoneyBonusOverview* BonusUIController::MoneyPage() {
 
 TowerBonusOverview* BonusUIController::TowerPage() {
     return Look(knownTower_, LazyScreens::TowerBoost);
+}
+
+template <class T>
+bool BonusUIController::QuietlyNone(KnownOverview<T>& known, LazyScreens screen) {
+    // As Look, without the look-up that would log.
+    const bool keep = overviewScopes_ > 0 && callingOut_ == 0;
+    if (keep && known.known) {
+        return known.page == nullptr;
+    }
+    const Found<T> found = FindOverview<T>(gameController.context(), screen, true);
+    if (!found.looked) {
+        return false;
+    }
+    if (keep && found.quiet) {
+        known = {true, found.page};
+    }
+    return found.page == nullptr;
 }
 
 void BonusUIController::Forget() {
@@ -253,6 +276,9 @@ void BonusUIController::UpdateMoneyBonusTimer(float seconds) {
 }
 
 void BonusUIController::UpdateMoneyBonusCombo(int count) {
+    if (BoostComboScript* combo = moneyCombo.get()) {
+        combo->SetCombo(count);
+    }
     Raise(onChangeMoneyCombo, count);
     Tell(MoneyPage(), [&](MoneyBonusOverview& overview) { overview.SetCombo(count); });
 }
@@ -275,6 +301,9 @@ void BonusUIController::ShowMoneyBonusWarning(bool show) {
 }
 
 void BonusUIController::ShowMoneyBonusTimeFill(float seconds) {
+    if (BoostComboScript* combo = moneyCombo.get()) {
+        combo->SetComboValue(seconds);
+    }
     Raise(onShowMoneyTimeFill, seconds);
     Tell(MoneyPage(), [&](MoneyBonusOverview& overview) { overview.SetBatteryFill(seconds); });
 }
@@ -293,6 +322,21 @@ void BonusUIController::VisualizeMoneyBonus(const std::string& /*text*/) {
 
 void BonusUIController::VisualizeAddedMoneyBonus(const std::string& text) {
     VisualizeMoneyBonus(text);
+}
+
+bool BonusUIController::MoneyValuesReachOnlyTheBar(float shown) {
+    return shown > 0.0f && !onChangeMoneyCombo.MayReachListeners() &&
+           !onChangeMoneyBattery.MayReachListeners() && !onChangeMoneyBonusTimer.MayReachListeners() &&
+           !onShowMoneyTimeFill.MayReachListeners() && !onShowMoneyBonusWarning.MayReachListeners() &&
+           QuietlyNone(knownMoney_, LazyScreens::MoneyBoost);
+}
+
+// The bar reads and sets only its own fields and images, so the skipped calls stay no-ops after it.
+void BonusUIController::TellMoneyBar(int extensions, float shown) {
+    if (BoostComboScript* combo = moneyCombo.get()) {
+        combo->SetCombo(extensions);
+        combo->SetComboValue(shown);
+    }
 }
 
 // ---- tower speed ----
@@ -324,6 +368,9 @@ void BonusUIController::UpdateTowerSpeedBonusTimer(float seconds) {
 }
 
 void BonusUIController::UpdateTowerSpeedBonusCombo(int count) {
+    if (BoostComboScript* combo = towerSpeedCombo.get()) {
+        combo->SetCombo(count);
+    }
     Raise(onChangeTowerSpeedCombo, count);
     Tell(TowerPage(), [&](TowerBonusOverview& overview) { overview.SetCombo(count); });
 }
@@ -346,6 +393,9 @@ void BonusUIController::ShowTowerSpeedBonusWarning(bool show) {
 }
 
 void BonusUIController::ShowTowerSpeedBonusTimeFill(float seconds) {
+    if (BoostComboScript* combo = towerSpeedCombo.get()) {
+        combo->SetComboValue(seconds);
+    }
     Raise(onShowTowerSpeedTimeFill, seconds);
     Tell(TowerPage(), [&](TowerBonusOverview& overview) { overview.SetBatteryFill(seconds); });
 }
@@ -364,6 +414,22 @@ void BonusUIController::VisualizeTowerSpeedBonus(const std::string& /*text*/) {
 
 void BonusUIController::VisualizeAddedTowerSpeedBonus(const std::string& text) {
     VisualizeTowerSpeedBonus(text);
+}
+
+bool BonusUIController::TowerSpeedValuesReachOnlyTheBar(float shown) {
+    return shown > 0.0f && !onChangeTowerSpeedCombo.MayReachListeners() &&
+           !onChangeTowerSpeedBattery.MayReachListeners() &&
+           !onChangeTowerSpeedBonusTimer.MayReachListeners() &&
+           !onShowTowerSpeedTimeFill.MayReachListeners() &&
+           !onShowTowerSpeedBonusWarning.MayReachListeners() &&
+           QuietlyNone(knownTower_, LazyScreens::TowerBoost);
+}
+
+void BonusUIController::TellTowerSpeedBar(int extensions, float shown) {
+    if (BoostComboScript* combo = towerSpeedCombo.get()) {
+        combo->SetCombo(extensions);
+        combo->SetComboValue(shown);
+    }
 }
 
 // ---- load and recalculation ----

@@ -18,6 +18,7 @@ namespace vyr {
 enum class LazyScreens : std::int32_t;
 class BonusButtonScript;
 class BonusOverviewScript;
+class BoostComboScript;
 class MoneyBonusOverview;
 class TowerBonusOverview;
 
@@ -34,6 +35,10 @@ public:
     engine::Ref<BonusButtonScript> bonusTowerSpeedInactive;
     engine::Ref<BonusButtonScript> bonusTowerSpeedExtend;
     engine::Ref<engine::ParticleSystem> hyperModeMoney;
+    // The segmented bars under the boost buttons. They are told the combo and the fill directly, before the
+    // events' listeners: they only set their own fields and images, so the overviews looked up stay known.
+    engine::Ref<BoostComboScript> moneyCombo;
+    engine::Ref<BoostComboScript> towerSpeedCombo;
 
     engine::DesignerEvent<std::string> onStartMoneyBonus;
     engine::DesignerEvent<std::string> onStartTowerSpeedBonus;
@@ -103,6 +108,15 @@ public:
     void VisualizeTowerSpeedBonus(const std::string& text);
     void VisualizeAddedTowerSpeedBonus(const std::string& text);
 
+    // Inside an overview scope: whether the per-frame values of that boost (the combo, battery, amount,
+    // timer, fill, warning and timer fill calls) would reach only its segmented bar: time still shown, no
+    // listener on those events and no overview loaded. A look-up that would log is not made (false then).
+    bool MoneyValuesReachOnlyTheBar(float shown);
+    bool TowerSpeedValuesReachOnlyTheBar(float shown);
+    // What those calls then do: the segmented bar takes the combo and the fill.
+    void TellMoneyBar(int extensions, float shown);
+    void TellTowerSpeedBar(int extensions, float shown);
+
     void FinishWatchingAd();
     void HandleLoad();
     void RecalculateMoneyBonus(int extensions);
@@ -149,6 +163,9 @@ private:
     T* Look(KnownOverview<T>& known, LazyScreens screen);
     MoneyBonusOverview* MoneyPage();
     TowerBonusOverview* TowerPage();
+    // Whether a look-up of that screen would find nothing without a word (a look-up that logs is not made).
+    template <class T>
+    bool QuietlyNone(KnownOverview<T>& known, LazyScreens screen);
     // Runs code outside the bar: what is known is forgotten before and after.
     template <class Call>
     void CallOut(Call&& call);

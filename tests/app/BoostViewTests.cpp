@@ -212,6 +212,41 @@ TEST_F(BoostView, EachFrameRaisesTheBarsEventsToWhoeverListensThen) {
     EXPECT_EQ(warnings.size(), 4u);
 }
 
+// With no one listening to the bar's events, each frame's values still reach the segmented bars (which
+// take them directly) and, once it is loaded, the overview.
+TEST_F(BoostView, EachFrameTellsTheSegmentedBarsAndALoadedOverviewWithoutListeners) {
+    // Past the first steps with the boosts unlocked, so that the running boosts' buttons and bars show.
+    vyr::TutorialState state = game->tutorialController->State();
+    state.completedFirstSteps = true;
+    game->tutorialController->SetState(state);
+    game->AdSettings().waveUnlockBoosters = 0;
+    Frames(30);
+    ASSERT_FALSE(Bar().onChangeMoneyCombo.MayReachListeners());
+    ASSERT_FALSE(Bar().onShowMoneyTimeFill.MayReachListeners());
+    ASSERT_EQ(Bar().MoneyOverview(), nullptr);
+    const auto steps = static_cast<int>(game->AdSettings().boostTimersUsed.lengthBonusMoney.size());
+    const int combo = std::clamp(game->AdSettings().countMaximumExtensionBonus, 0, steps - 1);
+    for (vyr::BoostComboScript* bar : {Bar().moneyCombo.get(), Bar().towerSpeedCombo.get()}) {
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(bar->gameObject().activeInHierarchy());
+        // Set back by someone else: the next frame's values put the bar right again.
+        bar->currentCombo = 0;
+        bar->currentFill = 0.0f;
+        bar->isFilling = false;
+    }
+    Frames(1);
+    for (vyr::BoostComboScript* bar : {Bar().moneyCombo.get(), Bar().towerSpeedCombo.get()}) {
+        EXPECT_EQ(bar->currentCombo, combo);
+        EXPECT_TRUE(bar->isFilling) << "the full ladder's fill rises again";
+        EXPECT_FLOAT_EQ(bar->barFill->fillAmount(), bar->currentFill);
+    }
+    vyr::MoneyBonusOverview& page = LoadMoneyOverview();
+    page.SetCurrentTimer(-1.0f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(page.timerCurrent, std::max(game->timerBonusMoney, 0.0f));
+    EXPECT_FALSE(page.nextAddedBoost.empty());
+}
+
 // The frame's report looks the overview up once per call: one that a listener loads in the middle of it gets
 // every later call of the same frame, and a look-up made inside the listener sees it at once.
 TEST_F(BoostView, AnOverviewLoadedByAListenerMidFrameGetsTheRestOfThatFrame) {

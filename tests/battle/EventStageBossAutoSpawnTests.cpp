@@ -1,9 +1,9 @@
 #include "battle/EventStageWorld.h"
-#include "battle/RouletteButtonScript.h"
 #include "battle/StageController.h"
 #include "economy/Purchaser.h"
 #include "engine/Image.h"
 #include "lib/ISaveController.h"
+#include "towers/RouletteButtonScript.h"
 
 #include <gtest/gtest.h>
 #include <typeinfo>

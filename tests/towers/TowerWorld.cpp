@@ -1,10 +1,10 @@
 #include "towers/TowerWorld.h"
 
-#include "battle/PathPointScript.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/SortingLayer.h"
+#include "game/PathPointScript.h"
 
 namespace vyrtest {
 

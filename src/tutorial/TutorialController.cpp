@@ -4,7 +4,6 @@
 #include "app/InGameMenu.h"
 #include "app/TopUI.h"
 #include "app/UIController.h"
-#include "economy/UI_Shop.h"
 #include "engine/Animator.h"
 #include "engine/Debug.h"
 #include "engine/RectTransform.h"

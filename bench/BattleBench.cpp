@@ -1,8 +1,8 @@
 #include "battle/PathListScript.h"
-#include "battle/PathPointScript.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/World.h"
+#include "game/PathPointScript.h"
 #include "game/PrefabPool.h"
 
 #include <benchmark/benchmark.h>

@@ -143,6 +143,9 @@ CardOverviewUIController* InfoScript::cardOverview() const {
 ICollectionUIController* InfoScript::collectionTutorial() const {
     return collectionUI();
 }
+IUI_Shop* InfoScript::shopTutorial() const {
+    return shopUI();
+}
 ICardComparisonUIController* InfoScript::cardComparisonTutorial() const {
     return cardComparisonUI();
 }

@@ -86,6 +86,7 @@ public:
     CardComparisonUIController* cardComparisonUI() const override;
     CardOverviewUIController* cardOverview() const override;
     ICollectionUIController* collectionTutorial() const override;
+    IUI_Shop* shopTutorial() const override;
     ICardComparisonUIController* cardComparisonTutorial() const override;
     ICardOverviewUIController* cardOverviewTutorial() const override;
     CardInspectAnimScript* cardInspect() const;

@@ -2,7 +2,6 @@
 
 #include "battle/LevelManagerScript.h"
 #include "battle/PathListScript.h"
-#include "battle/RouletteButtonScript.h"
 #include "battle/StageBalanceController.h"
 #include "cards/CardController.h"
 #include "engine/GameObject.h"
@@ -18,6 +17,7 @@
 #include "lib/MathUGUI.h"
 #include "lib/SetTextCore.h"
 #include "towers/CardState.h"
+#include "towers/RouletteButtonScript.h"
 #include "towers/StashUIController.h"
 #include "towers/TowerBase.h"
 #include "towers/TowerController.h"

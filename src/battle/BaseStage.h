@@ -46,18 +46,10 @@ public:
     // The balance chosen at initialisation.
     std::optional<StageBalance> currentBalance;
     engine::Ref<StashUIController> stashUI;
-    // Towers that found no free stash spot, waiting for one.
-    std::deque<std::shared_ptr<TowerCardState>> towerQueue;
     // The saved tower setup is on the board; until then tower-setup saves are refused.
     bool loadedTowers = false;
     // The record as loaded or created; the variant owns it.
     BaseStageState* baseState = nullptr;
-
-    // The stage record of type T stored under the id, or none when absent.
-    template <class T>
-    static std::optional<T> LoadState(const ISaveController& saveGame, const std::string& id) {
-        return saveGame.GetObject<T>(id);
-    }
 
     // The stage object's name, also the key of its record.
     const std::string& StageName() const override { return Name(); }
@@ -75,16 +67,13 @@ public:
     void LoadTowerSetup();
 
     // A random equipped card into a free stash spot, queued while the stash is full.
-    void SpawnOrQueueTower();
+    void SpawnOrQueueTower() override;
     // Throws std::invalid_argument without a card.
     void SpawnOrQueueTower(std::shared_ptr<TowerCardState> towerCard);
     // The tower pool makes the card's tower on the spot at the roulette level.
     void SpawnTower(std::shared_ptr<TowerCardState> towerCard, TowerLocationScript& towerLocation,
                     int towerID);
-    void QueueTower(std::shared_ptr<TowerCardState> towerCard) { towerQueue.push_back(std::move(towerCard)); }
 
-    virtual bool UsesMoney() const = 0;
-    virtual int RouletteLevel() const = 0;
     virtual void SetRouletteLevel(int level) = 0;
     // Stores the record under the id in the save game.
     virtual void SaveState(const std::string& id) = 0;

@@ -9,7 +9,6 @@
 #include "battle/EnemySplashManager.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/PathListScript.h"
-#include "battle/PathPointScript.h"
 #include "battle/PathTeleporterScript.h"
 #include "battle/SplashScript.h"
 #include "battle/StageScript.h"
@@ -23,6 +22,7 @@
 #include "game/ArtSettings.h"
 #include "game/GameSettings.h"
 #include "game/IGameController.h"
+#include "game/PathPointScript.h"
 #include "game/TowerColor.h"
 #include "lib/DevLog.h"
 #include "services/AudioController.h"
@@ -36,19 +36,12 @@
 
 namespace vyr {
 
-int CreepScript::State::CurrentSortingLayer() const {
-    return pathPoint ? pathPoint->enemyLayer : 0;
-}
-
-float CreepScript::State::GetLifePercentage() const {
-    return (lifeCurrent / lifeMaximum).ToFloat();
-}
-
-float CreepScript::State::GetPathDistance() const {
+// The path queries of the creep record need the path, so they are defined with the creep.
+float ICreepScript::State::GetPathDistance() const {
     return path && pointCurrent >= 0 ? path->GetPathDistance(pointCurrent, positionEnd) : 0.0f;
 }
 
-engine::Vector3 CreepScript::State::GetBezierPosition(float t) const {
+engine::Vector3 ICreepScript::State::GetBezierPosition(float t) const {
     return path ? path->GetBezierPosition(pointCurrent, positionEnd, t) : engine::Vector3{};
 }
 

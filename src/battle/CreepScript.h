@@ -2,12 +2,11 @@
 
 #include "battle/EnemyDeathReason.h"
 #include "battle/EnemyInfo.h"
-#include "battle/PathPointScript.h"
 #include "engine/Color.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
-#include "game/GameBehaviour.h"
+#include "game/ICreepScript.h"
 #include "game/TowerType.h"
 #include "lib/BigValue.h"
 
@@ -33,57 +32,8 @@ class PathListScript;
 
 // A creep walking its stage's path; pooled by kind in the enemy pools. Each spawn hands it a new State;
 // the component itself lives from life to life.
-class CreepScript final : public GameBehaviour {
+class CreepScript final : public ICreepScript {
 public:
-    // The run-time record of one life; never saved.
-    struct State {
-        int ID = -1;
-        engine::Ref<PathListScript> path;
-        // The point at the start of the current segment; -1 before the first step.
-        int pointCurrent = -1;
-        int positionEnd = 1;
-        bool isBoss = false;
-        // For a boss: its wave's creep count, which scales its bounty.
-        int multiplierWaveCount = 1;
-        BigValue lifeCurrent;
-        BigValue lifeMaximum;
-        float timeSlowCurrent = -1.0f;
-        float slowAmount = 0.0f;
-        float timeStunCurrent = -1.0f;
-        // World units walked into the current segment.
-        float distanceTraveled = 0.0f;
-        float lengthJourney = -1.0f;
-        // Slows and stuns are ignored while it is above 0.
-        float slowStunResistanceCooldown = -1.0f;
-        TowerType resistance = TowerType::NONE;
-        engine::Color colourCreep = engine::Color::black();
-        bool isDead = false;
-        // Its death was handled: no bounty after this.
-        bool hasRewarded = false;
-        bool hasArmor = false;
-        bool isFlying = false;
-        engine::Ref<PathPointScript> pathPoint;
-
-        // Progress along the path: each finished segment counts 100 units.
-        float totalDistanceTraveled() const {
-            return distanceTraveled + 100.0f * static_cast<float>(pointCurrent);
-        }
-        // No path point yet, or a point that marks its segment protected. Inline: towers and bullets ask
-        // it of every creep they hold, every frame.
-        bool IsProtected() const {
-            const PathPointScript* point = pathPoint.get();
-            return point == nullptr || point->protectedPath;
-        }
-        // The enemy layer of the path point; the default layer without one.
-        int CurrentSortingLayer() const;
-        // lifeCurrent / lifeMaximum.
-        float GetLifePercentage() const;
-        // The current segment's length; 0 without a path or before the first step.
-        float GetPathDistance() const;
-        engine::Vector3 GetBezierPosition(float t) const;
-    };
-
-    State state;
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
     // Where its hit numbers appear; the creep itself without one.
     engine::Ref<engine::Transform> DamageSocket;
@@ -98,22 +48,10 @@ public:
     // Kept across lives; the effects take themselves off.
     std::vector<engine::Ref<AttacherScript>> attachedList;
 
-    // Inline and final: bullets and towers read a creep's position many times a frame.
-    engine::Vector3 Position() const final { return transform().position(); }
     // Moves the transform (the collider follows it).
     void SetPosition(engine::Vector3 position) override;
-    int ID() const { return state.ID; }
-    bool IsDead() const { return state.isDead; }
-    bool IsBoss() const { return state.isBoss; }
-    TowerType Resistance() const { return state.resistance; }
-    bool IsStunned() const { return state.timeStunCurrent > 0.0f; }
-    bool IsSlowed() const { return state.timeSlowCurrent > 0.0f; }
-    bool IsStunSlowCooldownActive() const { return state.slowStunResistanceCooldown > 0.0f; }
-    // Towers neither target nor keep such creeps.
-    bool IsProtected() const { return state.IsProtected(); }
-    bool HasDotAttacher() const;
+    bool HasDotAttacher() const override;
     PathListScript* Path() const { return state.path.get(); }
-    const BigValue& Health() const { return state.lifeCurrent; }
     LevelManagerScript* levelManager() const;
 
     // The behaviour's initialisation with the pool as parent (a new life), then the pool link.
@@ -121,25 +59,18 @@ public:
     void Initialize(EnemyPool& parent);
     // Per frame: the health display, then the walk. True when it has just left at the end of its path.
     bool HandleUpdateCreep();
-    // A hit of `amount` of damage kind `type`; `resisted` tells whether armour or resistance reduced it.
-    // A hit that reaches the remaining life kills; a hit on a dead creep does nothing.
-    void Damage(const BigValue& amount, TowerType type, bool& resisted);
-    void Damage(const BigValue& amount, TowerType type) {
-        bool resisted = false;
-        Damage(amount, type, resisted);
-    }
-    // Armour-piercing hits break the armour before they damage.
-    void RemoveArmor();
-    // Slows by the share `amount` for the game balance's slow length.
-    void Slow(float amount);
-    void Stun(float length);
+    void Damage(const BigValue& amount, TowerType type, bool& resisted) override;
+    using ICreepScript::Damage;
+    void RemoveArmor() override;
+    void Slow(float amount) override;
+    void Stun(float length) override;
     // Ends the life once; later calls do nothing.
     void Die(EnemyDeathReason reason);
     // Pays the bounty (once per life).
     void RewardPlayer();
-    void AddAttacher(AttacherScript* attacher);
-    void RemoveAttacher(AttacherScript* attacher);
-    bool HasAttacher(AttacherScript* attacher);
+    void AddAttacher(AttacherScript* attacher) override;
+    void RemoveAttacher(AttacherScript* attacher) override;
+    bool HasAttacher(AttacherScript* attacher) override;
     // `type` is the creep's resistance and neither AB nor AIR.
     bool CheckForResistance(TowerType type) const;
     void SetColorBase(const engine::Color& colour);

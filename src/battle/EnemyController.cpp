@@ -89,7 +89,7 @@ void EnemyController::KillAllEnemies() {
 }
 
 CreepScript* EnemyController::GetNextRicochetTarget(const TowerSetup* /*definition*/,
-                                                    const CreepScript& originalTarget, int direction) const {
+                                                    const ICreepScript& originalTarget, int direction) const {
     if (direction != 1 && direction != -1) {
         return nullptr;
     }

@@ -4,6 +4,7 @@
 #include "battle/EnemyType.h"
 #include "engine/Ref.h"
 #include "game/GameBehaviour.h"
+#include "game/IEnemyController.h"
 
 #include <array>
 
@@ -18,7 +19,7 @@ class TowerSetup;
 
 // The three creep pools: makes creeps by kind, steps them every frame, kills them all at once, counts
 // them and finds ricochet targets.
-class EnemyController : public GameBehaviour {
+class EnemyController final : public GameBehaviour, public IEnemyController {
 public:
     engine::Ref<EnemyPool> grunts;
     engine::Ref<EnemyPool> flying;
@@ -27,7 +28,7 @@ public:
     // The next creep number: 0 first, and 0 again instead of the 32-bit maximum. Shared by every stage.
     static int IDCount();
     // Creeps handed out, dead ones included until they are back in their pool.
-    int ActiveCount() const;
+    int ActiveCount() const override;
     // Each pool's step, grunts, flying, bosses.
     void HandleUpdate() override;
     // Grunt, Armored: grunts; GruntBoss, ArmoredBoss: bosses; Flying: flying. std::invalid_argument
@@ -38,8 +39,8 @@ public:
     void KillAllEnemies();
     // The creep nearest to the original one among those ahead (+1) or behind (-1) it along the path;
     // none for any other direction. The tower's setup is not consulted.
-    CreepScript* GetNextRicochetTarget(const TowerSetup* definition, const CreepScript& originalTarget,
-                                       int direction) const;
+    CreepScript* GetNextRicochetTarget(const TowerSetup* definition, const ICreepScript& originalTarget,
+                                       int direction) const override;
     static CreepScript* FindByCollider(const engine::Collider2D* collider);
 
 protected:

@@ -1,13 +1,13 @@
 #include "battle/EventStageBossAutoSpawn.h"
 
 #include "battle/BossAutoSpawnBalanceController.h"
-#include "battle/RouletteButtonScript.h"
 #include "economy/Purchaser.h"
 #include "engine/Image.h"
 #include "engine/Mathf.h"
 #include "engine/Time.h"
 #include "game/AppContext.h"
 #include "game/IGameController.h"
+#include "towers/RouletteButtonScript.h"
 #include "towers/StashUIController.h"
 #include "towers/TowerSpotController.h"
 

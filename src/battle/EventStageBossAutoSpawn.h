@@ -2,7 +2,7 @@
 
 #include "battle/BossAutoSpawnBalance.h"
 #include "battle/EventStageCore.h"
-#include "lib/DateTime.h"
+#include "game/IEventStageBossAutoSpawn.h"
 
 namespace vyr {
 
@@ -11,37 +11,8 @@ class RouletteButtonScript;
 // The automatic-spawn event stage: no money; a free tower arrives in the stash on a timer that the buy
 // button only shortens, towers also arrive for the time away, and every defeated boss raises the level
 // of the towers it hands out.
-class EventStageBossAutoSpawn : public EventStageCore {
+class EventStageBossAutoSpawn : public EventStageCore, public IEventStageBossAutoSpawn {
 public:
-    // The stage's record: the regular stage record and the tower timer that outlives a restart.
-    struct BossAutoSpawnState : StageScript::StageState {
-        static constexpr const char* RecordName = "BossAutoSpawnState";
-
-        // Bosses whose level-up was granted.
-        int bossesDefeated = 0;
-        // The level of the towers handed out.
-        int levelRoulette = 1;
-        // The speed factor of the tower timer.
-        float spawnSpeed = 1.0f;
-        // Set by the first time-away check; from then on the time away hands out towers.
-        bool spawnOfflineTowers = false;
-        DateTime lastTowerSpawn;
-
-        // The stage has no money: nothing is earned or spent.
-        bool EarnMoney(const BigValue&) { return false; }
-        bool SpendMoney(BigValue&, bool) { return false; }
-
-        template <class V>
-        void Visit(V& v) {
-            StageScript::StageState::Visit(v);
-            v("bossesDefeated", bossesDefeated);
-            v("levelRoulette", levelRoulette);
-            v("spawnSpeed", spawnSpeed);
-            v("spawnOfflineTowers", spawnOfflineTowers);
-            v("lastTowerSpawn", lastTowerSpawn);
-        }
-    };
-
     // The record's own fields; its stage-record part lives in `state`, which is authoritative.
     BossAutoSpawnState eventStageState;
     // Seconds left until the next free tower.

@@ -1,12 +1,12 @@
 #include "battle/PathListScript.h"
 
-#include "battle/PathPointScript.h"
 #include "battle/PathTeleporterScript.h"
 #include "engine/GameObject.h"
 #include "engine/LineRenderer.h"
 #include "engine/Time.h"
 #include "game/ArtSettings.h"
 #include "game/IGameController.h"
+#include "game/PathPointScript.h"
 #include "lib/DevLog.h"
 #include "lib/GizmosExt.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "battle/PathPointScript.h"
 #include "engine/Color.h"
 #include "engine/Ref.h"
 #include "game/GameBehaviour.h"
+#include "game/PathPointScript.h"
 #include "lib/AnimatedGradient.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/PathPointScript.h"
+#include "game/PathPointScript.h"
 
 #include <vector>
 

@@ -1,6 +1,5 @@
 #include "battle/StageController.h"
 
-#include "battle/EventStageBossAutoSpawn.h"
 #include "engine/GameObject.h"
 #include "engine/Quaternion.h"
 #include "game/IGameController.h"
@@ -54,25 +53,6 @@ StageController::GetStageState(const WorldMapSetup::IslandSetup& island, bool sk
         return skipCurrent ? std::nullopt : std::optional(active->state);
     }
     return LoadStageState(island, SaveGame());
-}
-
-std::optional<StageScript::StageState>
-StageController::LoadStageState(const WorldMapSetup::IslandSetup& island, const ISaveController& secureSave) {
-    return StageScript::LoadState<StageScript::StageState>(secureSave, island.stageID);
-}
-
-std::optional<StageScript::StageState>
-StageController::LoadEventStageState(TournamentType type, const std::string& stageName,
-                                     const ISaveController& secureSave) {
-    if (type != TournamentType::BossAutoSpawn) {
-        return std::nullopt;
-    }
-    std::optional<EventStageBossAutoSpawn::BossAutoSpawnState> stored =
-        StageScript::LoadState<EventStageBossAutoSpawn::BossAutoSpawnState>(secureSave, stageName);
-    if (!stored) {
-        return std::nullopt;
-    }
-    return static_cast<const StageScript::StageState&>(*stored);
 }
 
 void StageController::ConvertAllStageSpots(IGameController& gameController,

@@ -37,14 +37,8 @@ public:
     void TestForDuplicates() const {}
 
     void UpdateStagesVisited() override;
-    // The active stage's live record (none with skipCurrent) for its island, else the stored one.
     std::optional<StageScript::StageState> GetStageState(const WorldMapSetup::IslandSetup& island,
-                                                         bool skipCurrent) const;
-    static std::optional<StageScript::StageState> LoadStageState(const WorldMapSetup::IslandSetup& island,
-                                                                 const ISaveController& secureSave);
-    // The automatic-spawn event stage's record for that tournament type; none for other types.
-    static std::optional<StageScript::StageState>
-    LoadEventStageState(TournamentType type, const std::string& stageName, const ISaveController& secureSave);
+                                                         bool skipCurrent) const override;
     // Save upgrade of 1.4 and older: binds every stored tower of a legacy kind to the index of the
     // first active slot of that kind (-1 and a warning when there is none). The caller writes the store.
     static void ConvertAllStageSpots(IGameController& gameController,

@@ -239,7 +239,7 @@ public:
     GetNextTower(const std::vector<std::shared_ptr<TowerCardState>>& cards) const;
     virtual bool RouletteCanBeLeveled() const { return true; }
     // The stage hides the stash bar's buy button.
-    virtual bool DisableRouletteButton() const { return false; }
+    bool DisableRouletteButton() const override { return false; }
     // Raises every tower below the roulette level to it.
     void HandleRouletteLevel(RouletteUpgradeSource source);
     // Opens the stash spots the stash card's level allows, the last of them first.

@@ -4,7 +4,6 @@
 #include "battle/EventStageBossAutoSpawn.h"
 #include "battle/FirstStageScript.h"
 #include "battle/PathListScript.h"
-#include "battle/PathPointScript.h"
 #include "battle/PathTeleporterScript.h"
 #include "battle/StageBalanceController.h"
 #include "battle/StageScript.h"
@@ -14,6 +13,7 @@
 #include "engine/RectTransform.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
+#include "game/PathPointScript.h"
 #include "towers/TowerLocationScript.h"
 #include "towers/TowerSpotController.h"
 

@@ -1,7 +1,7 @@
 #include "economy/GlobalMoneyController.h"
 
-#include "battle/StageController.h"
 #include "game/IGameController.h"
+#include "game/IStageController.h"
 #include "game/IStageScript.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
@@ -20,9 +20,9 @@ std::optional<IStageScript::StageState> StageStateOf(const IGameController* cont
                                                      const WorldMapSetup::IslandSetup& island,
                                                      bool skipCurrent) {
     if (controller != nullptr && controller->stageController) {
-        return controller->stageController.full().GetStageState(island, skipCurrent);
+        return controller->stageController->GetStageState(island, skipCurrent);
     }
-    return saveGame != nullptr ? StageController::LoadStageState(island, *saveGame) : std::nullopt;
+    return saveGame != nullptr ? IStageController::LoadStageState(island, *saveGame) : std::nullopt;
 }
 
 } // namespace
@@ -98,7 +98,7 @@ bool GlobalMoneyController::SpendGlobalMoney(const BigValue& amount) {
         if (remaining <= BigValue()) {
             break;
         }
-        std::optional<IStageScript::StageState> state = StageController::LoadStageState(island, *secureSave);
+        std::optional<IStageScript::StageState> state = IStageController::LoadStageState(island, *secureSave);
         if (!state) {
             continue;
         }

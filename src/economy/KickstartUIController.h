@@ -23,7 +23,7 @@ class Transform;
 
 namespace vyr {
 
-class BoosterSectionReward;
+class IBoosterSectionReward;
 class KickstartOfferUIController;
 class UI_InfoTop;
 
@@ -42,7 +42,7 @@ public:
     engine::Event<> onReceiveKickstartBoosts;
     ContextRef<UI_InfoTop, IInfoTopUI> topUI;
     // The tower-speed reward track's bar, shown only with a tower-speed card.
-    engine::Ref<BoosterSectionReward> boosterSectionReward;
+    engine::Ref<IBoosterSectionReward> boosterSectionReward;
 
     // Draws the second reward, shows the two cards and their values.
     void OpenPage() override;

@@ -1,11 +1,11 @@
 #include "economy/OldOfferController.h"
 
-#include "battle/EventStageBossAutoSpawn.h"
 #include "economy/PremiumCurrencyController.h"
 #include "economy/Purchaser.h"
 #include "game/GameSettings.h"
 #include "game/IAPSettings.h"
 #include "game/IAP_Catalog.h"
+#include "game/IEventStageBossAutoSpawn.h"
 #include "game/IGameController.h"
 #include "game/IInfoScript.h"
 #include "game/IStageController.h"
@@ -107,7 +107,7 @@ void OldOfferController::CheckOffer() {
             }
         } else if (IsOnSale(active)) {
             ContinueOffer();
-        } else if (dynamic_cast<const EventStageBossAutoSpawn*>(stage) != nullptr) {
+        } else if (dynamic_cast<const IEventStageBossAutoSpawn*>(stage) != nullptr) {
             state_->eventOffer = IAP_OfferID::Event_AutoSpawn;
             MarkDirty();
             StartOffer();

@@ -7,6 +7,7 @@
 #include "game/ControllerRef.h"
 #include "game/CurrencyType.h"
 #include "game/IInfoTopUI.h"
+#include "game/IUI_Shop.h"
 #include "game/IUseInfoTopUI.h"
 #include "game/InfoPopup.h"
 #include "lib/Timer.h"
@@ -34,7 +35,7 @@ class UI_InfoTop;
 
 // The shop page (resident): one scrolling column of sections under the currency header; it can open
 // pinned to one section.
-class UI_Shop : public InfoPopup, public IUseInfoTopUI, public IHandleIAP_Pack {
+class UI_Shop : public IUI_Shop, public IUseInfoTopUI, public IHandleIAP_Pack {
 public:
     enum class FocusOn : std::int32_t { None = 0, Lootboxes = 1, MediumCurrency = 2, Gems = 3 };
 
@@ -96,8 +97,8 @@ public:
     }
 
     // Tutorial targets.
-    engine::Transform* LootboxTarget() const;
-    engine::Transform* ExitButtonTarget() const;
+    engine::Transform* LootboxTarget() const override;
+    engine::Transform* ExitButtonTarget() const override;
     engine::Transform* LootboxSection() const;
 
 protected:

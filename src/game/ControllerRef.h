@@ -25,6 +25,9 @@ public:
     template <class C>
     requires std::convertible_to<C*, Controller*> ControllerRef(const engine::Ref<C>& other) // NOLINT
         : ControllerRef(other.get()) {}
+    // For code that found the context apart from the controller (by a cross cast): both are one object.
+    ControllerRef(Controller* controller, Context* context)
+        : engine::Ref<Controller>(controller), controller_(controller), context_(context) {}
 
     // Null while the controller is missing or destroyed (or the handle was re-pointed as a plain Ref).
     Context* context() const {

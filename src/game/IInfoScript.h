@@ -32,6 +32,7 @@ class TowerCardState;
 class UIResourced;
 class UI_QuickShop;
 class UI_Shop;
+class IUI_Shop;
 struct WaveInfo;
 
 // The page opener as the subsystems see it: the top page, the resident pages and the openers they call.
@@ -56,6 +57,7 @@ public:
     virtual ICollectionUIController* collectionTutorial() const = 0;
     virtual ICardComparisonUIController* cardComparisonTutorial() const = 0;
     virtual ICardOverviewUIController* cardOverviewTutorial() const = 0;
+    virtual IUI_Shop* shopTutorial() const = 0;
     virtual CardUpgradeScreen* cardUpgrade() const = 0;
     virtual SwitchCardUI* switchTowers() const = 0;
 

@@ -2,6 +2,7 @@
 
 #include "engine/Ref.h"
 #include "engine/Vector2.h"
+#include "game/ControllerRef.h"
 #include "game/TowerData.h"
 #include "game/TowerType.h"
 #include "game/Wave.h"
@@ -14,7 +15,8 @@ namespace vyr {
 class AttacherManager;
 class BonusPickupController;
 class BulletManager;
-class CreepScript;
+class ICreepScript;
+class IEnemyController;
 class EnemyController;
 class IStageScript;
 class StashUIController;
@@ -38,7 +40,8 @@ public:
 
     engine::Ref<BonusPickupController> bonusPickupController;
     engine::Ref<TowerController> towers;
-    engine::Ref<EnemyController> enemies;
+    // The arrow reaches the pools themselves; context() is what the towers ask of them.
+    ControllerRef<EnemyController, IEnemyController> enemies;
     // The bullet pools and the pools of effects on creeps.
     engine::Ref<BulletManager> bullets;
     engine::Ref<AttacherManager> attachers;
@@ -47,7 +50,7 @@ public:
     engine::Ref<TowerBase> lastTower;
 
     // Not virtual: bullets read it on every area hit.
-    const std::vector<CreepScript*>& CreepBuffer() const { return creepBuffer_; }
+    const std::vector<ICreepScript*>& CreepBuffer() const { return creepBuffer_; }
     // The creeps whose colliders lie within the circle, on the enemy layer; read entries 0 to n - 1 of
     // CreepBuffer(). Allocates nothing.
     virtual int GetCreepsInCircle(engine::Vector2 point, float radius) = 0;
@@ -72,7 +75,7 @@ protected:
     ILevelManager& operator=(const ILevelManager&) = default;
     virtual ~ILevelManager() = default;
 
-    std::vector<CreepScript*> creepBuffer_;
+    std::vector<ICreepScript*> creepBuffer_;
 };
 
 } // namespace vyr

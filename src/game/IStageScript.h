@@ -8,9 +8,12 @@
 #include "game/TowerData.h"
 #include "game/TowerType.h"
 #include "lib/BigValue.h"
+#include "lib/ISaveController.h"
 #include "lib/SerializableDictionary.h"
 
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -25,6 +28,7 @@ class DirectedPlacementScript;
 class FocusScript;
 class PathListScript;
 class TowerBase;
+class TowerCardState;
 class TowerSpotController;
 enum class WaveProgression : std::int32_t;
 
@@ -123,6 +127,14 @@ public:
     engine::Event<GoalType> onStageGoalTypeChanged;
     // The kind sold last, which the next random buy avoids.
     TowerType soldTower = TowerType::NONE;
+    // Towers that found no free stash spot, waiting for one.
+    std::deque<std::shared_ptr<TowerCardState>> towerQueue;
+
+    // The stage record of type T stored under the id, or none when absent.
+    template <class T>
+    static std::optional<T> LoadState(const ISaveController& saveGame, const std::string& id) {
+        return saveGame.GetObject<T>(id);
+    }
 
     // The stage object's name, also the key of its record.
     virtual const std::string& StageName() const = 0;
@@ -159,6 +171,13 @@ public:
     virtual bool EarnMoneyFromSoldTowers() const = 0;
     virtual bool TryBuyTower() = 0;
     virtual void HandleRouletteBagUpgrading(TowerBase& upgradingTower) = 0;
+    // A random equipped card into a free stash spot, queued while the stash is full.
+    virtual void SpawnOrQueueTower() = 0;
+    void QueueTower(std::shared_ptr<TowerCardState> towerCard) { towerQueue.push_back(std::move(towerCard)); }
+    virtual bool UsesMoney() const = 0;
+    virtual int RouletteLevel() const = 0;
+    // The stage hides the stash bar's buy button.
+    virtual bool DisableRouletteButton() const = 0;
     virtual void Save(bool saveTowerSetup) = 0;
 
     virtual PathListScript* CurrentPath() const = 0;

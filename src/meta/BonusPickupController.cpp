@@ -1,6 +1,5 @@
 #include "meta/BonusPickupController.h"
 
-#include "battle/CreepScript.h"
 #include "economy/MediumCurrencyController.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -10,6 +9,7 @@
 #include "game/ArtSettings.h"
 #include "game/BonusPickupSettings.h"
 #include "game/GameSettings.h"
+#include "game/ICreepScript.h"
 #include "game/IGameController.h"
 #include "game/IStageScript.h"
 #include "lib/Percentage.h"
@@ -118,7 +118,7 @@ bool BonusPickupController::StashHasTower() const {
     return stage != nullptr && stage->spots && stage->spots->HasStashTower();
 }
 
-void BonusPickupController::HandleKilledEnemy(const CreepScript& enemy) {
+void BonusPickupController::HandleKilledEnemy(const ICreepScript& enemy) {
     if (!gameController || !gameController->stageActive) {
         return;
     }

@@ -12,7 +12,7 @@
 namespace vyr {
 
 class BonusPickup;
-class CreepScript;
+class ICreepScript;
 class MediumCurrencyBag;
 class MoneyBag;
 class Percentage;
@@ -49,7 +49,7 @@ public:
     // Every frame: the timed bags close at their hide time, then the roulette allowance refills when due.
     void HandleUpdate() override;
     // A creep killed: each eligible kind rolls for a drop at its position.
-    void HandleKilledEnemy(const CreepScript& enemy);
+    void HandleKilledEnemy(const ICreepScript& enemy);
     // Rolls 1..99 against the chance; drops unless another bag lies within the minimum distance.
     bool TrySpawn(BonusPickup& bag, engine::Vector3 position, const Percentage& chance);
 

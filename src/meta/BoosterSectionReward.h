@@ -3,8 +3,7 @@
 #include "engine/DesignerEvent.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
-#include "game/AdPlacement.h"
-#include "game/GameBehaviour.h"
+#include "game/IBoosterSectionReward.h"
 
 namespace engine {
 class RectTransform;
@@ -22,7 +21,7 @@ class UIFillbar;
 // The segmented bar of a reward track: one mark per video toward the goal, the reward it pays, and
 // the fill that reaches the goal, plays the reward's particles and drops back to what carried over.
 // Its owner sets `placement` (a boost's start placement) and then initialises it with itself.
-class BoosterSectionReward : public GameBehaviour {
+class BoosterSectionReward : public IBoosterSectionReward {
 public:
     // Copied once per mark; kept hidden itself (it must come from a template to be copied).
     engine::Ref<SetTextCore> segmentMarker;
@@ -31,7 +30,6 @@ public:
     // The particles start where this label is.
     engine::Ref<SetTextCore> setReward;
     engine::Ref<SetTextI2> setRewardTerm;
-    AdPlacement placement = AdPlacement::INVALID;
     engine::Ref<UIFillbar> fillReward;
     float resetCounterAfter = 1.0f;
     float resetCounterSpeed = 50.0f;
@@ -43,8 +41,7 @@ public:
 
     BoosterSectionReward();
 
-    // The base initialisation with the page's game controller, then the set-up.
-    void Initialize(ICurrencyParticleTargets& owner);
+    void Initialize(ICurrencyParticleTargets& owner) override;
     // Without a page the goal plays no particles.
     using GameBehaviour::Initialize;
     // The bar's goal: its fill's target value, or 88 without a fill bar.

@@ -1,10 +1,10 @@
 #include "meta/Island.h"
 
-#include "battle/StageController.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "game/AppContext.h"
 #include "game/GameSettings.h"
+#include "game/IStageController.h"
 #include "game/WorldMapSetup.h"
 #include "lib/ISaveController.h"
 #include "meta/IslandController.h"
@@ -87,7 +87,7 @@ std::optional<IStageScript::StageState> Island::LoadStageState() const {
         return std::nullopt;
     }
     std::optional<IStageScript::StageState> stage =
-        StageController::LoadStageState(table->islands[static_cast<std::size_t>(orderID)], *save);
+        IStageController::LoadStageState(table->islands[static_cast<std::size_t>(orderID)], *save);
     return stage ? stage : std::optional<IStageScript::StageState>(IStageScript::StageState{});
 }
 

@@ -1,6 +1,5 @@
 #include "meta/UI_Leaderboard.h"
 
-#include "battle/StageController.h"
 #include "economy/MediumCurrencyController.h"
 #include "engine/GameObject.h"
 #include "engine/HorizontalLayoutGroup.h"
@@ -15,6 +14,7 @@
 #include "game/GameSettings.h"
 #include "game/IEventStageCore.h"
 #include "game/IGameController.h"
+#include "game/IStageController.h"
 #include "lib/SetTextCore.h"
 #include "meta/UI_Contestant.h"
 #include "meta/UI_MilestoneBox.h"
@@ -485,7 +485,7 @@ void UI_Leaderboard::UpdateWaveProgression() {
         const TournamentSettings::Tournament& current = *tournament->CurrentTournament();
         const std::string* name = settings.GetEventStageName(current.StageType());
         if (name != nullptr) {
-            const auto stored = StageController::LoadEventStageState(current.type, *name, SaveGame());
+            const auto stored = IStageController::LoadEventStageState(current.type, *name, SaveGame());
             waves = stored ? stored->waveTotal : 0;
         }
     }

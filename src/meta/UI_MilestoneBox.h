@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Ref.h"
-#include "game/GameBehaviour.h"
+#include "game/IUI_MilestoneBox.h"
 #include "game/TournamentSettings.h"
 
 #include <string>
@@ -20,7 +20,7 @@ class UI_Leaderboard;
 
 // One wave milestone of the leaderboard's strip: the wave that unlocks it, its reward, and a tap that
 // collects it once unlocked.
-class UI_MilestoneBox : public GameBehaviour {
+class UI_MilestoneBox : public IUI_MilestoneBox {
 public:
     static constexpr const char* ClickableFlag = "Clickable";
     static constexpr const char* UnlockedFlag = "Unlocked";

@@ -1,7 +1,7 @@
 #include "meta/WorldUIController.h"
 
-#include "battle/StageIndicator.h"
 #include "meta/IslandPopUp.h"
+#include "meta/StageIndicator.h"
 #include "meta/WorldMapTutorialUIController.h"
 
 namespace vyr {

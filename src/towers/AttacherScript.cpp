@@ -1,9 +1,9 @@
 #include "towers/AttacherScript.h"
 
-#include "battle/CreepScript.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "game/ICreepScript.h"
 #include "game/IGameController.h"
 #include "game/ILevelManager.h"
 #include "towers/AttacherController.h"
@@ -21,11 +21,11 @@ void AttacherScript::Initialize(AttacherController& parent) {
 }
 
 void AttacherScript::Deactive() {
-    if (CreepScript* creep = target.get()) {
+    if (ICreepScript* creep = target.get()) {
         creep->RemoveAttacher(this);
     }
     target.reset();
-    if (CreepScript* creep = registeredOn_.get()) {
+    if (ICreepScript* creep = registeredOn_.get()) {
         creep->RemoveAttacher(this);
     }
     registeredOn_.reset();
@@ -40,14 +40,14 @@ void AttacherScript::Detach() {
     if (!canDetach) {
         return;
     }
-    if (CreepScript* creep = target.get()) {
+    if (ICreepScript* creep = target.get()) {
         creep->RemoveAttacher(this);
     }
     target.reset();
 }
 
-void AttacherScript::RegisterOn(CreepScript& creep) {
-    if (CreepScript* earlier = registeredOn_.get()) {
+void AttacherScript::RegisterOn(ICreepScript& creep) {
+    if (ICreepScript* earlier = registeredOn_.get()) {
         earlier->RemoveAttacher(this);
     }
     creep.AddAttacher(this);
@@ -55,7 +55,7 @@ void AttacherScript::RegisterOn(CreepScript& creep) {
 }
 
 bool AttacherScript::TargetActive() const {
-    const CreepScript* creep = target.get();
+    const ICreepScript* creep = target.get();
     return creep != nullptr && creep->gameObject().activeInHierarchy();
 }
 
@@ -71,7 +71,7 @@ void AttacherScript::Update() {
 }
 
 bool AttacherScript::FollowTarget() {
-    CreepScript* creep = target.get();
+    ICreepScript* creep = target.get();
     if (creep == nullptr) {
         return true;
     }
@@ -104,7 +104,7 @@ void AttacherScript::HandleUpdateTime() {
     }
 }
 
-AttacherScript* AttacherScript::SpawnDotOn(AttacherScript& templ, CreepScript& creep,
+AttacherScript* AttacherScript::SpawnDotOn(AttacherScript& templ, ICreepScript& creep,
                                            engine::Vector3 at) const {
     ILevelManager* manager = gameController ? gameController->levelManager.context() : nullptr;
     AttacherController* pool =
@@ -132,10 +132,10 @@ int AttacherScript::GetCreepsInCircle() const {
     return manager->GetCreepsInCircle({at.x, at.y}, splash);
 }
 
-std::span<CreepScript* const> AttacherScript::CreepBuffer() const {
+std::span<ICreepScript* const> AttacherScript::CreepBuffer() const {
     ILevelManager* manager = gameController ? gameController->levelManager.context() : nullptr;
-    return manager != nullptr ? std::span<CreepScript* const>(manager->CreepBuffer())
-                              : std::span<CreepScript* const>();
+    return manager != nullptr ? std::span<ICreepScript* const>(manager->CreepBuffer())
+                              : std::span<ICreepScript* const>();
 }
 
 } // namespace vyr

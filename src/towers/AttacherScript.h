@@ -11,7 +11,7 @@
 namespace vyr {
 
 class AttacherController;
-class CreepScript;
+class ICreepScript;
 
 // A timed effect a bullet leaves on a creep or on the ground; pooled per template. The base is a
 // marker that follows its creep for its life time.
@@ -35,7 +35,7 @@ public:
     // The kind of the damage numbers and of the creep's resistance; NONE means `type`.
     TowerType visualType = TowerType::NONE;
     // The creep carrying it; none for ground effects.
-    engine::Ref<CreepScript> target;
+    engine::Ref<ICreepScript> target;
     // Outlives its creep.
     bool canDetach = false;
     float timeLife = 0.5f;
@@ -59,10 +59,10 @@ public:
     void Detach();
     // Registered on a creep that is not its target (a ground pool on the creep it was dropped for); the
     // registration ends with the effect.
-    void RegisterOn(CreepScript& creep);
+    void RegisterOn(ICreepScript& creep);
     // The creeps within `splash`, in the level manager's buffer.
     int GetCreepsInCircle() const;
-    std::span<CreepScript* const> CreepBuffer() const;
+    std::span<ICreepScript* const> CreepBuffer() const;
     TowerType DamageKind() const { return visualType == TowerType::NONE ? type : visualType; }
 
 protected:
@@ -75,13 +75,13 @@ protected:
     bool FollowTarget();
     // A damage-over-time effect of the template on the creep with this effect's damage, interval and
     // steps, placed at `at` and started; null without a pool for it.
-    AttacherScript* SpawnDotOn(AttacherScript& templ, CreepScript& creep, engine::Vector3 at) const;
+    AttacherScript* SpawnDotOn(AttacherScript& templ, ICreepScript& creep, engine::Vector3 at) const;
     // The creep's object is still in play.
     bool TargetActive() const;
     bool OnHold() const;
 
 private:
-    engine::Ref<CreepScript> registeredOn_;
+    engine::Ref<ICreepScript> registeredOn_;
 };
 
 } // namespace vyr

@@ -1,13 +1,13 @@
 #include "towers/BulletDOTPoolScript.h"
 
-#include "battle/CreepScript.h"
+#include "game/ICreepScript.h"
 #include "towers/PoolAttacherScript.h"
 
 namespace vyr {
 
 void BulletDOTPoolScript::DealDamage() {
     AttacherScript* templ = GetAttacher();
-    CreepScript* creep = target.get();
+    ICreepScript* creep = target.get();
     if (creep != nullptr && dynamic_cast<PoolAttacherScript*>(templ) != nullptr &&
         !creep->HasAttacher(templ)) {
         if (AttacherScript* pool = AttachDot(*templ, nullptr, dotDamage)) {

@@ -1,13 +1,13 @@
 #include "towers/BulletDOTScript.h"
 
-#include "battle/CreepScript.h"
+#include "game/ICreepScript.h"
 #include "towers/DOTAttacherScript.h"
 
 namespace vyr {
 
 void BulletDOTScript::DealDamage() {
     AttacherScript* templ = GetAttacher();
-    CreepScript* creep = target.get();
+    ICreepScript* creep = target.get();
     if (creep != nullptr && dynamic_cast<DOTAttacherScript*>(templ) != nullptr &&
         !creep->HasAttacher(templ)) {
         AttachDot(*templ, creep, dotDamage);

@@ -1,8 +1,8 @@
 #include "towers/BulletLightning.h"
 
-#include "battle/CreepScript.h"
-#include "battle/EnemyController.h"
 #include "engine/Time.h"
+#include "game/ICreepScript.h"
+#include "game/IEnemyController.h"
 #include "game/IGameController.h"
 #include "game/ILevelManager.h"
 #include "game/IStageScript.h"
@@ -31,15 +31,15 @@ void BulletLightning::HandleUpdate() {
 
 void BulletLightning::Bounce() {
     ILevelManager* manager = gameController ? gameController->levelManager.context() : nullptr;
-    EnemyController* enemies = manager != nullptr ? manager->enemies.get() : nullptr;
+    IEnemyController* enemies = manager != nullptr ? manager->enemies.context() : nullptr;
     IStageScript* stage = gameController ? gameController->stageActive.context() : nullptr;
-    const CreepScript* from = target.get();
+    const ICreepScript* from = target.get();
     if (enemies == nullptr || from == nullptr || (stage != nullptr && stage->IsBossWave(stage->state.wave)) ||
         enemies->ActiveCount() < 2) {
         EndLightning();
         return;
     }
-    CreepScript* next = enemies->GetNextRicochetTarget(definition, *from, bounceDirection);
+    ICreepScript* next = enemies->GetNextRicochetTarget(definition, *from, bounceDirection);
     if (next == nullptr && bounceBack) {
         bounceDirection = -bounceDirection;
         next = enemies->GetNextRicochetTarget(definition, *from, bounceDirection);
@@ -54,7 +54,7 @@ void BulletLightning::Bounce() {
     }
 }
 
-void BulletLightning::SetTarget(CreepScript* creep) {
+void BulletLightning::SetTarget(ICreepScript* creep) {
     if (creep == nullptr) {
         EndLightning();
         return;

@@ -18,7 +18,7 @@ protected:
     void Bounce() override;
 
 private:
-    void SetTarget(CreepScript* creep);
+    void SetTarget(ICreepScript* creep);
     void EndLightning();
 };
 

@@ -1,12 +1,12 @@
 #include "towers/BulletScript.h"
 
-#include "battle/CreepScript.h"
-#include "battle/EnemyController.h"
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "game/ICreepScript.h"
+#include "game/IEnemyController.h"
 #include "game/IGameController.h"
 #include "game/ILevelManager.h"
 #include "game/IStageScript.h"
@@ -27,9 +27,9 @@ BulletScript::BulletScript() {
 }
 
 void BulletScript::Fire(const TowerSetup* towerDefinition, int towerLevel, engine::Vector3 start,
-                        engine::Vector3 scale, CreepScript& creep, const BigValue& hitDamage, float hitSplash,
-                        const BigValue& hitDotDamage, int hitDotSteps, float hitDotInterval, float hitStun,
-                        float hitSlow, int bounces, int direction) {
+                        engine::Vector3 scale, ICreepScript& creep, const BigValue& hitDamage,
+                        float hitSplash, const BigValue& hitDotDamage, int hitDotSteps, float hitDotInterval,
+                        float hitStun, float hitSlow, int bounces, int direction) {
     definition = towerDefinition;
     level = towerLevel;
     target = creep;
@@ -74,7 +74,7 @@ void BulletScript::SetPosition(engine::Vector3 position) {
 }
 
 bool BulletScript::TargetAlive() const {
-    const CreepScript* creep = target.get();
+    const ICreepScript* creep = target.get();
     return creep != nullptr && creep->gameObject().activeInHierarchy();
 }
 
@@ -85,7 +85,7 @@ float BulletScript::FlightFraction() const {
 
 void BulletScript::HandleUpdate() {
     // The target is read once: nothing between these checks can destroy or hide it.
-    const CreepScript* creep = target.get();
+    const ICreepScript* creep = target.get();
     if (creep != nullptr && gameController && gameController->GameOnHoldOrTutorial()) {
         return;
     }
@@ -111,17 +111,17 @@ void BulletScript::TurnToward(engine::Vector3 point) {
 // ---- hits ----
 
 void BulletScript::DealDamage() {
-    if (CreepScript* creep = target.get()) {
+    if (ICreepScript* creep = target.get()) {
         HitCreep(*creep, true);
     }
 }
 
-void BulletScript::DealDamageTo(CreepScript& creep) {
-    const CreepScript* main = target.get();
+void BulletScript::DealDamageTo(ICreepScript& creep) {
+    const ICreepScript* main = target.get();
     HitCreep(creep, main != nullptr && main->ID() == creep.ID());
 }
 
-void BulletScript::HitCreep(CreepScript& creep, bool mainTarget) {
+void BulletScript::HitCreep(ICreepScript& creep, bool mainTarget) {
     if (definition != nullptr && definition->armorPiercing) {
         creep.RemoveArmor();
     }
@@ -141,7 +141,7 @@ void BulletScript::HitCreep(CreepScript& creep, bool mainTarget) {
     }
 }
 
-void BulletScript::HandleSpecialDamage(CreepScript& creep) {
+void BulletScript::HandleSpecialDamage(ICreepScript& creep) {
     if (slow != 0.0f) {
         creep.Slow(slow);
     }
@@ -154,14 +154,14 @@ void BulletScript::SetAttacherSettings(AttacherScript&) {}
 
 void BulletScript::Bounce() {
     ILevelManager* manager = gameController ? gameController->levelManager.context() : nullptr;
-    EnemyController* enemies = manager != nullptr ? manager->enemies.get() : nullptr;
+    IEnemyController* enemies = manager != nullptr ? manager->enemies.context() : nullptr;
     IStageScript* stage = gameController ? gameController->stageActive.context() : nullptr;
-    CreepScript* from = target.get();
+    ICreepScript* from = target.get();
     if (enemies == nullptr || from == nullptr || !controller ||
         (stage != nullptr && stage->IsBossWave(stage->state.wave)) || enemies->ActiveCount() < 2) {
         return;
     }
-    CreepScript* next = enemies->GetNextRicochetTarget(definition, *from, bounceDirection);
+    ICreepScript* next = enemies->GetNextRicochetTarget(definition, *from, bounceDirection);
     if (next == nullptr) {
         return;
     }
@@ -175,9 +175,9 @@ void BulletScript::Bounce() {
     bullet->Initialize(pool);
 }
 
-std::span<CreepScript* const> BulletScript::CreepBuffer() const {
+std::span<ICreepScript* const> BulletScript::CreepBuffer() const {
     ILevelManager* manager = gameController ? gameController->levelManager.context() : nullptr;
-    return manager != nullptr ? manager->CreepBuffer() : std::span<CreepScript* const>();
+    return manager != nullptr ? manager->CreepBuffer() : std::span<ICreepScript* const>();
 }
 
 int BulletScript::GetCreepsInCircle() const {
@@ -192,7 +192,7 @@ int BulletScript::GetCreepsInCircle() const {
 // ---- attachers ----
 
 AttacherScript* BulletScript::GetAttacher() const {
-    const CreepScript* creep = target.get();
+    const ICreepScript* creep = target.get();
     if (creep == nullptr || definition == nullptr) {
         return nullptr;
     }
@@ -226,7 +226,7 @@ void BulletScript::SpawnAttacher() {
         return;
     }
     attacher->target = target;
-    if (const CreepScript* creep = target.get()) {
+    if (const ICreepScript* creep = target.get()) {
         attacher->SetPosition(creep->Position());
     }
     attacher->slow = slow;
@@ -240,14 +240,14 @@ void BulletScript::MarkAndHit() {
     BulletScript::DealDamage();
 }
 
-AttacherScript* BulletScript::AttachDot(AttacherScript& templ, CreepScript* creep, const BigValue& total) {
+AttacherScript* BulletScript::AttachDot(AttacherScript& templ, ICreepScript* creep, const BigValue& total) {
     AttacherController* pool = nullptr;
     AttacherScript* dot = SpawnFrom(templ, pool);
     if (dot == nullptr) {
         return nullptr;
     }
     dot->target = creep;
-    const CreepScript* at = creep != nullptr ? creep : target.get();
+    const ICreepScript* at = creep != nullptr ? creep : target.get();
     if (at != nullptr) {
         dot->SetPosition(at->Position());
     }

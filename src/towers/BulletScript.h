@@ -19,7 +19,7 @@ namespace vyr {
 class AttacherController;
 class AttacherScript;
 class BulletController;
-class CreepScript;
+class ICreepScript;
 class TowerSetup;
 
 // A bullet carrying one tower's volley to one creep; pooled by kind. It copies the tower's statistics
@@ -29,7 +29,7 @@ public:
     BulletScript();
 
     engine::Vector3 startPosition;
-    engine::Ref<CreepScript> target;
+    engine::Ref<ICreepScript> target;
     BigValue damage;
     float splash = 0.0f;
     BigValue dotDamage;
@@ -52,7 +52,7 @@ public:
 
     // Starts a flight at the target; a direction of 0 draws one.
     virtual void Fire(const TowerSetup* towerDefinition, int towerLevel, engine::Vector3 start,
-                      engine::Vector3 scale, CreepScript& creep, const BigValue& hitDamage, float hitSplash,
+                      engine::Vector3 scale, ICreepScript& creep, const BigValue& hitDamage, float hitSplash,
                       const BigValue& hitDotDamage, int hitDotSteps, float hitDotInterval, float hitStun,
                       float hitSlow, int bounces, int direction);
     using GameBehaviour::Initialize;
@@ -66,7 +66,7 @@ public:
     void HandleUpdate() override;
 
     // The creeps of the hit area, in the level manager's buffer.
-    std::span<CreepScript* const> CreepBuffer() const;
+    std::span<ICreepScript* const> CreepBuffer() const;
     int GetCreepsInCircle() const;
     // The card's effect template for this bullet's level and target; null when none applies.
     AttacherScript* GetAttacher() const;
@@ -93,9 +93,9 @@ protected:
     // The kind's hit on arrival.
     virtual void DealDamage();
     // The hit on one creep; the main target when it is the bullet's own.
-    void DealDamageTo(CreepScript& creep);
-    virtual void HitCreep(CreepScript& creep, bool mainTarget);
-    virtual void HandleSpecialDamage(CreepScript& creep);
+    void DealDamageTo(ICreepScript& creep);
+    virtual void HitCreep(ICreepScript& creep, bool mainTarget);
+    virtual void HandleSpecialDamage(ICreepScript& creep);
     virtual void SetAttacherSettings(AttacherScript& attacher);
     virtual void Bounce();
 
@@ -104,7 +104,7 @@ protected:
     // The markers' hit: the card's attacher, then the hit on the target.
     void MarkAndHit();
     // A damage-over-time effect of the template on the creep, filled with this bullet's numbers.
-    AttacherScript* AttachDot(AttacherScript& templ, CreepScript* creep, const BigValue& total);
+    AttacherScript* AttachDot(AttacherScript& templ, ICreepScript* creep, const BigValue& total);
     // An attacher of the template's pool, reset, as the requested class; null when it is of another class.
     template <class A>
     A* SpawnAttacherFor(AttacherScript& templ, AttacherController*& pool);

@@ -1,6 +1,6 @@
 #include "towers/BulletSlowDOT.h"
 
-#include "battle/CreepScript.h"
+#include "game/ICreepScript.h"
 #include "services/AudioController.h"
 #include "towers/DOTAttacherScript.h"
 
@@ -8,13 +8,13 @@ namespace vyr {
 
 void BulletSlowDOT::HandleUpdate() {
     BulletSplashScript::HandleUpdate();
-    if (const CreepScript* creep = target.get()) {
+    if (const ICreepScript* creep = target.get()) {
         TurnToward(creep->Position());
     }
 }
 
 void BulletSlowDOT::DealDamage() {
-    CreepScript* creep = target.get();
+    ICreepScript* creep = target.get();
     if (creep != nullptr) {
         AttachSticky(*creep);
     }
@@ -24,7 +24,7 @@ void BulletSlowDOT::DealDamage() {
     }
 }
 
-void BulletSlowDOT::AttachSticky(CreepScript& creep) {
+void BulletSlowDOT::AttachSticky(ICreepScript& creep) {
     AttacherScript* templ = GetAttacher();
     if (dynamic_cast<DOTAttacherScript*>(templ) == nullptr) {
         return;

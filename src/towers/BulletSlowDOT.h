@@ -12,10 +12,10 @@ public:
 
 protected:
     void DealDamage() override;
-    void OnAreaHit(CreepScript& creep) override { AttachSticky(creep); }
+    void OnAreaHit(ICreepScript& creep) override { AttachSticky(creep); }
 
 private:
-    void AttachSticky(CreepScript& creep);
+    void AttachSticky(ICreepScript& creep);
 };
 
 } // namespace vyr

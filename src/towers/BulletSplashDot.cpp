@@ -1,18 +1,18 @@
 #include "towers/BulletSplashDot.h"
 
-#include "battle/CreepScript.h"
+#include "game/ICreepScript.h"
 #include "towers/DOTAttacherScript.h"
 
 namespace vyr {
 
 void BulletSplashDot::DealDamage() {
     BulletSplashScript::DealDamage();
-    if (CreepScript* creep = target.get()) {
+    if (ICreepScript* creep = target.get()) {
         AddDot(*creep);
     }
 }
 
-void BulletSplashDot::AddDot(CreepScript& creep) {
+void BulletSplashDot::AddDot(ICreepScript& creep) {
     if (!dotAttacher) {
         return;
     }

@@ -14,10 +14,10 @@ public:
 
 protected:
     void DealDamage() override;
-    void OnAreaHit(CreepScript& creep) override { AddDot(creep); }
+    void OnAreaHit(ICreepScript& creep) override { AddDot(creep); }
 
 private:
-    void AddDot(CreepScript& creep);
+    void AddDot(ICreepScript& creep);
 };
 
 } // namespace vyr

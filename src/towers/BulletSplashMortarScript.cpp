@@ -1,14 +1,14 @@
 #include "towers/BulletSplashMortarScript.h"
 
-#include "battle/CreepScript.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
+#include "game/ICreepScript.h"
 #include "game/IGameController.h"
 
 namespace vyr {
 
 void BulletSplashMortarScript::Fire(const TowerSetup* towerDefinition, int towerLevel, engine::Vector3 start,
-                                    engine::Vector3 scale, CreepScript& creep, const BigValue& hitDamage,
+                                    engine::Vector3 scale, ICreepScript& creep, const BigValue& hitDamage,
                                     float hitSplash, const BigValue& hitDotDamage, int hitDotSteps,
                                     float hitDotInterval, float hitStun, float hitSlow, int bounces,
                                     int direction) {

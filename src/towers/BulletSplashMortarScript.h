@@ -20,7 +20,7 @@ public:
     engine::Ref<engine::SpriteRenderer> bullet;
 
     void Fire(const TowerSetup* towerDefinition, int towerLevel, engine::Vector3 start, engine::Vector3 scale,
-              CreepScript& creep, const BigValue& hitDamage, float hitSplash, const BigValue& hitDotDamage,
+              ICreepScript& creep, const BigValue& hitDamage, float hitSplash, const BigValue& hitDotDamage,
               int hitDotSteps, float hitDotInterval, float hitStun, float hitSlow, int bounces,
               int direction) override;
     void SetVisual(const std::string& mesh) override;

@@ -16,7 +16,7 @@ protected:
     // Every creep of the area through DealDamage(creep); the count hit.
     int HitArea();
     // Called for each creep hit in the area, after its hit.
-    virtual void OnAreaHit(CreepScript&) {}
+    virtual void OnAreaHit(ICreepScript&) {}
 };
 
 } // namespace vyr

@@ -1,8 +1,8 @@
 #include "towers/DOTAttacherScript.h"
 
-#include "battle/CreepScript.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "game/ICreepScript.h"
 
 #include <bit>
 #include <cmath>
@@ -43,7 +43,7 @@ bool Lands(const BigValue& share) {
 
 void DOTAttacherScript::Initialize(AttacherController& parent) {
     AttacherScript::Initialize(parent);
-    if (CreepScript* creep = target.get()) {
+    if (ICreepScript* creep = target.get()) {
         creep->AddAttacher(this);
     }
     dotCurrentStep = dotSteps;
@@ -66,7 +66,7 @@ bool DOTAttacherScript::Tick() {
     if (timeRemaining > 0.0f) {
         return true;
     }
-    if (CreepScript* creep = target.get()) {
+    if (ICreepScript* creep = target.get()) {
         if (const BigValue& share = TickShare(); Lands(share)) {
             creep->Damage(share, DamageKind());
         }

@@ -1,8 +1,8 @@
 #include "towers/DOTInfestationAttacherScript.h"
 
-#include "battle/CreepScript.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "game/ICreepScript.h"
 #include "game/IGameController.h"
 #include "game/ILevelManager.h"
 #include "towers/AttacherController.h"
@@ -53,19 +53,19 @@ bool DOTInfestationAttacherScript::UpdateEffect() {
 void DOTInfestationAttacherScript::InfestSurroundings() {
     const engine::Vector3 from = target ? target->Position() : Position();
     const int count = GetCreepsInCircle();
-    const std::span<CreepScript* const> found = CreepBuffer();
+    const std::span<ICreepScript* const> found = CreepBuffer();
     for (int i = 0; i < count && i < static_cast<int>(found.size()); ++i) {
-        CreepScript* creep = found[static_cast<std::size_t>(i)];
+        ICreepScript* creep = found[static_cast<std::size_t>(i)];
         if (creep != nullptr && !creep->HasDotAttacher()) {
             Infest(*creep, from);
         }
     }
-    if (CreepScript* own = target.get()) {
+    if (ICreepScript* own = target.get()) {
         own->RemoveAttacher(this);
     }
 }
 
-void DOTInfestationAttacherScript::Infest(CreepScript& creep, engine::Vector3 from) {
+void DOTInfestationAttacherScript::Infest(ICreepScript& creep, engine::Vector3 from) {
     creep.Damage(damage, DamageKind());
     if (slow > 0.0f) {
         creep.Slow(slow);

@@ -22,7 +22,7 @@ protected:
 
 private:
     void InfestSurroundings();
-    void Infest(CreepScript& creep, engine::Vector3 from);
+    void Infest(ICreepScript& creep, engine::Vector3 from);
 };
 
 } // namespace vyr

@@ -1,8 +1,8 @@
 #include "towers/PoolAttacherScript.h"
 
-#include "battle/CreepScript.h"
 #include "engine/Collider2D.h"
 #include "engine/GameObject.h"
+#include "game/ICreepScript.h"
 #include "game/IGameController.h"
 #include "game/ILevelManager.h"
 #include "towers/AttacherController.h"
@@ -30,12 +30,12 @@ void PoolAttacherScript::Crossed(engine::Collider2D& other) {
     if (other.gameObject().layer() != IGameController::layerEnemies) {
         return;
     }
-    if (CreepScript* creep = other.GetComponent<CreepScript>()) {
+    if (ICreepScript* creep = other.GetComponent<ICreepScript>()) {
         OnCreepCrossed(*creep);
     }
 }
 
-void PoolAttacherScript::OnCreepCrossed(CreepScript& creep) {
+void PoolAttacherScript::OnCreepCrossed(ICreepScript& creep) {
     if (attacher && !creep.HasAttacher(attacher.get())) {
         SpawnDotOn(*attacher, creep, creep.Position());
     }

@@ -17,7 +17,7 @@ public:
 
     AttacherType attacherType() const override { return AttacherType::DOTPool; }
     // A creep entering or leaving the pool's area.
-    void OnCreepCrossed(CreepScript& creep);
+    void OnCreepCrossed(ICreepScript& creep);
 
 protected:
     bool UpdateEffect() override;

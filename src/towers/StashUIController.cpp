@@ -1,6 +1,5 @@
 #include "towers/StashUIController.h"
 
-#include "battle/RouletteButtonScript.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "game/AppContext.h"
@@ -10,6 +9,7 @@
 #include "game/IStageScript.h"
 #include "lib/BigValue.h"
 #include "towers/AutoMergeController.h"
+#include "towers/RouletteButtonScript.h"
 #include "towers/TrashScript.h"
 
 namespace vyr {

@@ -49,8 +49,8 @@ TowerBase::TowerBase() {
 
 TowerBase::~TowerBase() = default;
 
-std::vector<CreepScript*>& TowerBase::TargetBuffer() {
-    static std::vector<CreepScript*> buffer;
+std::vector<ICreepScript*>& TowerBase::TargetBuffer() {
+    static std::vector<ICreepScript*> buffer;
     return buffer;
 }
 
@@ -224,7 +224,7 @@ int TowerBase::Bounce() const {
 }
 
 void TowerBase::OnInitialize() {
-    std::vector<CreepScript*>& buffer = TargetBuffer();
+    std::vector<ICreepScript*>& buffer = TargetBuffer();
     if (buffer.empty()) {
         const int maximum = gameController ? GameSettings().maximumWaveEnemyCount() : 30;
         buffer.resize(static_cast<std::size_t>(std::max(0, maximum) + 5));

@@ -33,7 +33,7 @@ class Transform;
 
 namespace vyr {
 
-class CreepScript;
+class ICreepScript;
 class SetTextCore;
 class TowerCardState;
 class TowerController;
@@ -51,9 +51,9 @@ public:
     // Orders creeps for a card whose rule picks by the kinds it lists.
     struct CreepScriptPriorityComparer {
         const TowerSetup* towerSetup = nullptr;
-        bool operator()(const CreepScript* a, const CreepScript* b) const;
+        bool operator()(const ICreepScript* a, const ICreepScript* b) const;
     };
-    using TargetIncludeFunc = bool (TowerBase::*)(const CreepScript& creep) const;
+    using TargetIncludeFunc = bool (TowerBase::*)(const ICreepScript& creep) const;
 
     TowerBase();
     ~TowerBase() override;
@@ -90,7 +90,7 @@ public:
         onStartRouletteLevelUp, onEndRouletteLevelUp;
 
     // The candidate buffer shared by every tower; made by the first tower to initialise.
-    static std::vector<CreepScript*>& TargetBuffer();
+    static std::vector<ICreepScript*>& TargetBuffer();
 
     // The bound card. Binding another one swaps the card's look for this tower.
     const std::shared_ptr<TowerCardState>& card() const { return card_; }
@@ -131,12 +131,12 @@ public:
     float TimeAttackCurrent() const { return timeAttackCurrent_; }
 
     // Candidates: creeps entering and leaving the range circle.
-    void AddCandidate(CreepScript& creep);
-    void RemoveTarget(const CreepScript* creep);
-    std::span<const engine::Ref<CreepScript>> TargetsLockedOn() const { return targetsLockedOn_; }
-    const std::vector<CreepScript*>& Candidates() const { return listTarget_; }
+    void AddCandidate(ICreepScript& creep);
+    void RemoveTarget(const ICreepScript* creep);
+    std::span<const engine::Ref<ICreepScript>> TargetsLockedOn() const { return targetsLockedOn_; }
+    const std::vector<ICreepScript*>& Candidates() const { return listTarget_; }
     // The fifth ordering: the creep with the most life first; no targeting rule picks it.
-    int GetStrongestTargets(std::span<CreepScript*> candidates) const;
+    int GetStrongestTargets(std::span<ICreepScript*> candidates) const;
 
     // Merging and level-ups.
     void Merge();
@@ -216,8 +216,8 @@ private:
     std::size_t SortedCandidates(const TowerSetup& setup, TargetingType rule) const;
     // Answers the number of locked slots.
     int PackLockedTargets();
-    bool IsLocked(const CreepScript& creep) const;
-    bool IsNotAffected(const CreepScript& creep) const;
+    bool IsLocked(const ICreepScript& creep) const;
+    bool IsNotAffected(const ICreepScript& creep) const;
     void Turn();
     void Attack();
     bool HasLockedTarget() const;
@@ -238,8 +238,8 @@ private:
 
     std::shared_ptr<TowerCardState> card_;
     std::shared_ptr<const TowerVisuals> lazyVisuals_;
-    std::vector<engine::Ref<CreepScript>> targetsLockedOn_;
-    std::vector<CreepScript*> listTarget_;
+    std::vector<engine::Ref<ICreepScript>> targetsLockedOn_;
+    std::vector<ICreepScript*> listTarget_;
     float sqrRange_ = 0.0f;
     float timeAttackCurrent_ = 1.0f;
     TowerFireState fireState_ = TowerFireState::Spawning;

@@ -1,5 +1,4 @@
 // The tower's targeting, turning and firing.
-#include "battle/CreepScript.h"
 #include "engine/Animator.h"
 #include "engine/Collider2D.h"
 #include "engine/GameObject.h"
@@ -9,6 +8,7 @@
 #include "engine/Transform.h"
 #include "game/CardID.h"
 #include "game/GameSettings.h"
+#include "game/ICreepScript.h"
 #include "game/IGameController.h"
 #include "game/ILevelManager.h"
 #include "towers/BulletController.h"
@@ -27,7 +27,7 @@
 
 namespace vyr {
 
-bool TowerBase::CreepScriptPriorityComparer::operator()(const CreepScript* a, const CreepScript* b) const {
+bool TowerBase::CreepScriptPriorityComparer::operator()(const ICreepScript* a, const ICreepScript* b) const {
     return towerSetup->GetTargetPriority(a->Resistance()) < towerSetup->GetTargetPriority(b->Resistance());
 }
 
@@ -35,11 +35,11 @@ namespace {
 
 // Orderings made once; each sorts ascending by its key.
 const auto sortStrongest =
-    LambdaComparer<CreepScript*>::From([](CreepScript* c) { return -c->state.GetLifePercentage(); });
+    LambdaComparer<ICreepScript*>::From([](ICreepScript* c) { return -c->state.GetLifePercentage(); });
 TowerBase::CreepScriptPriorityComparer sortPriority;
 
 // A candidate with its sort key, worked out once rather than at every comparison.
-using KeyedCreep = std::pair<float, CreepScript*>;
+using KeyedCreep = std::pair<float, ICreepScript*>;
 
 std::vector<KeyedCreep>& KeyedBuffer() {
     static std::vector<KeyedCreep> buffer;
@@ -57,7 +57,7 @@ bool KeyBefore(const KeyedCreep& a, const KeyedCreep& b) {
 // Sorts the candidates ascending by key. std::sort's moves follow its comparisons only, so sorting the
 // keyed pairs puts the creeps in the very order that sorting them with the key in the comparer does.
 template <class Key>
-void SortByKey(std::span<CreepScript*> candidates, Key key) {
+void SortByKey(std::span<ICreepScript*> candidates, Key key) {
     std::vector<KeyedCreep>& keyed = KeyedBuffer();
     if (keyed.size() < candidates.size()) {
         keyed.resize(candidates.size());
@@ -74,7 +74,7 @@ void SortByKey(std::span<CreepScript*> candidates, Key key) {
 
 // Moves a locked slot down to `to`, the empty ones between shifting up by one. Out of line: the walk that
 // finds the slots mostly finds them in place, and stays a small loop without it.
-using Slot = std::vector<engine::Ref<CreepScript>>::iterator;
+using Slot = std::vector<engine::Ref<ICreepScript>>::iterator;
 [[gnu::noinline]] void MoveSlotDown(Slot to, Slot from) {
     std::rotate(to, from, from + 1);
 }
@@ -88,16 +88,16 @@ float SqrDistance(engine::Vector3 a, engine::Vector3 b) {
 } // namespace
 
 void TowerBase::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (CreepScript* creep = other.GetComponent<CreepScript>()) {
+    if (ICreepScript* creep = other.GetComponent<ICreepScript>()) {
         AddCandidate(*creep);
     }
 }
 
 void TowerBase::OnTriggerExit2D(engine::Collider2D& other) {
-    RemoveTarget(other.GetComponent<CreepScript>());
+    RemoveTarget(other.GetComponent<ICreepScript>());
 }
 
-void TowerBase::AddCandidate(CreepScript& creep) {
+void TowerBase::AddCandidate(ICreepScript& creep) {
     const TowerSetup* setup = Setup();
     if (setup == nullptr || !setup->AllowedToTarget(creep.Resistance())) {
         return;
@@ -107,22 +107,22 @@ void TowerBase::AddCandidate(CreepScript& creep) {
     }
 }
 
-void TowerBase::RemoveTarget(const CreepScript* creep) {
+void TowerBase::RemoveTarget(const ICreepScript* creep) {
     // Pooled creeps are never destroyed during a stage, so a listed pointer stays valid.
-    std::erase_if(listTarget_, [creep](const CreepScript* c) {
+    std::erase_if(listTarget_, [creep](const ICreepScript* c) {
         return c == nullptr || c->IsDead() || (creep != nullptr && c->ID() == creep->ID());
     });
     if (creep == nullptr) {
         return;
     }
-    for (engine::Ref<CreepScript>& slot : targetsLockedOn_) {
+    for (engine::Ref<ICreepScript>& slot : targetsLockedOn_) {
         if (slot && slot->ID() == creep->ID()) {
             slot = nullptr;
         }
     }
 }
 
-int TowerBase::GetStrongestTargets(std::span<CreepScript*> candidates) const {
+int TowerBase::GetStrongestTargets(std::span<ICreepScript*> candidates) const {
     std::sort(candidates.begin(), candidates.end(), sortStrongest);
     return static_cast<int>(candidates.size());
 }
@@ -142,9 +142,9 @@ int TowerBase::PackLockedTargets() {
     return static_cast<int>(packed - targetsLockedOn_.begin());
 }
 
-bool TowerBase::IsLocked(const CreepScript& creep) const {
+bool TowerBase::IsLocked(const ICreepScript& creep) const {
     return std::any_of(targetsLockedOn_.begin(), targetsLockedOn_.end(),
-                       [&creep](const engine::Ref<CreepScript>& slot) { return slot.get() == &creep; });
+                       [&creep](const engine::Ref<ICreepScript>& slot) { return slot.get() == &creep; });
 }
 
 void TowerBase::UpkeepLockedTargets(int& need, bool& packed) {
@@ -153,8 +153,8 @@ void TowerBase::UpkeepLockedTargets(int& need, bool& packed) {
     // With no slot locked there is nothing to let go of, nor a reason to read where the tower stands.
     if (locked > 0) {
         const engine::Vector3 at = Position();
-        for (engine::Ref<CreepScript>& slot : targetsLockedOn_) {
-            CreepScript* creep = slot.get();
+        for (engine::Ref<ICreepScript>& slot : targetsLockedOn_) {
+            ICreepScript* creep = slot.get();
             if (creep == nullptr) {
                 continue;
             }
@@ -173,7 +173,7 @@ void TowerBase::UpkeepLockedTargets(int& need, bool& packed) {
     packed = emptied == 0;
 }
 
-bool TowerBase::IsNotAffected(const CreepScript& creep) const {
+bool TowerBase::IsNotAffected(const ICreepScript& creep) const {
     return (card_->Slow() != 0.0f && !creep.IsSlowed()) || (card_->Stun() > 0.0f && !creep.IsStunned()) ||
            (card_->DotDamage() > 0.0f && !creep.HasDotAttacher());
 }
@@ -198,17 +198,17 @@ void TowerBase::FillFreeSlots(int need, bool packed) {
     }
     std::size_t slot = packed ? targetsLockedOn_.size() - static_cast<std::size_t>(need)
                               : static_cast<std::size_t>(PackLockedTargets());
-    const std::vector<CreepScript*>& buffer = TargetBuffer();
+    const std::vector<ICreepScript*>& buffer = TargetBuffer();
     for (std::size_t i = 0; i < count && need > 0 && slot < targetsLockedOn_.size(); ++i, ++slot, --need) {
         targetsLockedOn_[slot] = buffer[i];
     }
 }
 
 std::size_t TowerBase::SortedCandidates(const TowerSetup& setup, TargetingType rule) const {
-    std::vector<CreepScript*>& buffer = TargetBuffer();
+    std::vector<ICreepScript*>& buffer = TargetBuffer();
     const engine::Vector3 at = Position();
     std::size_t count = 0;
-    for (CreepScript* creep : listTarget_) {
+    for (ICreepScript* creep : listTarget_) {
         if (count >= buffer.size()) {
             break;
         }
@@ -221,20 +221,20 @@ std::size_t TowerBase::SortedCandidates(const TowerSetup& setup, TargetingType r
         }
         buffer[count++] = creep;
     }
-    const std::span<CreepScript*> found(buffer.data(), count);
+    const std::span<ICreepScript*> found(buffer.data(), count);
     switch (rule) {
     case TargetingType::AttackWeakest:
-        SortByKey(found, [](const CreepScript& c) { return c.state.GetLifePercentage(); });
+        SortByKey(found, [](const ICreepScript& c) { return c.state.GetLifePercentage(); });
         break;
     case TargetingType::AttackLast:
-        SortByKey(found, [](const CreepScript& c) { return c.state.totalDistanceTraveled(); });
+        SortByKey(found, [](const ICreepScript& c) { return c.state.totalDistanceTraveled(); });
         break;
     case TargetingType::TargetsAsPriority:
         sortPriority.towerSetup = &setup;
         std::sort(found.begin(), found.end(), sortPriority);
         break;
     default:
-        SortByKey(found, [](const CreepScript& c) { return -c.state.totalDistanceTraveled(); });
+        SortByKey(found, [](const ICreepScript& c) { return -c.state.totalDistanceTraveled(); });
         break;
     }
     return count;
@@ -259,8 +259,8 @@ void TowerBase::Turn() {
             {angles.x, angles.y, angles.z + turretRotationSpeed * engine::Time::deltaTime()});
         return;
     }
-    for (const engine::Ref<CreepScript>& slot : targetsLockedOn_) {
-        if (const CreepScript* creep = slot.get()) {
+    for (const engine::Ref<ICreepScript>& slot : targetsLockedOn_) {
+        if (const ICreepScript* creep = slot.get()) {
             const engine::Vector3 from = Position();
             const engine::Vector3 to = creep->Position();
             const float degrees = std::atan2(to.y - from.y, to.x - from.x) * engine::Mathf::Rad2Deg - 90.0f;
@@ -271,7 +271,7 @@ void TowerBase::Turn() {
 }
 
 bool TowerBase::HasLockedTarget() const {
-    for (const engine::Ref<CreepScript>& slot : targetsLockedOn_) {
+    for (const engine::Ref<ICreepScript>& slot : targetsLockedOn_) {
         if (slot.get() != nullptr) {
             return true;
         }
@@ -307,8 +307,8 @@ bool TowerBase::FireVolley() {
     bool fired = false;
     const float scale = dragged ? 2.0f : 1.0f;
     const engine::Vector3 start = NozzlePosition();
-    for (const engine::Ref<CreepScript>& slot : targetsLockedOn_) {
-        CreepScript* creep = slot.get();
+    for (const engine::Ref<ICreepScript>& slot : targetsLockedOn_) {
+        ICreepScript* creep = slot.get();
         if (creep == nullptr) {
             continue;
         }

@@ -1,10 +1,10 @@
 #include "towers/TowerSpotController.h"
 
-#include "battle/StageScript.h"
 #include "engine/Random.h"
 #include "game/ICardController.h"
 #include "game/IGameController.h"
 #include "game/ILevelManager.h"
+#include "game/IStageScript.h"
 #include "lib/DevLog.h"
 #include "lib/ISaveController.h"
 #include "towers/CardState.h"
@@ -22,7 +22,8 @@
 namespace vyr {
 
 void TowerSpotController::Initialize(GameBehaviour& parent) {
-    controller = dynamic_cast<BaseStage*>(&parent);
+    IStageScript* stage = dynamic_cast<IStageScript*>(&parent);
+    controller = stage != nullptr ? ContextRef<GameBehaviour, IStageScript>(&parent, stage) : nullptr;
     GameBehaviour::Initialize(parent);
     spotsPremiumAll = spotsTowerPremium;
     premiumSpotKickstarted_ = gameController && Preferences().GetInt(SAVE_PremiumSpotKickstart, 0) == 1;
@@ -246,14 +247,14 @@ std::vector<TowerBase*> TowerSpotController::GetUpgradableTowers(int rouletteLev
 }
 
 std::optional<TowerSpotController::TowerSetup>* TowerSpotController::StageSetup() const {
-    auto* stage = dynamic_cast<StageScript*>(controller.get());
+    IStageScript* stage = controller.context();
     return stage != nullptr ? &stage->state.towers : nullptr;
 }
 
 void TowerSpotController::LoadTowerSetup(bool placeInitialTowers, bool tryToLoadOldData) {
     const std::optional<TowerSetup>* setup = StageSetup();
     ILevelManager* levelManager = gameController ? gameController->levelManager.context() : nullptr;
-    const auto* stage = dynamic_cast<const StageScript*>(controller.get());
+    const IStageScript* stage = controller.context();
     if (setup != nullptr && *setup) {
         // A copy: placing towers must not walk the record it may rewrite.
         const TowerSetup saved = **setup;

@@ -16,7 +16,7 @@
 
 namespace vyr {
 
-class BaseStage;
+class IStageScript;
 class TowerLocationScript;
 class TrashScript;
 enum class CardID : std::int32_t;
@@ -48,7 +48,7 @@ public:
     engine::Ref<TrashScript> spotTrash;
     engine::Event<> onStashFull;
     // The owning stage, set by Initialize.
-    engine::Ref<BaseStage> controller;
+    ContextRef<GameBehaviour, IStageScript> controller;
 
     using GameBehaviour::Initialize;
     // Remembers the stage it belongs to, binds and initialises every spot and the stash bar's trash,

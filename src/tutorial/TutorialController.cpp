@@ -1,6 +1,5 @@
 #include "tutorial/TutorialController.h"
 
-#include "economy/UI_Shop.h"
 #include "engine/Animator.h"
 #include "engine/Debug.h"
 #include "engine/RectTransform.h"

@@ -25,7 +25,7 @@ class IStageScript;
 class TowerBase;
 class TowerBonusOverview;
 class TowerController;
-class UI_MilestoneBox;
+class IUI_MilestoneBox;
 class UI_Tutorial;
 enum class CardID : std::int32_t;
 
@@ -276,7 +276,7 @@ public:
     // The milestone hint: the first unlocked box of the leaderboard, with the pressing hand on it and a
     // rounded focus around it, until it is tapped.
     static constexpr engine::Vector2 MilestoneFocusSize{250.0f, 300.0f};
-    void StartMilestones(UI_MilestoneBox& milestoneBox);
+    void StartMilestones(IUI_MilestoneBox& milestoneBox);
     // At MILESTONE only: clears the pointers, marks the hint done and returns to the step before it.
     void EndMilestones();
     // The bottom bar's focus frame and hand on the target; none hides both.

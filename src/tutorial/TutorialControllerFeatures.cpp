@@ -1,6 +1,5 @@
 // The feature tutorials: the roulette-card upgrade, the first lootbox, the STC upgrade, the rarity switch
 // and the two tower switches, each a chain of steps that the screens end by their reports.
-#include "economy/UI_Shop.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "game/CardID.h"
@@ -12,6 +11,7 @@
 #include "game/IGameController.h"
 #include "game/IInfoScript.h"
 #include "game/IStageScript.h"
+#include "game/IUI_Shop.h"
 #include "lib/DevLog.h"
 #include "services/Analytics.h"
 #include "towers/CardState.h"
@@ -243,7 +243,7 @@ void TutorialController::StartBuyLootbox2() {
     }
     SaveStep(TutorialStage::BUYLOOTBOX2);
     IInfoScript* info = Info();
-    const UI_Shop* shop = info != nullptr ? info->shopUI() : nullptr;
+    const IUI_Shop* shop = info != nullptr ? info->shopTutorial() : nullptr;
     PointWithCircle(shop != nullptr ? shop->LootboxTarget() : nullptr);
 }
 
@@ -256,7 +256,7 @@ void TutorialController::EndBuyLootbox2() {
     EndStep(TutorialStage::BUYLOOTBOX2);
     SaveData();
     IInfoScript* info = Info();
-    if (UI_Shop* shop = info != nullptr ? info->shopUI() : nullptr) {
+    if (IUI_Shop* shop = info != nullptr ? info->shopTutorial() : nullptr) {
         shop->ForceClose();
     }
 }
@@ -416,7 +416,7 @@ void TutorialController::StartSwitchTower1() {
     state.completedSwitchTower = true;
     EnableCardCollection();
     IInfoScript* info = Info();
-    const UI_Shop* shop = info != nullptr ? info->shopUI() : nullptr;
+    const IUI_Shop* shop = info != nullptr ? info->shopTutorial() : nullptr;
     if (shop != nullptr && shop->IsRequestedOrVisible()) {
         PointWithCircle(shop->ExitButtonTarget());
     } else {
@@ -598,7 +598,7 @@ engine::Routine TutorialController::_StartSwitchWhenClosed(SwitchChain chain) {
         co_return;
     }
     IInfoScript* info = Info();
-    const UI_Shop* shop = info != nullptr ? info->shopUI() : nullptr;
+    const IUI_Shop* shop = info != nullptr ? info->shopTutorial() : nullptr;
     if (shop != nullptr && shop->IsRequestedOrVisible()) {
         PointWithCircle(shop->ExitButtonTarget());
     } else {

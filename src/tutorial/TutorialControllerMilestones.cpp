@@ -1,12 +1,12 @@
 // The milestone hint: the first milestone box the leaderboard unlocks is pointed at until it is tapped.
 #include "engine/Transform.h"
-#include "meta/UI_MilestoneBox.h"
+#include "game/IUI_MilestoneBox.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/UI_Tutorial.h"
 
 namespace vyr {
 
-void TutorialController::StartMilestones(UI_MilestoneBox& milestoneBox) {
+void TutorialController::StartMilestones(IUI_MilestoneBox& milestoneBox) {
     // A pointer shown under another injected step would never be cleared by EndMilestones.
     if (!IsCurrent(TutorialStage::MILESTONE) && !TutorialInjectStep(TutorialStage::MILESTONE)) {
         return;

@@ -10,13 +10,13 @@
 #include "battle/EnemySplashManager.h"
 #include "battle/LevelManagerScript.h"
 #include "battle/PathListScript.h"
-#include "battle/PathPointScript.h"
 #include "battle/StageScript.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "game/ArtSettings.h"
 #include "game/GameBalance.h"
 #include "game/GameSettings.h"
+#include "game/PathPointScript.h"
 #include "towers/TowerStateController.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "app/GameController.h"
 #include "battle/EventStageWorld.h"
-#include "battle/RouletteButtonScript.h"
 #include "battle/StageController.h"
 #include "economy/Purchaser.h"
 #include "engine/Image.h"
 #include "lib/ISaveController.h"
+#include "towers/RouletteButtonScript.h"
 
 #include <gtest/gtest.h>
 #include <typeinfo>

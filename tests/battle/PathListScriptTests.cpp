@@ -1,9 +1,9 @@
 #include "battle/PathListScript.h"
-#include "battle/PathPointScript.h"
 #include "battle/PathTeleporterScript.h"
 #include "engine/GameObject.h"
 #include "engine/LineRenderer.h"
 #include "engine/World.h"
+#include "game/PathPointScript.h"
 
 #include <gtest/gtest.h>
 

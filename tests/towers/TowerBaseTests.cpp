@@ -1,5 +1,4 @@
 #include "app/GameController.h"
-#include "battle/PathPointScript.h"
 #include "cards/CardCatalogue.h"
 #include "cards/CardController.h"
 #include "engine/ParticleSystem.h"
@@ -7,6 +6,7 @@
 #include "engine/SortingGroup.h"
 #include "engine/SortingLayer.h"
 #include "engine/Text.h"
+#include "game/PathPointScript.h"
 #include "towers/TowerWorld.h"
 
 #include <gtest/gtest.h>
@@ -297,7 +297,7 @@ struct TargetingFixture : ::testing::Test {
     }
     std::vector<int> Locked(const vyr::TowerBase& tower) const {
         std::vector<int> ids;
-        for (const engine::Ref<vyr::CreepScript>& slot : tower.TargetsLockedOn()) {
+        for (const engine::Ref<vyr::ICreepScript>& slot : tower.TargetsLockedOn()) {
             ids.push_back(slot ? slot->ID() : 0);
         }
         return ids;

@@ -1,11 +1,11 @@
 #include "towers/TowerWorld.h"
 
 #include "app/GameController.h"
-#include "battle/PathPointScript.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/SortingLayer.h"
+#include "game/PathPointScript.h"
 
 namespace vyrtest {
 

@@ -1,4 +1,4 @@
-#include "battle/StageIndicator.h"
+#include "meta/StageIndicator.h"
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"

@@ -1,8 +1,8 @@
-#include "battle/StageIndicator.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
+#include "meta/StageIndicator.h"
 
 #include <gtest/gtest.h>
 

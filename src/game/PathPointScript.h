@@ -1,9 +1,9 @@
 #pragma once
 
-#include "battle/PathPointType.h"
 #include "engine/MonoBehaviour.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
+#include "game/PathPointType.h"
 
 namespace vyr {
 

@@ -1,11 +1,11 @@
-#include "battle/RouletteButtonScript.h"
+#include "towers/RouletteButtonScript.h"
 
-#include "battle/StageScript.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Transform.h"
 #include "game/IGameController.h"
+#include "game/IStageScript.h"
 #include "lib/SetTextCore.h"
 
 namespace vyr {
@@ -40,7 +40,7 @@ void RouletteButtonScript::SetTransform(const engine::Transform& rouletteSpot) {
 }
 
 void RouletteButtonScript::OnInitialize() {
-    const StageScript* stage = gameController ? gameController->stageActive.get() : nullptr;
+    const IStageScript* stage = gameController ? gameController->stageActive.context() : nullptr;
     if (stage != nullptr && stage->DisableRouletteButton()) {
         if (button) {
             button->SetEnabled(false);
@@ -63,7 +63,7 @@ void RouletteButtonScript::HandleUpdate() {
         SetEnabled(false);
         return;
     }
-    const StageScript* stage = gameController->stageActive.get();
+    const IStageScript* stage = gameController->stageActive.context();
     const bool affordable = (stage != nullptr && !stage->UsesMoney()) || gameController->CanAffordTower();
     if (affordable != button->interactable()) {
         (affordable ? onActivated : onDeactivated).Invoke();

@@ -1,13 +1,13 @@
 #include "app/AppController.h"
 #include "app/AppTestSupport.h"
 #include "app/GameController.h"
-#include "battle/RouletteButtonScript.h"
 #include "battle/StageScript.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Transform.h"
 #include "lib/SetTextUI.h"
+#include "towers/RouletteButtonScript.h"
 
 #include <gtest/gtest.h>
 

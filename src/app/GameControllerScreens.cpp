@@ -70,14 +70,13 @@ void GameController::InitializeInfoBox() {
     infoBox->Initialize(*this);
 }
 
+// The floor's look-up, given the full types: the interface root and the menu are only ever these classes.
 InGameMenu* GameController::Menu() const {
-    const UIController* ui = uiController.get();
-    return ui != nullptr ? ui->inGameMenu.get() : nullptr;
+    return static_cast<InGameMenu*>(IGameController::Menu());
 }
 
 TopUI* GameController::TopBar() const {
-    const InGameMenu* menu = Menu();
-    return menu != nullptr ? menu->topUI.get() : nullptr;
+    return static_cast<TopUI*>(IGameController::TopBar());
 }
 
 BonusUIController* GameController::BonusDisplay() const {

@@ -26,9 +26,7 @@ set(VYR_FOLDERS engine platform lib render window game app battle towers cards e
 
 # vyr_add_library(<folder> DEPS <folders or targets...> [EXCLUDE <file names...>]): the static library
 # vyr_<folder> from src/<folder>, without the named files.
-# Subsystem folders may depend on each other in a cycle (the game controller of app/ drives every subsystem,
-# and their components reach it and each other); CMake repeats cyclic static libraries on the link line.
-# game/, under them all, is outside the cycle.
+# The libraries form no cycle: a folder links only folders below it, so a call up the layers fails to link.
 function(vyr_add_library folder)
   cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp")
@@ -53,9 +51,6 @@ function(vyr_add_library folder)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${target} PUBLIC ${deps})
-  # Components of one folder call back into another (a service component of the game controller that
-  # calls a game-controller member): repeat the cycle often enough for every such chain.
-  set_property(TARGET ${target} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
   target_compile_definitions(${target} PUBLIC VYR_CONTENT_DIR="${VYR_CONTENT_DIR}")
   vyr_set_warnings(${target})
   vyr_set_sanitizers(${target})

@@ -304,6 +304,7 @@ public:
     bool IsHyperModeActive() const override { return CanUsePremium(); }
     // The bonus bar of the in-game menu; null without one.
     BonusUIController* BonusDisplay() const override;
+    IBonusUIController* BonusBar() const override;
     // Both boosts are permanent: always on, always at the top of their ladder.
     bool IsBonusMoneyActive() const override { return true; }
     bool IsBonusTowerSpeedActive() const override { return true; }

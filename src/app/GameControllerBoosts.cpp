@@ -13,6 +13,7 @@
 #include "meta/AdRewardsController.h"
 #include "meta/BonusButtonScript.h"
 #include "meta/BonusUIController.h"
+#include "meta/TowerBonusOverview.h"
 #include "services/Analytics.h"
 #include "services/IAdController.h"
 #include "tutorial/TutorialController.h"

@@ -83,6 +83,10 @@ BonusUIController* GameController::BonusDisplay() const {
     return uiController ? uiController->BonusUI() : nullptr;
 }
 
+IBonusUIController* GameController::BonusBar() const {
+    return BonusDisplay();
+}
+
 void GameController::AdvanceStarterPackButton() {
     if (inGameMenu && inGameMenu.full().starterPackButton) {
         inGameMenu.full().starterPackButton->HandleUpdate();

@@ -1,37 +1,9 @@
-// The wave-reward rules of the game balance that read a stage; they live with the stages.
+// The game balance's look-up in the stage controller; it lives with the stages.
 #include "battle/StageController.h"
 #include "battle/StageScript.h"
 #include "game/GameBalance.h"
 
-#include <limits>
-
 namespace vyr {
-
-int GameBalance::WaveRewards::FirstRewardWave(const IStageScript& stage) const {
-    return stage.IsFirstStage() ? rewardPatternNormal.startOffset - 1 : stage.StageStartWave() + 1;
-}
-
-const WaveReward* GameBalance::WaveRewards::GetWaveReward(const IStageScript& stage, int waveZeroBased,
-                                                          const IRemoteSettings* remoteSettings) const {
-    if (stage.IsEventStage()) {
-        return nullptr;
-    }
-    return GetWaveReward(rewardPatternNormal, FirstRewardWave(stage), waveZeroBased, remoteSettings);
-}
-
-int GameBalance::WaveRewards::GetRewardWave(const IStageScript& stage, int waveZeroBased) const {
-    if (stage.IsEventStage()) {
-        return std::numeric_limits<int>::max();
-    }
-    return GetRewardWave(rewardPatternNormal, FirstRewardWave(stage), waveZeroBased);
-}
-
-int GameBalance::WaveRewards::GetPreviousRewardWave(const IStageScript& stage, int waveZeroBased) const {
-    if (stage.IsEventStage()) {
-        return 0;
-    }
-    return GetPreviousRewardWave(rewardPatternNormal, FirstRewardWave(stage), waveZeroBased);
-}
 
 void GameBalance::FindCorrespondingStage(const StageController& stageController) {
     const auto& stages = stageController.stages;

@@ -1,9 +1,11 @@
 #include "game/GameBalance.h"
 
 #include "game/IRemoteSettings.h"
+#include "game/IStageScript.h"
 #include "lib/DevLog.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace vyr {
 
@@ -79,6 +81,32 @@ int GameBalance::WaveRewards::GetPreviousRewardWave(const WaveRewardPattern& pat
         }
         previous = next;
     }
+}
+
+int GameBalance::WaveRewards::FirstRewardWave(const IStageScript& stage) const {
+    return stage.IsFirstStage() ? rewardPatternNormal.startOffset - 1 : stage.StageStartWave() + 1;
+}
+
+const WaveReward* GameBalance::WaveRewards::GetWaveReward(const IStageScript& stage, int waveZeroBased,
+                                                          const IRemoteSettings* remoteSettings) const {
+    if (stage.IsEventStage()) {
+        return nullptr;
+    }
+    return GetWaveReward(rewardPatternNormal, FirstRewardWave(stage), waveZeroBased, remoteSettings);
+}
+
+int GameBalance::WaveRewards::GetRewardWave(const IStageScript& stage, int waveZeroBased) const {
+    if (stage.IsEventStage()) {
+        return std::numeric_limits<int>::max();
+    }
+    return GetRewardWave(rewardPatternNormal, FirstRewardWave(stage), waveZeroBased);
+}
+
+int GameBalance::WaveRewards::GetPreviousRewardWave(const IStageScript& stage, int waveZeroBased) const {
+    if (stage.IsEventStage()) {
+        return 0;
+    }
+    return GetPreviousRewardWave(rewardPatternNormal, FirstRewardWave(stage), waveZeroBased);
 }
 
 BigValue GameBalance::GetTotalExperienceNeeded(int level) const {

@@ -100,7 +100,6 @@ public:
         int GetRewardWave(const IStageScript& stage, int waveZeroBased) const;
         int GetPreviousRewardWave(const IStageScript& stage, int waveZeroBased) const;
         int FirstRewardWave(const IStageScript& stage) const;
-        // (The four that read a stage are defined with the stages, in battle/GameBalanceStage.cpp.)
 
         template <class V>
         void Visit(V& v) {

@@ -36,6 +36,8 @@ class AdSettings;
 class AutoMergeController;
 class BigValue;
 class BonusUIController;
+class IBonusOverviewScript;
+class IBonusUIController;
 class BoonController;
 class CardController;
 class CardEffectsController;
@@ -232,6 +234,8 @@ public:
     virtual bool IsFoldOutOpened() const = 0;
     virtual bool CanPushKickstartRV() const = 0;
     virtual BonusUIController* BonusDisplay() const = 0;
+    // The same bar as the tutorial reads it.
+    virtual IBonusUIController* BonusBar() const = 0;
     virtual bool IsBonusMoneyActive() const = 0;
     virtual bool IsBonusTowerSpeedActive() const = 0;
     virtual bool IsBonusMoneyMaxed() const = 0;

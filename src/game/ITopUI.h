@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Ref.h"
+#include "game/ControllerRef.h"
 #include "game/GameBehaviour.h"
 #include "lib/AnimatorParameter.h"
 
@@ -14,6 +15,7 @@ class RectTransform;
 namespace vyr {
 
 class GoalUI;
+class IWorldMapButton;
 class StageScript;
 class TopUIGroup;
 class TowerController;
@@ -24,7 +26,8 @@ class WorldMapButton;
 // for. The top bar of app/ fills it.
 class ITopUI : public GameBehaviour {
 public:
-    engine::Ref<WorldMapButton> worldMapButton;
+    // The arrow reaches the whole button, which app/ and the tests read; the subsystems take context().
+    ControllerRef<WorldMapButton, IWorldMapButton> worldMapButton;
     engine::Ref<GoalUI> goalUI;
     engine::Ref<engine::Animator> bossChestAppearAnimator;
     AnimatorParameter bossChestAppearTrigger{"Appear"};

@@ -3,10 +3,10 @@
 #include "engine/DesignerEvent.h"
 #include "engine/Ref.h"
 #include "game/ControllerRef.h"
+#include "game/IBonusOverviewScript.h"
 #include "game/ICurrencyParticleTargets.h"
 #include "game/IInfoTopUI.h"
 #include "game/IUseInfoTopUI.h"
-#include "game/InfoPopup.h"
 #include "meta/BonusButtonType.h"
 
 #include <string>
@@ -25,7 +25,9 @@ class UI_InfoTop;
 
 // Base of the boost overview popups: the boost as a battery, fed by the bonus bar while loaded. It
 // computes no boost state of its own.
-class BonusOverviewScript : public InfoPopup, public IUseInfoTopUI, public ICurrencyParticleTargets {
+class BonusOverviewScript : public IBonusOverviewScript,
+                            public IUseInfoTopUI,
+                            public ICurrencyParticleTargets {
 public:
     engine::Ref<BoosterSectionReward> sectionReward;
     ContextRef<UI_InfoTop, IInfoTopUI> topUI;
@@ -76,10 +78,10 @@ public:
     void SetCombo(int count);
     void SetBatteryVisual(int count);
     void StartVisualizingBoost();
-    void FTUEPointToAccept();
+    void FTUEPointToAccept() override;
     virtual void FTUEPointToClose();
-    void FTUEPointToClose(float delay);
-    void FTUEPointerHide();
+    void FTUEPointToClose(float delay) override;
+    void FTUEPointerHide() override;
 
 protected:
     void OnInitialize() override;

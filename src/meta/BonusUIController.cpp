@@ -93,6 +93,10 @@ void BonusUIController::OnInitialize() {
     UpdateBoostIndicators();
 }
 
+engine::Transform* BonusUIController::TowerSpeedButtonTarget() const {
+    return bonusTowerSpeed ? &bonusTowerSpeed->transform() : nullptr;
+}
+
 MoneyBonusOverview* BonusUIController::MoneyOverview() const {
     return FindOverview<MoneyBonusOverview>(gameController.context(), LazyScreens::MoneyBoost).page;
 }

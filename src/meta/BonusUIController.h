@@ -3,7 +3,7 @@
 #include "engine/DesignerEvent.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
-#include "game/GameBehaviour.h"
+#include "game/IBonusUIController.h"
 
 #include <cstdint>
 #include <string>
@@ -24,7 +24,7 @@ class TowerBonusOverview;
 
 // The bonus bar: the two timed boosts as the game controller reports them. It keeps no timer; each call
 // becomes a designer event and is forwarded to the boost's overview popup while that popup is loaded.
-class BonusUIController : public GameBehaviour {
+class BonusUIController : public IBonusUIController {
 public:
     engine::Ref<engine::GameObject> moneyBoostIndicator;
     engine::Ref<engine::GameObject> towerBoostIndicator;
@@ -117,6 +117,7 @@ public:
     void TellMoneyBar(int extensions, float shown);
     void TellTowerSpeedBar(int extensions, float shown);
 
+    engine::Transform* TowerSpeedButtonTarget() const override;
     void FinishWatchingAd();
     void HandleLoad();
     void RecalculateMoneyBonus(int extensions);

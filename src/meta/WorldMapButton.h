@@ -2,24 +2,22 @@
 
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
-#include "game/GameBehaviour.h"
+#include "game/IWorldMapButton.h"
 
 #include <string>
 
 namespace engine {
 class Image;
-class Transform;
 } // namespace engine
 
 namespace vyr {
 
-class FocusScript;
 class SetTextCore;
 struct Theme;
 
 // The top bar's button to the world map: the stage's number (or the event's) and the marks of a newly
 // unlocked island. On the first stage it stays locked until its wave or the events-unlocked hint.
-class WorldMapButton : public GameBehaviour {
+class WorldMapButton : public IWorldMapButton {
 public:
     engine::Ref<SetTextCore> levelText;
     // The usable button, which takes the click; hidden while locked.
@@ -30,9 +28,6 @@ public:
     engine::Ref<engine::GameObject> goBackBubble;
     engine::Ref<engine::Image> worldMapBackgroundImage;
     engine::Ref<engine::Image> worldMapLockedImage;
-    // What the events-unlocked hint shows at the button.
-    engine::Ref<engine::Transform> tutorialHand;
-    engine::Ref<FocusScript> focusCircle;
     // Localized terms; a translation's "[value]" is the number.
     std::string termLevelNormal = "cardUpgradeLevel";
     std::string termLevelEvent = "eventCounter";

@@ -5,6 +5,8 @@
 #include "engine/RectTransform.h"
 #include "game/CardID.h"
 #include "game/GameSettings.h"
+#include "game/IBonusOverviewScript.h"
+#include "game/IBonusUIController.h"
 #include "game/IBottomGUIController.h"
 #include "game/ICollectionUIController.h"
 #include "game/IGameController.h"
@@ -13,9 +15,6 @@
 #include "game/IStageScript.h"
 #include "game/ITopUI.h"
 #include "game/IUIController.h"
-#include "meta/BonusButtonScript.h"
-#include "meta/BonusUIController.h"
-#include "meta/TowerBonusOverview.h"
 #include "services/Analytics.h"
 #include "towers/StashUIController.h"
 #include "towers/TowerBase.h"
@@ -506,13 +505,13 @@ engine::Routine TutorialController::_PointAtTowerBoost() {
         co_return;
     }
     Analytics::LogFtueRVTutorialLaunched();
-    const BonusUIController* bar = gameController->BonusDisplay();
-    if (bar != nullptr && bar->bonusTowerSpeed) {
-        SetBottomUITutorialTarget(&bar->bonusTowerSpeed->transform());
+    const IBonusUIController* bar = gameController->BonusBar();
+    if (engine::Transform* button = bar != nullptr ? bar->TowerSpeedButtonTarget() : nullptr) {
+        SetBottomUITutorialTarget(button);
     }
 }
 
-void TutorialController::EndTowerBoost1(TowerBonusOverview* page) {
+void TutorialController::EndTowerBoost1(IBonusOverviewScript* page) {
     if (!IsCurrent(TutorialStage::TOWERBOOST1)) {
         return;
     }
@@ -521,7 +520,7 @@ void TutorialController::EndTowerBoost1(TowerBonusOverview* page) {
     StartTowerBoost2(page);
 }
 
-void TutorialController::StartTowerBoost2(TowerBonusOverview* page) {
+void TutorialController::StartTowerBoost2(IBonusOverviewScript* page) {
     if (!TutorialInjectStep(TutorialStage::TOWERBOOST2)) {
         return;
     }
@@ -530,7 +529,7 @@ void TutorialController::StartTowerBoost2(TowerBonusOverview* page) {
     }
 }
 
-void TutorialController::EndTowerBoost2(TowerBonusOverview* page) {
+void TutorialController::EndTowerBoost2(IBonusOverviewScript* page) {
     if (!IsCurrent(TutorialStage::TOWERBOOST2)) {
         return;
     }
@@ -540,18 +539,18 @@ void TutorialController::EndTowerBoost2(TowerBonusOverview* page) {
         return;
     }
     page->FTUEPointerHide();
-    engine::Ref<TowerBonusOverview> kept(page);
+    engine::Ref<IBonusOverviewScript> kept(page);
     page->StartCoroutine(_StartTowerBoost3Later(kept));
 }
 
-engine::Routine TutorialController::_StartTowerBoost3Later(engine::Ref<TowerBonusOverview> page) {
+engine::Routine TutorialController::_StartTowerBoost3Later(engine::Ref<IBonusOverviewScript> page) {
     co_await engine::WaitForSeconds(TowerBoost3Delay);
     if (page) {
         StartTowerBoost3(page.get());
     }
 }
 
-void TutorialController::StartTowerBoost3(TowerBonusOverview* page) {
+void TutorialController::StartTowerBoost3(IBonusOverviewScript* page) {
     if (!TutorialInjectStep(TutorialStage::TOWERBOOST3)) {
         return;
     }

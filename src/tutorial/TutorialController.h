@@ -18,12 +18,12 @@ class Transform;
 
 namespace vyr {
 
+class IBonusOverviewScript;
 class IBottomGUIController;
 class ICardController;
 class IInfoScript;
 class IStageScript;
 class TowerBase;
-class TowerBonusOverview;
 class TowerController;
 class IUI_MilestoneBox;
 class UI_Tutorial;
@@ -262,11 +262,11 @@ public:
     // The tower-boost tutorial: after a failed wave, point at the tower-speed button (in hyper mode only
     // mark the boost used); the overview then leads through the gift and back out.
     void StartTowerBoost1();
-    void EndTowerBoost1(TowerBonusOverview* page);
-    void StartTowerBoost2(TowerBonusOverview* page);
+    void EndTowerBoost1(IBonusOverviewScript* page);
+    void StartTowerBoost2(IBonusOverviewScript* page);
     // Ends the tower-boost step after the gift.
-    void EndTowerBoost2(TowerBonusOverview* page);
-    void StartTowerBoost3(TowerBonusOverview* page);
+    void EndTowerBoost2(IBonusOverviewScript* page);
+    void StartTowerBoost3(IBonusOverviewScript* page);
     void EndTowerBoost3();
     // Unless a step runs or it is already the step, starts the trash-can step, pointing from the
     // lowest-level tower on the board to the trash.
@@ -342,7 +342,7 @@ private:
     static constexpr float TowerBoost3Delay = 0.75f;
     static constexpr float BossRetryFocusSize = 300.0f;
     engine::Routine _PointAtTowerBoost();
-    engine::Routine _StartTowerBoost3Later(engine::Ref<TowerBonusOverview> page);
+    engine::Routine _StartTowerBoost3Later(engine::Ref<IBonusOverviewScript> page);
 
     // One of the two tower-switch chains: its card, tower kind, first step, flag and rest step.
     struct SwitchChain {

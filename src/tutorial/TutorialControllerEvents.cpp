@@ -2,7 +2,7 @@
 #include "engine/Transform.h"
 #include "game/IGameController.h"
 #include "game/ITopUI.h"
-#include "meta/WorldMapButton.h"
+#include "game/IWorldMapButton.h"
 #include "tutorial/FocusScript.h"
 #include "tutorial/TutorialController.h"
 
@@ -12,7 +12,7 @@ namespace vyr {
 
 void TutorialController::PointAtWorldMapButton(bool shown) const {
     const ITopUI* top = gameController ? gameController->TopBar() : nullptr;
-    const WorldMapButton* button = top != nullptr ? top->worldMapButton.get() : nullptr;
+    const IWorldMapButton* button = top != nullptr ? top->worldMapButton.context() : nullptr;
     if (button == nullptr) {
         return;
     }

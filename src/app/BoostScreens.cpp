@@ -69,18 +69,6 @@ engine::Ref<SetTextCore> BoundLabel(engine::GameObject& parent, const char* name
     return label;
 }
 
-// The page's panel: the screen less a margin, as the other popups are laid out.
-void Panel(engine::GameObject& root) {
-    engine::RectTransform* rect = engine::RectTransform::Of(root);
-    rect->SetAnchorMin({0.0f, 0.0f});
-    rect->SetAnchorMax({1.0f, 1.0f});
-    rect->SetSizeDelta({-120.0f, -700.0f});
-    auto& image = root.AddComponent<engine::Image>();
-    image.sprite = "Panel";
-    image.type = engine::Image::Type::Sliced;
-    image.SetColor(engine::Color(0.93f, 0.9f, 0.82f, 1.0f));
-}
-
 // A button named by its word, which it also shows unless a caption says more.
 engine::Button& Button(engine::GameObject& parent, const char* name, std::function<void()> click, float x,
                        float y = -420.0f, const char* caption = nullptr) {
@@ -194,7 +182,7 @@ void RegisterOverviews(UIResourced& registry, const BoostScreens::Animator& anim
     PopupTemplate::Register(
         registry, LazyScreens::MoneyBoost, "UI/MoneyBoost", animator, closeDelay,
         [](engine::GameObject& root) -> InfoPopup& {
-            Panel(root);
+            PopupTemplate::Panel(root);
             auto& page = root.AddComponent<MoneyBonusOverview>();
             Overview(root, page, "Money boost");
             engine::Button& watch = Button(
@@ -207,7 +195,7 @@ void RegisterOverviews(UIResourced& registry, const BoostScreens::Animator& anim
     PopupTemplate::Register(
         registry, LazyScreens::TowerBoost, "UI/TowerBoost", animator, closeDelay,
         [](engine::GameObject& root) -> InfoPopup& {
-            Panel(root);
+            PopupTemplate::Panel(root);
             auto& page = root.AddComponent<TowerBonusOverview>();
             Overview(root, page, "Tower speed boost");
             engine::Button& watch = Button(
@@ -229,7 +217,7 @@ void RegisterRewardPopups(UIResourced& registry, const BoostScreens::Animator& a
     PopupTemplate::Register(
         registry, LazyScreens::OfflineEarningsUI, "UI/OfflineEarnings", animator, closeDelay,
         [](engine::GameObject& root) -> InfoPopup& {
-            Panel(root);
+            PopupTemplate::Panel(root);
             auto& page = root.AddComponent<OfflineEarningsUIScript>();
             // The game controller loads it at every start to see whether there is anything to offer.
             root.SetActive(false);
@@ -250,7 +238,7 @@ void RegisterRewardPopups(UIResourced& registry, const BoostScreens::Animator& a
     PopupTemplate::Register(
         registry, LazyScreens::DailyGems, "UI/DailyGems", animator, closeDelay,
         [](engine::GameObject& root) -> InfoPopup& {
-            Panel(root);
+            PopupTemplate::Panel(root);
             auto& page = root.AddComponent<DailyRewardUIController>();
             Label(root, "Title", 0.0f, 300.0f, 800.0f)->SetText("Your daily gems");
             BoundLabel(root, "Reward", page.onChangeRewardValue, 100.0f, "{0} gems");

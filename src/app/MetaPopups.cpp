@@ -60,15 +60,6 @@ engine::Ref<SetTextCore> Label(engine::GameObject& parent, const char* name, flo
     return engine::Ref<SetTextCore>(label);
 }
 
-// The page's panel: the screen less a margin, as the resident popups are laid out.
-void Panel(engine::GameObject& root) {
-    engine::RectTransform* rect = engine::RectTransform::Of(root);
-    rect->SetAnchorMin({0.0f, 0.0f});
-    rect->SetAnchorMax({1.0f, 1.0f});
-    rect->SetSizeDelta({-120.0f, -700.0f});
-    Plate(root, engine::Color(0.93f, 0.9f, 0.82f, 1.0f)).sprite = "Panel";
-}
-
 // A button named for what it does, showing `caption`.
 template <class Page>
 engine::Button& Button(engine::GameObject& parent, const char* name, const char* caption, Page* page,
@@ -89,7 +80,7 @@ void Register(UIResourced& registry, LazyScreens screen, const char* path,
     PopupTemplate::Register(
         registry, screen, path, animator, closeDelay,
         [parts = std::move(parts)](engine::GameObject& root) -> InfoPopup& {
-            Panel(root);
+            PopupTemplate::Panel(root);
             return parts(root);
         },
         std::move(loader));

@@ -15,7 +15,7 @@ namespace vyr {
 
 class InfoPopup;
 
-// What the meta pages' builders share: placing a part on its panel, and registering a page's template
+// What the meta pages' builders share: the panel, placing a part on it, and registering a page's template
 // with the animator and close delay every page gets, loaded the first time it is asked for.
 class PopupTemplate {
 public:
@@ -24,6 +24,8 @@ public:
 
     // Centred on the parent's point at (x, y) from its centre, in canvas pixels.
     static void Place(engine::GameObject& object, float x, float y, float width, float height);
+    // The page's panel: the screen less a margin, as the resident popups are laid out.
+    static void Panel(engine::GameObject& root);
 
     // hiddenWhileWaiting: a queued page waits out of sight until it opens.
     static void Register(UIResourced& registry, LazyScreens screen, const char* path,

@@ -51,18 +51,6 @@ engine::Ref<SetTextCore> Label(engine::GameObject& parent, const char* name, flo
     return engine::Ref<SetTextCore>(label);
 }
 
-// The page's panel: the screen less a margin, as the resident popups are laid out.
-void Panel(engine::GameObject& root) {
-    engine::RectTransform* rect = engine::RectTransform::Of(root);
-    rect->SetAnchorMin({0.0f, 0.0f});
-    rect->SetAnchorMax({1.0f, 1.0f});
-    rect->SetSizeDelta({-120.0f, -700.0f});
-    auto& image = root.AddComponent<engine::Image>();
-    image.sprite = "Panel";
-    image.type = engine::Image::Type::Sliced;
-    image.SetColor(engine::Color(0.93f, 0.9f, 0.82f, 1.0f));
-}
-
 // A label that shows what the event raises.
 template <class Value>
 engine::Ref<SetTextCore> BoundLabel(engine::GameObject& parent, const char* name,
@@ -301,7 +289,7 @@ void TournamentScreens::RegisterLazyScreens(UIResourced& registry, const Animato
     PopupTemplate::Register(
         registry, LazyScreens::EventsUnlocked, "UI/EventsUnlocked", pageAnimator, closeDelay,
         [](engine::GameObject& root) -> InfoPopup& {
-            Panel(root);
+            PopupTemplate::Panel(root);
             auto& page = root.AddComponent<EventsUnlockedScreen>();
             Label(root, "Title", 200.0f)->SetText("Events unlocked!");
             page.buttonAccept = Button(root, "Accept", &page, &EventsUnlockedScreen::ClosePage);
@@ -311,7 +299,7 @@ void TournamentScreens::RegisterLazyScreens(UIResourced& registry, const Animato
     PopupTemplate::Register(
         registry, LazyScreens::EventAnnouncement, "UI/EventAnnouncement", pageAnimator, closeDelay,
         [](engine::GameObject& root) -> InfoPopup& {
-            Panel(root);
+            PopupTemplate::Panel(root);
             auto& page = root.AddComponent<EventAnnouncementScreen>();
             Label(root, "Title", 380.0f)->SetText("A new event");
             BoundLabel(root, "EventCount", page.onSetEventCount, 250.0f)->stringFormat = "Event {0}";
@@ -326,7 +314,7 @@ void TournamentScreens::RegisterLazyScreens(UIResourced& registry, const Animato
     PopupTemplate::Register(
         registry, LazyScreens::TournamentReward, "UI/TournamentReward", pageAnimator, closeDelay,
         [](engine::GameObject& root) -> InfoPopup& {
-            Panel(root);
+            PopupTemplate::Panel(root);
             auto& page = root.AddComponent<UI_TournamentRewards>();
             Label(root, "Title", 400.0f)->SetText("Event reward");
             page.txtRank = Label(root, "Rank", 300.0f);
@@ -352,7 +340,7 @@ void TournamentScreens::RegisterLazyScreens(UIResourced& registry, const Animato
 
 void TournamentScreens::AddStartPage(InfoPagesScript& pages, const Animator& pageAnimator, float closeDelay) {
     engine::GameObject& object = ViewParts::Node(pages.gameObject(), "TournamentStart");
-    Panel(object);
+    PopupTemplate::Panel(object);
     auto& page = object.AddComponent<UI_TournamentStart>();
     page.animator = object.AddComponent<engine::Animator>();
     page.animator->SetRuntimeAnimatorController(pageAnimator);

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <iostream>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <poll.h>
 #include <random>
@@ -50,6 +51,10 @@ std::map<std::string, std::string> ReadSaveGame(const std::filesystem::path& fol
     }
     const vyr::SaveGameKeySettings keys =
         vyr::SaveGameKeySettings::Load(std::filesystem::path(VYR_SOURCE_DIR) / "content");
+    // The key is the storage's one instance, as in the game; the kill runs read their saves on several
+    // threads, so one reads at a time.
+    static std::mutex keyInUse;
+    const std::lock_guard<std::mutex> reading(keyInUse);
     vyr::DeviceStorage::LoadData(keys.AppKey, keys.SaveKey);
     using Data = vyr::SerializableDictionary<std::string, std::string>;
     const std::optional<Data> data = vyr::SerializationExtensions::DeserializeFromBase64<std::optional<Data>>(

@@ -4,6 +4,7 @@
 #include "engine/RectTransform.h"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 namespace engine {
@@ -24,16 +25,36 @@ void Place(RectTransform& child, Vector2 anchor, Vector2 position, Vector2 size)
     }
 }
 
+bool SameBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+bool SameBits(Vector2 a, Vector2 b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y);
+}
+
 } // namespace
 
+bool GridLayoutGroup::SameStart(const Start& other) const {
+    return start_.version == other.version && SameBits(start_.cellSize, other.cellSize) &&
+           SameBits(start_.spacing, other.spacing) && SameBits(start_.padding, other.padding) &&
+           start_.fitHeight == other.fitHeight;
+}
+
 void GridLayoutGroup::SetLayout() {
-    auto* own = dynamic_cast<RectTransform*>(&transform());
+    RectTransform* own = RectTransform::Of(gameObject());
     if (own == nullptr) {
         return;
     }
+    const Start now{own->childLayoutVersion(), cellSize, spacing, padding, fitHeight};
+    if (laidOut_ && SameStart(now)) {
+        return;
+    }
+    laidOut_ = true;
+    start_ = now;
     std::vector<RectTransform*> cells;
     for (int i = 0; i < own->childCount(); ++i) {
-        auto* child = dynamic_cast<RectTransform*>(own->GetChild(i));
+        RectTransform* child = RectTransform::Of(own->GetChild(i)->gameObject());
         if (child != nullptr && child->gameObject().activeSelf()) {
             cells.push_back(child);
         }

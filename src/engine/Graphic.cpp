@@ -11,9 +11,17 @@ namespace engine {
 
 namespace {
 
-std::vector<Graphic*>& Enabled() {
-    static std::vector<Graphic*> graphics;
-    return graphics;
+// Every enabled graphic in the order they were enabled. A graphic that is disabled leaves a null behind
+// (a search and a shift per disable cost a walk of the list); the nulls go when the list is read, or once
+// they are half of it.
+struct EnabledList {
+    std::vector<Graphic*> graphics;
+    std::size_t holes = 0;
+};
+
+EnabledList& Enabled() {
+    static EnabledList list;
+    return list;
 }
 
 } // namespace
@@ -98,7 +106,19 @@ bool Graphic::IsRaycastLocationValid(Vector2 /*screenPoint*/, const Camera* /*ev
 }
 
 const std::vector<Graphic*>& Graphic::ActiveGraphics() {
-    return Enabled();
+    EnabledList& list = Enabled();
+    if (list.holes > 0) {
+        DropDisabled(list.graphics);
+        list.holes = 0;
+    }
+    return list.graphics;
+}
+
+void Graphic::DropDisabled(std::vector<Graphic*>& graphics) {
+    std::erase(graphics, nullptr);
+    for (std::size_t i = 0; i < graphics.size(); ++i) {
+        graphics[i]->enabledPlace_ = i;
+    }
 }
 
 void Graphic::DescribeForSnapshot(std::string& line) const {
@@ -109,11 +129,21 @@ void Graphic::DescribeForSnapshot(std::string& line) const {
 }
 
 void Graphic::OnEnable() {
-    Enabled().push_back(this);
+    EnabledList& list = Enabled();
+    enabledPlace_ = list.graphics.size();
+    list.graphics.push_back(this);
 }
 
 void Graphic::OnDisable() {
-    std::erase(Enabled(), this);
+    EnabledList& list = Enabled();
+    if (enabledPlace_ < list.graphics.size() && list.graphics[enabledPlace_] == this) {
+        list.graphics[enabledPlace_] = nullptr;
+        ++list.holes;
+    }
+    if (list.holes * 2 > list.graphics.size()) {
+        DropDisabled(list.graphics);
+        list.holes = 0;
+    }
 }
 
 } // namespace engine

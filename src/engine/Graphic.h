@@ -61,9 +61,12 @@ private:
         int level; // how many objects up
     };
     void KnowChain() const;
+    // Closes the gaps disabled graphics left in the list of enabled ones.
+    static void DropDisabled(std::vector<Graphic*>& graphics);
 
     Color color_ = Color::white();
     Color tint_ = Color::white();
+    std::size_t enabledPlace_ = 0; // its place in the list of enabled graphics
     mutable std::uint64_t chainVersion_ = 0;
     mutable std::vector<Canvas*> canvases_;
     mutable std::vector<GroupLink> groups_;

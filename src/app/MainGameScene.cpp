@@ -96,6 +96,7 @@
 #include "game/SettingsLoadError.h"
 #include "game/UIStyle.h"
 #include "game/WorldMapSetup.h"
+#include "lib/ContentCache.h"
 #include "lib/DevLog.h"
 #include "lib/GotoScene.h"
 #include "lib/OpenHyperlinks.h"
@@ -1373,13 +1374,19 @@ void CheckPageAnimation(const MainGameScene::PageAnimation& lengths) {
 
 // Every island's stage must be one of the scene's stages, or the world map would lead nowhere.
 // An event stage is named "Event..." and its layout carries its event balance.
-StageLayout ReadEventStage(const std::filesystem::path& contentFolder, const std::string& stage,
-                           std::size_t i) {
+StageLayout ReadStage(ContentCache& cache, const std::filesystem::path& contentFolder,
+                      const std::string& stage) {
+    return cache.Get<StageLayout>(contentFolder, StageLayout::FileOf(stage),
+                                  [&] { return StageLayout::Read(contentFolder, stage); });
+}
+
+StageLayout ReadEventStage(ContentCache& cache, const std::filesystem::path& contentFolder,
+                           const std::string& stage, std::size_t i) {
     const std::string field = "field 'eventStages[" + std::to_string(i) + "]': '" + stage + "'";
     if (!StageController::IsEventStageID(stage)) {
         throw SettingsLoadError(MainGameScene::DescriptionFile, field + " does not start with 'Event'");
     }
-    StageLayout layout = StageLayout::Read(contentFolder, stage);
+    StageLayout layout = ReadStage(cache, contentFolder, stage);
     if (!layout.bossAutoSpawn) {
         throw SettingsLoadError(MainGameScene::DescriptionFile, field + " has no 'bossAutoSpawn' balance");
     }
@@ -1410,22 +1417,34 @@ void FillSaveList(GameController& c) {
 } // namespace
 
 GameController& MainGameScene::Build(const std::filesystem::path& contentFolder) {
+    ContentCache cache;
+    return Build(contentFolder, cache);
+}
+
+GameController& MainGameScene::Build(const std::filesystem::path& contentFolder, ContentCache& cache) {
     // Everything is read before the first object exists, so a bad file builds nothing.
-    const Description description = SettingsFile::Read<Description>(contentFolder, DescriptionFile);
+    const Description description = cache.Get<Description>(contentFolder, DescriptionFile, [&] {
+        return SettingsFile::Read<Description>(contentFolder, DescriptionFile);
+    });
     CheckPageAnimation(description.pageAnimation);
     CheckIslandStages(description);
-    ArtSettingsData art = ArtSettings::ReadContent(contentFolder);
+    ArtSettingsData art = cache.Get<ArtSettingsData>(contentFolder, ArtSettings::ContentFile,
+                                                     [&] { return ArtSettings::ReadContent(contentFolder); });
     std::vector<StageLayout> stageLayouts;
     for (const std::string& stage : description.stages) {
-        stageLayouts.push_back(StageLayout::Read(contentFolder, stage));
+        stageLayouts.push_back(ReadStage(cache, contentFolder, stage));
     }
     for (std::size_t i = 0; i < description.eventStages.size(); ++i) {
-        stageLayouts.push_back(ReadEventStage(contentFolder, description.eventStages[i], i));
+        stageLayouts.push_back(ReadEventStage(cache, contentFolder, description.eventStages[i], i));
     }
-    const CardCatalogue cardCatalogue = CardCatalogue::ReadContent(contentFolder);
-    const UILayout::Description layout = UILayout::Read(contentFolder, LayoutFile);
-    const SpriteSheet::Description sprites = SpriteSheet::Read(contentFolder);
-    const UIStyle::Description style = UIStyle::Read(contentFolder);
+    const CardCatalogue cardCatalogue = cache.Get<CardCatalogue>(
+        contentFolder, CardCatalogue::ContentFile, [&] { return CardCatalogue::ReadContent(contentFolder); });
+    const UILayout::Description layout = cache.Get<UILayout::Description>(
+        contentFolder, LayoutFile, [&] { return UILayout::Read(contentFolder, LayoutFile); });
+    const SpriteSheet::Description sprites = cache.Get<SpriteSheet::Description>(
+        contentFolder, SpriteSheet::File, [&] { return SpriteSheet::Read(contentFolder); });
+    const UIStyle::Description style = cache.Get<UIStyle::Description>(
+        contentFolder, UIStyle::File, [&] { return UIStyle::Read(contentFolder); });
     CardTexts::Load(contentFolder);
     UIStyle::Use(style);
 
@@ -1485,10 +1504,12 @@ MainGameScene::PageAnimator(const PageAnimation& lengths) {
 bool MainGameScene::Register(engine::SceneManager& scenes, int buildIndex,
                              std::filesystem::path contentFolder,
                              std::function<void(GameController&)> onBuilt) {
+    // Content files do not change while the game runs: each island change builds from the kept records.
+    auto cache = std::make_shared<ContentCache>();
     return scenes.RegisterScene(
-        buildIndex, Name, [folder = std::move(contentFolder), onBuilt](engine::World&) {
+        buildIndex, Name, [folder = std::move(contentFolder), onBuilt, cache](engine::World&) {
             try {
-                GameController& controller = Build(folder);
+                GameController& controller = Build(folder, *cache);
                 if (onBuilt) {
                     onBuilt(controller);
                 }

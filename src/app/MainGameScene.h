@@ -16,6 +16,7 @@ class SceneManager;
 
 namespace vyr {
 
+class ContentCache;
 class GameController;
 class StageCamera;
 
@@ -97,6 +98,8 @@ public:
                          std::function<void(GameController&)> onBuilt = {});
     // Builds the scene's objects in the scene that is being loaded; throws on a bad file.
     static GameController& Build(const std::filesystem::path& contentFolder);
+    // The same from the records `cache` kept of files that did not change since (reading the others).
+    static GameController& Build(const std::filesystem::path& contentFolder, ContentCache& cache);
     // What a page's animator (and the background's) runs: the triggers "Show" and "Hide" play the states
     // "Opening" then "Open", and "Closing" then "Closed" (where it starts).
     static std::shared_ptr<const engine::RuntimeAnimatorController>

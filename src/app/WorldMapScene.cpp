@@ -23,6 +23,7 @@
 #include "game/SettingsLoadError.h"
 #include "game/UIStyle.h"
 #include "game/WorldMapSetup.h"
+#include "lib/ContentCache.h"
 #include "lib/DevLog.h"
 #include "lib/GotoScene.h"
 #include "lib/SetColor.h"
@@ -363,14 +364,27 @@ void CheckIslands(const WorldMapScene::Description& description,
 } // namespace
 
 WorldMapController& WorldMapScene::Build(const std::filesystem::path& contentFolder) {
+    ContentCache cache;
+    return Build(contentFolder, cache);
+}
+
+WorldMapController& WorldMapScene::Build(const std::filesystem::path& contentFolder, ContentCache& cache) {
     // Everything is read before the first object exists, so a bad file builds nothing.
-    const Description description = SettingsFile::Read<Description>(contentFolder, DescriptionFile);
+    const Description description = cache.Get<Description>(contentFolder, DescriptionFile, [&] {
+        return SettingsFile::Read<Description>(contentFolder, DescriptionFile);
+    });
     const MainGameScene::Description game =
-        SettingsFile::Read<MainGameScene::Description>(contentFolder, MainGameScene::DescriptionFile);
+        cache.Get<MainGameScene::Description>(contentFolder, MainGameScene::DescriptionFile, [&] {
+            return SettingsFile::Read<MainGameScene::Description>(contentFolder,
+                                                                  MainGameScene::DescriptionFile);
+        });
     CheckIslands(description, game.islands);
-    const UILayout::Description layout = UILayout::Read(contentFolder, LayoutFile);
-    const SpriteSheet::Description sprites = SpriteSheet::Read(contentFolder);
-    UIStyle::Use(UIStyle::Read(contentFolder));
+    const UILayout::Description layout = cache.Get<UILayout::Description>(
+        contentFolder, LayoutFile, [&] { return UILayout::Read(contentFolder, LayoutFile); });
+    const SpriteSheet::Description sprites = cache.Get<SpriteSheet::Description>(
+        contentFolder, SpriteSheet::File, [&] { return SpriteSheet::Read(contentFolder); });
+    UIStyle::Use(cache.Get<UIStyle::Description>(contentFolder, UIStyle::File,
+                                                 [&] { return UIStyle::Read(contentFolder); }));
 
     engine::LayerMask::SetLayerName(IslandLayer, WorldMapController::IslandLayer);
     engine::GameObject& canvas = AddInterface();
@@ -414,10 +428,12 @@ WorldMapController& WorldMapScene::Build(const std::filesystem::path& contentFol
 bool WorldMapScene::Register(engine::SceneManager& scenes, int buildIndex,
                              std::filesystem::path contentFolder,
                              std::function<void(WorldMapController&)> onBuilt) {
+    // Content files do not change while the game runs: each visit builds from the kept records.
+    auto cache = std::make_shared<ContentCache>();
     return scenes.RegisterScene(
-        buildIndex, Name, [folder = std::move(contentFolder), onBuilt](engine::World&) {
+        buildIndex, Name, [folder = std::move(contentFolder), onBuilt, cache](engine::World&) {
             try {
-                WorldMapController& controller = Build(folder);
+                WorldMapController& controller = Build(folder, *cache);
                 if (onBuilt) {
                     onBuilt(controller);
                 }

@@ -18,6 +18,7 @@ class SceneManager;
 
 namespace vyr {
 
+class ContentCache;
 class WorldMapController;
 
 // The "WorldMap" scene, built from content/ (scenes/WorldMap.json for the worlds, islands, camera,
@@ -111,6 +112,8 @@ public:
                          std::function<void(WorldMapController&)> onBuilt = {});
     // Builds the scene's objects in the scene that is being loaded; throws on a bad file.
     static WorldMapController& Build(const std::filesystem::path& contentFolder);
+    // The same from the records `cache` kept of files that did not change since (reading the others).
+    static WorldMapController& Build(const std::filesystem::path& contentFolder, ContentCache& cache);
 };
 
 } // namespace vyr

@@ -63,6 +63,7 @@
 #include "game/PathPointScript.h"
 #include "game/SettingsLoadError.h"
 #include "game/UI_LoadingScreen.h"
+#include "lib/ContentCache.h"
 #include "lib/GotoScene.h"
 #include "lib/ISaveController.h"
 #include "lib/JsonRecordReader.h"
@@ -933,6 +934,48 @@ TEST(MainGameScene, AnEventStageWithoutItsEventBalanceStopsTheStartUp) {
                   std::string::npos)
             << e.what();
     }
+    EXPECT_EQ(world.GameObjectCount(), 0u);
+}
+
+// A scene load reads again every file that changed since the last; its errors are those of a first read.
+TEST(MainGameScene, ALoadFromKeptRecordsSeesEveryFileThatChanged) {
+    const vyrtest::TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "scenes");
+    std::filesystem::copy(std::filesystem::path(VYR_CONTENT_DIR) / "settings", folder.Path() / "settings");
+    std::filesystem::copy(std::filesystem::path(VYR_CONTENT_DIR) / "stages", folder.Path() / "stages");
+    // The regular stage reads well and is kept; the event stage then stops the load.
+    std::ofstream(folder.Path() / vyr::MainGameScene::DescriptionFile)
+        << R"({"stages": ["Stage_1"], "eventStages": ["Stage_2"]})";
+    const std::filesystem::path stage = folder.Path() / "stages" / "Stage_1.json";
+    std::stringstream shipped;
+    shipped << std::ifstream(stage).rdbuf();
+    engine::World world;
+    vyr::ContentCache cache;
+    const auto errorOf = [&](vyr::ContentCache* kept) -> std::string {
+        try {
+            if (kept != nullptr) {
+                vyr::MainGameScene::Build(folder.Path(), *kept);
+            } else {
+                vyr::MainGameScene::Build(folder.Path());
+            }
+        } catch (const vyr::SettingsLoadError& e) {
+            return e.what();
+        }
+        return "no error";
+    };
+    const std::string eventError = errorOf(&cache);
+    EXPECT_NE(eventError.find("'Stage_2' does not start with 'Event'"), std::string::npos) << eventError;
+    EXPECT_EQ(errorOf(&cache), eventError);
+
+    std::string renamed = shipped.str();
+    renamed.replace(renamed.find("\"Stage_1\""), 9, "\"Stage_8\"");
+    std::ofstream(stage, std::ios::trunc) << renamed;
+    const std::string stageError = errorOf(&cache);
+    EXPECT_NE(stageError.find("expected 'Stage_1', found 'Stage_8'"), std::string::npos) << stageError;
+    EXPECT_EQ(stageError, errorOf(nullptr));
+
+    std::ofstream(stage, std::ios::trunc) << shipped.str();
+    EXPECT_EQ(errorOf(&cache), eventError);
     EXPECT_EQ(world.GameObjectCount(), 0u);
 }
 

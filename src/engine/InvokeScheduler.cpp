@@ -5,14 +5,16 @@
 #include "engine/Time.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine::detail {
 
 void InvokeScheduler::Schedule(MonoBehaviour& owner, std::string_view methodName, float delay,
                                float repeatRate) {
-    entries_.push_back({&owner, std::string(methodName), Time::time() + std::max(0.0f, delay), repeatRate,
-                        nextOrder_++, false});
+    const double due = Time::time() + std::max(0.0f, delay);
+    entries_.push_back({&owner, std::string(methodName), due, repeatRate, nextOrder_++, false});
     ++owner.invokeCount_;
+    earliestDue_ = std::min(earliestDue_, due);
 }
 
 void InvokeScheduler::CancelEntry(Entry& entry) {
@@ -48,12 +50,23 @@ bool InvokeScheduler::IsInvoking(const MonoBehaviour& owner, std::string_view me
 }
 
 void InvokeScheduler::RunDue() {
-    running_ = true;
     const double now = Time::time();
+    if (!(earliestDue_ <= now)) {
+        Compact(); // nothing is due: the walk below would call nothing
+        return;
+    }
+    running_ = true;
     dueScratch_.clear();
+    // The entries that wait stay below the earliest; the calls below add theirs.
+    earliestDue_ = std::numeric_limits<double>::infinity();
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (!entries_[i].cancelled && entries_[i].due <= now) {
+        if (entries_[i].cancelled) {
+            continue;
+        }
+        if (entries_[i].due <= now) {
             dueScratch_.push_back(i);
+        } else {
+            earliestDue_ = std::min(earliestDue_, entries_[i].due);
         }
     }
     std::sort(dueScratch_.begin(), dueScratch_.end(), [&](std::size_t a, std::size_t b) {
@@ -70,6 +83,7 @@ void InvokeScheduler::RunDue() {
         const std::shared_ptr<std::function<void()>> method = owner->FindInvokable(entry.methodName);
         if (entry.repeatRate > 0.0f) {
             entry.due += entry.repeatRate;
+            earliestDue_ = std::min(earliestDue_, entry.due);
         } else {
             CancelEntry(entry);
         }
@@ -88,6 +102,7 @@ void InvokeScheduler::Clear() {
     }
     entries_.clear();
     cancelledAny_ = false;
+    earliestDue_ = std::numeric_limits<double>::infinity();
 }
 
 void InvokeScheduler::Compact() {

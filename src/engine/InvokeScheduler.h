@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,8 @@ private:
     std::vector<Entry> entries_;
     std::vector<std::size_t> dueScratch_;
     std::uint64_t nextOrder_ = 0;
+    // At or below the due time of every entry that is not cancelled, so a frame before it has none due.
+    double earliestDue_ = std::numeric_limits<double>::infinity();
     bool running_ = false;
     bool cancelledAny_ = false; // a cancelled entry waits for the next compaction
 };

@@ -145,3 +145,21 @@ TEST_F(InvokeFixture, ALaterRegistrationReplacesTheEarlierOne) {
 }
 
 } // namespace
+
+namespace {
+
+// Frames before the earliest call pass without looking at the calls; a call added or moved in front of
+// the others still runs on its time.
+TEST_F(InvokeFixture, ACallScheduledBeforeTheEarliestRunsOnTime) {
+    popup.Invoke("SetClosed", 1.0f);
+    StepFrames(2);
+    popup.Invoke("Pulse", 0.0f); // frame 3
+    popup.CancelInvoke("SetClosed");
+    popup.Invoke("SetClosed", 0.25f);            // due at 0.45 s: frame 5
+    popup.InvokeRepeating("Pulse", 0.35f, 0.3f); // due at 0.55 and 0.85 s: frames 6 and 9
+    StepFrames(9);
+    EXPECT_EQ(popup.pulses, (std::vector<std::int64_t>{3, 6, 9}));
+    EXPECT_EQ(popup.closedAt, (std::vector<std::int64_t>{5}));
+}
+
+} // namespace

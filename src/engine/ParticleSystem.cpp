@@ -380,6 +380,9 @@ void ParticleSystem::EmitOverTime(float deltaTime) {
 }
 
 void ParticleSystem::Update() {
+    if (!playing_ && particles_.empty()) {
+        return; // nothing to age, move or emit; steps are only counted from the next particle born
+    }
     Simulate(Time::deltaTime());
     // A system that ran out (not looping, nothing left) stops playing.
     if (playing_ && !emitting_ && particles_.empty()) {

@@ -209,6 +209,45 @@ TEST_F(ParticleFixture, SharedLifetimeParticlesReadLateAreThoseReadEveryFrame) {
     }
 }
 
+// A stopped system with nothing out is passed over by the frames; a burst after a long rest lives and
+// moves as one from a system that was stepped all along.
+TEST_F(ParticleFixture, ABurstAfterARestMovesAsOneFromASystemSteppedAllAlong) {
+    const auto make = [](const char* name) -> ParticleSystem& {
+        auto& made = GameObject::Create(name).AddComponent<ParticleSystem>();
+        made.Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+        made.SetRandomSeed(9);
+        made.main().startLifetime = 0.3f;
+        made.main().startSpeed = engine::MinMaxCurve(1.0f, 3.0f);
+        made.main().gravityModifier = 0.5f;
+        return made;
+    };
+    ParticleSystem& resting = make("Resting");
+    ParticleSystem& stepped = make("Stepped");
+    stepped.emission().enabled = false;
+    stepped.Play(); // stepped every frame, emitting nothing
+    std::vector<Particle> a(8);
+    std::vector<Particle> b(8);
+    for (int burst = 0; burst < 2; ++burst) {
+        Frames(40, 0.02f);
+        resting.Emit(4);
+        stepped.Emit(4);
+        for (int i = 0; i < 20; ++i) {
+            Frames(1, 0.02f);
+            ASSERT_EQ(resting.particleCount(), stepped.particleCount()) << "frame " << i;
+            const int count = resting.GetParticles(a);
+            ASSERT_EQ(stepped.GetParticles(b), count);
+            for (std::size_t p = 0; p < static_cast<std::size_t>(count); ++p) {
+                ASSERT_TRUE(a[p].position.x == b[p].position.x && a[p].position.y == b[p].position.y &&
+                            a[p].velocity.y == b[p].velocity.y &&
+                            a[p].remainingLifetime == b[p].remainingLifetime)
+                    << "burst " << burst << ", frame " << i << ", particle " << p;
+            }
+        }
+        EXPECT_EQ(resting.particleCount(), 0) << "a lifetime of 0.3 s is over";
+        EXPECT_TRUE(resting.isStopped());
+    }
+}
+
 // The lifetimes as a system that counts every particle down each step has them: a plain model of the
 // same subtractions, births at a constant rate, bursts and stops.
 struct LifetimeModel {

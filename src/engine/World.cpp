@@ -415,7 +415,12 @@ void World::SyncHierarchy(GameObject& root) {
     }
     Transform& transform = root.transform();
     for (int i = 0; i < transform.childCount(); ++i) {
-        SyncHierarchy(transform.children_[static_cast<std::size_t>(i)]->gameObject());
+        // A child that is off itself was inactive before the change and is after it: below it nothing
+        // woke or went to sleep, so its scripts are as they were (a hook that switched it since synced it).
+        GameObject& child = transform.children_[static_cast<std::size_t>(i)]->gameObject();
+        if (child.activeSelf_) {
+            SyncHierarchy(child);
+        }
     }
     --walkDepth_;
 }

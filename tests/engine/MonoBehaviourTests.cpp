@@ -77,6 +77,42 @@ TEST(MonoBehaviour, ActivationCascadesThroughTheHierarchy) {
     EXPECT_TRUE(grandchild.activeInHierarchy());
 }
 
+// The cascade passes over children that are off themselves; a hook that switches a child on or off before
+// the cascade reaches it wakes or puts it to sleep once, as its object is.
+TEST(MonoBehaviour, HooksThatSwitchChildrenDuringTheCascadeLeaveEachScriptAsItsObjectIs) {
+    Journal journal;
+    engine::World world;
+    GameObject& root = GameObject::Create("Root");
+    GameObject& first = GameObject::Create("First", &root.transform());
+    GameObject& off = GameObject::Create("Off", &root.transform());
+    GameObject& on = GameObject::Create("On", &root.transform());
+    GameObject& below = GameObject::Create("Below", &off.transform());
+    off.SetActive(false);
+    root.SetActive(false);
+    auto& firstProbe = first.AddComponent<Probe>(journal, "first");
+    off.AddComponent<Probe>(journal, "off");
+    below.AddComponent<Probe>(journal, "below");
+    on.AddComponent<Probe>(journal, "on");
+    firstProbe.onEnable = [&] {
+        off.SetActive(true);
+        on.SetActive(false);
+    };
+    root.SetActive(true);
+    EXPECT_EQ(journal.lines, (Lines{"first.Awake", "first.OnEnable", "off.Awake", "off.OnEnable",
+                                    "below.Awake", "below.OnEnable"}));
+    EXPECT_FALSE(on.activeInHierarchy());
+    journal.Clear();
+
+    firstProbe.onEnable = nullptr;
+    firstProbe.onDisable = [&] { on.SetActive(true); }; // under a root that is going to sleep
+    root.SetActive(false);
+    EXPECT_EQ(journal.lines, (Lines{"first.OnDisable", "off.OnDisable", "below.OnDisable"}));
+    journal.Clear();
+    root.SetActive(true);
+    EXPECT_EQ(journal.lines,
+              (Lines{"first.OnEnable", "off.OnEnable", "below.OnEnable", "on.Awake", "on.OnEnable"}));
+}
+
 TEST(MonoBehaviour, ReparentingUnderAnInactiveObjectDisables) {
     Journal journal;
     engine::World world;

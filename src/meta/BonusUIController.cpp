@@ -200,18 +200,25 @@ void BonusUIController::UpdateBoostIndicators() {
 
 void BonusUIController::ShowBoostIndicators() {
     const IGameController* controller = gameController.context();
-    const bool firstSteps = controller != nullptr && controller->tutorialController &&
-                            controller->tutorialController->CompletedFirstSteps();
-    const int cleared =
-        controller != nullptr && controller->achievements ? controller->achievements->CountWavesCleared() : 0;
-    const int needed = controller != nullptr ? GameSettings().FTUE().waveBoosterIndicatorShow : 0;
-    SetShown(moneyBoostIndicator, controller != nullptr && IndicatorShows(firstSteps, cleared, needed,
-                                                                          controller->IsBonusMoneyActive(),
-                                                                          moneyBonusScreenOpened));
-    SetShown(towerBoostIndicator,
-             controller != nullptr &&
-                 IndicatorShows(firstSteps, cleared, needed, controller->IsBonusTowerSpeedActive(),
-                                towerBonusScreenOpened));
+    bool moneyShows = false;
+    bool towerShows = false;
+    if (controller != nullptr) {
+        const bool moneyActive = controller->IsBonusMoneyActive();
+        const bool towerActive = controller->IsBonusTowerSpeedActive();
+        // Called twice a frame with both boosts on: the tutorial, the waves and the settings are read only
+        // where an indicator could show (they are plain reads).
+        if (IndicatorShows(true, 0, 0, moneyActive, moneyBonusScreenOpened) ||
+            IndicatorShows(true, 0, 0, towerActive, towerBonusScreenOpened)) {
+            const bool firstSteps =
+                controller->tutorialController && controller->tutorialController->CompletedFirstSteps();
+            const int cleared = controller->achievements ? controller->achievements->CountWavesCleared() : 0;
+            const int needed = GameSettings().FTUE().waveBoosterIndicatorShow;
+            moneyShows = IndicatorShows(firstSteps, cleared, needed, moneyActive, moneyBonusScreenOpened);
+            towerShows = IndicatorShows(firstSteps, cleared, needed, towerActive, towerBonusScreenOpened);
+        }
+    }
+    SetShown(moneyBoostIndicator, moneyShows);
+    SetShown(towerBoostIndicator, towerShows);
 }
 
 void BonusUIController::UseMoneyBonus() {

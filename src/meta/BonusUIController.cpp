@@ -41,11 +41,13 @@ Found<T> FindOverview(const IGameController* controller, LazyScreens screen, boo
     if (screens == nullptr) {
         return {};
     }
-    const bool quiet = screens->GetLoader(screen) != nullptr && IUIResourced::uiResourced;
+    IUIResourced::ILazyPopup* loader = screens->GetLoader(screen);
+    const bool quiet = loader != nullptr && IUIResourced::uiResourced;
     if (onlyQuietly && !quiet) {
         return {nullptr, false, false};
     }
-    InfoPopup* loaded = screens->LoadedInstance(screen);
+    // A quiet look-up is the loader's own (which neither logs nor throws then): asked once.
+    InfoPopup* loaded = quiet ? loader->LoadedInstance() : screens->LoadedInstance(screen);
     return {loaded != nullptr ? dynamic_cast<T*>(loaded) : nullptr, quiet};
 }
 
@@ -345,8 +347,7 @@ bool BonusUIController::MoneyValuesReachOnlyTheBar(float shown) {
 // The bar reads and sets only its own fields and images, so the skipped calls stay no-ops after it.
 void BonusUIController::TellMoneyBar(int extensions, float shown) {
     if (BoostComboScript* combo = moneyCombo.get()) {
-        combo->SetCombo(extensions);
-        combo->SetComboValue(shown);
+        combo->SetComboAndValue(extensions, shown);
     }
 }
 
@@ -438,8 +439,7 @@ bool BonusUIController::TowerSpeedValuesReachOnlyTheBar(float shown) {
 
 void BonusUIController::TellTowerSpeedBar(int extensions, float shown) {
     if (BoostComboScript* combo = towerSpeedCombo.get()) {
-        combo->SetCombo(extensions);
-        combo->SetComboValue(shown);
+        combo->SetComboAndValue(extensions, shown);
     }
 }
 

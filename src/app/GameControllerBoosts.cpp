@@ -89,9 +89,11 @@ void GameController::UpdateRV() {
 }
 
 void GameController::UpdateBonusMoneyTimer(bool /*canShowBonus*/) {
-    const std::vector<float>& ladder = AdSettings().boostTimersUsed.lengthBonusMoney;
+    // Read once: the settings are one object for the whole run.
+    const vyr::AdSettings& settings = AdSettings();
+    const std::vector<float>& ladder = settings.boostTimersUsed.lengthBonusMoney;
     timerBonusMoney -= engine::Time::deltaTime();
-    const int top = AdSettings().countMaximumExtensionBonus;
+    const int top = settings.countMaximumExtensionBonus;
     BonusUIController* bar = BonusDisplay();
     if (bar != nullptr) {
         bar->StartMoneyBonus(Top(ladder));
@@ -111,17 +113,19 @@ void GameController::UpdateBonusMoneyTimer(bool /*canShowBonus*/) {
         bar->UpdateMoneyBonusAmount(Top(ladder));
         bar->UpdateMoneyBonusTimer(shown);
         bar->ShowMoneyBonusTimeFill(shown);
-        bar->ShowMoneyBonusWarning(shown <= static_cast<float>(AdSettings().lengthDangerTime));
+        bar->ShowMoneyBonusWarning(shown <= static_cast<float>(settings.lengthDangerTime));
         bar->UpdateMoneyBonusTimerFill(timerBonusMoney);
     }
 }
 
 void GameController::UpdateTowerBonusSpeedTimer(bool /*canShowBonus*/) {
-    const std::vector<float>& ladder = AdSettings().boostTimersUsed.lengthBonusTowerSpeed;
+    // Read once: the settings are one object for the whole run.
+    const vyr::AdSettings& settings = AdSettings();
+    const std::vector<float>& ladder = settings.boostTimersUsed.lengthBonusTowerSpeed;
     const float frameTime = engine::Time::deltaTime();
     timerBonusTowerSpeed -= frameTime;
     timerBonusEnemyHealth -= frameTime;
-    const int top = AdSettings().countMaximumExtensionBonus;
+    const int top = settings.countMaximumExtensionBonus;
     BonusUIController* bar = BonusDisplay();
     if (bar != nullptr) {
         bar->StartTowerSpeedBonus(Top(ladder));
@@ -141,7 +145,7 @@ void GameController::UpdateTowerBonusSpeedTimer(bool /*canShowBonus*/) {
         bar->UpdateTowerSpeedBonusAmount(Top(ladder));
         bar->UpdateTowerSpeedBonusTimer(shown);
         bar->ShowTowerSpeedBonusTimeFill(shown);
-        bar->ShowTowerSpeedBonusWarning(shown <= static_cast<float>(AdSettings().lengthDangerTime));
+        bar->ShowTowerSpeedBonusWarning(shown <= static_cast<float>(settings.lengthDangerTime));
         bar->UpdateTowerSpeedBonusTimerFill(timerBonusTowerSpeed);
     }
 }

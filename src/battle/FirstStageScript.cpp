@@ -283,14 +283,14 @@ void FirstStageScript::StartBuyOrMergeStep() {
 void FirstStageScript::StartRouletteUpgrade() {
     CardController* cards = gameController->cardController.get();
     TutorialController& tutorial = *gameController->tutorialController;
-    if (cards == nullptr || !cards->HasCard(CardID::C_Roulette)) {
+    // Checked every frame, so the plain reads come first: the saved level, then the tutorial's step; the
+    // card's state and its next row only when both allow the step.
+    const CardData* record = cards != nullptr ? cards->GetCard(CardID::C_Roulette) : nullptr;
+    if (record == nullptr || record->level != 0 ||
+        !IsOutside(tutorial.CurrentTutorial(), {{1, 15}, {21, 24}, {600, 605}, {700, 704}})) {
         return;
     }
-    const CardState roulette = cards->GetOtherCardState(CardID::C_Roulette);
-    if (roulette.Level() != 0 || !roulette.CanLevelUp(0)) {
-        return;
-    }
-    if (IsOutside(tutorial.CurrentTutorial(), {{1, 15}, {21, 24}, {600, 605}, {700, 704}})) {
+    if (cards->GetOtherCardState(CardID::C_Roulette).CanLevelUp(0)) {
         tutorial.StartRouletteUpgrade1();
     }
 }

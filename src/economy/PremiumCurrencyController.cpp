@@ -396,9 +396,10 @@ void PremiumCurrencyController::UpdateDailyDeal() {
     if (!state_) {
         return;
     }
-    const DateTime end = GetDailyDealEndTime();
-    const TimeSpan left = TimeUntil(end);
-    if (left > GetDailyDealDuration()) {
+    // Once a frame: the period is read once for both the end and the check.
+    const TimeSpan period = GetDailyDealDuration();
+    const TimeSpan left = TimeUntil(state_->dailyDealStartTimestamp.AddTicksClamped(period.count()));
+    if (left > period) {
         DevLog::LogWarning(this, "Daily deal end time is too large, correcting end time.");
         state_->dailyDealStartTimestamp = IGameController::CurrentTime();
         state_->isDirty = true;

@@ -41,11 +41,13 @@ Found<T> FindOverview(const IGameController* controller, LazyScreens screen, boo
     if (screens == nullptr) {
         return {};
     }
-    const bool quiet = screens->GetLoader(screen) != nullptr && IUIResourced::uiResourced;
+    IUIResourced::ILazyPopup* loader = screens->GetLoader(screen);
+    const bool quiet = loader != nullptr && IUIResourced::uiResourced;
     if (onlyQuietly && !quiet) {
         return {nullptr, false, false};
     }
-    InfoPopup* loaded = screens->LoadedInstance(screen);
+    // A quiet look-up is the loader's own (which neither logs nor throws then): asked once.
+    InfoPopup* loaded = quiet ? loader->LoadedInstance() : screens->LoadedInstance(screen);
     return {loaded != nullptr ? dynamic_cast<T*>(loaded) : nullptr, quiet};
 }
 
@@ -200,18 +202,25 @@ void BonusUIController::UpdateBoostIndicators() {
 
 void BonusUIController::ShowBoostIndicators() {
     const IGameController* controller = gameController.context();
-    const bool firstSteps = controller != nullptr && controller->tutorialController &&
-                            controller->tutorialController->CompletedFirstSteps();
-    const int cleared =
-        controller != nullptr && controller->achievements ? controller->achievements->CountWavesCleared() : 0;
-    const int needed = controller != nullptr ? GameSettings().FTUE().waveBoosterIndicatorShow : 0;
-    SetShown(moneyBoostIndicator, controller != nullptr && IndicatorShows(firstSteps, cleared, needed,
-                                                                          controller->IsBonusMoneyActive(),
-                                                                          moneyBonusScreenOpened));
-    SetShown(towerBoostIndicator,
-             controller != nullptr &&
-                 IndicatorShows(firstSteps, cleared, needed, controller->IsBonusTowerSpeedActive(),
-                                towerBonusScreenOpened));
+    bool moneyShows = false;
+    bool towerShows = false;
+    if (controller != nullptr) {
+        const bool moneyActive = controller->IsBonusMoneyActive();
+        const bool towerActive = controller->IsBonusTowerSpeedActive();
+        // Called twice a frame with both boosts on: the tutorial, the waves and the settings are read only
+        // where an indicator could show (they are plain reads).
+        if (IndicatorShows(true, 0, 0, moneyActive, moneyBonusScreenOpened) ||
+            IndicatorShows(true, 0, 0, towerActive, towerBonusScreenOpened)) {
+            const bool firstSteps =
+                controller->tutorialController && controller->tutorialController->CompletedFirstSteps();
+            const int cleared = controller->achievements ? controller->achievements->CountWavesCleared() : 0;
+            const int needed = GameSettings().FTUE().waveBoosterIndicatorShow;
+            moneyShows = IndicatorShows(firstSteps, cleared, needed, moneyActive, moneyBonusScreenOpened);
+            towerShows = IndicatorShows(firstSteps, cleared, needed, towerActive, towerBonusScreenOpened);
+        }
+    }
+    SetShown(moneyBoostIndicator, moneyShows);
+    SetShown(towerBoostIndicator, towerShows);
 }
 
 void BonusUIController::UseMoneyBonus() {
@@ -338,8 +347,7 @@ bool BonusUIController::MoneyValuesReachOnlyTheBar(float shown) {
 // The bar reads and sets only its own fields and images, so the skipped calls stay no-ops after it.
 void BonusUIController::TellMoneyBar(int extensions, float shown) {
     if (BoostComboScript* combo = moneyCombo.get()) {
-        combo->SetCombo(extensions);
-        combo->SetComboValue(shown);
+        combo->SetComboAndValue(extensions, shown);
     }
 }
 
@@ -431,8 +439,7 @@ bool BonusUIController::TowerSpeedValuesReachOnlyTheBar(float shown) {
 
 void BonusUIController::TellTowerSpeedBar(int extensions, float shown) {
     if (BoostComboScript* combo = towerSpeedCombo.get()) {
-        combo->SetCombo(extensions);
-        combo->SetComboValue(shown);
+        combo->SetComboAndValue(extensions, shown);
     }
 }
 

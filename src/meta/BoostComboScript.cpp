@@ -26,7 +26,11 @@ void BoostComboScript::SetCombo(int counter) {
     if (counter < 0) {
         return;
     }
-    const int last = std::max(0, static_cast<int>(Ladder().size()) - 1);
+    TakeCombo(counter, Ladder());
+}
+
+void BoostComboScript::TakeCombo(int counter, const std::vector<float>& ladder) {
+    const int last = std::max(0, static_cast<int>(ladder.size()) - 1);
     currentCombo = std::clamp(counter, 0, last);
 }
 
@@ -60,7 +64,27 @@ void BoostComboScript::SetComboValue(float seconds) {
     }
     const IGameController* controller = IGameController::gameController.context();
     // The settings once: the ladder and the count of extensions come from the same ones.
+    TakeValue(seconds, controller, controller != nullptr ? &controller->AdSettings() : nullptr);
+}
+
+void BoostComboScript::SetComboAndValue(int counter, float seconds) {
+    const bool shown = gameObject().activeInHierarchy();
+    if (counter < 0 && !shown) {
+        return;
+    }
+    // As SetCombo then SetComboValue, on one read of the settings: the combo changes nothing else.
+    const IGameController* controller = IGameController::gameController.context();
     const AdSettings* settings = controller != nullptr ? &controller->AdSettings() : nullptr;
+    if (counter >= 0) {
+        TakeCombo(counter, Ladder(settings));
+    }
+    if (shown) {
+        TakeValue(seconds, controller, settings);
+    }
+}
+
+void BoostComboScript::TakeValue(float seconds, const IGameController* controller,
+                                 const AdSettings* settings) {
     const int extensions = settings != nullptr ? settings->countMaximumExtensionBonus : 0;
     const float target = TargetFill(Ladder(settings), extensions, seconds);
     if (target > currentFill) {

@@ -14,6 +14,7 @@ class Image;
 namespace vyr {
 
 struct AdSettings;
+class IGameController;
 
 // The segmented bar of a boost: where the remaining time stands on the boost ladder. It only ever
 // animates upwards; a lower value shows at once.
@@ -38,6 +39,8 @@ public:
 
     void SetCombo(int counter);
     void SetComboValue(float seconds);
+    // SetCombo, then SetComboValue.
+    void SetComboAndValue(int counter, float seconds);
     // The fill for the seconds at the combo's ladder step; the minimum fill where the ladder cannot
     // place them (no ladder, a step of 0 or no finite value).
     float TargetFill(const std::vector<float>& ladder, int maximumExtensions, float seconds) const;
@@ -47,6 +50,8 @@ private:
     // The ladder in use and whether hyper mode is on; an empty ladder without a game controller.
     static const std::vector<float>& Ladder();
     static const std::vector<float>& Ladder(const AdSettings* settings);
+    void TakeCombo(int counter, const std::vector<float>& ladder);
+    void TakeValue(float seconds, const IGameController* controller, const AdSettings* settings);
 };
 
 } // namespace vyr

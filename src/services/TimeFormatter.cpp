@@ -19,6 +19,14 @@ using Days = std::chrono::duration<std::int64_t, std::ratio<86400>>;
 
 // Appends the number with at least `width` digits (leading zeros after any sign).
 void AppendPadded(std::string& out, std::int64_t value, std::size_t width) {
+    // Countdowns are written every frame: their fields are one or two digits.
+    if (value >= 0 && value < 100 && width <= 2) {
+        if (value >= 10 || width == 2) {
+            out.push_back(static_cast<char>('0' + value / 10));
+        }
+        out.push_back(static_cast<char>('0' + value % 10));
+        return;
+    }
     std::array<char, 24> digits{};
     const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : value;
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude).ptr;

@@ -265,7 +265,21 @@ static bool Sends(const std::vector<Wave>& waves, TowerType kind) {
 }
 
 bool AutoPlayer::StageSends(TowerType kind) const {
-    return Sends(game->stageActive->EnemyTypes(), kind);
+    const auto bit = static_cast<std::uint32_t>(kind);
+    // Nothing changes the stage while a decision is made (the count is odd only then): its creep kinds are
+    // listed once per decision.
+    if ((decision_ & 1U) == 0 || bit >= 32) {
+        return Sends(game->stageActive->EnemyTypes(), kind);
+    }
+    if (sentKinds_.decision != decision_) {
+        std::uint32_t kinds = 0;
+        for (const Wave& wave : game->stageActive->EnemyTypes()) {
+            const auto resistance = static_cast<std::uint32_t>(wave.resistance);
+            kinds |= resistance < 32 ? 1U << resistance : 0U;
+        }
+        sentKinds_ = {decision_, kinds};
+    }
+    return (sentKinds_.kinds & (1U << bit)) != 0;
 }
 
 void AutoPlayer::ReportUnreadable(const std::vector<engine::Ref<TowerLocationScript>>& spots) const {
@@ -554,11 +568,10 @@ CardID AutoPlayer::WantedCard(bool& upgrade) const {
             ownedTowerCards_.push_back({id, CardController::GetTowerType(id)});
         }
     }
-    const std::vector<Wave> waves = game->stageActive->EnemyTypes();
     // A family the creeps call for, owned but not equipped.
     upgrade = false;
     for (const TowerType kind : {TowerType::AIR, TowerType::AB}) {
-        if (!Sends(waves, kind) || cards->HasActiveCard(kind)) {
+        if (!StageSends(kind) || cards->HasActiveCard(kind)) {
             continue;
         }
         for (const auto& [id, type] : ownedTowerCards_) {
@@ -572,7 +585,9 @@ CardID AutoPlayer::WantedCard(bool& upgrade) const {
     const auto perSecond = [](const TowerCardState& card) {
         return static_cast<double>(card.Damage()) / std::max(static_cast<double>(card.Speed()), 0.1);
     };
-    const std::vector<CardController::TowerCardStatePtr> slots = cards->filledSlots();
+    // The filled slots in order, as filledSlots() lists them, read in place.
+    const auto& slots = cards->activeSlots;
+    TowerCardState owned;
     for (const CardController::TowerCardStatePtr& slot : slots) {
         if (!slot) {
             continue;
@@ -584,11 +599,10 @@ CardID AutoPlayer::WantedCard(bool& upgrade) const {
             if (id == equipped || type != slot->towerType || GivenUp(id)) {
                 continue;
             }
-            const CardController::TowerCardStatePtr owned = cards->GetAvailableTowerCardSetup(id);
-            if (!owned) {
+            if (!cards->GetAvailableTowerCardState(id, owned)) {
                 continue;
             }
-            if (const double power = perSecond(*owned); power > bestPower) {
+            if (const double power = perSecond(owned); power > bestPower) {
                 best = id;
                 bestPower = power;
             }
@@ -600,9 +614,9 @@ CardID AutoPlayer::WantedCard(bool& upgrade) const {
     // The roulette card, the stash card, then the equipped ones. The first two are no tower cards: their
     // states are the ones GetCardState would make, looked at without keeping them.
     upgrade = true;
+    // CanLevelUp asks for the copies and the medium currency on one look-up of the level's row.
     const auto upgradable = [this](const CardState& card) {
-        return !card.IsMaxLevel() && card.GetHasEnoughDuplicates(0) && card.CanAffordLevelUp() &&
-               !GivenUp(card.CardIDeither());
+        return !card.IsMaxLevel() && card.CanLevelUp(0) && !GivenUp(card.CardIDeither());
     };
     for (const CardID id : {CardID::C_Roulette, CardID::C_Stash}) {
         if (cards->HasCard(id)) {
@@ -669,7 +683,7 @@ bool AutoPlayer::DealToBuy(const InfoPopup* shopPage, int& dealIndex,
             continue;
         }
         const CardID id = deal->card->dropResult.id;
-        const std::vector<CardController::TowerCardStatePtr> slots = cards->filledSlots();
+        const auto& slots = cards->activeSlots;
         const bool equipped =
             std::any_of(slots.begin(), slots.end(), [id](const CardController::TowerCardStatePtr& slot) {
                 return slot && slot->CardIDeither() == id;

@@ -107,9 +107,9 @@ std::string Lower(std::string text) {
     return text;
 }
 
+// Whether a name in lower case holds one of the words.
 template <std::size_t N>
-bool NameHasAny(const std::string& name, const std::array<std::string_view, N>& words) {
-    const std::string lower = Lower(name);
+bool NameHasAny(const std::string& lower, const std::array<std::string_view, N>& words) {
     return std::any_of(words.begin(), words.end(),
                        [&lower](std::string_view word) { return lower.find(word) != std::string::npos; });
 }
@@ -514,13 +514,19 @@ AutoPlayer::Move AutoPlayer::AnswerPage() const {
         }
     }
     const std::vector<engine::Button*> buttons = page->gameObject().GetComponentsInChildren<engine::Button>();
-    const auto find = [&buttons](const auto& words) -> const engine::GameObject* {
-        for (const engine::Button* button : buttons) {
+    // Each button's name in lower case, made at its first look and kept for the finds after it.
+    std::vector<std::optional<std::string>> lowerNames(buttons.size());
+    const auto find = [&buttons, &lowerNames](const auto& words) -> const engine::GameObject* {
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            const engine::Button* button = buttons[i];
             // A store pack costs real money: never pressed, whatever its name.
-            if (button->gameObject().GetComponent<IAP_Pack>() != nullptr) {
+            if (button->gameObject().GetComponent<IAP_Pack>() != nullptr || !button->IsInteractable()) {
                 continue;
             }
-            if (button->IsInteractable() && NameHasAny(button->Name(), words)) {
+            if (!lowerNames[i]) {
+                lowerNames[i] = Lower(button->Name());
+            }
+            if (NameHasAny(*lowerNames[i], words)) {
                 return &button->gameObject();
             }
         }

@@ -568,10 +568,12 @@ CardID AutoPlayer::WantedCard(bool& upgrade) const {
     }
     // The searches below only read: the owned tower cards with their kinds (in the collection's order), the
     // stage's creep kinds and the filled slots are each worked out once for all of them.
+    // A tower card of no family matches no kind and has no state, so it could never be chosen: it is left
+    // out.
     ownedTowerCards_.clear();
     for (const auto& [id, data] : cards->collection) {
-        if (CardController::IsTowerCard(id)) {
-            ownedTowerCards_.push_back({id, CardController::GetTowerType(id)});
+        if (const TowerType type = CardController::GetTowerType(id); type != TowerType::NONE) {
+            ownedTowerCards_.push_back({id, type});
         }
     }
     // A family the creeps call for, owned but not equipped.

@@ -514,19 +514,28 @@ AutoPlayer::Move AutoPlayer::AnswerPage() const {
         }
     }
     const std::vector<engine::Button*> buttons = page->gameObject().GetComponentsInChildren<engine::Button>();
-    // Each button's name in lower case, made at its first look and kept for the finds after it.
-    std::vector<std::optional<std::string>> lowerNames(buttons.size());
-    const auto find = [&buttons, &lowerNames](const auto& words) -> const engine::GameObject* {
+    // Whether each button may be pressed, and its name in lower case: worked out at its first look and kept
+    // for the finds after it (nothing changes while the player decides).
+    struct Look {
+        bool looked = false;
+        bool pressable = false;
+        std::string lower;
+    };
+    std::vector<Look> looks(buttons.size());
+    const auto find = [&buttons, &looks](const auto& words) -> const engine::GameObject* {
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             const engine::Button* button = buttons[i];
-            // A store pack costs real money: never pressed, whatever its name.
-            if (button->gameObject().GetComponent<IAP_Pack>() != nullptr || !button->IsInteractable()) {
-                continue;
+            Look& look = looks[i];
+            if (!look.looked) {
+                look.looked = true;
+                // A store pack costs real money: never pressed, whatever its name.
+                look.pressable =
+                    button->IsInteractable() && button->gameObject().GetComponent<IAP_Pack>() == nullptr;
+                if (look.pressable) {
+                    look.lower = Lower(button->Name());
+                }
             }
-            if (!lowerNames[i]) {
-                lowerNames[i] = Lower(button->Name());
-            }
-            if (NameHasAny(*lowerNames[i], words)) {
+            if (look.pressable && NameHasAny(look.lower, words)) {
                 return &button->gameObject();
             }
         }

@@ -107,9 +107,9 @@ std::string Lower(std::string text) {
     return text;
 }
 
+// Whether a name in lower case holds one of the words.
 template <std::size_t N>
-bool NameHasAny(const std::string& name, const std::array<std::string_view, N>& words) {
-    const std::string lower = Lower(name);
+bool NameHasAny(const std::string& lower, const std::array<std::string_view, N>& words) {
     return std::any_of(words.begin(), words.end(),
                        [&lower](std::string_view word) { return lower.find(word) != std::string::npos; });
 }
@@ -265,7 +265,21 @@ static bool Sends(const std::vector<Wave>& waves, TowerType kind) {
 }
 
 bool AutoPlayer::StageSends(TowerType kind) const {
-    return Sends(game->stageActive->EnemyTypes(), kind);
+    const auto bit = static_cast<std::uint32_t>(kind);
+    // Nothing changes the stage while a decision is made (the count is odd only then): its creep kinds are
+    // listed once per decision.
+    if ((decision_ & 1U) == 0 || bit >= 32) {
+        return Sends(game->stageActive->EnemyTypes(), kind);
+    }
+    if (sentKinds_.decision != decision_) {
+        std::uint32_t kinds = 0;
+        for (const Wave& wave : game->stageActive->EnemyTypes()) {
+            const auto resistance = static_cast<std::uint32_t>(wave.resistance);
+            kinds |= resistance < 32 ? 1U << resistance : 0U;
+        }
+        sentKinds_ = {decision_, kinds};
+    }
+    return (sentKinds_.kinds & (1U << bit)) != 0;
 }
 
 void AutoPlayer::ReportUnreadable(const std::vector<engine::Ref<TowerLocationScript>>& spots) const {
@@ -500,13 +514,28 @@ AutoPlayer::Move AutoPlayer::AnswerPage() const {
         }
     }
     const std::vector<engine::Button*> buttons = page->gameObject().GetComponentsInChildren<engine::Button>();
-    const auto find = [&buttons](const auto& words) -> const engine::GameObject* {
-        for (const engine::Button* button : buttons) {
-            // A store pack costs real money: never pressed, whatever its name.
-            if (button->gameObject().GetComponent<IAP_Pack>() != nullptr) {
-                continue;
+    // Whether each button may be pressed, and its name in lower case: worked out at its first look and kept
+    // for the finds after it (nothing changes while the player decides).
+    struct Look {
+        bool looked = false;
+        bool pressable = false;
+        std::string lower;
+    };
+    std::vector<Look> looks(buttons.size());
+    const auto find = [&buttons, &looks](const auto& words) -> const engine::GameObject* {
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            const engine::Button* button = buttons[i];
+            Look& look = looks[i];
+            if (!look.looked) {
+                look.looked = true;
+                // A store pack costs real money: never pressed, whatever its name.
+                look.pressable =
+                    button->IsInteractable() && button->gameObject().GetComponent<IAP_Pack>() == nullptr;
+                if (look.pressable) {
+                    look.lower = Lower(button->Name());
+                }
             }
-            if (button->IsInteractable() && NameHasAny(button->Name(), words)) {
+            if (look.pressable && NameHasAny(look.lower, words)) {
                 return &button->gameObject();
             }
         }
@@ -548,17 +577,18 @@ CardID AutoPlayer::WantedCard(bool& upgrade) const {
     }
     // The searches below only read: the owned tower cards with their kinds (in the collection's order), the
     // stage's creep kinds and the filled slots are each worked out once for all of them.
+    // A tower card of no family matches no kind and has no state, so it could never be chosen: it is left
+    // out.
     ownedTowerCards_.clear();
     for (const auto& [id, data] : cards->collection) {
-        if (CardController::IsTowerCard(id)) {
-            ownedTowerCards_.push_back({id, CardController::GetTowerType(id)});
+        if (const TowerType type = CardController::GetTowerType(id); type != TowerType::NONE) {
+            ownedTowerCards_.push_back({id, type});
         }
     }
-    const std::vector<Wave> waves = game->stageActive->EnemyTypes();
     // A family the creeps call for, owned but not equipped.
     upgrade = false;
     for (const TowerType kind : {TowerType::AIR, TowerType::AB}) {
-        if (!Sends(waves, kind) || cards->HasActiveCard(kind)) {
+        if (!StageSends(kind) || cards->HasActiveCard(kind)) {
             continue;
         }
         for (const auto& [id, type] : ownedTowerCards_) {
@@ -572,7 +602,9 @@ CardID AutoPlayer::WantedCard(bool& upgrade) const {
     const auto perSecond = [](const TowerCardState& card) {
         return static_cast<double>(card.Damage()) / std::max(static_cast<double>(card.Speed()), 0.1);
     };
-    const std::vector<CardController::TowerCardStatePtr> slots = cards->filledSlots();
+    // The filled slots in order, as filledSlots() lists them, read in place.
+    const auto& slots = cards->activeSlots;
+    TowerCardState owned;
     for (const CardController::TowerCardStatePtr& slot : slots) {
         if (!slot) {
             continue;
@@ -584,11 +616,10 @@ CardID AutoPlayer::WantedCard(bool& upgrade) const {
             if (id == equipped || type != slot->towerType || GivenUp(id)) {
                 continue;
             }
-            const CardController::TowerCardStatePtr owned = cards->GetAvailableTowerCardSetup(id);
-            if (!owned) {
+            if (!cards->GetAvailableTowerCardState(id, owned)) {
                 continue;
             }
-            if (const double power = perSecond(*owned); power > bestPower) {
+            if (const double power = perSecond(owned); power > bestPower) {
                 best = id;
                 bestPower = power;
             }
@@ -600,9 +631,9 @@ CardID AutoPlayer::WantedCard(bool& upgrade) const {
     // The roulette card, the stash card, then the equipped ones. The first two are no tower cards: their
     // states are the ones GetCardState would make, looked at without keeping them.
     upgrade = true;
+    // CanLevelUp asks for the copies and the medium currency on one look-up of the level's row.
     const auto upgradable = [this](const CardState& card) {
-        return !card.IsMaxLevel() && card.GetHasEnoughDuplicates(0) && card.CanAffordLevelUp() &&
-               !GivenUp(card.CardIDeither());
+        return !card.IsMaxLevel() && card.CanLevelUp(0) && !GivenUp(card.CardIDeither());
     };
     for (const CardID id : {CardID::C_Roulette, CardID::C_Stash}) {
         if (cards->HasCard(id)) {
@@ -669,7 +700,7 @@ bool AutoPlayer::DealToBuy(const InfoPopup* shopPage, int& dealIndex,
             continue;
         }
         const CardID id = deal->card->dropResult.id;
-        const std::vector<CardController::TowerCardStatePtr> slots = cards->filledSlots();
+        const auto& slots = cards->activeSlots;
         const bool equipped =
             std::any_of(slots.begin(), slots.end(), [id](const CardController::TowerCardStatePtr& slot) {
                 return slot && slot->CardIDeither() == id;

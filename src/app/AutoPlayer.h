@@ -269,6 +269,12 @@ private:
         BigValue sum;
     };
     mutable std::vector<KindSum> kindSums_;
+    // The creep kinds the stage sends (a bit per kind), listed for that decision.
+    struct SentKinds {
+        unsigned decision = 0;
+        std::uint32_t kinds = 0;
+    };
+    mutable SentKinds sentKinds_;
     // WantedCard's list of the owned tower cards and their kinds (kept to save allocating it each time).
     mutable std::vector<std::pair<CardID, TowerType>> ownedTowerCards_;
     // The stage FirstStage last cast and what the cast gave.

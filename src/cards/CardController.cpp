@@ -334,6 +334,15 @@ std::shared_ptr<const TowerSetup> CardController::FindTowerDefinition(CardID id)
     return nullptr;
 }
 
+const TowerSetup* CardController::FindTowerSetup(CardID id) const {
+    for (const auto& setup : availableTowerCards) {
+        if (setup && setup->cardID == id) {
+            return setup.get();
+        }
+    }
+    return nullptr;
+}
+
 int CardController::MaxLevelFor(CardType type, CardID id) const {
     const vyr::GameSettings& settings = GameSettings();
     switch (type) {
@@ -381,6 +390,22 @@ CardController::TowerCardStatePtr CardController::GetTowerCardSetup(CardID id) {
 CardController::TowerCardStatePtr CardController::GetAvailableTowerCardSetup(CardID id) {
     TowerCardStatePtr state = GetTowerCardSetup(id);
     return state && state->data != nullptr && state->towerSetup != nullptr ? state : nullptr;
+}
+
+bool CardController::GetAvailableTowerCardState(CardID id, TowerCardState& state) {
+    const TowerType family = GetTowerType(id);
+    if (family == TowerType::NONE) {
+        return false;
+    }
+    CardData* data = GetCard(id);
+    const TowerSetup* setup = FindTowerSetup(id);
+    const int maxLevel = MaxLevelFor(CardType::TOWER, id);
+    if (data == nullptr || setup == nullptr) {
+        return false;
+    }
+    state = TowerCardState(family, data, setup, maxLevel);
+    state.collection = this;
+    return true;
 }
 
 CardController::TowerCardStatePtr CardController::GetPlaceholderTowerCardSetup(CardID id) {

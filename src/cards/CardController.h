@@ -130,6 +130,9 @@ public:
     TowerCardStatePtr GetTowerCardSetup(CardID id);
     // Only for an owned tower card that has a definition.
     TowerCardStatePtr GetAvailableTowerCardSetup(CardID id);
+    // The same state by value, without keeping the definition alive (a per-frame check needs no
+    // allocation); false where that gives none.
+    bool GetAvailableTowerCardState(CardID id, TowerCardState& state);
     // The card at its first level with a record of its own that is not put into the collection.
     TowerCardStatePtr GetPlaceholderTowerCardSetup(CardID id);
     bool IsCardVisible(CardID id) const;
@@ -190,6 +193,7 @@ protected:
 private:
     const CardSetup* FindDefinition(CardID id) const;
     std::shared_ptr<const TowerSetup> FindTowerDefinition(CardID id) const;
+    const TowerSetup* FindTowerSetup(CardID id) const;
     int MaxLevelFor(CardType type, CardID id) const;
     void LoadCollection();
     void LoadActiveSlots();

@@ -122,18 +122,23 @@ GameObject* ExecuteHierarchy(GameObject* object, Call call) {
 
 // ---- ray-cast order ----
 
-struct KeyedHit {
-    DrawOrder::Key key;
-    RaycastResult result;
-};
+using KeyedHit = EventSystem::KeyedHit;
 
 bool OnTop(const KeyedHit& a, const KeyedHit& b) {
     return DrawOrder::DrawnOver(a.key, a.result.gameObject->transform(), b.key,
                                 b.result.gameObject->transform());
 }
 
+// The event camera of the canvas asked last and the screen point's ray through it: the graphics of one canvas
+// mostly come one after the other, and nothing changes while a ray cast runs.
+struct CanvasRay {
+    const Canvas* canvas = nullptr;
+    const Camera* camera = nullptr;
+    Ray ray;
+};
+
 // The graphic's canvas when the screen point hits the graphic, with the point on its rectangle.
-const Canvas* HitsGraphic(const Graphic& graphic, Vector2 screen, Vector3& world) {
+const Canvas* HitsGraphic(const Graphic& graphic, Vector2 screen, CanvasRay& known, Vector3& world) {
     if (!graphic.raycastTarget) {
         return nullptr;
     }
@@ -142,9 +147,14 @@ const Canvas* HitsGraphic(const Graphic& graphic, Vector2 screen, Vector3& world
     if (rect == nullptr || canvas == nullptr || !graphic.GroupsAllowRaycasts()) {
         return nullptr;
     }
-    const Camera* camera = canvas->eventCamera();
+    if (known.canvas != canvas) {
+        known.canvas = canvas;
+        known.camera = canvas->eventCamera();
+        known.ray = RectTransformUtility::ScreenPointToRay(screen, known.camera);
+    }
+    const Camera* camera = known.camera;
     Vector3 point;
-    if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(*rect, screen, camera, point)) {
+    if (!RectTransformUtility::RayToWorldPointInRectangle(*rect, known.ray, point)) {
         return nullptr;
     }
     const Vector3 local = rect->InverseTransformPoint(point);
@@ -287,10 +297,13 @@ void EventSystem::Click(const GameObject& target, int pointerId) {
 
 void EventSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>& results) const {
     results.clear();
-    std::vector<KeyedHit> hits;
+    // Kept between calls, so that a ray cast allocates nothing once the list has grown.
+    std::vector<KeyedHit>& hits = hitScratch_;
+    hits.clear();
+    CanvasRay known;
     for (Graphic* graphic : Graphic::ActiveGraphics()) {
         Vector3 world;
-        if (const Canvas* canvas = HitsGraphic(*graphic, screenPosition, world)) {
+        if (const Canvas* canvas = HitsGraphic(*graphic, screenPosition, known, world)) {
             const Canvas& sorting = canvas->sortingCanvas();
             hits.push_back({DrawOrder::Of(*canvas),
                             {Ref<GameObject>(&graphic->gameObject()), screenPosition, world,
@@ -301,6 +314,7 @@ void EventSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>&
     for (KeyedHit& hit : hits) {
         results.push_back(std::move(hit.result));
     }
+    hits.clear();
 }
 
 GameObject* EventSystem::ObjectUnder(Vector2 screenPosition) const {
@@ -519,7 +533,13 @@ void EventSystem::HandleRelease(PointerEventData& pointer) {
         RemovePointer(id);
         return;
     }
-    RaycastInto(pointer);
+    // A release that pressed nothing, drags nothing and hovers over nothing hands its pointer to no
+    // handler, and the pointer goes with it: where it lands is never read.
+    if (pointer.pointerPress.get() != nullptr || pointer.dragging || !pointer.hovered.empty()) {
+        RaycastInto(pointer);
+    } else {
+        pointer.pointerCurrentRaycast = RaycastResult{};
+    }
     GameObject* over = pointer.pointerCurrentRaycast.gameObject.get();
     Execute<IPointerUpHandler>(pointer.pointerPress.get(),
                                [&](IPointerUpHandler& h) { h.OnPointerUp(pointer); });

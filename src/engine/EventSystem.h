@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/DrawOrder.h"
 #include "engine/Event.h"
 #include "engine/MonoBehaviour.h"
 #include "engine/PointerEventData.h"
@@ -94,6 +95,12 @@ public:
     // Handles the queued input now; the input step of the frame calls it.
     void ProcessInput();
 
+    // A ray-cast hit with the draw order of its canvas.
+    struct KeyedHit {
+        DrawOrder::Key key;
+        RaycastResult result;
+    };
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -144,6 +151,7 @@ private:
     Touch firstTouch_;
     bool hasFirstTouch_ = false;
     mutable std::vector<RaycastResult> raycastScratch_;
+    mutable std::vector<KeyedHit> hitScratch_;
     World* world_ = nullptr;
     ListenerId inputListener_ = 0;
 };

@@ -9,8 +9,16 @@ namespace engine {
 
 bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
                                                               const Camera* camera, Vector3& worldPoint) {
-    const Ray ray = camera != nullptr ? camera->ScreenPointToRay(Vector3(screenPoint.x, screenPoint.y, 0.0f))
-                                      : Ray(Vector3(screenPoint.x, screenPoint.y, 0.0f), Vector3::forward());
+    return RayToWorldPointInRectangle(rect, ScreenPointToRay(screenPoint, camera), worldPoint);
+}
+
+Ray RectTransformUtility::ScreenPointToRay(Vector2 screenPoint, const Camera* camera) {
+    return camera != nullptr ? camera->ScreenPointToRay(Vector3(screenPoint.x, screenPoint.y, 0.0f))
+                             : Ray(Vector3(screenPoint.x, screenPoint.y, 0.0f), Vector3::forward());
+}
+
+bool RectTransformUtility::RayToWorldPointInRectangle(const RectTransform& rect, const Ray& ray,
+                                                      Vector3& worldPoint) {
     const Vector3 normal = rect.rotation() * Vector3::back();
     const float along = Vector3::Dot(ray.direction, normal);
     if (std::fabs(along) < 1e-6f) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Ray.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
 
@@ -16,6 +17,10 @@ public:
     // ray runs along the plane.
     static bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
                                                    const Camera* camera, Vector3& worldPoint);
+    // The same in two steps, so that a ray cast over many rectangles works the ray out once: the ray
+    // through the screen point, and where it meets the rectangle's plane.
+    static Ray ScreenPointToRay(Vector2 screenPoint, const Camera* camera);
+    static bool RayToWorldPointInRectangle(const RectTransform& rect, const Ray& ray, Vector3& worldPoint);
     // The same point in the rectangle's local space (x and y).
     static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
                                                    const Camera* camera, Vector2& localPoint);

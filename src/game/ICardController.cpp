@@ -3,7 +3,9 @@
 #include "lib/DevLog.h"
 #include "lib/EnumNames.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace vyr {
 
@@ -49,8 +51,10 @@ CardRarity ICardController::GetRarity(CardID id) {
 }
 
 CardRarity ICardController::GetCardRarity(CardID id) {
-    const std::string text = EnumNameOrNumber(id);
-    switch (text.empty() ? '\0' : text.front()) {
+    // The name's first letter; an identity without a name reads as its number, which starts with a digit
+    // or a minus sign, so it is Common.
+    const std::optional<std::string_view> name = EnumToName(id);
+    switch (!name || name->empty() ? '\0' : name->front()) {
     case 'R':
         return CardRarity::Rare;
     case 'E':

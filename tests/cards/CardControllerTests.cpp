@@ -383,6 +383,21 @@ TEST_F(CollectionFixture, StatesOfCardsNotOwnedAndPlaceholders) {
     EXPECT_FALSE(cards.GetTowerCardSetup(static_cast<CardID>(117000))) << "no such family";
     EXPECT_FALSE(cards.GetAvailableTowerCardSetup(CardID::C_TowerPoison));
     EXPECT_TRUE(cards.GetAvailableTowerCardSetup(CardID::C_TowerSTC));
+    // The by-value state answers the same, field for field.
+    for (const CardID id : {CardID::C_TowerPoison, CardID::C_TowerSTC, static_cast<CardID>(117000)}) {
+        vyr::TowerCardState byValue;
+        const auto shared = cards.GetAvailableTowerCardSetup(id);
+        ASSERT_EQ(cards.GetAvailableTowerCardState(id, byValue), shared != nullptr) << static_cast<int>(id);
+        if (shared) {
+            EXPECT_EQ(byValue.towerType, shared->towerType);
+            EXPECT_EQ(byValue.data, shared->data);
+            EXPECT_EQ(byValue.towerSetup, shared->towerSetup);
+            EXPECT_EQ(byValue.maxLevel, shared->maxLevel);
+            EXPECT_EQ(byValue.collection, shared->collection);
+            EXPECT_EQ(byValue.Damage(), shared->Damage());
+            EXPECT_EQ(byValue.Speed(), shared->Speed());
+        }
+    }
 
     const auto placeholder = cards.GetPlaceholderTowerCardSetup(CardID::E_TowerPoison);
     ASSERT_TRUE(placeholder && placeholder->data);

@@ -271,6 +271,38 @@ TEST_F(EventSystemFixture, AClickRunsPressReleaseAndClickOnTheTargetAndItsParent
                                                "Icon.Click", "Icon.Exit", "Panel.Exit"}));
 }
 
+// A press that lands on nothing gives no click wherever it lifts; a finger that moved onto a target still
+// leaves it when it lifts, and a pointer down again afterwards starts afresh.
+TEST_F(EventSystemFixture, APressOnNothingClicksNothingWhereverItLifts) {
+    engine::Canvas& canvas = AddCanvas("Canvas");
+    engine::Button& button = AddButton(canvas.transform(), "Button", 100, 100, 200, 100);
+    int clicks = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+    button.gameObject().AddComponent<PointerLog>(lines);
+
+    events.Press({900, 900});
+    events.Release();
+    Frame();
+    EXPECT_TRUE(lines.empty());
+    EXPECT_FALSE(events.IsPointerOverGameObject());
+
+    events.Press({900, 900});
+    events.MoveTo({150, 150});
+    events.Release();
+    Frame();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Button.Enter", "Button.Exit"}));
+    EXPECT_FALSE(events.IsPointerOverGameObject());
+    EXPECT_EQ(events.PointerData(0), nullptr);
+
+    lines.clear();
+    events.Click({150, 150});
+    Frame();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Button.Enter", "Button.Down", "Button.Up", "Button.Click",
+                                               "Button.Exit"}));
+}
+
 TEST_F(EventSystemFixture, AClosedGateHoldsBackPressesAndReleasesButNotMoves) {
     engine::Canvas& canvas = AddCanvas("Canvas");
     engine::Button& button = AddButton(canvas.transform(), "Button", 100, 100, 200, 100);

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -78,6 +79,20 @@ using Slot = std::vector<engine::Ref<ICreepScript>>::iterator;
 [[gnu::noinline]] void MoveSlotDown(Slot to, Slot from) {
     std::rotate(to, from, from + 1);
 }
+
+// What each bullet of a volley is fired with.
+struct VolleyNumbers {
+    const TowerSetup* setup;
+    int level;
+    BigValue damage;
+    float splash;
+    BigValue dotDamage;
+    int dotSteps;
+    float dotInterval;
+    float stun;
+    float slow;
+    int bounce;
+};
 
 float SqrDistance(engine::Vector3 a, engine::Vector3 b) {
     const float dx = a.x - b.x;
@@ -307,6 +322,10 @@ bool TowerBase::FireVolley() {
     bool fired = false;
     const float scale = dragged ? 2.0f : 1.0f;
     const engine::Vector3 start = NozzlePosition();
+    // Every bullet of a volley carries the same numbers: they are worked out for the first bullet, and
+    // again only after a listener of onFire ran, since one could change the tower. Spawning, firing and
+    // initialising a bullet change nothing they are made from.
+    std::optional<VolleyNumbers> numbers;
     for (const engine::Ref<ICreepScript>& slot : targetsLockedOn_) {
         ICreepScript* creep = slot.get();
         if (creep == nullptr) {
@@ -316,13 +335,22 @@ bool TowerBase::FireVolley() {
         if (bullet == nullptr) {
             continue;
         }
-        bullet->Fire(card_->towerSetup, Level(), start, {scale, scale, scale}, *creep, Damage(), Splash(),
-                     DotDamage(), DotSteps(), DotInterval(), Stun(), Slow(), Bounce(), 0);
+        if (!numbers) {
+            numbers.emplace(VolleyNumbers{card_->towerSetup, Level(), Damage(), Splash(), DotDamage(),
+                                          DotSteps(), DotInterval(), Stun(), Slow(), Bounce()});
+        }
+        const VolleyNumbers& n = *numbers;
+        bullet->Fire(n.setup, n.level, start, {scale, scale, scale}, *creep, n.damage, n.splash, n.dotDamage,
+                     n.dotSteps, n.dotInterval, n.stun, n.slow, n.bounce, 0);
         bullet->Initialize(*pool);
         if (CardID() == static_cast<int>(CardID::L_TowerSplash_Mortar) && spriteTop) {
             bullet->SetVisual(spriteTop->sprite);
         }
+        const bool heard = onFire.MayReachListeners();
         onFire.Invoke();
+        if (heard) {
+            numbers.reset();
+        }
         fired = true;
     }
     return fired;

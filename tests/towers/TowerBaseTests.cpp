@@ -6,6 +6,7 @@
 #include "engine/SortingGroup.h"
 #include "engine/SortingLayer.h"
 #include "engine/Text.h"
+#include "engine/Time.h"
 #include "game/PathPointScript.h"
 #include "towers/TowerWorld.h"
 
@@ -402,6 +403,42 @@ TEST_F(TargetingFixture, ATowerWithoutATargetTurnsReadyOnceAndFiresNothing) {
     EXPECT_EQ(ready, 1) << "it keeps attacking every frame but says so once";
     EXPECT_EQ(volleys, 0);
     EXPECT_EQ(pool.ActiveCount(), 0);
+}
+
+// Every bullet of a volley carries the tower's numbers as they are when it leaves: a listener of the
+// volley that changes the tower changes what the bullets after it carry.
+TEST_F(TargetingFixture, EachBulletOfAVolleyCarriesTheTowersNumbersAsTheyAreWhenItLeaves) {
+    vyr::BulletController& pool = w.UseBullets<vyr::BulletScript>();
+    vyr::TowerBase& tower = TowerWith(vyr::TargetingType::AttackFirst, {}, 2);
+    w.setups.back().stats.splash = vyr::MinMaxFloat(0.5f, 0.5f);
+    w.setups.back().stats.dotSteps = 3;
+    // The bullets of the next volley, in the order they left.
+    const auto nextVolley = [&] {
+        std::vector<std::pair<int, double>> carried;
+        for (int i = 0; i < 40 && carried.empty(); ++i) {
+            const auto before = static_cast<float>(engine::Time::time());
+            w.Frame(0.1f);
+            for (const auto& bullet : pool.ActiveItems()) {
+                if (bullet->startTime > before) {
+                    carried.emplace_back(bullet->level, bullet->damage.ToDouble());
+                    EXPECT_FLOAT_EQ(bullet->splash, 0.5f);
+                    EXPECT_EQ(bullet->dotSteps, 3);
+                }
+            }
+        }
+        return carried;
+    };
+    const std::vector<std::pair<int, double>> quiet = nextVolley();
+    ASSERT_EQ(quiet.size(), 2u) << "one volley at the two locked creeps";
+    EXPECT_EQ(quiet[0], quiet[1]);
+    EXPECT_EQ(quiet[0].first, 1);
+
+    tower.onFire.AddListener([&tower] { ++tower.data.level; });
+    const std::vector<std::pair<int, double>> heard = nextVolley();
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].first, 1);
+    EXPECT_EQ(heard[1].first, 2) << "the level the listener raised";
+    EXPECT_NEAR(heard[1].second / heard[0].second, w.balance.multiplierDamageTower, 1e-5);
 }
 
 TEST_F(TargetingFixture, ATowerOnASpotThatMayNotShootLocksButNeitherTurnsNorFires) {

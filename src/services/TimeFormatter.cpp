@@ -17,20 +17,27 @@ namespace vyr {
 namespace {
 using Days = std::chrono::duration<std::int64_t, std::ratio<86400>>;
 
+// The decimal digits of the magnitude at `at`, which has room for 20; the end. Countdowns are written every
+// frame: their fields are one or two digits.
+char* PutDigits(char* at, std::uint64_t magnitude) {
+    if (magnitude < 100) {
+        if (magnitude >= 10) {
+            *at++ = static_cast<char>('0' + magnitude / 10);
+        }
+        *at++ = static_cast<char>('0' + magnitude % 10);
+        return at;
+    }
+    return std::to_chars(at, at + 20, magnitude).ptr;
+}
+
+std::uint64_t Magnitude(std::int64_t value) {
+    return value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+}
+
 // Appends the number with at least `width` digits (leading zeros after any sign).
 void AppendPadded(std::string& out, std::int64_t value, std::size_t width) {
-    // Countdowns are written every frame: their fields are one or two digits.
-    if (value >= 0 && value < 100 && width <= 2) {
-        if (value >= 10 || width == 2) {
-            out.push_back(static_cast<char>('0' + value / 10));
-        }
-        out.push_back(static_cast<char>('0' + value % 10));
-        return;
-    }
-    std::array<char, 24> digits{};
-    const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : value;
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude).ptr;
-    const auto count = static_cast<std::size_t>(end - digits.data());
+    std::array<char, 20> digits{};
+    const auto count = static_cast<std::size_t>(PutDigits(digits.data(), Magnitude(value)) - digits.data());
     if (value < 0) {
         out.push_back('-');
     }
@@ -38,6 +45,18 @@ void AppendPadded(std::string& out, std::int64_t value, std::size_t width) {
         out.append(width - count, '0');
     }
     out.append(digits.data(), count);
+}
+
+// As AppendPadded for a width of 0 or 2, written at `at` (room for 21); the end.
+char* PutField(char* at, std::int64_t value, bool twoDigits) {
+    const std::uint64_t magnitude = Magnitude(value);
+    if (value < 0) {
+        *at++ = '-';
+    }
+    if (twoDigits && magnitude < 10) {
+        *at++ = '0';
+    }
+    return PutDigits(at, magnitude);
 }
 
 // Fills "{n}" and "{n:000}" (n from 0 to 5) with the values; "{{" and "}}" are plain braces. None for any
@@ -156,20 +175,22 @@ std::string TimeFormatter::ToCountdown(double seconds, bool canBecomeNegative) {
         ++hours;
         minutes -= 60;
     }
-    std::string text;
+    // Put together in place and made a string once: a sign and three fields of at most 21 characters.
+    std::array<char, 72> text{};
+    char* at = text.data();
     if (seconds < 0.0) {
-        text.push_back('-');
+        *at++ = '-';
     }
     if (hours > 0) {
-        AppendPadded(text, hours, 0);
-        text.push_back(':');
-        AppendPadded(text, minutes, 2);
+        at = PutField(at, hours, false);
+        *at++ = ':';
+        at = PutField(at, minutes, true);
     } else {
-        AppendPadded(text, minutes, 0);
+        at = PutField(at, minutes, false);
     }
-    text.push_back(':');
-    AppendPadded(text, secs, 2);
-    return text;
+    *at++ = ':';
+    at = PutField(at, secs, true);
+    return {text.data(), at};
 }
 
 std::string TimeFormatter::ToCountdown(TimeSpan remaining, bool canBecomeNegative) {

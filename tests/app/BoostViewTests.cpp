@@ -123,6 +123,58 @@ TEST_F(BoostView, PermanentBoostsShowNoIndicatorAndButtonsReportThemselvesUnavai
     EXPECT_FALSE(Bar().towerBoostIndicator->activeSelf());
 }
 
+// Past the first steps and the waves, with the overviews unopened: the running boosts still hide both
+// indicators, even ones someone else turned on.
+TEST_F(BoostView, IndicatorsStayHiddenUnderPermanentBoostsWhateverTheTutorialAndWaves) {
+    vyr::TutorialState state = game->tutorialController->State();
+    state.completedFirstSteps = true;
+    game->tutorialController->SetState(state);
+    game->GameSettings().FTUESettingsObject.settings.waveBoosterIndicatorShow = 0;
+    Bar().moneyBonusScreenOpened = false;
+    Bar().towerBonusScreenOpened = false;
+    for (const auto* indicator : {&Bar().moneyBoostIndicator, &Bar().towerBoostIndicator}) {
+        ASSERT_TRUE(*indicator);
+        (*indicator)->SetActive(true);
+    }
+    Bar().UpdateBoostIndicators();
+    EXPECT_FALSE(Bar().moneyBoostIndicator->activeSelf());
+    EXPECT_FALSE(Bar().towerBoostIndicator->activeSelf());
+    Bar().moneyBoostIndicator->SetActive(true);
+    Frames(1);
+    EXPECT_FALSE(Bar().moneyBoostIndicator->activeSelf()) << "the frame's report hides it again";
+}
+
+// Taking the combo and the fill together leaves a bar as the two calls one after the other do: negative
+// combos ignored, an inactive bar keeping its fill, rises and falls alike.
+TEST_F(BoostView, TheComboAndFillTogetherMatchTheTwoCallsInTurn) {
+    auto& apart = app.world.CreateGameObject("Apart").AddComponent<vyr::BoostComboScript>();
+    auto& together = app.world.CreateGameObject("Together").AddComponent<vyr::BoostComboScript>();
+    const std::vector<float>& ladder = game->AdSettings().boostTimersUsed.lengthBonusMoney;
+    ASSERT_GT(ladder.size(), 2u);
+    struct Case {
+        int combo;
+        float seconds;
+        bool active;
+    };
+    const std::vector<Case> cases = {
+        {1, ladder[0] + 1.0f, true}, {-1, ladder[0] * 0.5f, true}, {40, 1.0e6f, true}, {2, 0.0f, false},
+        {-3, 5.0f, false},           {0, ladder[0], true},         {3, -4.0f, true},
+    };
+    for (const Case& c : cases) {
+        for (auto* bar : {&apart, &together}) {
+            bar->gameObject().SetActive(c.active);
+        }
+        apart.SetCombo(c.combo);
+        apart.SetComboValue(c.seconds);
+        together.SetComboAndValue(c.combo, c.seconds);
+        EXPECT_EQ(together.currentCombo, apart.currentCombo) << c.combo << " " << c.seconds;
+        EXPECT_EQ(together.currentFill, apart.currentFill) << c.combo << " " << c.seconds;
+        EXPECT_EQ(together.fillEnd, apart.fillEnd) << c.combo << " " << c.seconds;
+        EXPECT_EQ(together.isFilling, apart.isFilling) << c.combo << " " << c.seconds;
+        Frames(3);
+    }
+}
+
 TEST_F(BoostView, TheOverviewIsNotRequestedUnderPermanentBoosts) {
     vyr::MoneyBonusOverview& page = LoadMoneyOverview();
     page.RequestPage();

@@ -3,6 +3,8 @@
 #include "battle/FirstStageScript.h"
 #include "battle/LevelManagerScript.h"
 #include "cards/CardController.h"
+#include "economy/MediumCurrencyController.h"
+#include "game/CardData.h"
 #include "game/CohortType.h"
 #include "meta/PlayerController.h"
 #include "support/MemoryStore.h"
@@ -272,5 +274,51 @@ INSTANTIATE_TEST_SUITE_P(Counts, FirstStageMergeStep,
                          [](const ::testing::TestParamInfo<MergeStepCase>& tested) {
                              return "Case" + std::to_string(tested.index);
                          });
+
+// The roulette upgrade's step starts on the next frame only for a roulette card at level 0 that can level up
+// now (copies and coins), and only outside the first steps' range; a change of any one input is seen on
+// the next frame.
+struct RouletteStartCase {
+    const char* name;
+    int level;
+    bool copies;
+    bool coins;
+    TutorialStage step;
+    bool starts;
+};
+
+struct FirstStageRouletteStart : FirstStageFixture, ::testing::WithParamInterface<RouletteStartCase> {};
+
+TEST_P(FirstStageRouletteStart, OnlyALevelZeroCardThatCanLevelUpStartsItOutsideTheFirstSteps) {
+    const RouletteStartCase& c = GetParam();
+    Start();
+    vyr::CardController& cards = *game->cardController;
+    if (!cards.HasCard(vyr::CardID::C_Roulette)) {
+        cards.AddCard(vyr::CardID::C_Roulette);
+    }
+    vyr::CardData& record = *cards.GetCard(vyr::CardID::C_Roulette);
+    record.available = 0;
+    SetStep(c.step);
+    Frames(2);
+    ASSERT_NE(game->tutorialController->CurrentTutorial(), TutorialStage::ROULETTEUPGRADE1)
+        << "no copies: the card cannot level up";
+    record.level = c.level;
+    record.available = c.copies ? 500u : 0u;
+    if (c.coins) {
+        game->mediumCurrency->GainCurrency(BigValue(1.0e9), vyr::MediumCurrencySource::Lootbox, "Test");
+    }
+    Frames(1);
+    EXPECT_EQ(game->tutorialController->CurrentTutorial() == TutorialStage::ROULETTEUPGRADE1, c.starts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, FirstStageRouletteStart,
+    ::testing::Values(RouletteStartCase{"Upgradable", 0, true, true, TutorialStage::PLAYING4, true},
+                      RouletteStartCase{"UpgradableLater", 0, true, true, TutorialStage::PLAYING6, true},
+                      RouletteStartCase{"AlreadyUpgraded", 1, true, true, TutorialStage::PLAYING4, false},
+                      RouletteStartCase{"NoCopies", 0, false, true, TutorialStage::PLAYING4, false},
+                      RouletteStartCase{"NoCoins", 0, true, false, TutorialStage::PLAYING4, false},
+                      RouletteStartCase{"InTheFirstSteps", 0, true, true, TutorialStage::PLAYING1, false}),
+    [](const ::testing::TestParamInfo<RouletteStartCase>& tested) { return std::string(tested.param.name); });
 
 } // namespace

@@ -20,10 +20,10 @@ struct CacheFixture : ::testing::Test {
     std::string Read() {
         return cache.Get<std::string>(folder.Path(), "record.txt", [this] {
             ++reads;
-            std::ifstream in(folder.Path() / "record.txt");
-            if (!in) {
+            if (!std::filesystem::is_regular_file(folder.Path() / "record.txt")) {
                 throw std::runtime_error("missing");
             }
+            std::ifstream in(folder.Path() / "record.txt");
             std::string text;
             std::getline(in, text);
             if (!text.empty() && text.front() == '!') {
@@ -66,9 +66,12 @@ TEST_F(CacheFixture, AFailedReadKeepsNothingAndFailsAgainWithItsOwnError) {
     EXPECT_EQ(ErrorOfRead(), "bad: !broken");
     std::filesystem::remove(folder.Path() / "record.txt");
     EXPECT_EQ(ErrorOfRead(), "missing") << "a file gone is read again, not answered from what was kept";
+    std::filesystem::create_directory(folder.Path() / "record.txt");
+    EXPECT_EQ(ErrorOfRead(), "missing") << "a folder in its place";
+    std::filesystem::remove(folder.Path() / "record.txt");
     Write("good");
     EXPECT_EQ(Read(), "good");
-    EXPECT_EQ(reads, 6) << "the bytes of the kept record again";
+    EXPECT_EQ(reads, 7) << "the bytes of the kept record again";
 }
 
 TEST_F(CacheFixture, EachReaderKeepsItsOwnRecordOfAFile) {

@@ -63,22 +63,28 @@ std::uint16_t HandlersOf(const Component& component) {
                      IPointerExitHandler, IBeginDragHandler, IDragHandler, IEndDragHandler>);
 }
 
+// Whether the component takes the event now: it implements the handler and, as a behaviour, is active and
+// enabled.
 template <class Handler>
-Handler* AsHandler(Component& component) {
+bool Takes(const Component& component) {
     static_assert(handlerBit<Handler> != 0);
     if ((HandlersOf(component) & handlerBit<Handler>) == 0) {
-        return nullptr;
+        return false;
     }
-    if (component.Is(ComponentKind::Behaviour) && !static_cast<Behaviour&>(component).isActiveAndEnabled()) {
-        return nullptr;
-    }
-    return dynamic_cast<Handler*>(&component);
+    return !component.Is(ComponentKind::Behaviour) ||
+           static_cast<const Behaviour&>(component).isActiveAndEnabled();
 }
 
 template <class Handler>
+Handler* AsHandler(Component& component) {
+    return Takes<Handler>(component) ? dynamic_cast<Handler*>(&component) : nullptr;
+}
+
+// The bit was found by the same cast on the finished component, whose type stays: a search needs no cast.
+template <class Handler>
 bool HasHandler(const GameObject& object) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-        if (AsHandler<Handler>(object.GetComponentAt(i)) != nullptr) {
+        if (Takes<Handler>(object.GetComponentAt(i))) {
             return true;
         }
     }

@@ -18,6 +18,8 @@
 #include "engine/Image.h"
 #include "engine/Prefab.h"
 #include "engine/RectTransform.h"
+#include "game/CardData.h"
+#include "game/CardLevelUpRequirement.h"
 #include "game/InfoPopup.h"
 #include "game/InteractionBlocker.h"
 #include "game/Wave.h"
@@ -451,6 +453,38 @@ TEST_F(AutoPlayerFixture, BuysADailyDealOfACardItWorksOnWithTheMediumCurrencyItH
         << "paid with the medium currency";
     Play(2.0f);
     EXPECT_EQ(game->infoBox->infoStack.get(), nullptr) << "the shop is closed again";
+}
+
+// The roulette card goes up when its copies and the medium currency both pay for its next level, read afresh
+// on each decision; either one short leaves it.
+TEST_F(AutoPlayerFixture, UpgradesTheRouletteCardOnceItsCopiesAndTheCoinsBothSuffice) {
+    StartPlaying();
+    game->tutorialController->SkipAll();
+    Stage().state.money = vyr::BigValue(0.0);
+    game->playerController->SetWave(game->stageActive->WaveActivateWorldMap());
+    Frames(1);
+    vyr::CardController& cards = *game->cardController;
+    if (!cards.HasCard(vyr::CardID::C_Roulette)) {
+        cards.AddCard(vyr::CardID::C_Roulette);
+    }
+    vyr::CardData& roulette = *cards.GetCard(vyr::CardID::C_Roulette);
+    const vyr::CardLevelUpRequirement* row =
+        cards.GetOtherCardState(vyr::CardID::C_Roulette).GetLevelUpRequirement();
+    ASSERT_NE(row, nullptr);
+    ASSERT_GT(row->duplicatesNeeded, 0u);
+    ASSERT_GT(row->mediumCurrencyNeeded, vyr::BigValue(0.0));
+    const std::string upgrade =
+        "open the collection to upgrade " + std::to_string(static_cast<int>(vyr::CardID::C_Roulette));
+    struct Case {
+        bool copies;
+        bool coins;
+    };
+    for (const Case c : {Case{true, true}, Case{false, true}, Case{true, false}, Case{true, true}}) {
+        roulette.available = c.copies ? row->duplicatesNeeded : row->duplicatesNeeded - 1;
+        game->mediumCurrency->SetMediumCurrency(c.coins ? row->mediumCurrencyNeeded : vyr::BigValue(0.0));
+        EXPECT_EQ(player->Decide().what == upgrade, c.copies && c.coins)
+            << "copies " << c.copies << ", coins " << c.coins << ": " << player->Decide().what;
+    }
 }
 
 TEST_F(AutoPlayerFixture, WaitsWhileTouchesAreBlocked) {

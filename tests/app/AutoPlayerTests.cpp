@@ -64,6 +64,16 @@ struct AutoPlayerFixture : vyrtest::GameFixture {
         player->acceptOffers = acceptOffers;
     }
     vyr::StageScript& Stage() { return *game->stageActive; }
+
+    // Past every tutorial, at the wave that opens the world map, with no money for towers: what the player
+    // does next is a card errand.
+    void StartOnTheCardErrands() {
+        StartPlaying();
+        game->tutorialController->SkipAll();
+        Stage().state.money = vyr::BigValue(0.0);
+        game->playerController->SetWave(game->stageActive->WaveActivateWorldMap());
+        Frames(1);
+    }
     // Frames with the device's clock moving along (touch blocks run on it).
     void Play(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / vyrtest::frame); ++i) {
@@ -353,12 +363,8 @@ TEST_F(AutoPlayerFixture, ClaimsAReachedGoalBeforeItOpensTheWorldMap) {
 // the collection through the bottom bar and goes for the card there (the anti-air card goes the same way
 // where flying creeps come).
 TEST_F(AutoPlayerFixture, OpensTheCollectionForAnOwnedArmourBreakingCardWhereArmouredCreepsCome) {
-    StartPlaying();
     // No feature tutorial leads the way: the player goes by itself.
-    game->tutorialController->SkipAll();
-    Stage().state.money = vyr::BigValue(0.0);
-    game->playerController->SetWave(game->stageActive->WaveActivateWorldMap());
-    Frames(1);
+    StartOnTheCardErrands();
     ASSERT_TRUE(Stage().currentBalance);
     // Four families fill the four slots; the armour-breaking card comes fifth.
     for (const vyr::CardID card :
@@ -382,11 +388,7 @@ TEST_F(AutoPlayerFixture, OpensTheCollectionForAnOwnedArmourBreakingCardWhereArm
 // An owned rarer card of an equipped family shoots harder: the player opens the collection, taps it and
 // takes it on the comparison page beside the equipped card, all through taps, and then closes the page.
 TEST_F(AutoPlayerFixture, EquipsARarerCardOfAnEquippedFamilyThroughTheCollection) {
-    StartPlaying();
-    game->tutorialController->SkipAll();
-    Stage().state.money = vyr::BigValue(0.0);
-    game->playerController->SetWave(game->stageActive->WaveActivateWorldMap());
-    Frames(1);
+    StartOnTheCardErrands();
     vyr::CardController& cards = *game->cardController;
     ASSERT_EQ(cards.GetActiveSlot(vyr::TowerType::STC)->CardIDeither(), vyr::CardID::C_TowerSTC);
     EXPECT_NE(player->Decide().what.rfind("open the collection to equip", 0), 0u) << "nothing better owned";
@@ -409,11 +411,7 @@ TEST_F(AutoPlayerFixture, EquipsARarerCardOfAnEquippedFamilyThroughTheCollection
 // A daily deal of a card the player works on (here one of an equipped card is on offer), paid with the
 // medium currency it has: bought through the bottom bar's shop button and the deal's buy button.
 TEST_F(AutoPlayerFixture, BuysADailyDealOfACardItWorksOnWithTheMediumCurrencyItHas) {
-    StartPlaying();
-    game->tutorialController->SkipAll();
-    Stage().state.money = vyr::BigValue(0.0);
-    game->playerController->SetWave(game->stageActive->WaveActivateWorldMap());
-    Frames(1);
+    StartOnTheCardErrands();
     vyr::PremiumCurrencyController& premium = *game->premium;
     const std::vector<vyr::CardController::TowerCardStatePtr> slots = game->cardController->filledSlots();
     // Deals are drawn at random: new ones until one is of an equipped card.
@@ -458,11 +456,7 @@ TEST_F(AutoPlayerFixture, BuysADailyDealOfACardItWorksOnWithTheMediumCurrencyItH
 // The roulette card goes up when its copies and the medium currency both pay for its next level, read afresh
 // on each decision; either one short leaves it.
 TEST_F(AutoPlayerFixture, UpgradesTheRouletteCardOnceItsCopiesAndTheCoinsBothSuffice) {
-    StartPlaying();
-    game->tutorialController->SkipAll();
-    Stage().state.money = vyr::BigValue(0.0);
-    game->playerController->SetWave(game->stageActive->WaveActivateWorldMap());
-    Frames(1);
+    StartOnTheCardErrands();
     vyr::CardController& cards = *game->cardController;
     if (!cards.HasCard(vyr::CardID::C_Roulette)) {
         cards.AddCard(vyr::CardID::C_Roulette);

@@ -62,7 +62,13 @@ BigValue GameController::GetRoulettePrice(float multiplier) const {
     if (!stageActive) {
         return BigValue();
     }
-    return stageActive->GetRoulettePrice() * BigValue(static_cast<double>(multiplier));
+    BigValue price = stageActive->GetRoulettePrice();
+    if (multiplier != 1.0f) {
+        return price * BigValue(static_cast<double>(multiplier));
+    }
+    // The roulette button asks every frame at one: multiplying by one only normalises.
+    price.MakeSafe();
+    return price;
 }
 
 void GameController::OverrideMoney(const BigValue& amount) {

@@ -33,6 +33,7 @@ TEST_F(StageMoney, TheTowerPriceScalesWithItsMultiplierAndAffordabilityFollowsIt
     const BigValue price = game->GetRoulettePrice();
     ASSERT_GT(price, BigValue());
     EXPECT_EQ(game->GetRoulettePrice(0.5f), price * BigValue(0.5));
+    EXPECT_EQ(game->GetRoulettePrice(1.0f), game->stageActive->GetRoulettePrice() * BigValue(1.0));
     EXPECT_EQ(game->GetRVMoneyReward(3), price * BigValue(3.0));
     // Exactly two towers' worth, whatever the stage starts with.
     game->stageActive->state.money = price * BigValue(2.0);

@@ -112,7 +112,7 @@ BigValue TowerBase::GrowByLevel(float cardValue) const {
     const IGameController* game = gameController.context();
     const IBoonController* boons = game != nullptr ? game->boonController.context() : nullptr;
     const float boon = boons != nullptr ? boons->GetTowerDamageMultiplier(Type()) : 1.0f;
-    const float growth = game != nullptr ? Settings().multiplierDamageTower() : 1.0f;
+    const float growth = game != nullptr ? game->GameSettings().multiplierDamageTower() : 1.0f;
     const int level = Level();
     const auto card = std::bit_cast<std::uint32_t>(cardValue);
     const auto boonBits = std::bit_cast<std::uint32_t>(boon);

@@ -1445,7 +1445,8 @@ GameController& MainGameScene::Build(const std::filesystem::path& contentFolder,
         contentFolder, SpriteSheet::File, [&] { return SpriteSheet::Read(contentFolder); });
     const UIStyle::Description style = cache.Get<UIStyle::Description>(
         contentFolder, UIStyle::File, [&] { return UIStyle::Read(contentFolder); });
-    CardTexts::Load(contentFolder);
+    CardTexts::Store(cache.Get<CardTexts::Texts>(contentFolder, CardTexts::File,
+                                                 [&] { return CardTexts::Read(contentFolder); }));
     UIStyle::Use(style);
 
     // The root stays inactive until it is complete: the controller wakes with its components in place.

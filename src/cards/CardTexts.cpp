@@ -8,7 +8,7 @@
 
 namespace vyr {
 
-void CardTexts::Load(const std::filesystem::path& contentFolder) {
+CardTexts::Texts CardTexts::Read(const std::filesystem::path& contentFolder) {
     std::ifstream in(contentFolder / File);
     if (!in) {
         throw SettingsLoadError(File, "the file could not be opened");
@@ -25,14 +25,23 @@ void CardTexts::Load(const std::filesystem::path& contentFolder) {
     if (terms == document.end() || !terms->is_object()) {
         throw SettingsLoadError(File, "field 'terms': expected an object of texts");
     }
-    // Checked before the first is stored, so a bad file changes nothing.
+    // Checked before any is kept, so a bad file changes nothing.
     for (const auto& [term, text] : terms->items()) {
         if (!text.is_string()) {
             throw SettingsLoadError(File, "field 'terms." + term + "': expected a text");
         }
     }
+    Texts texts{language->get<std::string>(), {}};
+    texts.terms.reserve(terms->size());
     for (const auto& [term, text] : terms->items()) {
-        platform::Localization::SetTranslation(language->get<std::string>(), term, text.get<std::string>());
+        texts.terms.emplace_back(term, text.get<std::string>());
+    }
+    return texts;
+}
+
+void CardTexts::Store(const Texts& texts) {
+    for (const auto& [term, text] : texts.terms) {
+        platform::Localization::SetTranslation(texts.language, term, text);
     }
 }
 

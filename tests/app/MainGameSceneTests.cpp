@@ -32,6 +32,7 @@
 #include "cards/CardController.h"
 #include "cards/CardInspectAnimScript.h"
 #include "cards/CardOverviewUIController.h"
+#include "cards/CardTexts.h"
 #include "cards/CardUpgradeScreen.h"
 #include "cards/CollectionUIController.h"
 #include "cards/LootboxOpeningScript.h"
@@ -81,9 +82,11 @@
 #include "meta/WorldMapButton.h"
 #include "meta/WorldMapController.h"
 #include "meta/WorldUIController.h"
+#include "platform/Localization.h"
 #include "services/CheckForGDPR.h"
 #include "services/GDPRScreen.h"
 #include "services/IAdController.h"
+#include "services/LocalizationChange.h"
 #include "services/RateUsController.h"
 #include "services/RateUsStar.h"
 #include "services/RequestPermissionScript.h"
@@ -977,6 +980,38 @@ TEST(MainGameScene, ALoadFromKeptRecordsSeesEveryFileThatChanged) {
     std::ofstream(stage, std::ios::trunc) << shipped.str();
     EXPECT_EQ(errorOf(&cache), eventError);
     EXPECT_EQ(world.GameObjectCount(), 0u);
+}
+
+// The card texts are kept between scene loads as well: each load stores them again, and a changed file shows.
+TEST(MainGameScene, EachLoadStoresTheCardTextsAndSeesTheirFileChange) {
+    const vyrtest::TempFolder data;
+    const vyrtest::TempFolder content;
+    std::filesystem::copy(VYR_CONTENT_DIR, content.Path(), std::filesystem::copy_options::recursive);
+    vyrtest::PrepareConsentedPlayer(data.Path());
+    engine::Application::SetVersion("2.0.1");
+    {
+        engine::World world;
+        vyr::MainGameScene::Register(world.Scenes(), 1, content.Path());
+        vyr::AppControllerScene::Register(world.Scenes(), 2);
+        const auto load = [&world] {
+            world.Scenes().LoadScene(1);
+            world.Step(0.1f);
+            return vyr::LocalizationChange::Translate("R_TowerSplashName");
+        };
+        EXPECT_EQ(load(), "Splash tower");
+        platform::Localization::Reset();
+        EXPECT_EQ(load(), "Splash tower") << "stored again from the kept texts";
+        const std::filesystem::path file = content.Path() / vyr::CardTexts::File;
+        std::stringstream shipped;
+        shipped << std::ifstream(file).rdbuf();
+        std::string changed = shipped.str();
+        const std::string from = R"("R_TowerSplashName": "Splash tower")";
+        changed.replace(changed.find(from), from.size(), R"("R_TowerSplashName": "Spray tower")");
+        std::ofstream(file, std::ios::trunc) << changed;
+        EXPECT_EQ(load(), "Spray tower");
+        world.SendApplicationQuit();
+    }
+    vyrtest::AppWorld::ResetServices();
 }
 
 TEST(MainGameScene, ABadStageLayoutStopsTheStartUpBeforeAnythingIsBuilt) {

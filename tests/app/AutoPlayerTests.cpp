@@ -541,6 +541,40 @@ TEST_F(AutoPlayerFixture, SwapsFollowEachChangeOfStrengthFromOneDecisionToTheNex
     EXPECT_NE(player->Decide().kind, Kind::Drag) << "weaker again";
 }
 
+// A board tower below another of its kind is a step towards it and stays for a stash tower of another kind:
+// the swap takes the weakest tower that tops its kind, and follows each change of levels.
+TEST_F(AutoPlayerFixture, KeepsABoardTowerBelowAnotherOfItsKindForATowerOfAnotherKind) {
+    StartPlaying();
+    Stage().state.money = vyr::BigValue(0.0);
+    FillBoard(2); // one kind, levels rising: each but the last is below another
+    const auto& board = Stage().spots->unlockedSpotsTowers;
+    ASSERT_GE(board.size(), 3u);
+    vyr::TowerBase& first = *board.front()->CurrentTower;
+    vyr::TowerBase& second = *board[1]->CurrentTower;
+    vyr::TowerBase& last = *board.back()->CurrentTower;
+    const std::vector<vyr::TowerLocationScript*> stash = StashSpots();
+    ASSERT_FALSE(stash.empty());
+    game->cardController->AddCard(vyr::CardID::C_TowerSplash); // a second family fills a free slot
+    ASSERT_TRUE(game->cardController->HasActiveCard(vyr::TowerType::SPLASH));
+    vyr::TowerBase& incoming = Tower(*stash.front(), 60, vyr::TowerType::SPLASH);
+    Frames(1);
+    vyr::AutoPlayer::Move move = player->Decide();
+    ASSERT_EQ(move.kind, Kind::Drag) << move.what;
+    EXPECT_EQ(move.from, &incoming.transform());
+    EXPECT_EQ(move.to, &last.transform()) << "only the highest tops its kind";
+
+    first.data.level = last.data.level + 1;
+    move = player->Decide();
+    ASSERT_EQ(move.kind, Kind::Drag) << move.what;
+    EXPECT_EQ(move.to, &first.transform()) << "the first tops its kind now";
+
+    second.data.level = first.data.level;
+    first.data.level = 1;
+    move = player->Decide();
+    ASSERT_EQ(move.kind, Kind::Drag) << move.what;
+    EXPECT_EQ(move.to, &second.transform()) << "the second tops its kind now";
+}
+
 // A board tower without its card says so on every read of its strength: once (interval, then damage) in a
 // decision with no stash tower to swap in, again for the comparison when a stash tower could take its place.
 TEST_F(AutoPlayerFixture, ReportsABoardTowerWithoutItsCardOnEachDecision) {

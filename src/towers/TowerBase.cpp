@@ -183,6 +183,14 @@ float TowerBase::Range() const {
     return std::max(card_->Range(), minimum);
 }
 
+float TowerBase::RangeIn(const IGameController& game) const {
+    if (!card_) {
+        ReportMissingCard();
+        return 0.0f;
+    }
+    return std::max(card_->Range(), game.GameSettings().towerMinimumRange);
+}
+
 float TowerBase::Splash() const {
     if (!card_) {
         ReportMissingCard();
@@ -320,7 +328,7 @@ void TowerBase::HandleUpdate() {
     }
     // Read once: working out the range runs nothing.
     if (engine::CircleCollider2D* circle = targeting.get()) {
-        circle->radius = Range();
+        circle->radius = RangeIn(*game);
     }
     if (isInStash) {
         return;

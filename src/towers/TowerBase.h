@@ -231,6 +231,8 @@ private:
     const vyr::GameSettings& Settings() const;
     BigValue GrowByLevel(float cardValue) const;
     const BigValue& CachedGrowth(float multiplier, int level) const;
+    // Range() under the live controller `game`, for the frame's update that already holds it.
+    float RangeIn(const IGameController& game) const;
     void SetSpriteActive(const engine::Ref<engine::SpriteRenderer>& sprite, bool active) const;
     engine::Routine RouletteLevelUpSequence();
     TowerModuleCore* MakeModule(const engine::Ref<TowerModuleCore>& templ, engine::Transform* under);

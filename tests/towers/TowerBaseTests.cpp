@@ -1,6 +1,7 @@
 #include "app/GameController.h"
 #include "cards/CardCatalogue.h"
 #include "cards/CardController.h"
+#include "engine/CircleCollider2D.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
 #include "engine/SortingGroup.h"
@@ -40,6 +41,14 @@ TEST_F(TowerFixture, RangeIsRaisedToTheMinimumWhileTheLockDistanceKeepsTheCardsO
     EXPECT_FLOAT_EQ(tower.Range(), 5.0f);
     w.settings.towerMinimumRange = 1.0f;
     EXPECT_FLOAT_EQ(tower.Range(), 3.0f);
+    // Each frame's update sets the targeting circle to the same range, the minimum read again.
+    auto& circle = tower.gameObject().AddComponent<engine::CircleCollider2D>();
+    tower.targeting = circle;
+    w.Frame(0.1f);
+    EXPECT_FLOAT_EQ(circle.radius, 3.0f);
+    w.settings.towerMinimumRange = 5.0f;
+    w.Frame(0.1f);
+    EXPECT_FLOAT_EQ(circle.radius, 5.0f);
 }
 
 TEST_F(TowerFixture, WithoutACardTheStatisticsAreZero) {

@@ -31,6 +31,7 @@ enum class ComponentKind : std::uint16_t {
     BoxCollider2D = 1 << 7,
     SortingGroup = 1 << 8,
     RectMask2D = 1 << 9,
+    Button = 1 << 10,
 };
 
 namespace detail {

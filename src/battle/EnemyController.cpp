@@ -9,6 +9,7 @@
 
 #include <limits>
 #include <stdexcept>
+#include <typeinfo>
 
 namespace vyr {
 
@@ -119,8 +120,22 @@ CreepScript* EnemyController::GetNextRicochetTarget(const TowerSetup* /*definiti
     return nearest;
 }
 
+// Asked for the interface, as the towers' triggers ask the same creeps: the component's remembered cast then
+// stays the same one. The first creep script that is a CreepScript is the first CreepScript; otherwise a
+// CreepScript further on is looked for.
 CreepScript* EnemyController::FindByCollider(const engine::Collider2D* collider) {
-    return collider != nullptr ? collider->gameObject().GetComponent<CreepScript>() : nullptr;
+    if (collider == nullptr) {
+        return nullptr;
+    }
+    const engine::GameObject& object = collider->gameObject();
+    ICreepScript* creep = object.GetComponent<ICreepScript>();
+    if (creep == nullptr) {
+        return nullptr;
+    }
+    if (typeid(*creep) == typeid(CreepScript)) {
+        return static_cast<CreepScript*>(creep);
+    }
+    return object.GetComponent<CreepScript>();
 }
 
 } // namespace vyr

@@ -8,6 +8,8 @@ namespace engine {
 // A control that raises `onClick` when it is clicked while active and interactable.
 class Button : public Selectable, public IPointerClickHandler {
 public:
+    Button() { MarkKind(ComponentKind::Button); }
+
     DesignerEvent<> onClick;
 
     // Only the primary button clicks.
@@ -19,5 +21,10 @@ protected:
 private:
     void Press();
 };
+
+namespace detail {
+template <>
+inline constexpr std::uint16_t componentKindOf<Button> = static_cast<std::uint16_t>(ComponentKind::Button);
+} // namespace detail
 
 } // namespace engine

@@ -2,7 +2,9 @@
 
 #include "engine/Object.h"
 
+#include <array>
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,6 +31,7 @@ enum class ComponentKind : std::uint16_t {
     BoxCollider2D = 1 << 7,
     SortingGroup = 1 << 8,
     RectMask2D = 1 << 9,
+    Button = 1 << 10,
 };
 
 namespace detail {
@@ -77,12 +80,24 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
     bool Is(ComponentKind kind) const { return (kinds_ & static_cast<std::uint16_t>(kind)) != 0; }
-    // The pointer-handler interfaces it implements, found once (bit i: the event system's handler i).
-    std::uint16_t HandlerBits(std::uint16_t (*find)(const Component&)) const {
-        if ((handlerBits_ & handlersKnown) == 0) {
-            handlerBits_ = static_cast<std::uint16_t>(find(*this) | handlersKnown);
+    // The event system's pointer-handler interfaces a component implements: bit i is set when it implements
+    // handler i, and slot i then holds the component seen as that handler.
+    static constexpr std::size_t handlerSlots = 8;
+    struct HandlerTable {
+        std::uint16_t bits = 0;
+        std::array<void*, handlerSlots> at{};
+    };
+    // Filled by `find` once for the dynamic type: a component's type stays from the moment it is added until
+    // its destructor runs, so a call reads the table instead of casting. Filled again when asked while a base
+    // class constructs or destroys, so no slot ever points into a part already gone.
+    const HandlerTable& Handlers(void (*find)(Component&, HandlerTable&)) const {
+        const std::type_info& type = typeid(*this);
+        if (handlers_.type != &type) {
+            handlers_.table = HandlerTable{};
+            find(const_cast<Component&>(*this), handlers_.table);
+            handlers_.type = &type;
         }
-        return handlerBits_;
+        return handlers_.table;
     }
 
     // dynamic_cast<T*>(this), remembered for the last T asked for: searches for a game class ask the same
@@ -104,8 +119,6 @@ protected:
     void MarkKind(ComponentKind kind) { kinds_ |= static_cast<std::uint16_t>(kind); }
 
 private:
-    static constexpr std::uint16_t handlersKnown = 1u << 15;
-
     // Belongs to this component alone: a copy starts empty (the remembered pointer is the original's).
     struct CastMemo {
         CastMemo() = default;
@@ -120,6 +133,18 @@ private:
         const std::type_info* from = nullptr;
         void* result = nullptr;
     };
+    // The same for the handler table: a copy finds its own.
+    struct HandlerMemo {
+        HandlerMemo() = default;
+        HandlerMemo(const HandlerMemo&) {}
+        HandlerMemo& operator=(const HandlerMemo&) {
+            type = nullptr;
+            table = HandlerTable{};
+            return *this;
+        }
+        const std::type_info* type = nullptr;
+        HandlerTable table;
+    };
 
     friend class Behaviour;
     friend class GameObject;
@@ -131,8 +156,8 @@ private:
     MonoBehaviour* script_ = nullptr;     // set by MonoBehaviour: the frame loop drives only scripts
     bool destroyHandled_ = false;         // its destroy hooks have run
     std::uint16_t kinds_ = 0;
-    mutable std::uint16_t handlerBits_ = 0;
     mutable CastMemo cast_;
+    mutable HandlerMemo handlers_;
 };
 
 } // namespace engine

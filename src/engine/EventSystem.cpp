@@ -31,53 +31,69 @@ std::vector<EventSystem*>& Enabled() {
 
 // ---- calling handlers ----
 
-// Each component is asked once which handlers it implements; after that a search tests a bit.
+// Each component is asked once which handlers it implements; after that a search tests a bit and a call
+// reads the component seen as the handler from its slot.
 template <class Handler>
-constexpr std::uint16_t handlerBit = 0;
+constexpr int handlerSlot = -1;
 template <>
-constexpr std::uint16_t handlerBit<IPointerDownHandler> = 1u << 0;
+constexpr int handlerSlot<IPointerDownHandler> = 0;
 template <>
-constexpr std::uint16_t handlerBit<IPointerUpHandler> = 1u << 1;
+constexpr int handlerSlot<IPointerUpHandler> = 1;
 template <>
-constexpr std::uint16_t handlerBit<IPointerClickHandler> = 1u << 2;
+constexpr int handlerSlot<IPointerClickHandler> = 2;
 template <>
-constexpr std::uint16_t handlerBit<IPointerEnterHandler> = 1u << 3;
+constexpr int handlerSlot<IPointerEnterHandler> = 3;
 template <>
-constexpr std::uint16_t handlerBit<IPointerExitHandler> = 1u << 4;
+constexpr int handlerSlot<IPointerExitHandler> = 4;
 template <>
-constexpr std::uint16_t handlerBit<IBeginDragHandler> = 1u << 5;
+constexpr int handlerSlot<IBeginDragHandler> = 5;
 template <>
-constexpr std::uint16_t handlerBit<IDragHandler> = 1u << 6;
+constexpr int handlerSlot<IDragHandler> = 6;
 template <>
-constexpr std::uint16_t handlerBit<IEndDragHandler> = 1u << 7;
+constexpr int handlerSlot<IEndDragHandler> = 7;
 
-template <class... Handlers>
-std::uint16_t FindHandlers(const Component& component) {
-    return static_cast<std::uint16_t>(
-        ((dynamic_cast<const Handlers*>(&component) != nullptr ? handlerBit<Handlers> : 0) | ...));
+template <class Handler>
+constexpr std::uint16_t handlerBit = static_cast<std::uint16_t>(1u << handlerSlot<Handler>);
+
+template <class Handler>
+void FindHandler(Component& component, Component::HandlerTable& table) {
+    static_assert(handlerSlot<Handler> >= 0 &&
+                  handlerSlot<Handler> < static_cast<int>(Component::handlerSlots));
+    if (Handler* handler = dynamic_cast<Handler*>(&component)) {
+        table.bits = static_cast<std::uint16_t>(table.bits | handlerBit<Handler>);
+        table.at[handlerSlot<Handler>] = static_cast<void*>(handler);
+    }
 }
 
-std::uint16_t HandlersOf(const Component& component) {
-    return component.HandlerBits(
+template <class... Handlers>
+void FindHandlers(Component& component, Component::HandlerTable& table) {
+    (FindHandler<Handlers>(component, table), ...);
+}
+
+const Component::HandlerTable& HandlersOf(const Component& component) {
+    return component.Handlers(
         FindHandlers<IPointerDownHandler, IPointerUpHandler, IPointerClickHandler, IPointerEnterHandler,
                      IPointerExitHandler, IBeginDragHandler, IDragHandler, IEndDragHandler>);
 }
 
-// Whether the component takes the event now: it implements the handler and, as a behaviour, is active and
-// enabled.
+// The component seen as the handler when it takes the event now: it implements the handler and, as a
+// behaviour, is active and enabled; null otherwise.
 template <class Handler>
-bool Takes(const Component& component) {
-    static_assert(handlerBit<Handler> != 0);
-    if ((HandlersOf(component) & handlerBit<Handler>) == 0) {
-        return false;
+Handler* AsHandler(const Component& component) {
+    const Component::HandlerTable& table = HandlersOf(component);
+    if ((table.bits & handlerBit<Handler>) == 0) {
+        return nullptr;
     }
-    return !component.Is(ComponentKind::Behaviour) ||
-           static_cast<const Behaviour&>(component).isActiveAndEnabled();
+    if (component.Is(ComponentKind::Behaviour) &&
+        !static_cast<const Behaviour&>(component).isActiveAndEnabled()) {
+        return nullptr;
+    }
+    return static_cast<Handler*>(table.at[handlerSlot<Handler>]);
 }
 
 template <class Handler>
-Handler* AsHandler(Component& component) {
-    return Takes<Handler>(component) ? dynamic_cast<Handler*>(&component) : nullptr;
+bool Takes(const Component& component) {
+    return AsHandler<Handler>(component) != nullptr;
 }
 
 // The bit was found by the same cast on the finished component, whose type stays: a search needs no cast.

@@ -5,6 +5,7 @@
 #include "battle/EnemyArmorBreakParticleController.h"
 #include "battle/EnemyController.h"
 #include "battle/EnemyPool.h"
+#include "engine/CircleCollider2D.h"
 #include "engine/ParticleSystem.h"
 #include "engine/SpriteRenderer.h"
 #include "towers/EffectsController.h"
@@ -266,6 +267,55 @@ TEST_F(CreepFixture, CreepsInACircleAreFoundByTheirColliders) {
     ASSERT_EQ(found, 1);
     EXPECT_EQ(levelManager->CreepBuffer()[0], &near);
     EXPECT_EQ(levelManager->GetCreepsInCircle({far.Position().x, 0.0f}, 100.0f), 2);
+}
+
+// Some other creep script that an object could carry in front of the battle's own.
+class OtherCreep final : public vyr::ICreepScript {
+public:
+    bool HasDotAttacher() const override { return false; }
+    void Damage(const BigValue&, TowerType, bool&) override {}
+    void RemoveArmor() override {}
+    void Slow(float) override {}
+    void Stun(float) override {}
+    void AddAttacher(vyr::AttacherScript*) override {}
+    void RemoveAttacher(vyr::AttacherScript*) override {}
+    bool HasAttacher(vyr::AttacherScript*) override { return false; }
+
+protected:
+    void OnInitialize() override {}
+};
+
+// A collider leads to the object's first CreepScript whatever else the object carries, and whatever the
+// towers' triggers asked the same components for in between.
+TEST(EnemyControllerColliders, AColliderLeadsToItsObjectsFirstCreepScript) {
+    engine::World world;
+    auto collidered = [&](const char* name) -> engine::GameObject& {
+        engine::GameObject& object = world.CreateGameObject(name);
+        object.AddComponent<engine::CircleCollider2D>();
+        return object;
+    };
+    engine::GameObject& plain = collidered("Plain");
+    CreepScript& plainCreep = plain.AddComponent<CreepScript>();
+    engine::GameObject& behind = collidered("Behind");
+    behind.AddComponent<OtherCreep>();
+    CreepScript& behindCreep = behind.AddComponent<CreepScript>();
+    engine::GameObject& otherOnly = collidered("OtherOnly");
+    otherOnly.AddComponent<OtherCreep>();
+    engine::GameObject& none = collidered("None");
+
+    for (int round = 0; round < 2; ++round) {
+        for (engine::GameObject* object : {&plain, &behind, &otherOnly, &none}) {
+            static_cast<void>(object->GetComponent<vyr::ICreepScript>());
+        }
+        auto found = [](const engine::GameObject& object) {
+            return vyr::EnemyController::FindByCollider(object.GetComponent<engine::CircleCollider2D>());
+        };
+        EXPECT_EQ(found(plain), &plainCreep);
+        EXPECT_EQ(found(behind), &behindCreep);
+        EXPECT_EQ(found(otherOnly), nullptr);
+        EXPECT_EQ(found(none), nullptr);
+        EXPECT_EQ(vyr::EnemyController::FindByCollider(nullptr), nullptr);
+    }
 }
 
 TEST(EnemyControllerKinds, UnknownKindsAreRefused) {

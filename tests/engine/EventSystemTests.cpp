@@ -271,6 +271,59 @@ TEST_F(EventSystemFixture, AClickRunsPressReleaseAndClickOnTheTargetAndItsParent
                                                "Icon.Click", "Icon.Exit", "Panel.Exit"}));
 }
 
+// Counts clicks through a handler that is not its first base.
+class ClickCount : public engine::MonoBehaviour, public engine::IPointerClickHandler {
+public:
+    int clicks = 0;
+    void OnPointerClick(PointerEventData&) override { ++clicks; }
+};
+
+// What a component is as each handler is kept with the component: one destroyed and another added in its
+// place gets exactly the events the new one handles, and a switched-off one none.
+TEST_F(EventSystemFixture, AReplacedHandlerGetsOnlyTheEventsItHandles) {
+    engine::Canvas& canvas = AddCanvas("Canvas");
+    engine::Image& icon = AddImage(canvas.transform(), "Icon", 100, 100, 100, 100);
+    auto& log = icon.gameObject().AddComponent<PointerLog>(lines);
+    events.Click(icon.gameObject());
+    Frame();
+    ASSERT_EQ(lines.size(), 5u);
+
+    lines.clear();
+    engine::Object::DestroyImmediate(&log);
+    auto& counter = icon.gameObject().AddComponent<ClickCount>();
+    events.Click(icon.gameObject());
+    Frame();
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(counter.clicks, 1);
+
+    counter.SetEnabled(false);
+    icon.gameObject().AddComponent<PointerLog>(lines);
+    events.Click(icon.gameObject());
+    Frame();
+    EXPECT_EQ(counter.clicks, 1);
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"Icon.Enter", "Icon.Down", "Icon.Up", "Icon.Click", "Icon.Exit"}));
+}
+
+class RoundButton final : public engine::Button {};
+
+// A search for buttons finds the button classes built on it too, and no other control.
+TEST_F(EventSystemFixture, ButtonSearchesFindButtonsOfEveryKindAndNothingElse) {
+    engine::Canvas& canvas = AddCanvas("Canvas");
+    engine::Button& plain = AddButton(canvas.transform(), "Plain", 0, 0, 100, 100);
+    engine::Image& icon = AddImage(canvas.transform(), "Round", 200, 0, 100, 100);
+    RoundButton& round = icon.gameObject().AddComponent<RoundButton>();
+    icon.gameObject().AddComponent<engine::Toggle>();
+    engine::Image& other = AddImage(canvas.transform(), "Other", 400, 0, 100, 100);
+    other.gameObject().AddComponent<engine::Toggle>();
+
+    EXPECT_EQ(icon.gameObject().GetComponent<engine::Button>(), &round);
+    EXPECT_EQ(other.gameObject().GetComponent<engine::Button>(), nullptr);
+    EXPECT_NE(other.gameObject().GetComponent<engine::Selectable>(), nullptr);
+    EXPECT_EQ(canvas.gameObject().GetComponentsInChildren<engine::Button>(),
+              (std::vector<engine::Button*>{&plain, &round}));
+}
+
 // A press that lands on nothing gives no click wherever it lifts; a finger that moved onto a target still
 // leaves it when it lifts, and a pointer down again afterwards starts afresh.
 TEST_F(EventSystemFixture, APressOnNothingClicksNothingWhereverItLifts) {

@@ -6,9 +6,10 @@
 #include "engine/World.h"
 #include "support/LogCapture.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
-
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -82,6 +83,54 @@ TEST(GameObject, SearchesForAClassAnswerAsAFreshCastWouldWhateverWasAskedBefore)
     // A component added later is found by a search that answered "none" before.
     OtherMarker& late = special.AddComponent<OtherMarker>();
     EXPECT_EQ(special.GetComponent<OtherMarker>(), &late);
+}
+
+struct Pokeable {
+    virtual ~Pokeable() = default;
+    virtual int Poke() = 0;
+};
+
+void FindPokeable(engine::Component& component, engine::Component::HandlerTable& table) {
+    if (Pokeable* pokeable = dynamic_cast<Pokeable*>(&component)) {
+        table.bits = 1;
+        table.at[0] = static_cast<void*>(pokeable);
+    }
+}
+
+// Writes down what its table says while it is torn down, when only this base part is left.
+class PokeBase : public engine::MonoBehaviour {
+public:
+    explicit PokeBase(std::vector<std::uint16_t>& seen) : seen_(seen) {}
+    ~PokeBase() override { seen_.push_back(Handlers(FindPokeable).bits); }
+
+private:
+    std::vector<std::uint16_t>& seen_;
+};
+
+class PokeTarget final : public PokeBase, public Pokeable {
+public:
+    using PokeBase::PokeBase;
+    int Poke() override { return 7; }
+};
+
+// The handler table holds the component seen as the interface, and never outlives the part it points into.
+TEST(GameObject, AHandlerTableHoldsTheInterfaceAndIsFoundAgainWhileABaseIsTornDown) {
+    engine::World world;
+    GameObject& object = GameObject::Create("Target");
+    std::vector<std::uint16_t> seen;
+    PokeTarget& target = object.AddComponent<PokeTarget>(seen);
+    Marker& plain = object.AddComponent<Marker>(1);
+
+    for (int round = 0; round < 2; ++round) {
+        const engine::Component::HandlerTable& table = target.Handlers(FindPokeable);
+        ASSERT_EQ(table.bits, 1);
+        EXPECT_EQ(table.at[0], static_cast<void*>(static_cast<Pokeable*>(&target)));
+        EXPECT_EQ(static_cast<Pokeable*>(table.at[0])->Poke(), 7);
+        EXPECT_EQ(plain.Handlers(FindPokeable).bits, 0);
+        EXPECT_EQ(plain.Handlers(FindPokeable).at[0], nullptr);
+    }
+    engine::Object::DestroyImmediate(&target);
+    EXPECT_EQ(seen, std::vector<std::uint16_t>{0}) << "the finished type's table was kept";
 }
 
 TEST(GameObject, RefReadsNullOnlyOnceTheDestroyTakesEffect) {

@@ -115,6 +115,13 @@
 
 namespace {
 
+// A content folder with the shipped settings and stages and no scene description yet.
+void CopySettingsAndStages(const vyrtest::TempFolder& folder) {
+    std::filesystem::create_directories(folder.Path() / "scenes");
+    std::filesystem::copy(std::filesystem::path(VYR_CONTENT_DIR) / "settings", folder.Path() / "settings");
+    std::filesystem::copy(std::filesystem::path(VYR_CONTENT_DIR) / "stages", folder.Path() / "stages");
+}
+
 struct RunResult {
     int launches = 0;
     int runs = 0;
@@ -907,9 +914,7 @@ TEST(MainGameScene, TheNewBossPopupIsLoadedFromItsTemplateWithTheBossIcon) {
 
 TEST(MainGameScene, AnEventStageWithoutItsEventBalanceStopsTheStartUp) {
     const vyrtest::TempFolder folder;
-    std::filesystem::create_directories(folder.Path() / "scenes");
-    std::filesystem::copy(std::filesystem::path(VYR_CONTENT_DIR) / "settings", folder.Path() / "settings");
-    std::filesystem::copy(std::filesystem::path(VYR_CONTENT_DIR) / "stages", folder.Path() / "stages");
+    CopySettingsAndStages(folder);
     std::ofstream(folder.Path() / vyr::MainGameScene::DescriptionFile)
         << R"({"stages": ["Stage_1"], "eventStages": ["Stage_2"]})";
     engine::World world;
@@ -943,9 +948,7 @@ TEST(MainGameScene, AnEventStageWithoutItsEventBalanceStopsTheStartUp) {
 // A scene load reads again every file that changed since the last; its errors are those of a first read.
 TEST(MainGameScene, ALoadFromKeptRecordsSeesEveryFileThatChanged) {
     const vyrtest::TempFolder folder;
-    std::filesystem::create_directories(folder.Path() / "scenes");
-    std::filesystem::copy(std::filesystem::path(VYR_CONTENT_DIR) / "settings", folder.Path() / "settings");
-    std::filesystem::copy(std::filesystem::path(VYR_CONTENT_DIR) / "stages", folder.Path() / "stages");
+    CopySettingsAndStages(folder);
     // The regular stage reads well and is kept; the event stage then stops the load.
     std::ofstream(folder.Path() / vyr::MainGameScene::DescriptionFile)
         << R"({"stages": ["Stage_1"], "eventStages": ["Stage_2"]})";

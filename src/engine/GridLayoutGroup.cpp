@@ -2,9 +2,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/SameBits.h"
 
 #include <algorithm>
-#include <bit>
 #include <vector>
 
 namespace engine {
@@ -23,14 +23,6 @@ void Place(RectTransform& child, Vector2 anchor, Vector2 position, Vector2 size)
     if (child.anchoredPosition() != position) {
         child.SetAnchoredPosition(position);
     }
-}
-
-bool SameBits(float a, float b) {
-    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-}
-
-bool SameBits(Vector2 a, Vector2 b) {
-    return SameBits(a.x, b.x) && SameBits(a.y, b.y);
 }
 
 } // namespace

@@ -2,10 +2,10 @@
 
 #include "engine/CallbackGuard.h"
 #include "engine/GameObject.h"
+#include "engine/SameBits.h"
 #include "engine/UIBehaviour.h"
 #include "engine/World.h"
 
-#include <bit>
 #include <cassert>
 #include <cstdint>
 #include <cstring>
@@ -49,10 +49,6 @@ void NotifyDimensionsChanged(RectTransform& rect) {
             ContainExceptions(behaviour, [behaviour] { behaviour->OnRectTransformDimensionsChange(); });
         }
     }
-}
-
-bool IdenticalBits(float a, float b) {
-    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 
 float Along(Vector2 v, RectTransform::Axis axis) {
@@ -181,7 +177,7 @@ bool RectTransform::KeepsAnchoredPositions() const {
     const Vector2 reference = AnchorReference(parentRect());
     const Vector2 anchored = Vector2(local.x, local.y) - reference;
     const Vector2 back = reference + anchored;
-    if (!IdenticalBits(back.x, local.x) || !IdenticalBits(back.y, local.y)) {
+    if (!engine::SameBits(back.x, local.x) || !engine::SameBits(back.y, local.y)) {
         return false;
     }
     for (int i = 0; i < childCount(); ++i) {

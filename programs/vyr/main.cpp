@@ -29,6 +29,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <malloc.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -138,6 +139,12 @@ void AttachMap(vyr::WorldMapController& map, const vyr::ProgramOptions& options)
 int main(int argc, char** argv) {
     // First of all: a quit signal during start-up ends the run through the quit path too.
     vyr::QuitSignals::Install();
+#ifdef __GLIBC__
+    // Each save takes and frees the compressor's quarter of a megabyte at the top of the heap. Without a
+    // pad there the allocator hands those pages back to the kernel every time and the next save faults
+    // them in again: a twentieth of the headless run's CPU went there.
+    mallopt(M_TOP_PAD, 4 << 20);
+#endif
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const vyr::ProgramOptions::ParseResult parsed = vyr::ProgramOptions::Parse(arguments);
     if (!parsed.ok()) {

@@ -745,8 +745,10 @@ TEST_F(AutoPlayerFixture, MergesTheEarliestEqualPairAtAnyLevel) {
     const TowerType P = TowerType::SPLASH;
     const std::array<const char*, 4> names = {"Stash1", "Stash2", "TowerLocation1", "TowerLocation2"};
     StartPlaying();
-    player->SetEnabled(false);                // only asked here
-    Stage().state.money = vyr::BigValue(0.0); // no buy comes first
+    player->SetEnabled(false);                                 // only asked here
+    Stage().state.money = vyr::BigValue(0.0);                  // no buy comes first
+    game->cardController->AddCard(vyr::CardID::C_TowerSplash); // the other kind holds its own card
+    ASSERT_TRUE(game->cardController->HasActiveCard(P));
     std::array<vyr::TowerBase*, 4> towers{};
     for (const Case& c : {
              Case{"all different", {1, 2, 3, 4}, {S, S, S, S}, nullptr, nullptr},
@@ -763,6 +765,7 @@ TEST_F(AutoPlayerFixture, MergesTheEarliestEqualPairAtAnyLevel) {
             }
             towers[i]->SetCard(game->cardController->GetActiveSlot(c.types[i]));
             towers[i]->data.level = c.levels[i];
+            ASSERT_EQ(towers[i]->Type(), c.types[i]) << names[i];
         }
         Frames(1);
         const vyr::AutoPlayer::Move move = player->Decide();

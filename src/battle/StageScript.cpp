@@ -238,7 +238,8 @@ void StageScript::HandleUpdate() {
     if (stashBorder) {
         stashBorder->HandleUpdate();
     }
-    if (gameController->levelManager && gameController->levelManager->IsOnHold()) {
+    // The controller read once for both looks at its manager: asking whether it holds runs nothing.
+    if (const auto& levelManager = gameController->levelManager; levelManager && levelManager->IsOnHold()) {
         return;
     }
     const double frameTime = engine::Time::deltaTime();

@@ -257,8 +257,10 @@ void StageScript::HandleTutorial() {
 }
 
 void StageScript::HandleAllStageTutorials() {
-    TutorialController* tutorial = gameController->tutorialController.get();
-    const LevelManagerScript* levelManager = gameController->levelManager.get();
+    // The controller once for both handles: nothing runs between the reads.
+    const IGameController& game = *gameController;
+    TutorialController* tutorial = game.tutorialController.get();
+    const LevelManagerScript* levelManager = game.levelManager.get();
     if (tutorial == nullptr || levelManager == nullptr) {
         return;
     }

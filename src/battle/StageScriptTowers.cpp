@@ -224,12 +224,10 @@ bool StageScript::HandleAutoMerge() {
 }
 
 void StageScript::UpdateTowerDragState() {
-    // The controller once: only reads come between its two uses.
-    const IGameController& game = *gameController;
-    const TutorialController* tutorial = game.tutorialController.get();
+    const TutorialController* tutorial = gameController->tutorialController.get();
     const bool firstStepsDone = tutorial == nullptr || tutorial->CompletedFirstSteps();
     const bool onTrashStep = tutorial != nullptr && tutorial->CurrentTutorial() == TutorialStage::TRASHCAN;
-    const bool dragging = (onTrashStep || game.IsDraggingTower()) && firstStepsDone;
+    const bool dragging = (onTrashStep || gameController->IsDraggingTower()) && firstStepsDone;
     const bool stashFull = spots && spots->IsStashFull() && firstStepsDone;
     if (dragging == wasDraggingTower && stashFull == wasStashFull) {
         return;

@@ -152,7 +152,8 @@ void LevelManagerScript::HandleUpdate() {
     if (!gameController) {
         return;
     }
-    const bool held = OnHoldOrTutorial();
+    // The handle was just checked: the hold is asked without testing it again.
+    const bool held = gameController->GameOnHoldOrTutorial();
     if (!held && enemies) {
         enemies->HandleUpdate();
     }

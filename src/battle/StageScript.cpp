@@ -238,7 +238,8 @@ void StageScript::HandleUpdate() {
     if (stashBorder) {
         stashBorder->HandleUpdate();
     }
-    if (gameController->levelManager && gameController->levelManager->IsOnHold()) {
+    // The controller read once for both looks at its manager: asking whether it holds runs nothing.
+    if (const auto& levelManager = gameController->levelManager; levelManager && levelManager->IsOnHold()) {
         return;
     }
     const double frameTime = engine::Time::deltaTime();
@@ -256,8 +257,10 @@ void StageScript::HandleTutorial() {
 }
 
 void StageScript::HandleAllStageTutorials() {
-    TutorialController* tutorial = gameController->tutorialController.get();
-    const LevelManagerScript* levelManager = gameController->levelManager.get();
+    // The controller once for both handles: nothing runs between the reads.
+    const IGameController& game = *gameController;
+    TutorialController* tutorial = game.tutorialController.get();
+    const LevelManagerScript* levelManager = game.levelManager.get();
     if (tutorial == nullptr || levelManager == nullptr) {
         return;
     }

@@ -109,7 +109,13 @@ void TimelineIAP::RelinkCurrentOffer() {
 // ---- properties
 
 bool TimelineIAP::IsOfferActive() const {
-    return offerActive_ && !TimelineID().empty() && state.currentOffer && state.currentOffer->IsActive();
+    if (!offerActive_) {
+        return false;
+    }
+    // Asked every frame by the offer's button: the identity is read in place rather than copied.
+    const RemoteController* remote = appController ? appController->remoteSettings.get() : nullptr;
+    return remote != nullptr && !remote->TimelineID().empty() && state.currentOffer &&
+           state.currentOffer->IsActive();
 }
 
 void TimelineIAP::SetNextStep(DateTime time) {

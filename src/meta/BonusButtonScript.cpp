@@ -39,10 +39,12 @@ void BonusButtonScript::CheckAnimation() {
 }
 
 void BonusButtonScript::Update() {
-    if (!IsRunning() || !timerBar) {
+    // The controller once: nothing runs between asking whether it runs and asking for hyper mode.
+    const IGameController* controller = gameController.context();
+    if (controller == nullptr || !controller->IsRunning() || !timerBar) {
         return;
     }
-    const bool hyper = gameController->IsHyperModeActive();
+    const bool hyper = controller->IsHyperModeActive();
     if (timerBarHyperMode) {
         timerBarHyperMode->SetActive(hyper);
     }

@@ -182,6 +182,19 @@ TEST_F(TimelineFlow, TheFirstRunPutsTheFirstOfferOnSaleAtOnceWithItsBoxesRolled)
     EXPECT_EQ(timeline->GetRemainingOfferTime(), vyr::TimeFormatter::ToCountdown(day, false));
 }
 
+// The button asks every frame: the answer follows the remote settings and their timeline as they are now.
+TEST_F(TimelineFlow, AnOfferOnSaleIsActiveOnlyWhileRemoteSettingsNameATimeline) {
+    ASSERT_TRUE(timeline->IsOfferActive());
+    world.appController.remoteSettings = nullptr;
+    EXPECT_FALSE(timeline->IsOfferActive()) << "no remote settings";
+    world.appController.remoteSettings = *remote;
+    EXPECT_TRUE(timeline->IsOfferActive()) << "the same settings back";
+    vyr::RemoteData unnamed;
+    unnamed.timelineID.clear();
+    remote->SetData(unnamed);
+    EXPECT_FALSE(timeline->IsOfferActive()) << "no timeline named";
+}
+
 TEST_F(TimelineFlow, AnUnsoldOfferEndsAndTheNextFollowsAGapAfterItsEndOnceNoPageShows) {
     world.game.OpenInfoBox();
     Wait(day - 1.0);

@@ -1052,11 +1052,24 @@ AutoPlayer::Move AutoPlayer::MergeTowers() const {
     const auto& spots = board->unlockedSpotsAll;
     // Each spot's free tower read once, instead of once per pair.
     freeTowers_.clear();
+    // A bit per kind and level seen: while no two free towers set the same bit, no two are equal, and the
+    // pair search below would find nothing.
+    std::uint64_t seen = 0;
+    bool maybePair = false;
     for (std::size_t i = 0; i < spots.size(); ++i) {
         const TowerBase* tower = TowerOn(spots[i]);
         if (tower != nullptr && IsFree(*tower)) {
-            freeTowers_.push_back({i, tower, tower->Type(), tower->data.level});
+            const FreeTower& free =
+                freeTowers_.emplace_back(FreeTower{i, tower, tower->Type(), tower->data.level});
+            const std::uint64_t bit = std::uint64_t{1} << ((static_cast<unsigned>(free.type) * 13U +
+                                                            static_cast<unsigned>(free.level)) &
+                                                           63U);
+            maybePair = maybePair || (seen & bit) != 0;
+            seen |= bit;
         }
+    }
+    if (!maybePair) {
+        return {};
     }
     for (auto first = freeTowers_.begin(); first != freeTowers_.end(); ++first) {
         for (auto second = first + 1; second != freeTowers_.end(); ++second) {

@@ -582,10 +582,8 @@ const AutoPlayer::CardKind& AutoPlayer::KindAt(std::size_t place, CardID id) con
         cardKinds_.resize(place + 1);
     }
     CardKind& kind = cardKinds_[place];
-    if (kind.id != id || kind.id == CardID::INVALID) {
-        const TowerType type = CardController::GetTowerType(id);
-        kind = {id, type, type != TowerType::NONE ? CardController::GetCardRarity(id) : CardRarity::Common};
-    }
+    const TowerType type = CardController::GetTowerType(id);
+    kind = {id, type, type != TowerType::NONE ? CardController::GetCardRarity(id) : CardRarity::Common};
     return kind;
 }
 
@@ -601,7 +599,10 @@ CardID AutoPlayer::WantedCard(bool& upgrade) const {
     ownedTowerCards_.clear();
     std::size_t place = 0;
     for (auto& [id, data] : cards->collection) {
-        if (const CardKind& kind = KindAt(place++, id); kind.type != TowerType::NONE) {
+        const bool known = place < cardKinds_.size() && cardKinds_[place].id == id;
+        const CardKind& kind = known ? cardKinds_[place] : KindAt(place, id);
+        ++place;
+        if (kind.type != TowerType::NONE) {
             ownedTowerCards_.push_back({id, kind.type, kind.rarity, &data});
         }
     }

@@ -303,6 +303,7 @@ private:
         CardRarity rarity = CardRarity::Common;
     };
     mutable std::vector<CardKind> cardKinds_;
+    // Works the kind of the identity at that place out and keeps it there.
     const CardKind& KindAt(std::size_t place, CardID id) const;
     // The stage FirstStage last cast and what the cast gave.
     mutable engine::Ref<const StageScript> castStage_;

@@ -160,14 +160,14 @@ struct CanvasRay {
     Ray ray;
     // The normal of the rectangle asked last, by its rotation's bits: most rectangles are not turned, and
     // equal bits give the same normal.
-    bool turned = false;
+    bool hasNormal = false;
     Quaternion rotation;
     Vector3 normal;
 };
 
 Vector3 NormalOf(const Quaternion& rotation, CanvasRay& known) {
-    if (!known.turned || std::memcmp(&known.rotation, &rotation, sizeof(Quaternion)) != 0) {
-        known.turned = true;
+    if (!known.hasNormal || std::memcmp(&known.rotation, &rotation, sizeof(Quaternion)) != 0) {
+        known.hasNormal = true;
         known.rotation = rotation;
         known.normal = RectTransformUtility::PlaneNormal(rotation);
     }

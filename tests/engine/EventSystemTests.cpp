@@ -86,15 +86,21 @@ TEST_F(EventSystemFixture, PicksTheTopMostTargetAcrossSiblingsChildrenAndCanvase
     EXPECT_EQ(hits[2].gameObject->Name(), "First");
 }
 
-// Each rectangle is hit as its own turn places it: one seen edge-on between flat ones is never hit, the flat
-// one after it is, and one turned in the screen's plane is hit inside its turned outline only.
+// Each rectangle is hit as its own turn places it: one seen edge-on is never hit, before or after flat ones,
+// the flat ones around them are, and one turned in the screen's plane is hit inside its turned outline only.
 TEST_F(EventSystemFixture, EachRectangleIsHitAsItsOwnTurnPlacesIt) {
     engine::Canvas& canvas = AddCanvas("Canvas");
+    // Centred on its place, so that the point the ray would meet on a flat plane lies inside it.
+    const auto edgeOn = [&canvas](const char* name, float x, float y) {
+        engine::RectTransform& rect =
+            *engine::RectTransform::Of(AddImage(canvas.transform(), name, x, y, 400, 400).gameObject());
+        rect.SetPivot({0.5f, 0.5f});
+        rect.SetLocalRotation(engine::Quaternion::Euler({0.0f, 90.0f, 0.0f}));
+    };
+    edgeOn("EdgeOnFirst", 100, 100);
     AddImage(canvas.transform(), "Floor", 0, 0, 1080, 1920);
-    AddImage(canvas.transform(), "EdgeOn", 0, 0, 400, 400)
-        .transform()
-        .SetLocalRotation(engine::Quaternion::Euler({0.0f, 90.0f, 0.0f}));
     AddImage(canvas.transform(), "Flat", 200, 200, 400, 400);
+    edgeOn("EdgeOnAfter", 300, 300);
     AddImage(canvas.transform(), "Diamond", 600, 600, 200, 200)
         .transform()
         .SetLocalRotation(engine::Quaternion::Euler({0.0f, 0.0f, 45.0f}));

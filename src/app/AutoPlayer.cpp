@@ -208,17 +208,25 @@ bool AutoPlayer::StashFull(const TowerSpotController& board) const {
 // Ties go to the later spot for the weakest and to the earlier one for the strongest.
 const TowerBase* AutoPlayer::Extreme(const std::vector<engine::Ref<TowerLocationScript>>& spots, bool weakest,
                                      TowerType kind, const TowerBase* incoming) const {
+    // Each spot's tower, kind and level are read once: the chain test below asks about every tower of the
+    // spots for each candidate, and nothing changes them while a decision is made.
+    spotTowers_.clear();
+    for (const engine::Ref<TowerLocationScript>& spot : spots) {
+        if (const TowerBase* tower = TowerOn(spot)) {
+            spotTowers_.push_back({tower, tower->Type(), tower->data.level, IsFree(*tower)});
+        }
+    }
+    const TowerType incomingType = incoming != nullptr ? incoming->Type() : TowerType::NONE;
     const TowerBase* found = nullptr;
     BigValue foundPower;
-    for (const engine::Ref<TowerLocationScript>& spot : spots) {
-        const TowerBase* tower = TowerOn(spot);
-        if (tower == nullptr || !IsFree(*tower) ||
-            (incoming != nullptr && incoming->Type() != tower->Type() && InChain(spots, *tower))) {
+    for (const SpotTower& candidate : spotTowers_) {
+        if (!candidate.free ||
+            (incoming != nullptr && incomingType != candidate.type && InChain(candidate))) {
             continue;
         }
-        const BigValue power = PowerFor(*tower, kind);
+        const BigValue power = PowerFor(*candidate.tower, kind);
         if (found == nullptr || (weakest ? power <= foundPower : power > foundPower)) {
-            found = tower;
+            found = candidate.tower;
             foundPower = power;
         }
     }
@@ -226,10 +234,9 @@ const TowerBase* AutoPlayer::Extreme(const std::vector<engine::Ref<TowerLocation
 }
 
 // A board tower below another of its kind is a step towards it: swapping it out would undo the step.
-bool AutoPlayer::InChain(const std::vector<engine::Ref<TowerLocationScript>>& spots, const TowerBase& tower) {
-    return std::any_of(spots.begin(), spots.end(), [&tower](const engine::Ref<TowerLocationScript>& spot) {
-        const TowerBase* other = TowerOn(spot);
-        return other != nullptr && other->Type() == tower.Type() && other->data.level > tower.data.level;
+bool AutoPlayer::InChain(const SpotTower& tower) const {
+    return std::any_of(spotTowers_.begin(), spotTowers_.end(), [&tower](const SpotTower& other) {
+        return other.type == tower.type && other.level > tower.level;
     });
 }
 
@@ -570,6 +577,16 @@ bool AutoPlayer::GivenUp(CardID card) const {
     });
 }
 
+const AutoPlayer::CardKind& AutoPlayer::KindAt(std::size_t place, CardID id) const {
+    if (place >= cardKinds_.size()) {
+        cardKinds_.resize(place + 1);
+    }
+    CardKind& kind = cardKinds_[place];
+    const TowerType type = CardController::GetTowerType(id);
+    kind = {id, type, type != TowerType::NONE ? CardController::GetCardRarity(id) : CardRarity::Common};
+    return kind;
+}
+
 CardID AutoPlayer::WantedCard(bool& upgrade) const {
     CardController* cards = game->cardController.get();
     if (cards == nullptr) {
@@ -580,9 +597,13 @@ CardID AutoPlayer::WantedCard(bool& upgrade) const {
     // A tower card of no family matches no kind and has no state, so it could never be chosen: it is left
     // out.
     ownedTowerCards_.clear();
-    for (const auto& [id, data] : cards->collection) {
-        if (const TowerType type = CardController::GetTowerType(id); type != TowerType::NONE) {
-            ownedTowerCards_.push_back({id, type});
+    std::size_t place = 0;
+    for (auto& [id, data] : cards->collection) {
+        const bool known = place < cardKinds_.size() && cardKinds_[place].id == id;
+        const CardKind& kind = known ? cardKinds_[place] : KindAt(place, id);
+        ++place;
+        if (kind.type != TowerType::NONE) {
+            ownedTowerCards_.push_back({id, kind.type, kind.rarity, &data});
         }
     }
     // A family the creeps call for, owned but not equipped.
@@ -591,9 +612,9 @@ CardID AutoPlayer::WantedCard(bool& upgrade) const {
         if (!StageSends(kind) || cards->HasActiveCard(kind)) {
             continue;
         }
-        for (const auto& [id, type] : ownedTowerCards_) {
-            if (type == kind && !GivenUp(id)) {
-                return id;
+        for (const OwnedTowerCard& card : ownedTowerCards_) {
+            if (card.type == kind && !GivenUp(card.id)) {
+                return card.id;
             }
         }
     }
@@ -612,15 +633,15 @@ CardID AutoPlayer::WantedCard(bool& upgrade) const {
         const CardID equipped = slot->CardIDeither();
         CardID best = CardID::INVALID;
         double bestPower = perSecond(*slot);
-        for (const auto& [id, type] : ownedTowerCards_) {
-            if (id == equipped || type != slot->towerType || GivenUp(id)) {
+        for (const OwnedTowerCard& card : ownedTowerCards_) {
+            if (card.id == equipped || card.type != slot->towerType || GivenUp(card.id)) {
                 continue;
             }
-            if (!cards->GetAvailableTowerCardState(id, owned)) {
+            if (!cards->GetAvailableTowerCardState(card.id, *card.data, card.type, card.rarity, owned)) {
                 continue;
             }
             if (const double power = perSecond(owned); power > bestPower) {
-                best = id;
+                best = card.id;
                 bestPower = power;
             }
         }
@@ -1032,11 +1053,24 @@ AutoPlayer::Move AutoPlayer::MergeTowers() const {
     const auto& spots = board->unlockedSpotsAll;
     // Each spot's free tower read once, instead of once per pair.
     freeTowers_.clear();
+    // A bit per kind and level seen: while no two free towers set the same bit, no two are equal, and the
+    // pair search below would find nothing.
+    std::uint64_t seen = 0;
+    bool maybePair = false;
     for (std::size_t i = 0; i < spots.size(); ++i) {
         const TowerBase* tower = TowerOn(spots[i]);
         if (tower != nullptr && IsFree(*tower)) {
-            freeTowers_.push_back({i, tower, tower->Type(), tower->data.level});
+            const FreeTower& free =
+                freeTowers_.emplace_back(FreeTower{i, tower, tower->Type(), tower->data.level});
+            const std::uint64_t bit = std::uint64_t{1} << ((static_cast<unsigned>(free.type) * 13U +
+                                                            static_cast<unsigned>(free.level)) &
+                                                           63U);
+            maybePair = maybePair || (seen & bit) != 0;
+            seen |= bit;
         }
+    }
+    if (!maybePair) {
+        return {};
     }
     for (auto first = freeTowers_.begin(); first != freeTowers_.end(); ++first) {
         for (auto second = first + 1; second != freeTowers_.end(); ++second) {

@@ -4,6 +4,7 @@
 #include "engine/Ref.h"
 #include "engine/Vector2.h"
 #include "game/CardID.h"
+#include "game/CardRarity.h"
 #include "game/TowerType.h"
 #include "lib/BigValue.h"
 
@@ -20,6 +21,7 @@ class Transform;
 namespace vyr {
 
 class CollectionUIController;
+struct CardData;
 class FirstStageScript;
 class GameController;
 class InfoPopup;
@@ -159,7 +161,16 @@ private:
                              TowerType kind, const TowerBase* incoming) const;
     // Whether the board now shoots bossPowerGain times as hard as then (and harder at all).
     bool Stronger(const BigValue& now, const BigValue& then) const;
-    static bool InChain(const std::vector<engine::Ref<TowerLocationScript>>& spots, const TowerBase& tower);
+    // The towers on the spots Extreme looks at, read once per look.
+    struct SpotTower {
+        const TowerBase* tower;
+        TowerType type;
+        int level;
+        bool free;
+    };
+    mutable std::vector<SpotTower> spotTowers_;
+    // Whether another tower of those has the same kind and a higher level.
+    bool InChain(const SpotTower& tower) const;
     // PowerOf against creeps of that kind: nothing when the tower cannot attack them.
     BigValue PowerFor(const TowerBase& tower, TowerType kind) const;
     TowerType NextWaveKind() const;
@@ -275,8 +286,25 @@ private:
         std::uint32_t kinds = 0;
     };
     mutable SentKinds sentKinds_;
-    // WantedCard's list of the owned tower cards and their kinds (kept to save allocating it each time).
-    mutable std::vector<std::pair<CardID, TowerType>> ownedTowerCards_;
+    // WantedCard's list of the owned tower cards with their records, kinds and rarities (kept to save
+    // allocating it each time).
+    struct OwnedTowerCard {
+        CardID id;
+        TowerType type;
+        CardRarity rarity;
+        CardData* data;
+    };
+    mutable std::vector<OwnedTowerCard> ownedTowerCards_;
+    // The family and rarity of each identity the collection held at that place in the last walk over it:
+    // both follow from the identity alone, so they are worked out again only for another identity.
+    struct CardKind {
+        CardID id = CardID::INVALID;
+        TowerType type = TowerType::NONE;
+        CardRarity rarity = CardRarity::Common;
+    };
+    mutable std::vector<CardKind> cardKinds_;
+    // Works the kind of the identity at that place out and keeps it there.
+    const CardKind& KindAt(std::size_t place, CardID id) const;
     // The stage FirstStage last cast and what the cast gave.
     mutable engine::Ref<const StageScript> castStage_;
     mutable const FirstStageScript* castFirst_ = nullptr;

@@ -351,9 +351,12 @@ int CardController::MaxLevelFor(CardType type, CardID id) const {
     case CardType::STASH:
         return settings.maxLevelStash;
     default:
-        return GetCardRarity(id) == CardRarity::Legendary ? settings.maxLevelLegendaryCards
-                                                          : settings.maxLevelCards;
+        return MaxLevelOfRarity(settings, GetCardRarity(id));
     }
+}
+
+int CardController::MaxLevelOfRarity(const vyr::GameSettings& settings, CardRarity rarity) {
+    return rarity == CardRarity::Legendary ? settings.maxLevelLegendaryCards : settings.maxLevelCards;
 }
 
 CardData* CardController::GetCard(CardID id) {
@@ -404,6 +407,21 @@ bool CardController::GetAvailableTowerCardState(CardID id, TowerCardState& state
         return false;
     }
     state = TowerCardState(family, data, setup, maxLevel);
+    state.collection = this;
+    return true;
+}
+
+bool CardController::GetAvailableTowerCardState(CardID id, CardData& owned, TowerType family,
+                                                CardRarity rarity, TowerCardState& state) {
+    if (family == TowerType::NONE) {
+        return false;
+    }
+    const TowerSetup* setup = FindTowerSetup(id);
+    const int maxLevel = MaxLevelOfRarity(GameSettings(), rarity);
+    if (setup == nullptr) {
+        return false;
+    }
+    state = TowerCardState(family, &owned, setup, maxLevel);
     state.collection = this;
     return true;
 }

@@ -133,6 +133,10 @@ public:
     // The same state by value, without keeping the definition alive (a per-frame check needs no
     // allocation); false where that gives none.
     bool GetAvailableTowerCardState(CardID id, TowerCardState& state);
+    // The same for an owned card whose record (in the collection under id), family and rarity the caller
+    // already has at hand, as a walk over the collection does: the record is not looked up again.
+    bool GetAvailableTowerCardState(CardID id, CardData& owned, TowerType family, CardRarity rarity,
+                                    TowerCardState& state);
     // The card at its first level with a record of its own that is not put into the collection.
     TowerCardStatePtr GetPlaceholderTowerCardSetup(CardID id);
     bool IsCardVisible(CardID id) const;
@@ -195,6 +199,7 @@ private:
     std::shared_ptr<const TowerSetup> FindTowerDefinition(CardID id) const;
     const TowerSetup* FindTowerSetup(CardID id) const;
     int MaxLevelFor(CardType type, CardID id) const;
+    static int MaxLevelOfRarity(const vyr::GameSettings& settings, CardRarity rarity);
     void LoadCollection();
     void LoadActiveSlots();
     void RequestAnalyticsRecount();

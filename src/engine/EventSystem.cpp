@@ -15,6 +15,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -157,7 +158,21 @@ struct CanvasRay {
     const Canvas* canvas = nullptr;
     const Camera* camera = nullptr;
     Ray ray;
+    // The normal of the rectangle asked last, by its rotation's bits: most rectangles are not turned, and
+    // equal bits give the same normal.
+    bool hasNormal = false;
+    Quaternion rotation;
+    Vector3 normal;
 };
+
+Vector3 NormalOf(const Quaternion& rotation, CanvasRay& known) {
+    if (!known.hasNormal || std::memcmp(&known.rotation, &rotation, sizeof(Quaternion)) != 0) {
+        known.hasNormal = true;
+        known.rotation = rotation;
+        known.normal = RectTransformUtility::PlaneNormal(rotation);
+    }
+    return known.normal;
+}
 
 // The graphic's canvas when the screen point hits the graphic, with the point on its rectangle.
 const Canvas* HitsGraphic(const Graphic& graphic, Vector2 screen, CanvasRay& known, Vector3& world) {
@@ -176,7 +191,8 @@ const Canvas* HitsGraphic(const Graphic& graphic, Vector2 screen, CanvasRay& kno
     }
     const Camera* camera = known.camera;
     Vector3 point;
-    if (!RectTransformUtility::RayToWorldPointInRectangle(*rect, known.ray, point)) {
+    if (!RectTransformUtility::RayToWorldPointOnPlane(known.ray, rect->position(),
+                                                      NormalOf(rect->rotation(), known), point)) {
         return nullptr;
     }
     const Vector3 local = rect->InverseTransformPoint(point);

@@ -19,12 +19,20 @@ Ray RectTransformUtility::ScreenPointToRay(Vector2 screenPoint, const Camera* ca
 
 bool RectTransformUtility::RayToWorldPointInRectangle(const RectTransform& rect, const Ray& ray,
                                                       Vector3& worldPoint) {
-    const Vector3 normal = rect.rotation() * Vector3::back();
+    return RayToWorldPointOnPlane(ray, rect.position(), PlaneNormal(rect.rotation()), worldPoint);
+}
+
+Vector3 RectTransformUtility::PlaneNormal(const Quaternion& rotation) {
+    return rotation * Vector3::back();
+}
+
+bool RectTransformUtility::RayToWorldPointOnPlane(const Ray& ray, Vector3 planePoint, Vector3 normal,
+                                                  Vector3& worldPoint) {
     const float along = Vector3::Dot(ray.direction, normal);
     if (std::fabs(along) < 1e-6f) {
         return false;
     }
-    const float distance = Vector3::Dot(rect.position() - ray.origin, normal) / along;
+    const float distance = Vector3::Dot(planePoint - ray.origin, normal) / along;
     worldPoint = ray.GetPoint(distance);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Quaternion.h"
 #include "engine/Ray.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
@@ -21,6 +22,11 @@ public:
     // through the screen point, and where it meets the rectangle's plane.
     static Ray ScreenPointToRay(Vector2 screenPoint, const Camera* camera);
     static bool RayToWorldPointInRectangle(const RectTransform& rect, const Ray& ray, Vector3& worldPoint);
+    // The last step in two parts, so that rectangles turned alike share their plane's normal: the normal
+    // of a rectangle turned by `rotation`, and where the ray meets the plane through `planePoint`.
+    static Vector3 PlaneNormal(const Quaternion& rotation);
+    static bool RayToWorldPointOnPlane(const Ray& ray, Vector3 planePoint, Vector3 normal,
+                                       Vector3& worldPoint);
     // The same point in the rectangle's local space (x and y).
     static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
                                                    const Camera* camera, Vector2& localPoint);

@@ -385,6 +385,35 @@ TEST_F(AutoPlayerFixture, OpensTheCollectionForAnOwnedArmourBreakingCardWhereArm
     EXPECT_EQ(player->Decide().what.rfind("collection: ", 0), 0u) << "the player goes for the card";
 }
 
+// The owned card the stage calls for follows the collection from one decision to the next, as cards
+// leave it and others come.
+TEST_F(AutoPlayerFixture, TheCardItEquipsFollowsTheCollectionFromOneDecisionToTheNext) {
+    StartOnTheCardErrands();
+    ASSERT_TRUE(Stage().currentBalance);
+    vyr::CardController& cards = *game->cardController;
+    for (const vyr::CardID card :
+         {vyr::CardID::C_TowerFreeze, vyr::CardID::C_TowerSplash, vyr::CardID::C_TowerPoison}) {
+        cards.AddCard(card);
+    }
+    for (const vyr::TowerType kind : {vyr::TowerType::AB, vyr::TowerType::AIR}) {
+        vyr::Wave wave;
+        wave.resistance = kind;
+        Stage().currentBalance->enemyTypes.push_back(wave);
+    }
+    const auto equips = [](vyr::CardID card) {
+        return "open the collection to equip " + std::to_string(static_cast<int>(card));
+    };
+    cards.AddCard(vyr::CardID::C_TowerArmorBreaking);
+    EXPECT_EQ(player->Decide().what, equips(vyr::CardID::C_TowerArmorBreaking));
+    cards.collection.erase(vyr::CardID::C_TowerArmorBreaking);
+    cards.AddCard(vyr::CardID::C_TowerAntiAir);
+    EXPECT_EQ(player->Decide().what, equips(vyr::CardID::C_TowerAntiAir));
+    cards.collection.erase(vyr::CardID::C_TowerAntiAir);
+    EXPECT_NE(player->Decide().what.rfind("open the collection to equip", 0), 0u) << "neither is owned";
+    cards.AddCard(vyr::CardID::C_TowerArmorBreaking);
+    EXPECT_EQ(player->Decide().what, equips(vyr::CardID::C_TowerArmorBreaking));
+}
+
 // An owned rarer card of an equipped family shoots harder: the player opens the collection, taps it and
 // takes it on the comparison page beside the equipped card, all through taps, and then closes the page.
 TEST_F(AutoPlayerFixture, EquipsARarerCardOfAnEquippedFamilyThroughTheCollection) {

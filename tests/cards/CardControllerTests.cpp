@@ -399,6 +399,36 @@ TEST_F(CollectionFixture, StatesOfCardsNotOwnedAndPlaceholders) {
         }
     }
 
+    // Given the record in the collection, its family and its rarity, an owned card's state is the same as
+    // by identity: a legendary card takes its own highest level, a card without a definition has none, and
+    // a record filed under another identity is taken as the one it is filed under.
+    world.settings.maxLevelCards = 9;
+    world.settings.maxLevelLegendaryCards = 14;
+    world.Own(CardID::L_TowerSplash_Mortar, 2, 0);
+    world.Own(CardID::E_TowerSTC, 1, 0);
+    world.Own(CardID::E_TowerFreeze, 0, 0);
+    cards.collection[CardID::R_TowerSTC].cardID = CardID::R_TowerSplash;
+    for (auto& [id, record] : cards.collection) {
+        vyr::TowerCardState byId;
+        vyr::TowerCardState byRecord;
+        const bool available = cards.GetAvailableTowerCardState(id, byId);
+        ASSERT_EQ(cards.GetAvailableTowerCardState(id, record, CardController::GetTowerType(id),
+                                                   CardController::GetCardRarity(id), byRecord),
+                  available)
+            << static_cast<int>(id);
+        if (available) {
+            EXPECT_EQ(byRecord.towerType, byId.towerType);
+            EXPECT_EQ(byRecord.data, byId.data);
+            EXPECT_EQ(byRecord.towerSetup, byId.towerSetup);
+            EXPECT_EQ(byRecord.maxLevel, byId.maxLevel) << static_cast<int>(id);
+            EXPECT_EQ(byRecord.collection, byId.collection);
+            EXPECT_EQ(byRecord.Damage(), byId.Damage());
+        }
+    }
+    vyr::TowerCardState legendary;
+    ASSERT_TRUE(cards.GetAvailableTowerCardState(CardID::L_TowerSplash_Mortar, legendary));
+    EXPECT_EQ(legendary.maxLevel, 14);
+
     const auto placeholder = cards.GetPlaceholderTowerCardSetup(CardID::E_TowerPoison);
     ASSERT_TRUE(placeholder && placeholder->data);
     EXPECT_EQ(placeholder->Level(), 0);

@@ -86,6 +86,33 @@ TEST_F(EventSystemFixture, PicksTheTopMostTargetAcrossSiblingsChildrenAndCanvase
     EXPECT_EQ(hits[2].gameObject->Name(), "First");
 }
 
+// Each rectangle is hit as its own turn places it: one seen edge-on is never hit, before or after flat ones,
+// the flat ones around them are, and one turned in the screen's plane is hit inside its turned outline only.
+TEST_F(EventSystemFixture, EachRectangleIsHitAsItsOwnTurnPlacesIt) {
+    engine::Canvas& canvas = AddCanvas("Canvas");
+    // Centred on its place, so that the point the ray would meet on a flat plane lies inside it.
+    const auto edgeOn = [&canvas](const char* name, float x, float y) {
+        engine::RectTransform& rect =
+            *engine::RectTransform::Of(AddImage(canvas.transform(), name, x, y, 400, 400).gameObject());
+        rect.SetPivot({0.5f, 0.5f});
+        rect.SetLocalRotation(engine::Quaternion::Euler({0.0f, 90.0f, 0.0f}));
+    };
+    edgeOn("EdgeOnFirst", 100, 100);
+    AddImage(canvas.transform(), "Floor", 0, 0, 1080, 1920);
+    AddImage(canvas.transform(), "Flat", 200, 200, 400, 400);
+    edgeOn("EdgeOnAfter", 300, 300);
+    AddImage(canvas.transform(), "Diamond", 600, 600, 200, 200)
+        .transform()
+        .SetLocalRotation(engine::Quaternion::Euler({0.0f, 0.0f, 45.0f}));
+    AddImage(canvas.transform(), "FlatAfter", 900, 0, 100, 100);
+
+    EXPECT_EQ(TopAt(100, 100), "Floor");
+    EXPECT_EQ(TopAt(300, 300), "Flat");
+    EXPECT_EQ(TopAt(600, 700), "Diamond");
+    EXPECT_EQ(TopAt(780, 620), "Floor") << "inside its square before the turn, outside after it";
+    EXPECT_EQ(TopAt(950, 50), "FlatAfter");
+}
+
 TEST_F(EventSystemFixture, GroupsHiddenObjectsAndAlphaTestsLetPointersThrough) {
     engine::Canvas& canvas = AddCanvas("Canvas");
     AddImage(canvas.transform(), "Floor", 0, 0, 1080, 1920);

@@ -30,7 +30,11 @@ public:
             Bytes temporary;
             XmlUtility::ObjectToXMLStream(obj, temporary);
             PackXml(temporary, compress, encrypt);
-            save.insert(save.end(), temporary.begin(), temporary.end());
+            if (save.empty()) {
+                save = std::move(temporary);
+            } else {
+                save.insert(save.end(), temporary.begin(), temporary.end());
+            }
         } catch (const std::exception& e) {
             LogSerializationError(e);
         }

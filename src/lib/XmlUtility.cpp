@@ -112,6 +112,16 @@ void XmlUtility::Write(const pugi::xml_document& document, Bytes& file) {
     }
 }
 
+void XmlUtility::WriteElement(const pugi::xml_node& element, unsigned int depth, Bytes& file) {
+    const std::size_t before = file.size();
+    AppendingWriter writer(file);
+    element.print(writer, XML_SETTINGS.indent, XML_SETTINGS.formatFlags & ~pugi::format_write_bom,
+                  pugi::encoding_utf8, depth);
+    if (file.size() > before && file.back() == '\n') {
+        file.pop_back();
+    }
+}
+
 std::unique_ptr<pugi::xml_document> XmlUtility::XMLFromBase64(const std::string& dataB64String,
                                                               bool compressed, const AESKey* encryption) {
     if (dataB64String.empty()) {

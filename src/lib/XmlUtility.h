@@ -3,6 +3,7 @@
 #include "lib/AESEncryptor.h"
 #include "lib/XmlRecordReader.h"
 #include "lib/XmlRecordWriter.h"
+#include "lib/XmlTextWriter.h"
 
 #include <cstring>
 #include <memory>
@@ -29,7 +30,10 @@ public:
 
     // Appends the document's text to `file` with XML_SETTINGS.
     static void Write(const pugi::xml_document& document, Bytes& file);
+    // Appends one element's text as Write writes it at that depth, without the line break after it.
+    static void WriteElement(const pugi::xml_node& element, unsigned int depth, Bytes& file);
 
+    // The text Write gives the document SerializeToXML builds, written without the document.
     template <class T>
     static void ObjectToXMLStream(const T& obj, Bytes& file) {
         if constexpr (requires { obj.WriteXmlText(file); }) {
@@ -37,9 +41,13 @@ public:
                 return;
             }
         }
-        pugi::xml_document document;
-        SerializeToXML(obj, document);
-        Write(document, file);
+        const std::size_t before = file.size();
+        try {
+            XmlTextWriter::WriteDocument(obj, XmlTypeName<T>(), file);
+        } catch (...) {
+            file.resize(before); // a value that cannot be written adds nothing
+            throw;
+        }
     }
 
     // Appends the object's element under `writer`: named after its type, or `root` when given.

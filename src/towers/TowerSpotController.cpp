@@ -365,14 +365,31 @@ void TowerSpotController::SaveTowerSetup(bool shouldReport) {
     if (setup == nullptr) {
         return;
     }
+    // The new table gets the same insertions in the same order as a fresh one, so it iterates (and is
+    // written) the same; only its entries are taken from the table it replaces.
     TowerSetup towers;
+    TowerSetup* previous = *setup ? &**setup : nullptr;
+    TowerSetup::node_type spare;
+    const auto add = [&](const std::string& key, const TowerBase::TowerData& data) {
+        if (spare.empty() && previous != nullptr && !previous->empty()) {
+            spare = previous->extract(previous->begin());
+        }
+        if (spare.empty()) {
+            towers.emplace(key, data);
+            return;
+        }
+        spare.key() = key;
+        spare.mapped() = data;
+        TowerSetup::insert_return_type result = towers.insert(std::move(spare));
+        spare = std::move(result.node); // a spot name seen before keeps its first tower, as emplace does
+    };
     for (const engine::Ref<TowerLocationScript>& spot : spotsTowerAll) {
         if (spot && spot->CurrentTower) {
-            towers.emplace(spot->Name(), spot->CurrentTower->data);
+            add(spot->Name(), spot->CurrentTower->data);
         }
     }
     for (const TowerBase::TowerData& tower : unplacedTowers) {
-        towers.emplace(LostTowerPrefix + std::to_string(towers.size()), tower);
+        add(LostTowerPrefix + std::to_string(towers.size()), tower);
     }
     if (towers.empty() && !*setup && controller && controller->towerQueue.empty()) {
         return;

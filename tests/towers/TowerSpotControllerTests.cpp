@@ -5,6 +5,7 @@
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "lib/ISaveController.h"
+#include "lib/SerializationExtensions.h"
 #include "towers/CardState.h"
 #include "towers/TowerSpotController.h"
 #include "towers/TowerWorld.h"
@@ -166,6 +167,50 @@ TEST_F(PlayedBoard, TheTowerSetupSurvivesASaveAndAReload) {
     board.SaveTowerSetup(false);
     EXPECT_EQ(stage.state.towers->size(), 3u);
     EXPECT_TRUE(stage.state.towers->contains("Stash0"));
+}
+
+// Each save rebuilds the setup from the board; the table it replaces lends its entries. What is written
+// must be what a table built afresh from the board writes, entry for entry and in the same order.
+TEST_F(PlayedBoard, ARebuiltSetupIsWrittenAsOneBuiltAfresh) {
+    const auto fresh = [this] {
+        vyr::TowerSpotController::TowerSetup towers;
+        for (const engine::Ref<vyr::TowerLocationScript>& spot : board.spotsTowerAll) {
+            if (spot && spot->CurrentTower) {
+                towers.emplace(spot->Name(), spot->CurrentTower->data);
+            }
+        }
+        for (const vyr::TowerBase::TowerData& tower : board.unplacedTowers) {
+            towers.emplace("_lost_" + std::to_string(towers.size()), tower);
+        }
+        return vyr::SerializationExtensions::SerializeToBase64(towers, false, nullptr);
+    };
+    const auto written = [this] {
+        board.SaveTowerSetup(false);
+        return vyr::SerializationExtensions::SerializeToBase64(*stage.state.towers, false, nullptr);
+    };
+    // A setup read from a save, with spots this board does not have.
+    stage.state.towers.emplace();
+    for (int n = 0; n < 9; ++n) {
+        (*stage.state.towers)["Old" + std::to_string(n)].level = n;
+    }
+    Put(*field[0], 1, 4).data.id = 7;
+    Put(*stash[2], 0, 2);
+    EXPECT_EQ(written(), fresh()) << "fewer entries than the table before";
+    for (vyr::TowerLocationScript* spot : stash) {
+        if (!spot->CurrentTower) {
+            Put(*spot, 1, 1);
+        }
+    }
+    Put(*field[1], 0, 3);
+    board.AddUnplaceableTower(vyr::TowerBase::TowerData{});
+    board.unplacedTowers.back().level = 5;
+    EXPECT_EQ(written(), fresh()) << "more entries than the table before";
+    EXPECT_EQ(stage.state.towers->size(), 8u);
+    field[0]->LoseTower();
+    stash[2]->CurrentTower->data.level = 9;
+    EXPECT_EQ(written(), fresh()) << "a tower gone and one changed";
+    EXPECT_FALSE(stage.state.towers->contains("Tower5"));
+    EXPECT_EQ(stage.state.towers->at("Stash2").level, 9);
 }
 
 TEST_F(PlayedBoard, AFreshStageGetsOneStashTowerPerOpenBoardSpotAndAFullStashQueues) {

@@ -134,7 +134,12 @@ Particle ParticleSystem::MakeParticle() {
     particle.startLifetime = main_.startLifetime.Evaluate(pick);
     particle.remainingLifetime = particle.startLifetime;
     particle.startSize = main_.startSize.Evaluate(random_.Value());
-    const float along = main_.duration > 0.0f ? std::fmod(time_, main_.duration) / main_.duration : 0.0f;
+    // Only the gradients run along the duration; the other modes do not read the place.
+    const MinMaxGradient::Mode colorMode = main_.startColor.mode;
+    const bool alongGradient =
+        colorMode == MinMaxGradient::Mode::Gradient || colorMode == MinMaxGradient::Mode::TwoGradients;
+    const float along =
+        alongGradient && main_.duration > 0.0f ? std::fmod(time_, main_.duration) / main_.duration : 0.0f;
     particle.startColor = main_.startColor.Evaluate(along, random_.Value());
     return particle;
 }

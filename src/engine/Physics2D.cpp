@@ -198,13 +198,15 @@ bool BoxTouchesCircle(const PhysicsScene::Shape& box, const PhysicsScene::Shape&
 // order.
 inline bool ShapesOverlap(const PhysicsScene::Shape& a, const PhysicsScene::Shape& b) {
     using Kind = PhysicsScene::Shape::Kind;
+    // Two circles, the usual pair, on one test of both kinds.
+    static_assert(static_cast<unsigned>(Kind::Circle) == 0);
+    if ((static_cast<unsigned>(a.kind) | static_cast<unsigned>(b.kind)) == 0) {
+        const float reach = a.radius + b.radius;
+        return (b.centre - a.centre).sqrMagnitude() <= reach * reach;
+    }
     if (a.kind == Kind::Other || b.kind == Kind::Other) {
         return a.listIndex < b.listIndex ? a.collider->Overlaps(*b.collider)
                                          : b.collider->Overlaps(*a.collider);
-    }
-    if (a.kind == Kind::Circle && b.kind == Kind::Circle) {
-        const float reach = a.radius + b.radius;
-        return (b.centre - a.centre).sqrMagnitude() <= reach * reach;
     }
     if (a.kind == Kind::Box && b.kind == Kind::Box) {
         const Vector2 d = b.centre - a.centre;
@@ -323,14 +325,22 @@ void PhysicsScene::Remove(Collider2D& collider) {
 // sweep's are sorted afterwards.
 void PhysicsScene::FindContacts() {
     const std::size_t count = shapes.size();
-    triggers.resize(count);
+    const Shape* const shape = shapes.data();
     std::size_t triggerCount = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        triggers[triggerCount] = static_cast<std::uint32_t>(i);
-        triggerCount += shapes[i].trigger ? 1 : 0;
+        triggerCount += shape[i].trigger ? 1 : 0;
     }
-    triggers.resize(triggerCount);
-    const std::size_t fewer = std::min(triggers.size(), movedShapes.size());
+    // The list of the triggers is only walked when there are fewer of them than moved shapes.
+    const bool byTriggers = triggerCount <= movedShapes.size();
+    if (byTriggers) {
+        triggers.clear();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (shape[i].trigger) {
+                triggers.push_back(static_cast<std::uint32_t>(i));
+            }
+        }
+    }
+    const std::size_t fewer = std::min(triggerCount, movedShapes.size());
     if (fewer * count > 32768) {
         BuildBoxes();
         SweepContacts();
@@ -340,7 +350,6 @@ void PhysicsScene::FindContacts() {
     // Below this many pairs, building the boxes costs more
     // than the exact tests they could spare.
     constexpr std::size_t directPairs = 64;
-    const bool byTriggers = triggers.size() <= movedShapes.size();
     if (fewer * count <= directPairs) {
         TestCandidates(byTriggers, [](std::size_t, std::size_t) { return true; });
         return;

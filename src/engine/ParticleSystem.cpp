@@ -134,14 +134,19 @@ Particle ParticleSystem::MakeParticle() {
     particle.startLifetime = main_.startLifetime.Evaluate(pick);
     particle.remainingLifetime = particle.startLifetime;
     particle.startSize = main_.startSize.Evaluate(random_.Value());
-    const float along = main_.duration > 0.0f ? std::fmod(time_, main_.duration) / main_.duration : 0.0f;
+    // Only the gradients run along the duration; the other modes do not read the place.
+    const MinMaxGradient::Mode colorMode = main_.startColor.mode;
+    const bool alongGradient =
+        colorMode == MinMaxGradient::Mode::Gradient || colorMode == MinMaxGradient::Mode::TwoGradients;
+    const float along =
+        alongGradient && main_.duration > 0.0f ? std::fmod(time_, main_.duration) / main_.duration : 0.0f;
     particle.startColor = main_.startColor.Evaluate(along, random_.Value());
     return particle;
 }
 
 void ParticleSystem::Emit(int count) {
     if (count <= 0) {
-        return; // most frames of a steady rate emit nothing
+        return;
     }
     const std::size_t live = LiveCount();
     const std::size_t room =
@@ -210,36 +215,56 @@ void ParticleSystem::Step(float deltaTime) {
     }
     const Vector3 pull = Vector3::up() * (gravity * main_.gravityModifier * deltaTime);
     if (!StepSharedLifetimes(deltaTime)) {
-        const std::size_t count = particles_.size();
-        Particle* const first = particles_.data();
-        std::uint64_t* const moved = movedTo_.data();
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < count; ++i) {
-            first[i].remainingLifetime -= deltaTime;
-            if (first[i].remainingLifetime <= 0.0f) {
-                continue;
-            }
-            if (kept != i) {
-                first[kept] = first[i];
-                moved[kept] = moved[i];
-            }
-            ++kept;
-        }
-        particles_.resize(kept);
-        movedTo_.resize(kept);
+        CountDownEach(deltaTime);
     }
     if (particles_.empty()) {
         Forget();
-    } else {
-        StepRun* last = steps_.empty() ? nullptr : &steps_.back();
-        const auto same = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-        if (last != nullptr && last->first + last->count == stepCount_ && same(last->deltaTime, deltaTime) &&
-            same(last->pull.x, pull.x) && same(last->pull.y, pull.y) && same(last->pull.z, pull.z)) {
-            ++last->count;
-        } else {
-            steps_.push_back({stepCount_, 1, deltaTime, pull});
-        }
+        ++stepCount_;
+        return;
     }
+    const StepKind kind{deltaTime, pull};
+    if (!ExtendLastRun(kind)) {
+        AddRun(kind);
+    }
+}
+
+void ParticleSystem::CountDownEach(float deltaTime) {
+    const std::size_t count = particles_.size();
+    Particle* const first = particles_.data();
+    std::uint64_t* const moved = movedTo_.data();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        first[i].remainingLifetime -= deltaTime;
+        if (first[i].remainingLifetime <= 0.0f) {
+            continue;
+        }
+        if (kept != i) {
+            first[kept] = first[i];
+            moved[kept] = moved[i];
+        }
+        ++kept;
+    }
+    particles_.resize(kept);
+    movedTo_.resize(kept);
+}
+
+// Most steps are one more of the last run: the very same bits right after it.
+[[gnu::always_inline]] inline bool ParticleSystem::ExtendLastRun(const StepKind& kind) {
+    static_assert(sizeof(StepKind) == 4 * sizeof(float), "the kind is compared bit for bit, with no padding");
+    if (steps_.empty()) {
+        return false;
+    }
+    StepRun& last = steps_.back();
+    if (last.first + last.count != stepCount_ || std::memcmp(&last.kind, &kind, sizeof kind) != 0) {
+        return false;
+    }
+    ++last.count;
+    ++stepCount_;
+    return true;
+}
+
+void ParticleSystem::AddRun(const StepKind& kind) {
+    steps_.push_back({stepCount_, 1, kind});
     ++stepCount_;
     // A long history of changing steps is caught up with before it grows further.
     if (steps_.size() > 64) {
@@ -262,8 +287,8 @@ void ParticleSystem::CatchUp() const {
                 continue;
             }
             for (std::uint64_t step = std::max(at, run.first); step < end; ++step) {
-                particle.velocity += run.pull;
-                particle.position += particle.velocity * run.deltaTime;
+                particle.velocity += run.kind.pull;
+                particle.position += particle.velocity * run.kind.deltaTime;
             }
             at = end;
         }
@@ -276,18 +301,11 @@ void ParticleSystem::Forget() {
     steps_.clear();
 }
 
-bool ParticleSystem::StepSharedLifetimes(float deltaTime) {
+[[gnu::always_inline]] inline bool ParticleSystem::StepSharedLifetimes(float deltaTime) {
     if (!sharedLifetimes_) {
         return false;
     }
-    if (!chainStepKnown_) {
-        if (!BuildChain(deltaTime)) {
-            LeaveSharedLifetimes();
-            return false;
-        }
-        chainStepKnown_ = true;
-    } else if (Bits(deltaTime) != chain_.stepBits) {
-        LeaveSharedLifetimes();
+    if ((!chainStepKnown_ || Bits(deltaTime) != chain_.stepBits) && !StartChainStep(deltaTime)) {
         return false;
     }
     // Ages fall along the particles (they are kept in birth order), so the ones that reach the age of
@@ -298,6 +316,25 @@ bool ParticleSystem::StepSharedLifetimes(float deltaTime) {
     while (dead < count && stepCount_ + 1 - bornAt_[dead] >= deathAge) {
         ++dead;
     }
+    if (dead != count && dead == deadFront_) {
+        return true; // none died
+    }
+    DropDeadOfStep(dead);
+    return true;
+}
+
+// The first step of the shared lifetimes builds the chain; a step of another length leaves them.
+bool ParticleSystem::StartChainStep(float deltaTime) {
+    if (chainStepKnown_ || !BuildChain(deltaTime)) {
+        LeaveSharedLifetimes();
+        return false;
+    }
+    chainStepKnown_ = true;
+    return true;
+}
+
+void ParticleSystem::DropDeadOfStep(std::size_t dead) {
+    const std::size_t count = particles_.size();
     if (dead == count) {
         particles_.clear();
         movedTo_.clear();
@@ -309,7 +346,6 @@ bool ParticleSystem::StepSharedLifetimes(float deltaTime) {
             DropDead();
         }
     }
-    return true;
 }
 
 void ParticleSystem::DropDead() const {
@@ -375,7 +411,9 @@ void ParticleSystem::EmitOverTime(float deltaTime) {
         emissionDebt_ += emission_.rateOverTime.Evaluate(random_.Value()) * emitTime;
         const int whole = static_cast<int>(emissionDebt_);
         emissionDebt_ -= static_cast<float>(whole);
-        Emit(whole);
+        if (whole > 0) {
+            Emit(whole); // most frames of a steady rate emit nothing
+        }
     }
 }
 

@@ -156,12 +156,20 @@ private:
     // Particles move only when someone looks at them: each step is written down (runs of equal steps) and
     // a particle takes the steps it missed, with the same sums, when the particles are read. Their
     // lifetimes (and so the count, isPlaying and the draws of emission) follow every step at once.
-    struct StepRun {
-        std::uint64_t first; // the step it starts at
-        std::uint64_t count;
+    struct StepKind {
         float deltaTime;
         Vector3 pull;
     };
+    struct StepRun {
+        std::uint64_t first; // the step it starts at
+        std::uint64_t count;
+        StepKind kind;
+    };
+    // The step written down: one more of the last run when it has the very same bits and follows it,
+    // a new run otherwise.
+    bool ExtendLastRun(const StepKind& kind);
+    void AddRun(const StepKind& kind);
+    void CountDownEach(float deltaTime);
     void CatchUp() const;
     void Forget();
 
@@ -177,6 +185,8 @@ private:
         std::vector<float> remaining; // by age; the last entry is the first at or below 0
     };
     bool StepSharedLifetimes(float deltaTime);
+    bool StartChainStep(float deltaTime);
+    void DropDeadOfStep(std::size_t dead);
     bool BuildChain(float deltaTime);
     void WriteLifetimes() const;
     void LeaveSharedLifetimes();

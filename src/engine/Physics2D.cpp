@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -32,9 +33,12 @@ struct PhysicsScene {
         int idB;
     };
     enum class ChangeKind { Enter, Exit };
+    // With the place in the last step's contacts the change is at: an exit's own place, the place an
+    // entry goes in front of.
     struct Change {
         ChangeKind kind;
         Contact contact;
+        std::size_t at;
     };
     // A collider's place for one step, so the pair loop does not walk the transforms again. A step keeps
     // its shapes in the order of the colliders' instance ids, so that pairs taken in that order come out
@@ -80,8 +84,9 @@ struct PhysicsScene {
     std::vector<Contact> contacts; // sorted
     std::vector<Contact> found;
     std::vector<Change> changes;
-    std::vector<Shape> shapes;     // per collider, during a step
-    std::vector<Shape> lastShapes; // those of the last step
+    std::vector<Contact> endedScratch; // the contacts a removal ends, kept between removals
+    std::vector<Shape> shapes;         // per collider, during a step
+    std::vector<Shape> lastShapes;     // those of the last step
     std::vector<std::uint32_t> movedShapes;
     std::vector<Contact> merged;
     std::vector<Extent> boxes;            // per collider, during a step
@@ -107,9 +112,11 @@ struct PhysicsScene {
     std::size_t ReplaceShapes();
     static bool Replace(Shape& shape, bool sameIgnored, const std::array<std::uint32_t, 32>& ignored);
     void FindContacts();
-    void KeepUnmovedContacts();
+    void ApplyChanges();
     template <class Meets>
-    void TestCandidates(const std::vector<std::uint32_t>* outer, Meets meets);
+    void TestCandidates(bool byTriggers, Meets meets);
+    template <bool byTriggers, class Meets>
+    void TestCandidatesOf(const std::vector<std::uint32_t>& listed, Meets meets);
     void BuildBoxes();
     void SweepContacts();
     void TestPair(std::size_t i, std::size_t j);
@@ -191,13 +198,15 @@ bool BoxTouchesCircle(const PhysicsScene::Shape& box, const PhysicsScene::Shape&
 // order.
 inline bool ShapesOverlap(const PhysicsScene::Shape& a, const PhysicsScene::Shape& b) {
     using Kind = PhysicsScene::Shape::Kind;
+    // Two circles, the usual pair, on one test of both kinds.
+    static_assert(static_cast<unsigned>(Kind::Circle) == 0);
+    if ((static_cast<unsigned>(a.kind) | static_cast<unsigned>(b.kind)) == 0) {
+        const float reach = a.radius + b.radius;
+        return (b.centre - a.centre).sqrMagnitude() <= reach * reach;
+    }
     if (a.kind == Kind::Other || b.kind == Kind::Other) {
         return a.listIndex < b.listIndex ? a.collider->Overlaps(*b.collider)
                                          : b.collider->Overlaps(*a.collider);
-    }
-    if (a.kind == Kind::Circle && b.kind == Kind::Circle) {
-        const float reach = a.radius + b.radius;
-        return (b.centre - a.centre).sqrMagnitude() <= reach * reach;
     }
     if (a.kind == Kind::Box && b.kind == Kind::Box) {
         const Vector2 d = b.centre - a.centre;
@@ -205,13 +214,6 @@ inline bool ShapesOverlap(const PhysicsScene::Shape& a, const PhysicsScene::Shap
         return std::fabs(d.x) <= reach.x && std::fabs(d.y) <= reach.y;
     }
     return a.kind == Kind::Box ? BoxTouchesCircle(a, b) : BoxTouchesCircle(b, a);
-}
-
-// Every field the pair test reads, bit for bit.
-bool SamePlace(const PhysicsScene::Shape& x, const PhysicsScene::Shape& y) {
-    const auto same = [](const auto& u, const auto& v) { return std::memcmp(&u, &v, sizeof(u)) == 0; };
-    return same(x.centre, y.centre) && x.kind == y.kind && same(x.radius, y.radius) && same(x.half, y.half) &&
-           x.trigger == y.trigger && x.layer == y.layer && x.ignores == y.ignores && x.layerBit == y.layerBit;
 }
 
 void Send(PhysicsScene::ChangeKind kind, Collider2D& a, Collider2D& b) {
@@ -275,9 +277,13 @@ void PhysicsScene::Remove(Collider2D& collider) {
     collider.scene_ = nullptr;
     byIdStale = true;
     // Its contacts end now; the exits go out after the
-    // list is consistent again.
+    // list is consistent again. The ended ones go into the
+    // kept buffer; a removal from an exit's script finds it
+    // taken and makes its own.
     std::size_t kept = 0;
     std::vector<Contact> ended;
+    ended.swap(endedScratch);
+    ended.clear();
     for (const Contact& contact : contacts) {
         if (contact.a == &collider || contact.b == &collider) {
             ended.push_back(contact);
@@ -286,18 +292,24 @@ void PhysicsScene::Remove(Collider2D& collider) {
         }
     }
     contacts.resize(kept);
+    // In use while the scripts run: the scene is not freed under the loop.
+    ++stepping;
     for (const Contact& contact : ended) {
         Send(ChangeKind::Exit, *contact.a, *contact.b);
+    }
+    --stepping;
+    if (ended.capacity() > endedScratch.capacity()) {
+        endedScratch.swap(ended);
     }
 }
 
 // The pair test of shapes i < j, so the first has the
-// lower id. Ignored layers go both ways.
+// lower id; the callers took only pairs with a trigger.
+// Ignored layers go both ways.
 [[gnu::always_inline]] inline void PhysicsScene::TestPair(std::size_t i, std::size_t j) {
     const Shape& first = shapes[i];
     const Shape& second = shapes[j];
-    if ((first.trigger || second.trigger) && (first.ignores & second.layerBit) == 0 &&
-        ShapesOverlap(first, second)) {
+    if ((first.ignores & second.layerBit) == 0 && ShapesOverlap(first, second)) {
         found.push_back({first.collider, second.collider, first.id, second.id});
     }
 }
@@ -308,45 +320,45 @@ void PhysicsScene::Remove(Collider2D& collider) {
 // testing the boxes directly while there are not too many,
 // along a sorted sweep otherwise. The boxes are a little
 // larger than the shapes, so that no pair the exact sums
-// accept is left out. The contacts are sorted afterwards
-// (every pair taken in the shapes' order comes out sorted
-// already), so the order pairs are found in does not
-// matter.
+// accept is left out. The direct tests take the pairs in
+// the shapes' order, so their contacts come out sorted; the
+// sweep's are sorted afterwards.
 void PhysicsScene::FindContacts() {
     const std::size_t count = shapes.size();
-    triggers.resize(count);
+    const Shape* const shape = shapes.data();
     std::size_t triggerCount = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        triggers[triggerCount] = static_cast<std::uint32_t>(i);
-        triggerCount += shapes[i].trigger ? 1 : 0;
+        triggerCount += shape[i].trigger ? 1 : 0;
     }
-    triggers.resize(triggerCount);
-    const std::size_t fewer = std::min(triggers.size(), movedShapes.size());
+    // The list of the triggers is only walked when there are fewer of them than moved shapes.
+    const bool byTriggers = triggerCount <= movedShapes.size();
+    if (byTriggers) {
+        triggers.clear();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (shape[i].trigger) {
+                triggers.push_back(static_cast<std::uint32_t>(i));
+            }
+        }
+    }
+    const std::size_t fewer = std::min(triggerCount, movedShapes.size());
     if (fewer * count > 32768) {
         BuildBoxes();
         SweepContacts();
+        std::sort(found.begin(), found.end(), Less);
         return;
     }
-    // When most colliders are triggers and most moved, every
-    // pair once; otherwise each of the fewer of the triggers
-    // and the moved shapes against every other collider.
-    const std::vector<std::uint32_t>* outer = nullptr;
-    if (2 * fewer < count) {
-        outer = triggers.size() <= movedShapes.size() ? &triggers : &movedShapes;
-    }
-    const std::size_t candidates = outer == nullptr ? count * (count - 1) / 2 : outer->size() * count;
     // Below this many pairs, building the boxes costs more
     // than the exact tests they could spare.
     constexpr std::size_t directPairs = 64;
-    if (candidates <= directPairs) {
-        TestCandidates(outer, [](std::size_t, std::size_t) { return true; });
+    if (fewer * count <= directPairs) {
+        TestCandidates(byTriggers, [](std::size_t, std::size_t) { return true; });
         return;
     }
     BuildBoxes();
     // The boxes are read through a local pointer: the
     // contacts the tests add cannot move them.
     const Extent* const box = boxes.data();
-    TestCandidates(outer, [box](std::size_t i, std::size_t j) {
+    TestCandidates(byTriggers, [box](std::size_t i, std::size_t j) {
         const Extent& x = box[i];
         const Extent& y = box[j];
         return !x.bounded || !y.bounded ||
@@ -355,41 +367,47 @@ void PhysicsScene::FindContacts() {
     });
 }
 
-// Every pair once without an outer list; with one, each of
-// its shapes against every other.
+// Every pair with a trigger and a moved shape once, in the
+// shapes' order. A pair needs one shape of the shorter of
+// the two lists: a shape of it is tested against every later
+// shape, any other only against the later shapes of the list.
 template <class Meets>
-void PhysicsScene::TestCandidates(const std::vector<std::uint32_t>* outer, Meets meets) {
+void PhysicsScene::TestCandidates(bool byTriggers, Meets meets) {
+    if (byTriggers) {
+        TestCandidatesOf<true>(triggers, meets);
+    } else {
+        TestCandidatesOf<false>(movedShapes, meets);
+    }
+}
+
+template <bool byTriggers, class Meets>
+void PhysicsScene::TestCandidatesOf(const std::vector<std::uint32_t>& listed, Meets meets) {
     // The pair tests only add contacts: the shapes and the
-    // lists are read through local pointers.
+    // list are read through local pointers.
     const Shape* const shape = shapes.data();
     const std::size_t count = shapes.size();
-    if (outer == nullptr) {
-        for (std::size_t i = 0; i < count; ++i) {
-            const bool trigger = shape[i].trigger;
-            const bool moved = shape[i].moved;
+    const std::uint32_t* const list = listed.data();
+    const std::size_t listCount = listed.size();
+    const auto inList = [](const Shape& each) { return byTriggers ? each.trigger : each.moved; };
+    const auto other = [](const Shape& each) { return byTriggers ? each.moved : each.trigger; };
+    std::size_t later = 0; // the first shape of the list after i
+    for (std::size_t i = 0; i < count && later < listCount; ++i) {
+        if (list[later] == i) {
+            ++later;
+        }
+        const bool alsoOther = other(shape[i]);
+        if (inList(shape[i])) {
             for (std::size_t j = i + 1; j < count; ++j) {
-                if ((trigger || shape[j].trigger) && (moved || shape[j].moved) && meets(i, j)) {
+                if ((alsoOther || other(shape[j])) && meets(i, j)) {
                     TestPair(i, j);
                 }
             }
-        }
-        return;
-    }
-    const bool fromTriggers = outer == &triggers;
-    const std::uint32_t* const listed = outer->data();
-    const std::size_t listedCount = outer->size();
-    for (std::size_t n = 0; n < listedCount; ++n) {
-        const std::size_t t = listed[n];
-        const bool trigger = shape[t].trigger;
-        const bool moved = shape[t].moved;
-        for (std::size_t j = 0; j < count; ++j) {
-            const Shape& other = shape[j];
-            // A pair of two shapes of the list is tested
-            // once, from the first of them.
-            const bool alsoListed = fromTriggers ? other.trigger : other.moved;
-            if (j != t && !(alsoListed && j < t) && (trigger || other.trigger) && (moved || other.moved) &&
-                meets(t, j)) {
-                TestPair(std::min(t, j), std::max(t, j));
+        } else {
+            for (std::size_t n = later; n < listCount; ++n) {
+                const std::size_t j = list[n];
+                if ((alsoOther || other(shape[j])) && meets(i, j)) {
+                    TestPair(i, j);
+                }
             }
         }
     }
@@ -462,7 +480,7 @@ void PhysicsScene::SweepContacts() {
             // A pair of two unbounded ones is tested once,
             // from the first of them.
             const bool twice = j == i || (!boxes[j].bounded && j < i);
-            if (!twice && (shapes[i].moved || shapes[j].moved)) {
+            if (!twice && (shapes[i].trigger || shapes[j].trigger) && (shapes[i].moved || shapes[j].moved)) {
                 TestPair(std::min(i, j), std::max(i, j));
             }
         }
@@ -579,6 +597,7 @@ std::size_t PhysicsScene::PlaceShapes() {
     byIdStale = false;
     shapes.resize(byId.size());
     const auto& ignored = Config().ignored;
+    const bool sameIgnored = IgnoredVersion() == ignoredSeen;
     ignoredSeen = IgnoredVersion();
     movedShapes.resize(byId.size());
     std::size_t moved = 0;
@@ -586,51 +605,61 @@ std::size_t PhysicsScene::PlaceShapes() {
     for (std::size_t i = 0; i < byId.size(); ++i) {
         const std::uint32_t listIndex = byId[i];
         Collider2D& collider = *colliders[listIndex];
-        Shape next = ShapeOf(collider);
-        NotePlaced(next, collider);
-        next.collider = &collider;
-        next.listIndex = listIndex;
-        next.id = collider.GetInstanceID();
-        next.trigger = collider.isTrigger;
-        next.layer = collider.gameObject().layer();
-        if (next.layer >= 0 && next.layer <= 31) {
-            next.ignores = ignored[static_cast<std::size_t>(next.layer)];
-            next.layerBit = 1u << next.layer;
-        }
-        while (last < lastShapes.size() && lastShapes[last].id < next.id) {
+        const int id = collider.GetInstanceID();
+        while (last < lastShapes.size() && lastShapes[last].id < id) {
             ++last;
         }
-        const bool kept = last < lastShapes.size() && lastShapes[last].id == next.id &&
-                          lastShapes[last].collider == &collider;
-        next.moved = collider.freshInScene_ || next.kind == Shape::Kind::Other || !kept ||
-                     !SamePlace(lastShapes[last], next);
+        const bool kept =
+            last < lastShapes.size() && lastShapes[last].id == id && lastShapes[last].collider == &collider;
+        Shape& next = shapes[i];
+        if (kept) {
+            // Its shape of the last step, placed again only if what it was worked out from changed.
+            next = lastShapes[last];
+            next.listIndex = listIndex;
+            Replace(next, sameIgnored, ignored);
+        } else {
+            next = ShapeOf(collider);
+            NotePlaced(next, collider);
+            next.collider = &collider;
+            next.listIndex = listIndex;
+            next.id = id;
+            next.trigger = collider.isTrigger;
+            next.layer = collider.gameObject().layer();
+            if (next.layer >= 0 && next.layer <= 31) {
+                next.ignores = ignored[static_cast<std::size_t>(next.layer)];
+                next.layerBit = 1u << next.layer;
+            }
+            next.moved = true;
+        }
         collider.freshInScene_ = false;
         collider.movedInStep_ = next.moved;
         if (next.moved) {
             movedShapes[moved++] = static_cast<std::uint32_t>(i);
         }
-        shapes[i] = next;
     }
     movedShapes.resize(moved);
     return moved;
 }
 
-// The last step's contacts between two unmoved shapes hold
-// still; they join the ones found, in contact order.
-void PhysicsScene::KeepUnmovedContacts() {
+// The contacts of this step: the last step's without the
+// exits, with the entries, in contact order. The changes are
+// in contact order, so their places only grow; the runs of
+// contacts between them are copied whole.
+void PhysicsScene::ApplyChanges() {
     merged.clear();
-    std::size_t next = 0;
-    for (const Contact& contact : contacts) {
-        if (contact.a->movedInStep_ || contact.b->movedInStep_) {
-            continue;
+    const Contact* const last = contacts.data();
+    std::size_t from = 0;
+    for (const Change& change : changes) {
+        merged.insert(merged.end(), last + from, last + change.at);
+        if (change.kind == ChangeKind::Exit) {
+            from = change.at + 1;
+        } else {
+            merged.push_back(change.contact);
+            from = change.at;
         }
-        while (next < found.size() && Less(found[next], contact)) {
-            merged.push_back(found[next++]);
-        }
-        merged.push_back(contact);
     }
-    merged.insert(merged.end(), found.begin() + static_cast<std::ptrdiff_t>(next), found.end());
-    found.swap(merged);
+    merged.insert(merged.end(), last + from, last + contacts.size());
+    contacts.swap(merged);
 }
 
 void PhysicsScene::Step() {
@@ -648,9 +677,7 @@ void PhysicsScene::Step() {
     }
     found.clear();
     FindContacts();
-    if (!std::is_sorted(found.begin(), found.end(), Less)) {
-        std::sort(found.begin(), found.end(), Less);
-    }
+    assert(std::is_sorted(found.begin(), found.end(), Less));
     // Only contacts with a moved shape can end, and only
     // those found can begin.
     changes.clear();
@@ -673,9 +700,14 @@ void PhysicsScene::Step() {
             break;
         }
         if (j == nowCount || (i < lastCount && Less(last[i], now[j]))) {
-            changes.push_back({ChangeKind::Exit, last[i++]});
+            changes.push_back({ChangeKind::Exit, last[i], i});
+            ++i;
         } else if (i == lastCount || Less(now[j], last[i])) {
-            changes.push_back({ChangeKind::Enter, now[j++]});
+            // The unmoved contacts passed over may lie on either side of it.
+            const std::size_t at =
+                static_cast<std::size_t>(std::lower_bound(last, last + lastCount, now[j], Less) - last);
+            changes.push_back({ChangeKind::Enter, now[j], at});
+            ++j;
         } else {
             ++i;
             ++j;
@@ -685,8 +717,7 @@ void PhysicsScene::Step() {
     if (changes.empty()) {
         return;
     }
-    KeepUnmovedContacts();
-    contacts.swap(found);
+    ApplyChanges();
     ++stepping;
     // Exits first. A script may switch a collider off
     // meanwhile: its exits then went out already.

@@ -38,6 +38,7 @@ void SuspendRoutine(RoutineState* state, std::coroutine_handle<> leaf, RoutineWa
         state->until = 0.0;
         break;
     }
+    state->scheduler->NoteUntil(*state);
     if (condition != nullptr) {
         state->condition = *condition;
     } else {
@@ -131,15 +132,43 @@ void RoutineScheduler::AskCondition(RoutineState& state) {
     }
 }
 
+bool RoutineScheduler::AnyFrameWaitDue(double now, double realNow) const {
+    return AnyWaiting(RoutineWaitKind::NextFrame) || AnyWaiting(RoutineWaitKind::Until) ||
+           AnyWaiting(RoutineWaitKind::While) || earliestUntil_ <= now || earliestRealtimeUntil_ <= realNow;
+}
+
+void RoutineScheduler::NoteUntil(const RoutineState& state) noexcept {
+    if (state.kind == RoutineWaitKind::Seconds) {
+        earliestUntil_ = std::min(earliestUntil_, state.until);
+    } else if (state.kind == RoutineWaitKind::SecondsRealtime) {
+        earliestRealtimeUntil_ = std::min(earliestRealtimeUntil_, state.until);
+    }
+}
+
 void RoutineScheduler::ResumeFrameWaits() {
     const std::int64_t frame = Time::frameCount();
     const double now = Time::time();
     const double realNow = Time::realtimeSinceStartup();
+    // Most frames only timed waits are pending and none has ended: the walk would resume nothing.
+    if (!AnyFrameWaitDue(now, realNow)) {
+        if (resuming_ == 0) {
+            Compact();
+        }
+        return;
+    }
+    // The walk notes the end of every timed wait it passes again; the routines it resumes note theirs
+    // when they wait again.
+    earliestUntil_ = std::numeric_limits<double>::infinity();
+    earliestRealtimeUntil_ = std::numeric_limits<double>::infinity();
     // Only a condition runs script code; the other waits are decided here.
     ResumeWhere([&](const RoutineState& state) {
         // The wait most routines are in, asked first.
         if (state.kind == RoutineWaitKind::Seconds) {
+            NoteUntil(state);
             return now >= state.until && state.waitFrame < frame ? Readiness::Due : Readiness::NotDue;
+        }
+        if (state.kind == RoutineWaitKind::SecondsRealtime) {
+            NoteUntil(state);
         }
         if (state.waitFrame >= frame) {
             return Readiness::NotDue;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,8 @@ public:
     // What a routine waits for now; the scheduler counts the routines of each kind of wait, so a point of
     // the frame that none waits for is passed without a walk.
     void SetWait(RoutineState& state, RoutineWaitKind kind) noexcept;
+    // A timed wait's end: the frame waits are not walked before the earliest of them.
+    void NoteUntil(const RoutineState& state) noexcept;
     // Ends every routine (the world is going away).
     void Clear();
 
@@ -72,10 +75,16 @@ private:
     void Retire(RoutineState& state);
     void Compact();
     bool AnyWaiting(RoutineWaitKind kind) const { return waiting_[static_cast<std::size_t>(kind)] > 0; }
+    // Whether a frame wait may be over: one for the next frame or a condition, or a timed one that may
+    // have ended.
+    bool AnyFrameWaitDue(double now, double realNow) const;
 
     std::vector<std::unique_ptr<RoutineState>> states_;
     std::array<std::size_t, static_cast<std::size_t>(RoutineWaitKind::FixedUpdate) + 1> waiting_{};
     bool retiredAny_ = false; // a retired slot waits for the next compaction
+    // At or before the end of every timed wait of each clock (none ends earlier).
+    double earliestUntil_ = std::numeric_limits<double>::infinity();
+    double earliestRealtimeUntil_ = std::numeric_limits<double>::infinity();
     std::uint64_t nextId_ = 1;
     int resuming_ = 0;
 };

@@ -329,4 +329,45 @@ TEST_F(ParticleFixture, SharedLifetimesCountDownLikeEachParticleOnItsOwn) {
     }
 }
 
+// A start colour from gradients takes the point the system has reached along its duration (the time
+// wraps at each loop); one colour or a pick between two colours does not depend on it.
+TEST_F(ParticleFixture, StartColoursFromGradientsFollowTheDurationAndTheOthersDoNot) {
+    const engine::Color black{0.0f, 0.0f, 0.0f, 1.0f};
+    const engine::Color white{1.0f, 1.0f, 1.0f, 1.0f};
+    const engine::Color red{1.0f, 0.0f, 0.0f, 1.0f};
+    const engine::Gradient dusk({{black, 0.0f}, {white, 1.0f}}, {{1.0f, 0.0f}});
+    engine::MinMaxGradient twoGradients;
+    twoGradients.mode = engine::MinMaxGradient::Mode::TwoGradients;
+    twoGradients.gradientMin = dusk;
+    twoGradients.gradientMax = dusk;
+    struct Case {
+        const char* name;
+        engine::MinMaxGradient colour;
+        bool alongDuration;
+    };
+    const std::vector<Case> cases{
+        {"a gradient", engine::MinMaxGradient(dusk), true},
+        {"two gradients", twoGradients, true},
+        {"one colour", engine::MinMaxGradient(red), false},
+        {"two colours", engine::MinMaxGradient(red, red), false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        system.Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+        system.main().duration = 0.25f;
+        system.main().startColor = each.colour;
+        system.emission().enabled = false; // time runs on, nothing is emitted
+        system.Play();
+        Frames(3); // 0.375 s: halfway through the second loop
+        system.Emit(1);
+        std::vector<Particle> buffer(1);
+        ASSERT_EQ(system.GetParticles(buffer), 1);
+        const engine::Color expected = each.alongDuration ? dusk.Evaluate(0.5f) : red;
+        EXPECT_EQ(buffer[0].startColor, expected);
+        if (each.alongDuration) {
+            EXPECT_NEAR(buffer[0].startColor.r, 0.5f, 1e-5f);
+        }
+    }
+}
+
 } // namespace

@@ -779,6 +779,85 @@ TEST_F(PhysicsFixture, AStepSeesEveryChangeToOneSideOfAPairAndNothingElse) {
     }
 }
 
+// A step in which a collider came or went lists its shapes afresh: a change to a collider that stayed
+// registered shows there too. The first collider made (the lowest id, the first registered) comes and
+// goes with every change, so the places of all the others in both orders move.
+TEST_F(PhysicsFixture, ChangesShowInAStepInWhichAnotherColliderCameOrWent) {
+    std::vector<std::string> lines;
+    Collider2D& spare = PlaceLoggedCircle("Spare", {1.0f, 1.0f}, true, lines);
+    std::vector<Collider2D*> all{&spare};
+    for (int i = 0; i < 4; ++i) {
+        const std::string name = "Still" + std::to_string(i);
+        all.push_back(
+            &PlaceLoggedCircle(name.c_str(), {2.5f * static_cast<float>(i), 0.0f}, i % 2 == 0, lines));
+    }
+    Collider2D& mover = PlaceLoggedCircle("Mover", {0.0f, 6.0f}, true, lines);
+    all.push_back(&mover);
+    GameObject& boxObject = GameObject::Create("Box");
+    auto& box = boxObject.AddComponent<engine::BoxCollider2D>();
+    boxObject.AddComponent<TriggerLog>(lines);
+    boxObject.transform().SetPosition({5.0f, -6.0f, 0.0f});
+    all.push_back(&box);
+    world.Step(0.02f);
+    lines.clear();
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    auto& moverCircle = static_cast<engine::CircleCollider2D&>(mover);
+    const std::vector<Change> changes{
+        {"nothing", [] {}},
+        {"the mover walks into the row",
+         [&] {
+             mover.transform().SetPosition({2.0f, 0.5f, 0.0f});
+         }},
+        {"it grows", [&] { moverCircle.radius = 3.0f; }},
+        {"its offset takes it along",
+         [&] {
+             mover.offset = {5.0f, 0.0f};
+         }},
+        {"it is scaled down",
+         [&] {
+             mover.transform().SetLocalScale({0.25f, 0.25f, 1.0f});
+         }},
+        {"and back",
+         [&] {
+             mover.transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+         }},
+        {"it takes a layer", [&] { mover.gameObject().SetLayer(4); }},
+        {"which the row's layer ignores", [] { Physics2D::IgnoreLayerCollision(0, 4); }},
+        {"and touches again", [] { Physics2D::IgnoreLayerCollision(0, 4, false); }},
+        {"it is no trigger", [&] { mover.isTrigger = false; }},
+        {"a still one stops being one", [&] { all[1]->isTrigger = false; }},
+        {"the box walks in",
+         [&] {
+             boxObject.transform().SetPosition({5.0f, 0.5f, 0.0f});
+         }},
+        {"the box widens",
+         [&] {
+             box.size = {12.0f, 1.0f};
+         }},
+        {"the mover is a trigger again", [&] { mover.isTrigger = true; }},
+        {"the mover leaves",
+         [&] {
+             mover.transform().SetPosition({0.0f, 20.0f, 0.0f});
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        ExpectTheStepLogsWhatChanged(
+            world, all,
+            [&] {
+                spare.SetEnabled(!spare.enabled());
+                change.apply();
+            },
+            lines);
+    }
+    for (Collider2D* collider : all) {
+        collider->SetEnabled(false);
+    }
+}
+
 // Steps while no collider is a trigger find nothing: the first step with a trigger again reports
 // exactly the contacts of the shapes as they are then, whichever of them moved, changed or came and
 // went meanwhile, and whichever are back where they were.

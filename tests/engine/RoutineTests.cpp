@@ -130,6 +130,37 @@ TEST_F(RoutineFixture, EachTimedWaitEndsOnItsOwnFrame) {
     EXPECT_EQ(world.RoutineCount(), 0u);
 }
 
+// Waits on real time end on their own frames while scaled time stands still with a scaled wait pending,
+// also one that a routine starts as its own wait ends.
+TEST_F(RoutineFixture, RealtimeWaitsEndOnTheirOwnFramesWhileScaledTimeStandsStill) {
+    Lines ends;
+    const auto end = [&](const std::string& name) {
+        ends.push_back(name + " " + std::to_string(engine::Time::frameCount()));
+    };
+    auto real = [&](float seconds, std::string name) -> Routine {
+        co_await engine::WaitForSecondsRealtime(seconds);
+        end(name);
+    };
+    auto scaled = [&](float seconds, std::string name) -> Routine {
+        co_await engine::WaitForSeconds(seconds);
+        end(name);
+    };
+    auto chain = [&]() -> Routine {
+        co_await engine::WaitForSecondsRealtime(0.25f);
+        end("chain");
+        runner.StartCoroutine(real(0.15f, "started by chain"));
+    };
+    engine::Time::SetTimeScale(0.0f);
+    runner.StartCoroutine(scaled(0.05f, "scaled"));
+    runner.StartCoroutine(real(0.45f, "long"));
+    runner.StartCoroutine(chain());
+    StepFrames(6);
+    engine::Time::SetTimeScale(1.0f);
+    StepFrames(1);
+    EXPECT_EQ(ends, (Lines{"chain 3", "long 5", "started by chain 5", "scaled 7"}));
+    EXPECT_EQ(world.RoutineCount(), 0u);
+}
+
 TEST_F(RoutineFixture, ScaledWaitsStandStillWhileTimeIsStopped) {
     bool done = false;
     auto wait = [&]() -> Routine {

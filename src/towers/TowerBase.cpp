@@ -183,14 +183,6 @@ float TowerBase::Range() const {
     return std::max(card_->Range(), minimum);
 }
 
-float TowerBase::RangeIn(const IGameController& game) const {
-    if (!card_) {
-        ReportMissingCard();
-        return 0.0f;
-    }
-    return std::max(card_->Range(), game.GameSettings().towerMinimumRange);
-}
-
 float TowerBase::Splash() const {
     if (!card_) {
         ReportMissingCard();
@@ -305,35 +297,61 @@ bool TowerBase::CanFireOn(const TowerLocationScript& spot) const {
 }
 
 void TowerBase::HandleUpdate() {
+    Frame(gameController.context());
+}
+
+void TowerBase::Frame(IGameController* game) {
+    // `game` is the controller as just read. The spot and the controller are read again only after
+    // something switched an object or a particle system, since that runs other scripts' hooks; the reads
+    // and flag writes between run nothing.
     bool canFire = false;
-    if (const TowerLocationScript* spot = parent.get()) {
-        // Setting an animator flag runs nothing: the spot read stays the tower's spot.
+    bool switched = false;
+    TowerLocationScript* spot = parent.get();
+    if (spot != nullptr) {
         if (engine::Animator* look = animator.get()) {
             look->SetBool(IsActiveFlag, !spot->isStash);
         }
         canFire = CanFireOn(*spot);
-        UpdateFirePermissionSprites(canFire);
+        switched = UpdateFirePermissionSprites(canFire);
         if (movingToNewPosition) {
             HandleMovement();
             return;
         }
+        if (switched) {
+            game = gameController.context();
+        }
     }
-    UpdateHyperMode(canFire);
-    IGameController* game = gameController.context();
+    if (UpdateHyperMode(canFire, game)) {
+        switched = true;
+    }
+    if (switched) {
+        game = gameController.context();
+        spot = parent.get();
+    }
     if (isMergingInto || game == nullptr || game->GameOnHoldOrTutorial()) {
         return;
     }
-    if (TowerLocationScript* spot = parent.get(); spot != nullptr && !spot->CurrentTower) {
+    if (spot != nullptr && !spot->CurrentTower) {
         spot->CurrentTower = *this;
     }
-    // Read once: working out the range runs nothing.
+    // The card's range, worked out once: setting the circle and choosing targets run nothing that could
+    // change the card or its level, so the targets' choice takes the same value.
+    float cardRange = 0.0f;
+    bool rangeKnown = false;
     if (engine::CircleCollider2D* circle = targeting.get()) {
-        circle->radius = RangeIn(*game);
+        if (!card_) {
+            ReportMissingCard();
+            circle->radius = 0.0f;
+        } else {
+            cardRange = card_->Range();
+            rangeKnown = true;
+            circle->radius = std::max(cardRange, game->GameSettings().towerMinimumRange);
+        }
     }
     if (isInStash) {
         return;
     }
-    UpdateTargets();
+    UpdateTargets(rangeKnown ? &cardRange : nullptr);
     if (!canFire) {
         return;
     }
@@ -590,9 +608,10 @@ void TowerBase::SetMovingToNewPosition(bool value) {
 }
 
 void TowerBase::Update() {
-    // IsRunning's answer, asked of the controller itself: no tower class overrides IsRunning.
-    if (const IGameController* game = gameController.context(); game != nullptr && game->IsRunning()) {
-        HandleUpdate();
+    // IsRunning's answer, asked of the controller itself: no tower class overrides IsRunning. Asking it
+    // runs nothing, so the frame takes the controller as read here.
+    if (IGameController* game = gameController.context(); game != nullptr && game->IsRunning()) {
+        Frame(game);
     }
 }
 

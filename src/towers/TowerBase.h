@@ -203,15 +203,19 @@ protected:
 
 private:
     bool CanFireOn(const TowerLocationScript& spot) const;
-    void UpdateFirePermissionSprites(bool canFire);
-    void UpdateHyperMode(bool canFire);
+    // The frame's work with the controller as just read (null without a live one).
+    void Frame(IGameController* game);
+    // Both answer whether they switched an object or a particle system (which runs others' hooks).
+    bool UpdateFirePermissionSprites(bool canFire);
+    bool UpdateHyperMode(bool canFire, const IGameController* game);
     void HandleMovement();
     void StartAtSpot();
-    void UpdateTargets();
+    // `cardRange` is the card's range when the frame has worked it out already, else null.
+    void UpdateTargets(const float* cardRange);
     // Lets go of the locked creeps that died, became protected or left the range; `need` is the number
     // of free slots, `packed` whether the locked ones still come first.
     void UpkeepLockedTargets(int& need, bool& packed);
-    void FillFreeSlots(int need, bool packed);
+    void FillFreeSlots(int need, bool packed, const float* cardRange);
     // The candidates the card's rule may lock, in its order, into the shared buffer; answers how many.
     std::size_t SortedCandidates(const TowerSetup& setup, TargetingType rule) const;
     // Answers the number of locked slots.
@@ -231,9 +235,8 @@ private:
     const vyr::GameSettings& Settings() const;
     BigValue GrowByLevel(float cardValue) const;
     const BigValue& CachedGrowth(float multiplier, int level) const;
-    // Range() under the live controller `game`, for the frame's update that already holds it.
-    float RangeIn(const IGameController& game) const;
-    void SetSpriteActive(const engine::Ref<engine::SpriteRenderer>& sprite, bool active) const;
+    // Answers whether it switched the sprite's object.
+    bool SetSpriteActive(const engine::Ref<engine::SpriteRenderer>& sprite, bool active) const;
     engine::Routine RouletteLevelUpSequence();
     TowerModuleCore* MakeModule(const engine::Ref<TowerModuleCore>& templ, engine::Transform* under);
     void ReportMissingCard() const;

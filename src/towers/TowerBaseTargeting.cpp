@@ -193,12 +193,12 @@ bool TowerBase::IsNotAffected(const ICreepScript& creep) const {
            (card_->DotDamage() > 0.0f && !creep.HasDotAttacher());
 }
 
-void TowerBase::FillFreeSlots(int need, bool packed) {
+void TowerBase::FillFreeSlots(int need, bool packed, const float* knownRange) {
     const TowerSetup* setup = Setup();
     if (setup == nullptr) {
         return;
     }
-    const float cardRange = card_->Range();
+    const float cardRange = knownRange != nullptr ? *knownRange : card_->Range();
     sqrRange_ = cardRange * cardRange;
     const TargetingType rule = setup->targetingBehaviour;
     if (rule == TargetingType::None) {
@@ -255,12 +255,12 @@ std::size_t TowerBase::SortedCandidates(const TowerSetup& setup, TargetingType r
     return count;
 }
 
-void TowerBase::UpdateTargets() {
+void TowerBase::UpdateTargets(const float* cardRange) {
     int need = 0;
     bool packed = false;
     UpkeepLockedTargets(need, packed);
     if (need > 0) {
-        FillFreeSlots(need, packed);
+        FillFreeSlots(need, packed, cardRange);
     }
 }
 

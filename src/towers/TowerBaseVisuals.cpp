@@ -208,39 +208,51 @@ void TowerBase::FireUpgradedByRoulette() {
     PlayUnlessEmitting(particlesSwitchActive);
 }
 
-void TowerBase::UpdateFirePermissionSprites(bool canFire) {
+bool TowerBase::UpdateFirePermissionSprites(bool canFire) {
     const bool show = canFire && !isInStash;
-    SetSpriteActive(spriteIdle, !show);
-    SetSpriteActive(spriteTop, show);
-    SetSpriteActive(spriteBase, show);
+    bool switched = SetSpriteActive(spriteIdle, !show);
+    switched = SetSpriteActive(spriteTop, show) || switched;
+    switched = SetSpriteActive(spriteBase, show) || switched;
     // Read once; whether it plays is asked once on every path, as before.
     engine::ParticleSystem* barage = particlesBarage.get();
     if (barage == nullptr) {
-        return;
+        return switched;
     }
     const bool play = show && Type() == TowerType::BARAGE;
     const bool playing = barage->isPlaying();
     if (play && !playing) {
         barage->Play();
-    } else if (!play && playing) {
-        barage->Stop();
+        return true;
     }
+    if (!play && playing) {
+        barage->Stop();
+        return true;
+    }
+    return switched;
 }
 
-void TowerBase::SetSpriteActive(const engine::Ref<engine::SpriteRenderer>& sprite, bool active) const {
+bool TowerBase::SetSpriteActive(const engine::Ref<engine::SpriteRenderer>& sprite, bool active) const {
     if (sprite && sprite->gameObject().activeSelf() != active) {
         sprite->gameObject().SetActive(active);
+        return true;
     }
+    return false;
 }
 
-void TowerBase::UpdateHyperMode(bool canFire) {
-    const bool on = gameController && gameController->IsBonusTowerSpeedActive() && canFire && !dragged;
+bool TowerBase::UpdateHyperMode(bool canFire, const IGameController* game) {
+    // Without a live controller the handle is read as before: it answers false or throws.
+    const bool boosted = game != nullptr ? game->IsBonusTowerSpeedActive()
+                                         : gameController && gameController->IsBonusTowerSpeedActive();
+    const bool on = boosted && canFire && !dragged;
+    bool switched = false;
     if (particlesHyperMode && particlesHyperMode->gameObject().activeSelf() != on) {
         particlesHyperMode->gameObject().SetActive(on);
+        switched = true;
     }
     if (turretAnimator && turretAnimator->gameObject().activeInHierarchy()) {
         turretAnimator->SetBool(HyperModeFlag, on);
     }
+    return switched;
 }
 
 void TowerBase::SetTurretAnimation() {

@@ -6,11 +6,13 @@
 #include "engine/Resources.h"
 #include "engine/SortingGroup.h"
 #include "engine/SortingLayer.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "game/PathPointScript.h"
 #include "towers/TowerWorld.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -258,6 +260,74 @@ TEST_F(TowerFixture, AMovedTowerGlidesToItsNewSpotAndDoesNothingElseMeanwhile) {
     }
     EXPECT_FLOAT_EQ(tower.Position().x, 4.0f);
     EXPECT_FALSE(tower.movingToNewPosition);
+}
+
+// A script on one of a tower's parts: it runs its hook when its object is switched on.
+struct HookOnEnable : engine::MonoBehaviour {
+    std::function<void()> hook;
+
+protected:
+    void OnEnable() override {
+        if (hook) {
+            hook();
+        }
+    }
+};
+
+HookOnEnable& SwitchedOffPart(engine::World& world, const char* name) {
+    engine::GameObject& part = world.CreateGameObject(name);
+    part.SetActive(false);
+    return part.AddComponent<HookOnEnable>();
+}
+
+// A part switched on during the frame runs other scripts, which may move the tower or take its controller
+// away: the rest of the frame sees what they did.
+TEST_F(TowerFixture, TheFrameSeesWhatAScriptOnASwitchedPartChanged) {
+    vyr::TowerBase& tower = w.Spawn(board, stc, 1);
+    vyr::TowerLocationScript& other = w.Spot({4.0f, 0.0f, 0.0f});
+    HookOnEnable& top = SwitchedOffPart(w.app.world, "Top");
+    tower.spriteTop = top.gameObject().AddComponent<engine::SpriteRenderer>();
+    top.hook = [&] { tower.parent = other; };
+    w.Frame(0.016f);
+    ASSERT_TRUE(top.gameObject().activeSelf()) << "the tower may fire: its top shows";
+    EXPECT_EQ(other.CurrentTower.get(), &tower) << "the tower moved there while its top switched on";
+
+    auto& circle = tower.gameObject().AddComponent<engine::CircleCollider2D>();
+    tower.targeting = circle;
+    circle.radius = 123.0f;
+    HookOnEnable& hyper = SwitchedOffPart(w.app.world, "HyperMode");
+    tower.particlesHyperMode = hyper.gameObject().AddComponent<engine::ParticleSystem>();
+    hyper.hook = [&] { tower.gameController = nullptr; };
+    w.Frame(0.016f);
+    ASSERT_TRUE(hyper.gameObject().activeSelf()) << "the speed boost runs: hyper mode is on";
+    EXPECT_FLOAT_EQ(circle.radius, 123.0f) << "without a controller the frame stops before the range";
+}
+
+// The card's range is worked out once a frame, for the targeting circle and the lock distance alike,
+// whether or not the tower has a circle: a grown range locks a creep in the very frame it grew.
+TEST_F(TowerFixture, AGrownCardRangeLocksACreepInTheFrameItGrew) {
+    w.settings.towerMinimumRange = 0.0f;
+    for (const bool withCircle : {true, false}) {
+        vyr::TowerBase& tower = w.Spawn(board, stc, 1, withCircle ? 1 : 2);
+        engine::CircleCollider2D* circle =
+            withCircle ? &tower.gameObject().AddComponent<engine::CircleCollider2D>() : nullptr;
+        tower.targeting = circle;
+        vyr::CreepScript& creep = w.Creep({4.0f, 0.0f, 0.0f}, 100.0, 10.0f);
+        tower.AddCandidate(creep);
+        const auto locked = [&] { return tower.TargetsLockedOn().front().get() == &creep; };
+        vyr::MinMaxFloat& range = w.setups.back().stats.range;
+        range = vyr::MinMaxFloat(3.0f, 3.0f);
+        w.Frame(0.016f);
+        EXPECT_FALSE(locked()) << "out of range; circle " << withCircle;
+        range = vyr::MinMaxFloat(5.0f, 5.0f);
+        w.Frame(0.016f);
+        EXPECT_TRUE(locked()) << "in the new range; circle " << withCircle;
+        if (circle != nullptr) {
+            EXPECT_FLOAT_EQ(circle->radius, 5.0f);
+        }
+        tower.Despawn();
+        creep.gameObject().SetActive(false);
+    }
 }
 
 // The world may tear the collection down before the towers; a tower's card still reaches its

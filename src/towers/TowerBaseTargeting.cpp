@@ -256,6 +256,15 @@ std::size_t TowerBase::SortedCandidates(const TowerSetup& setup, TargetingType r
 }
 
 void TowerBase::UpdateTargets(const float* cardRange) {
+    // With no creep locked and none listed there is nothing to let go of and nothing to choose from: of
+    // the work below only the lock distance's update is left (most frames of a tower between waves).
+    if (listTarget_.empty() && !targetsLockedOn_.empty() && !HasLockedTarget()) {
+        if (card_ && card_->towerSetup != nullptr) {
+            const float range = cardRange != nullptr ? *cardRange : card_->Range();
+            sqrRange_ = range * range;
+        }
+        return;
+    }
     int need = 0;
     bool packed = false;
     UpkeepLockedTargets(need, packed);

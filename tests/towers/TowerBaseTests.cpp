@@ -467,6 +467,21 @@ TEST_F(TargetingFixture, ANewTargetTakesTheFirstFreeSlotBehindTheLockedOnesWhich
     EXPECT_EQ(Locked(tower), (std::vector<int>{2, late.ID(), 0})) << "no candidate left to fill the gap";
 }
 
+// A locked creep can outlast its place among the candidates: a dead one leaves the list whenever another
+// creep leaves. It is still let go of in the next frame, though no candidate is left to choose from.
+TEST_F(TargetingFixture, ALockedCreepThatLeftTheCandidatesIsLetGoOfWhenItDies) {
+    creeps = {&b, &a};
+    vyr::TowerBase& tower = TowerWith(vyr::TargetingType::AttackFirst, {}, 1);
+    w.Frame(0.016f);
+    ASSERT_EQ(Locked(tower), (std::vector<int>{2}));
+    b.state.isDead = true;
+    tower.RemoveTarget(&a);
+    ASSERT_TRUE(tower.Candidates().empty()) << "the dead creep left with the one that went";
+    ASSERT_EQ(Locked(tower), (std::vector<int>{2}));
+    w.Frame(0.016f);
+    EXPECT_EQ(Locked(tower), (std::vector<int>{0}));
+}
+
 TEST_F(TargetingFixture, ATowerWithoutATargetTurnsReadyOnceAndFiresNothing) {
     vyr::BulletController& pool = w.UseBullets<vyr::BulletScript>();
     vyr::TowerBase& tower = TowerWith(vyr::TargetingType::None, {}, 2);

@@ -351,14 +351,14 @@ void TowerBase::Frame(IGameController* game) {
     if (isInStash) {
         return;
     }
-    UpdateTargets(rangeKnown ? &cardRange : nullptr);
+    const bool idle = UpdateTargets(rangeKnown ? &cardRange : nullptr);
     if (!canFire) {
         return;
     }
     Turn();
     // Targeting and turning run no other script and destroy nothing: the controller is still the live one.
     if (game->GameTime() > timeAttackCurrent_) {
-        Attack();
+        Attack(idle);
     }
 }
 

@@ -210,8 +210,9 @@ private:
     bool UpdateHyperMode(bool canFire, const IGameController* game);
     void HandleMovement();
     void StartAtSpot();
-    // `cardRange` is the card's range when the frame has worked it out already, else null.
-    void UpdateTargets(const float* cardRange);
+    // `cardRange` is the card's range when the frame has worked it out already, else null. Answers true
+    // when it found no creep locked and none listed (so that none is locked after it either).
+    bool UpdateTargets(const float* cardRange);
     // Lets go of the locked creeps that died, became protected or left the range; `need` is the number
     // of free slots, `packed` whether the locked ones still come first.
     void UpkeepLockedTargets(int& need, bool& packed);
@@ -223,7 +224,8 @@ private:
     bool IsLocked(const ICreepScript& creep) const;
     bool IsNotAffected(const ICreepScript& creep) const;
     void Turn();
-    void Attack();
+    // `idle`: the frame's targeting found no creep locked, and nothing ran since that could lock one.
+    void Attack(bool idle);
     bool HasLockedTarget() const;
     // Fires at every locked creep; answers whether a bullet left. Out of line, so that the idle attack
     // stays a short path.

@@ -255,7 +255,7 @@ std::size_t TowerBase::SortedCandidates(const TowerSetup& setup, TargetingType r
     return count;
 }
 
-void TowerBase::UpdateTargets(const float* cardRange) {
+bool TowerBase::UpdateTargets(const float* cardRange) {
     // With no creep locked and none listed there is nothing to let go of and nothing to choose from: of
     // the work below only the lock distance's update is left (most frames of a tower between waves).
     if (listTarget_.empty() && !targetsLockedOn_.empty() && !HasLockedTarget()) {
@@ -263,7 +263,7 @@ void TowerBase::UpdateTargets(const float* cardRange) {
             const float range = cardRange != nullptr ? *cardRange : card_->Range();
             sqrRange_ = range * range;
         }
-        return;
+        return true;
     }
     int need = 0;
     bool packed = false;
@@ -271,6 +271,7 @@ void TowerBase::UpdateTargets(const float* cardRange) {
     if (need > 0) {
         FillFreeSlots(need, packed, cardRange);
     }
+    return false;
 }
 
 void TowerBase::Turn() {
@@ -303,14 +304,14 @@ bool TowerBase::HasLockedTarget() const {
     return false;
 }
 
-void TowerBase::Attack() {
+void TowerBase::Attack(bool idle) {
     if (!card_) {
         ReportMissingCard();
         return;
     }
     // An idle tower (no live target, attacking to stay ready) looks up neither its bullets nor its nozzle,
     // and stays on this short path: it runs on most frames.
-    if (!HasLockedTarget() || !FireVolley()) {
+    if (idle || !HasLockedTarget() || !FireVolley()) {
         if (fireState_ != TowerFireState::Ready) {
             SetFireState(TowerFireState::Ready);
             onReadyToFire.Invoke();

@@ -482,21 +482,30 @@ TEST_F(TargetingFixture, ALockedCreepThatLeftTheCandidatesIsLetGoOfWhenItDies) {
     EXPECT_EQ(Locked(tower), (std::vector<int>{0}));
 }
 
+// With candidates its rule does not take, or with no candidate at all.
 TEST_F(TargetingFixture, ATowerWithoutATargetTurnsReadyOnceAndFiresNothing) {
     vyr::BulletController& pool = w.UseBullets<vyr::BulletScript>();
-    vyr::TowerBase& tower = TowerWith(vyr::TargetingType::None, {}, 2);
-    int ready = 0;
-    int volleys = 0;
-    tower.onReadyToFire.AddListener([&ready] { ++ready; });
-    tower.onFire.AddListener([&volleys] { ++volleys; });
-    for (int i = 0; i < 30; ++i) {
-        w.Frame(0.1f);
+    for (const bool listed : {true, false}) {
+        if (!listed) {
+            creeps.clear();
+        }
+        vyr::TowerBase& tower = TowerWith(vyr::TargetingType::None, {}, 2);
+        int ready = 0;
+        int volleys = 0;
+        tower.onReadyToFire.AddListener([&ready] { ++ready; });
+        tower.onFire.AddListener([&volleys] { ++volleys; });
+        for (int i = 0; i < 30; ++i) {
+            w.Frame(0.1f);
+        }
+        EXPECT_EQ(Locked(tower), (std::vector<int>{0, 0})) << "listed " << listed;
+        EXPECT_EQ(tower.FireState(), vyr::TowerFireState::Ready) << "listed " << listed;
+        EXPECT_EQ(ready, 1) << "it keeps attacking every frame but says so once; listed " << listed;
+        EXPECT_EQ(volleys, 0);
+        EXPECT_EQ(pool.ActiveCount(), 0);
+        tower.onReadyToFire.RemoveAllListeners();
+        tower.onFire.RemoveAllListeners();
+        tower.Despawn();
     }
-    EXPECT_EQ(Locked(tower), (std::vector<int>{0, 0}));
-    EXPECT_EQ(tower.FireState(), vyr::TowerFireState::Ready);
-    EXPECT_EQ(ready, 1) << "it keeps attacking every frame but says so once";
-    EXPECT_EQ(volleys, 0);
-    EXPECT_EQ(pool.ActiveCount(), 0);
 }
 
 // Every bullet of a volley carries the tower's numbers as they are when it leaves: a listener of the

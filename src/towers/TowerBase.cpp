@@ -297,41 +297,29 @@ bool TowerBase::CanFireOn(const TowerLocationScript& spot) const {
 }
 
 void TowerBase::HandleUpdate() {
-    Frame(gameController.context());
-}
-
-void TowerBase::Frame(IGameController* game) {
-    // `game` is the controller as just read. The spot and the controller are read again only after
-    // something switched an object or a particle system, since that runs other scripts' hooks; the reads
-    // and flag writes between run nothing.
     bool canFire = false;
-    bool switched = false;
-    TowerLocationScript* spot = parent.get();
-    if (spot != nullptr) {
+    if (const TowerLocationScript* spot = parent.get()) {
+        // Setting an animator flag runs nothing: the spot read stays the tower's spot.
         if (engine::Animator* look = animator.get()) {
             look->SetBool(IsActiveFlag, !spot->isStash);
         }
         canFire = CanFireOn(*spot);
-        switched = UpdateFirePermissionSprites(canFire);
+        UpdateFirePermissionSprites(canFire);
         if (movingToNewPosition) {
             HandleMovement();
             return;
         }
-        if (switched) {
-            game = gameController.context();
-        }
     }
+    // Read after the sprites, whose switching runs other scripts' hooks, and again only if hyper mode
+    // switched its particles: the rest of it runs nothing.
+    IGameController* game = gameController.context();
     if (UpdateHyperMode(canFire, game)) {
-        switched = true;
-    }
-    if (switched) {
         game = gameController.context();
-        spot = parent.get();
     }
     if (isMergingInto || game == nullptr || game->GameOnHoldOrTutorial()) {
         return;
     }
-    if (spot != nullptr && !spot->CurrentTower) {
+    if (TowerLocationScript* spot = parent.get(); spot != nullptr && !spot->CurrentTower) {
         spot->CurrentTower = *this;
     }
     // The card's range, worked out once: setting the circle and choosing targets run nothing that could
@@ -608,10 +596,9 @@ void TowerBase::SetMovingToNewPosition(bool value) {
 }
 
 void TowerBase::Update() {
-    // IsRunning's answer, asked of the controller itself: no tower class overrides IsRunning. Asking it
-    // runs nothing, so the frame takes the controller as read here.
-    if (IGameController* game = gameController.context(); game != nullptr && game->IsRunning()) {
-        Frame(game);
+    // IsRunning's answer, asked of the controller itself: no tower class overrides IsRunning.
+    if (const IGameController* game = gameController.context(); game != nullptr && game->IsRunning()) {
+        HandleUpdate();
     }
 }
 

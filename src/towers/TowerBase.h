@@ -203,10 +203,9 @@ protected:
 
 private:
     bool CanFireOn(const TowerLocationScript& spot) const;
-    // The frame's work with the controller as just read (null without a live one).
-    void Frame(IGameController* game);
-    // Both answer whether they switched an object or a particle system (which runs others' hooks).
-    bool UpdateFirePermissionSprites(bool canFire);
+    void UpdateFirePermissionSprites(bool canFire);
+    // `game` is the controller as just read; answers whether it switched the particles' object (which
+    // runs others' hooks).
     bool UpdateHyperMode(bool canFire, const IGameController* game);
     void HandleMovement();
     void StartAtSpot();
@@ -237,8 +236,7 @@ private:
     const vyr::GameSettings& Settings() const;
     BigValue GrowByLevel(float cardValue) const;
     const BigValue& CachedGrowth(float multiplier, int level) const;
-    // Answers whether it switched the sprite's object.
-    bool SetSpriteActive(const engine::Ref<engine::SpriteRenderer>& sprite, bool active) const;
+    void SetSpriteActive(const engine::Ref<engine::SpriteRenderer>& sprite, bool active) const;
     engine::Routine RouletteLevelUpSequence();
     TowerModuleCore* MakeModule(const engine::Ref<TowerModuleCore>& templ, engine::Transform* under);
     void ReportMissingCard() const;

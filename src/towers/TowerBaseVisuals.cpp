@@ -208,35 +208,29 @@ void TowerBase::FireUpgradedByRoulette() {
     PlayUnlessEmitting(particlesSwitchActive);
 }
 
-bool TowerBase::UpdateFirePermissionSprites(bool canFire) {
+void TowerBase::UpdateFirePermissionSprites(bool canFire) {
     const bool show = canFire && !isInStash;
-    bool switched = SetSpriteActive(spriteIdle, !show);
-    switched = SetSpriteActive(spriteTop, show) || switched;
-    switched = SetSpriteActive(spriteBase, show) || switched;
+    SetSpriteActive(spriteIdle, !show);
+    SetSpriteActive(spriteTop, show);
+    SetSpriteActive(spriteBase, show);
     // Read once; whether it plays is asked once on every path, as before.
     engine::ParticleSystem* barage = particlesBarage.get();
     if (barage == nullptr) {
-        return switched;
+        return;
     }
     const bool play = show && Type() == TowerType::BARAGE;
     const bool playing = barage->isPlaying();
     if (play && !playing) {
         barage->Play();
-        return true;
-    }
-    if (!play && playing) {
+    } else if (!play && playing) {
         barage->Stop();
-        return true;
     }
-    return switched;
 }
 
-bool TowerBase::SetSpriteActive(const engine::Ref<engine::SpriteRenderer>& sprite, bool active) const {
+void TowerBase::SetSpriteActive(const engine::Ref<engine::SpriteRenderer>& sprite, bool active) const {
     if (sprite && sprite->gameObject().activeSelf() != active) {
         sprite->gameObject().SetActive(active);
-        return true;
     }
-    return false;
 }
 
 bool TowerBase::UpdateHyperMode(bool canFire, const IGameController* game) {

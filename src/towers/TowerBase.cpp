@@ -183,14 +183,6 @@ float TowerBase::Range() const {
     return std::max(card_->Range(), minimum);
 }
 
-float TowerBase::RangeIn(const IGameController& game) const {
-    if (!card_) {
-        ReportMissingCard();
-        return 0.0f;
-    }
-    return std::max(card_->Range(), game.GameSettings().towerMinimumRange);
-}
-
 float TowerBase::Splash() const {
     if (!card_) {
         ReportMissingCard();
@@ -318,29 +310,43 @@ void TowerBase::HandleUpdate() {
             return;
         }
     }
-    UpdateHyperMode(canFire);
+    // Read after the sprites, whose switching runs other scripts' hooks, and again only if hyper mode
+    // switched its particles: the rest of it runs nothing.
     IGameController* game = gameController.context();
+    if (UpdateHyperMode(canFire, game)) {
+        game = gameController.context();
+    }
     if (isMergingInto || game == nullptr || game->GameOnHoldOrTutorial()) {
         return;
     }
     if (TowerLocationScript* spot = parent.get(); spot != nullptr && !spot->CurrentTower) {
         spot->CurrentTower = *this;
     }
-    // Read once: working out the range runs nothing.
+    // The card's range, worked out once: setting the circle and choosing targets run nothing that could
+    // change the card or its level, so the targets' choice takes the same value.
+    float cardRange = 0.0f;
+    bool rangeKnown = false;
     if (engine::CircleCollider2D* circle = targeting.get()) {
-        circle->radius = RangeIn(*game);
+        if (!card_) {
+            ReportMissingCard();
+            circle->radius = 0.0f;
+        } else {
+            cardRange = card_->Range();
+            rangeKnown = true;
+            circle->radius = std::max(cardRange, game->GameSettings().towerMinimumRange);
+        }
     }
     if (isInStash) {
         return;
     }
-    UpdateTargets();
+    const bool idle = UpdateTargets(rangeKnown ? &cardRange : nullptr);
     if (!canFire) {
         return;
     }
     Turn();
     // Targeting and turning run no other script and destroy nothing: the controller is still the live one.
     if (game->GameTime() > timeAttackCurrent_) {
-        Attack();
+        Attack(idle);
     }
 }
 

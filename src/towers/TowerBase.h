@@ -204,14 +204,18 @@ protected:
 private:
     bool CanFireOn(const TowerLocationScript& spot) const;
     void UpdateFirePermissionSprites(bool canFire);
-    void UpdateHyperMode(bool canFire);
+    // `game` is the controller as just read; answers whether it switched the particles' object (which
+    // runs others' hooks).
+    bool UpdateHyperMode(bool canFire, const IGameController* game);
     void HandleMovement();
     void StartAtSpot();
-    void UpdateTargets();
+    // `cardRange` is the card's range when the frame has worked it out already, else null. Answers true
+    // when it found no creep locked and none listed (so that none is locked after it either).
+    bool UpdateTargets(const float* cardRange);
     // Lets go of the locked creeps that died, became protected or left the range; `need` is the number
     // of free slots, `packed` whether the locked ones still come first.
     void UpkeepLockedTargets(int& need, bool& packed);
-    void FillFreeSlots(int need, bool packed);
+    void FillFreeSlots(int need, bool packed, const float* cardRange);
     // The candidates the card's rule may lock, in its order, into the shared buffer; answers how many.
     std::size_t SortedCandidates(const TowerSetup& setup, TargetingType rule) const;
     // Answers the number of locked slots.
@@ -219,7 +223,8 @@ private:
     bool IsLocked(const ICreepScript& creep) const;
     bool IsNotAffected(const ICreepScript& creep) const;
     void Turn();
-    void Attack();
+    // `idle`: the frame's targeting found no creep locked, and nothing ran since that could lock one.
+    void Attack(bool idle);
     bool HasLockedTarget() const;
     // Fires at every locked creep; answers whether a bullet left. Out of line, so that the idle attack
     // stays a short path.
@@ -231,8 +236,6 @@ private:
     const vyr::GameSettings& Settings() const;
     BigValue GrowByLevel(float cardValue) const;
     const BigValue& CachedGrowth(float multiplier, int level) const;
-    // Range() under the live controller `game`, for the frame's update that already holds it.
-    float RangeIn(const IGameController& game) const;
     void SetSpriteActive(const engine::Ref<engine::SpriteRenderer>& sprite, bool active) const;
     engine::Routine RouletteLevelUpSequence();
     TowerModuleCore* MakeModule(const engine::Ref<TowerModuleCore>& templ, engine::Transform* under);

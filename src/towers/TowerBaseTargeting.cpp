@@ -193,12 +193,12 @@ bool TowerBase::IsNotAffected(const ICreepScript& creep) const {
            (card_->DotDamage() > 0.0f && !creep.HasDotAttacher());
 }
 
-void TowerBase::FillFreeSlots(int need, bool packed) {
+void TowerBase::FillFreeSlots(int need, bool packed, const float* knownRange) {
     const TowerSetup* setup = Setup();
     if (setup == nullptr) {
         return;
     }
-    const float cardRange = card_->Range();
+    const float cardRange = knownRange != nullptr ? *knownRange : card_->Range();
     sqrRange_ = cardRange * cardRange;
     const TargetingType rule = setup->targetingBehaviour;
     if (rule == TargetingType::None) {
@@ -255,13 +255,23 @@ std::size_t TowerBase::SortedCandidates(const TowerSetup& setup, TargetingType r
     return count;
 }
 
-void TowerBase::UpdateTargets() {
+bool TowerBase::UpdateTargets(const float* cardRange) {
+    // With no creep locked and none listed there is nothing to let go of and nothing to choose from: of
+    // the work below only the lock distance's update is left (most frames of a tower between waves).
+    if (listTarget_.empty() && !targetsLockedOn_.empty() && !HasLockedTarget()) {
+        if (card_ && card_->towerSetup != nullptr) {
+            const float range = cardRange != nullptr ? *cardRange : card_->Range();
+            sqrRange_ = range * range;
+        }
+        return true;
+    }
     int need = 0;
     bool packed = false;
     UpkeepLockedTargets(need, packed);
     if (need > 0) {
-        FillFreeSlots(need, packed);
+        FillFreeSlots(need, packed, cardRange);
     }
+    return false;
 }
 
 void TowerBase::Turn() {
@@ -294,14 +304,14 @@ bool TowerBase::HasLockedTarget() const {
     return false;
 }
 
-void TowerBase::Attack() {
+void TowerBase::Attack(bool idle) {
     if (!card_) {
         ReportMissingCard();
         return;
     }
     // An idle tower (no live target, attacking to stay ready) looks up neither its bullets nor its nozzle,
     // and stays on this short path: it runs on most frames.
-    if (!HasLockedTarget() || !FireVolley()) {
+    if (idle || !HasLockedTarget() || !FireVolley()) {
         if (fireState_ != TowerFireState::Ready) {
             SetFireState(TowerFireState::Ready);
             onReadyToFire.Invoke();

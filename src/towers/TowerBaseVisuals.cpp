@@ -233,14 +233,20 @@ void TowerBase::SetSpriteActive(const engine::Ref<engine::SpriteRenderer>& sprit
     }
 }
 
-void TowerBase::UpdateHyperMode(bool canFire) {
-    const bool on = gameController && gameController->IsBonusTowerSpeedActive() && canFire && !dragged;
+bool TowerBase::UpdateHyperMode(bool canFire, const IGameController* game) {
+    // Without a live controller the handle is read as before: it answers false or throws.
+    const bool boosted = game != nullptr ? game->IsBonusTowerSpeedActive()
+                                         : gameController && gameController->IsBonusTowerSpeedActive();
+    const bool on = boosted && canFire && !dragged;
+    bool switched = false;
     if (particlesHyperMode && particlesHyperMode->gameObject().activeSelf() != on) {
         particlesHyperMode->gameObject().SetActive(on);
+        switched = true;
     }
     if (turretAnimator && turretAnimator->gameObject().activeInHierarchy()) {
         turretAnimator->SetBool(HyperModeFlag, on);
     }
+    return switched;
 }
 
 void TowerBase::SetTurretAnimation() {

@@ -6,11 +6,13 @@
 #include "engine/Resources.h"
 #include "engine/SortingGroup.h"
 #include "engine/SortingLayer.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "game/PathPointScript.h"
 #include "towers/TowerWorld.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -260,6 +262,74 @@ TEST_F(TowerFixture, AMovedTowerGlidesToItsNewSpotAndDoesNothingElseMeanwhile) {
     EXPECT_FALSE(tower.movingToNewPosition);
 }
 
+// A script on one of a tower's parts: it runs its hook when its object is switched on.
+struct HookOnEnable : engine::MonoBehaviour {
+    std::function<void()> hook;
+
+protected:
+    void OnEnable() override {
+        if (hook) {
+            hook();
+        }
+    }
+};
+
+HookOnEnable& SwitchedOffPart(engine::World& world, const char* name) {
+    engine::GameObject& part = world.CreateGameObject(name);
+    part.SetActive(false);
+    return part.AddComponent<HookOnEnable>();
+}
+
+// A part switched on during the frame runs other scripts, which may move the tower or take its controller
+// away: the rest of the frame sees what they did.
+TEST_F(TowerFixture, TheFrameSeesWhatAScriptOnASwitchedPartChanged) {
+    vyr::TowerBase& tower = w.Spawn(board, stc, 1);
+    vyr::TowerLocationScript& other = w.Spot({4.0f, 0.0f, 0.0f});
+    HookOnEnable& top = SwitchedOffPart(w.app.world, "Top");
+    tower.spriteTop = top.gameObject().AddComponent<engine::SpriteRenderer>();
+    top.hook = [&] { tower.parent = other; };
+    w.Frame(0.016f);
+    ASSERT_TRUE(top.gameObject().activeSelf()) << "the tower may fire: its top shows";
+    EXPECT_EQ(other.CurrentTower.get(), &tower) << "the tower moved there while its top switched on";
+
+    auto& circle = tower.gameObject().AddComponent<engine::CircleCollider2D>();
+    tower.targeting = circle;
+    circle.radius = 123.0f;
+    HookOnEnable& hyper = SwitchedOffPart(w.app.world, "HyperMode");
+    tower.particlesHyperMode = hyper.gameObject().AddComponent<engine::ParticleSystem>();
+    hyper.hook = [&] { tower.gameController = nullptr; };
+    w.Frame(0.016f);
+    ASSERT_TRUE(hyper.gameObject().activeSelf()) << "the speed boost runs: hyper mode is on";
+    EXPECT_FLOAT_EQ(circle.radius, 123.0f) << "without a controller the frame stops before the range";
+}
+
+// The card's range is worked out once a frame, for the targeting circle and the lock distance alike,
+// whether or not the tower has a circle: a grown range locks a creep in the very frame it grew.
+TEST_F(TowerFixture, AGrownCardRangeLocksACreepInTheFrameItGrew) {
+    w.settings.towerMinimumRange = 0.0f;
+    for (const bool withCircle : {true, false}) {
+        vyr::TowerBase& tower = w.Spawn(board, stc, 1, withCircle ? 1 : 2);
+        engine::CircleCollider2D* circle =
+            withCircle ? &tower.gameObject().AddComponent<engine::CircleCollider2D>() : nullptr;
+        tower.targeting = circle;
+        vyr::CreepScript& creep = w.Creep({4.0f, 0.0f, 0.0f}, 100.0, 10.0f);
+        tower.AddCandidate(creep);
+        const auto locked = [&] { return tower.TargetsLockedOn().front().get() == &creep; };
+        vyr::MinMaxFloat& range = w.setups.back().stats.range;
+        range = vyr::MinMaxFloat(3.0f, 3.0f);
+        w.Frame(0.016f);
+        EXPECT_FALSE(locked()) << "out of range; circle " << withCircle;
+        range = vyr::MinMaxFloat(5.0f, 5.0f);
+        w.Frame(0.016f);
+        EXPECT_TRUE(locked()) << "in the new range; circle " << withCircle;
+        if (circle != nullptr) {
+            EXPECT_FLOAT_EQ(circle->radius, 5.0f);
+        }
+        tower.Despawn();
+        creep.gameObject().SetActive(false);
+    }
+}
+
 // The world may tear the collection down before the towers; a tower's card still reaches its
 // definition to release the card's looks.
 TEST_F(TowerFixture, ATowerTornDownAfterItsCollectionReleasesTheLooksThroughItsCard) {
@@ -397,21 +467,45 @@ TEST_F(TargetingFixture, ANewTargetTakesTheFirstFreeSlotBehindTheLockedOnesWhich
     EXPECT_EQ(Locked(tower), (std::vector<int>{2, late.ID(), 0})) << "no candidate left to fill the gap";
 }
 
+// A locked creep can outlast its place among the candidates: a dead one leaves the list whenever another
+// creep leaves. It is still let go of in the next frame, though no candidate is left to choose from.
+TEST_F(TargetingFixture, ALockedCreepThatLeftTheCandidatesIsLetGoOfWhenItDies) {
+    creeps = {&b, &a};
+    vyr::TowerBase& tower = TowerWith(vyr::TargetingType::AttackFirst, {}, 1);
+    w.Frame(0.016f);
+    ASSERT_EQ(Locked(tower), (std::vector<int>{2}));
+    b.state.isDead = true;
+    tower.RemoveTarget(&a);
+    ASSERT_TRUE(tower.Candidates().empty()) << "the dead creep left with the one that went";
+    ASSERT_EQ(Locked(tower), (std::vector<int>{2}));
+    w.Frame(0.016f);
+    EXPECT_EQ(Locked(tower), (std::vector<int>{0}));
+}
+
+// With candidates its rule does not take, or with no candidate at all.
 TEST_F(TargetingFixture, ATowerWithoutATargetTurnsReadyOnceAndFiresNothing) {
     vyr::BulletController& pool = w.UseBullets<vyr::BulletScript>();
-    vyr::TowerBase& tower = TowerWith(vyr::TargetingType::None, {}, 2);
-    int ready = 0;
-    int volleys = 0;
-    tower.onReadyToFire.AddListener([&ready] { ++ready; });
-    tower.onFire.AddListener([&volleys] { ++volleys; });
-    for (int i = 0; i < 30; ++i) {
-        w.Frame(0.1f);
+    for (const bool listed : {true, false}) {
+        if (!listed) {
+            creeps.clear();
+        }
+        vyr::TowerBase& tower = TowerWith(vyr::TargetingType::None, {}, 2);
+        int ready = 0;
+        int volleys = 0;
+        tower.onReadyToFire.AddListener([&ready] { ++ready; });
+        tower.onFire.AddListener([&volleys] { ++volleys; });
+        for (int i = 0; i < 30; ++i) {
+            w.Frame(0.1f);
+        }
+        EXPECT_EQ(Locked(tower), (std::vector<int>{0, 0})) << "listed " << listed;
+        EXPECT_EQ(tower.FireState(), vyr::TowerFireState::Ready) << "listed " << listed;
+        EXPECT_EQ(ready, 1) << "it keeps attacking every frame but says so once; listed " << listed;
+        EXPECT_EQ(volleys, 0);
+        EXPECT_EQ(pool.ActiveCount(), 0);
+        tower.onReadyToFire.RemoveAllListeners();
+        tower.onFire.RemoveAllListeners();
+        tower.Despawn();
     }
-    EXPECT_EQ(Locked(tower), (std::vector<int>{0, 0}));
-    EXPECT_EQ(tower.FireState(), vyr::TowerFireState::Ready);
-    EXPECT_EQ(ready, 1) << "it keeps attacking every frame but says so once";
-    EXPECT_EQ(volleys, 0);
-    EXPECT_EQ(pool.ActiveCount(), 0);
 }
 
 // Every bullet of a volley carries the tower's numbers as they are when it leaves: a listener of the

@@ -113,7 +113,7 @@ bool TimelineIAP::IsOfferActive() const {
         return false;
     }
     // Asked every frame by the offer's button: the identity is read in place rather than copied.
-    const RemoteController* remote = appController ? appController->remoteSettings.get() : nullptr;
+    const RemoteController* remote = Remote();
     return remote != nullptr && !remote->TimelineID().empty() && state.currentOffer &&
            state.currentOffer->IsActive();
 }
@@ -145,13 +145,17 @@ PendingPurchasePtr TimelineIAP::CurrentPurchase() const {
     return state.bought.empty() ? nullptr : state.bought.front();
 }
 
+const RemoteController* TimelineIAP::Remote() const {
+    return appController ? appController->remoteSettings.get() : nullptr;
+}
+
 std::string TimelineIAP::TimelineID() const {
-    const RemoteController* remote = appController ? appController->remoteSettings.get() : nullptr;
+    const RemoteController* remote = Remote();
     return remote != nullptr ? remote->TimelineID() : std::string();
 }
 
 const vyr::Timeline* TimelineIAP::CurrentTimeline() const {
-    const RemoteController* remote = appController ? appController->remoteSettings.get() : nullptr;
+    const RemoteController* remote = Remote();
     return remote != nullptr ? remote->CurrentTimeline() : nullptr;
 }
 
@@ -472,7 +476,7 @@ bool TimelineIAP::CleanUp(std::vector<PendingPurchasePtr>& list, DateTime cutOff
 }
 
 void TimelineIAP::SaveData() {
-    const RemoteController* remote = appController ? appController->remoteSettings.get() : nullptr;
+    const RemoteController* remote = Remote();
     const TimeSpanSerializable abandonAfter =
         remote != nullptr ? remote->AbandonAfter()
                           : TimeSpanSerializable(remote::TimelineArray::DefaultAbandonAfterMinutes);

@@ -12,6 +12,7 @@
 namespace vyr {
 
 class GameController;
+class RemoteController;
 struct Timeline;
 struct RemoteOffer;
 
@@ -98,6 +99,8 @@ protected:
     void SetStateDirty(bool dirty) override { state.isDirty = dirty; }
 
 private:
+    // The application's remote settings, or null.
+    const RemoteController* Remote() const;
     void OnGameControllerAttached(vyr::GameController* gameController);
     // A loaded record holds separate copies; the pending or bought copy of the current offer becomes
     // the same entry again, so a confirmation after a restart releases the offer.

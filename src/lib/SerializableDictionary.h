@@ -6,7 +6,6 @@
 
 #include <cstring>
 #include <string>
-#include <typeinfo>
 #include <unordered_map>
 
 namespace vyr {
@@ -53,41 +52,6 @@ public:
         ReadXml(element);
         if (!hadReadError_) {
             FailRead(reason);
-        }
-    }
-
-    // A dictionary of texts writes its whole top-level text straight into `out` (BOM, "dictionary" element,
-    // no final line break): the bytes the document writer makes, without building the document. False,
-    // with nothing written, for other dictionaries and derived ones (which may write more).
-    bool WriteXmlText(Bytes& out) const {
-        if constexpr (std::same_as<TKey, std::string> && std::same_as<TValue, std::string>) {
-            if (typeid(*this) != typeid(SerializableDictionary)) {
-                return false;
-            }
-            constexpr std::string_view bom = "\xEF\xBB\xBF";
-            out.insert(out.end(), bom.begin(), bom.end());
-            if (this->empty()) {
-                Append(out, "<dictionary />");
-                return true;
-            }
-            std::size_t size = 16;
-            for (const auto& [key, value] : *this) {
-                size += key.size() + value.size() + 120;
-            }
-            out.reserve(out.size() + size);
-            Append(out, "<dictionary>\n");
-            for (const auto& [key, value] : *this) {
-                Append(out, "\t<item>\n\t\t<key>\n");
-                XmlRecordWriter::AppendTextElement(out, "\t\t\t", "string", key, key);
-                Append(out, "\t\t</key>\n\t\t<value>\n");
-                XmlRecordWriter::AppendTextElement(out, "\t\t\t", "string", value, key);
-                Append(out, "\t\t</value>\n\t</item>\n");
-            }
-            Append(out, "</dictionary>");
-            return true;
-        } else {
-            static_cast<void>(out);
-            return false;
         }
     }
 
@@ -140,16 +104,6 @@ protected:
     }
 
 private:
-    // resize and copy rather than a range insert: GCC 12 at -O3 misreads the insert's bounds.
-    static void Append(Bytes& out, std::string_view text) {
-        if (text.empty()) {
-            return;
-        }
-        const std::size_t at = out.size();
-        out.resize(at + text.size());
-        std::memcpy(out.data() + at, text.data(), text.size());
-    }
-
     static bool IsBlank(const char* text) { return text[std::strspn(text, " \t\r\n")] == '\0'; }
 
     static bool IsItem(pugi::xml_node node) {

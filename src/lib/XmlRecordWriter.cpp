@@ -108,20 +108,4 @@ void XmlRecordWriter::AppendText(Bytes& out, const std::string& text, std::strin
     }
 }
 
-void XmlRecordWriter::AppendTextElement(Bytes& out, std::string_view indent, const char* name,
-                                        const std::string& text, std::string_view where) {
-    Append(out, indent);
-    out.push_back('<');
-    Append(out, name);
-    if (text.empty()) {
-        Append(out, " />\n");
-        return;
-    }
-    out.push_back('>');
-    AppendText(out, text, where.empty() ? std::string_view(name) : where);
-    Append(out, "</");
-    Append(out, name);
-    Append(out, ">\n");
-}
-
 } // namespace vyr

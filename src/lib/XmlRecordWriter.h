@@ -75,14 +75,10 @@ public:
         }
     }
 
-    // Straight text in the document writer's form, for the save game's hot path that skips the
-    // document: the text escaped as the writer escapes it (a carriage return as a reference; characters
-    // XML cannot hold as U+FFFD, with a warning naming `where`).
+    // Straight text in the document writer's form, for XmlTextWriter, which skips the document: the text
+    // escaped as the writer escapes it (a carriage return as a reference; characters XML cannot hold as
+    // U+FFFD, with a warning naming `where`).
     static void AppendText(Bytes& out, const std::string& text, std::string_view where);
-    // `indent`<name>text</name> and a line break; <name /> for an empty text. An empty `where` names
-    // the element.
-    static void AppendTextElement(Bytes& out, std::string_view indent, const char* name,
-                                  const std::string& text, std::string_view where);
 
 private:
     template <class T>

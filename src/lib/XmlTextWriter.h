@@ -105,6 +105,14 @@ private:
     // The items as SerializableDictionary::WriteXml writes them; a failure is logged as it logs it.
     template <class K, class V>
     void Dictionary(unsigned int depth, const char* name, const SerializableDictionary<K, V>& dictionary) {
+        if constexpr (std::same_as<K, std::string> && std::same_as<V, std::string>) {
+            // The save game: one growth for its whole text.
+            std::size_t size = 0;
+            for (const auto& [key, value] : dictionary) {
+                size += key.size() + value.size() + 120;
+            }
+            out_.reserve(out_.size() + size);
+        }
         const std::size_t content = StartTagEnd(depth, name);
         try {
             for (const auto& [key, value] : dictionary) {

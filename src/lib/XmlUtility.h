@@ -36,11 +36,6 @@ public:
     // The text Write gives the document SerializeToXML builds, written without the document.
     template <class T>
     static void ObjectToXMLStream(const T& obj, Bytes& file) {
-        if constexpr (requires { obj.WriteXmlText(file); }) {
-            if (obj.WriteXmlText(file)) {
-                return;
-            }
-        }
         const std::size_t before = file.size();
         try {
             XmlTextWriter::WriteDocument(obj, XmlTypeName<T>(), file);
